@@ -1,0 +1,83 @@
+#include "engine/input/input.h"
+
+#include <fmt/format.h>
+
+#include <optional>
+#include <stdexcept>
+#include <utility>
+
+#include "engine/input/input_feed.h"
+#include "engine/input/keyboard.h"
+#include "engine/input/touchscreen.h"
+#include "engine/input/wheel_pinch.h"
+
+namespace {
+
+constexpr float kMouseAxisPerPixel = 0.1f;
+
+using TouchChange = Touchscreen::Change::Kind;
+using KeyChange = Keyboard::Change::Kind;
+
+Touchscreen touchscreen;
+Keyboard keyboard;
+WheelPinch wheelPinch;
+Vec2 wheel;
+Vec2 nextWheel;
+std::optional<Owner> textField;
+
+float KeyAxis(Key negative, Key positive) { return float(keyboard.Held(positive) - keyboard.Held(negative)); }
+
+}  // namespace
+
+std::span<const Touch> Input::Touches() { return touchscreen.Touches(); }
+const Touch* Input::FindTouch(int id) { return touchscreen.Find(id); }
+void Input::SetMultiTouch(bool enabled) { touchscreen.multiTouch = enabled; }
+
+bool Input::PointerPressed() { return FindTouch(0) && FindTouch(0)->phase == Touch::Phase::Began; }
+bool Input::PointerHeld() { return FindTouch(0) && FindTouch(0)->IsDown(); }
+bool Input::PointerReleased() { return FindTouch(0) && !FindTouch(0)->IsDown(); }
+Vec2 Input::PointerPosition() { return touchscreen.PointerPosition(); }
+
+Vec2 Input::Wheel() { return wheel; }
+void Input::Pinch(Vec2 place, float notches) { wheelPinch.Add(place, notches); }
+
+bool Input::KeyPressed(Key key) { return keyboard.Pressed(key); }
+bool Input::KeyHeld(Key key) { return keyboard.Held(key); }
+bool Input::KeyReleased(Key key) { return keyboard.Released(key); }
+bool Input::AnyKeyPressed() { return keyboard.AnyPressed(); }
+
+float Input::Axis(std::string_view name) {
+    if (name == "Horizontal") return KeyAxis(Key::Left, Key::Right);
+    if (name == "Vertical") return KeyAxis(Key::Down, Key::Up);
+    if (name == "Mouse X") return touchscreen.PointerDelta().x * kMouseAxisPerPixel;
+    if (name == "Mouse Y") return touchscreen.PointerDelta().y * kMouseAxisPerPixel;
+    throw std::invalid_argument(fmt::format("There is no input axis \"{}\"", name));
+}
+
+void Input::BeginTextEntry(Owner field) { textField = std::move(field); }
+void Input::EndTextEntry(const Owner& field) {
+    if (textField == field) textField.reset();
+}
+bool Input::IsEnteringText() { return textField && textField->IsAlive(); }
+std::span<const TextEdit> Input::TextEdits() { return keyboard.Edits(); }
+
+void InputFeed::Press(Vec2 place, Finger finger) { touchscreen.Queue({TouchChange::Press, finger, place}); }
+void InputFeed::Move(Vec2 place, Finger finger) { touchscreen.Queue({TouchChange::Move, finger, place}); }
+void InputFeed::Release(Finger finger) { touchscreen.Queue({TouchChange::Release, finger}); }
+void InputFeed::TurnWheel(Vec2 notches) { nextWheel += notches; }
+
+void InputFeed::KeyDown(Key key) { keyboard.Queue({KeyChange::Down, key}); }
+void InputFeed::KeyUp(Key key) { keyboard.Queue({KeyChange::Up, key}); }
+void InputFeed::Type(std::string text) { keyboard.Queue({.kind = KeyChange::Text, .text = std::move(text)}); }
+
+void InputFeed::CancelAll() {
+    touchscreen.Queue({TouchChange::CancelAll});
+    keyboard.Queue({KeyChange::ReleaseAll});
+}
+
+void InputFeed::BeginFrame() {
+    wheel = std::exchange(nextWheel, {});
+    wheelPinch.BeginFrame(touchscreen);
+    touchscreen.BeginFrame();
+    keyboard.BeginFrame(Input::IsEnteringText());
+}

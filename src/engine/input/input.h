@@ -1,0 +1,73 @@
+// What the player's hands do, polled. The answers change only at the start of a frame, and a press and its release
+// never fall into the same frame. Places are screen pixels from the bottom left.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "base/math.h"
+#include "base/ref.h"
+#include "engine/input/key.h"
+
+// One finger, from the frame in which it lands to the frame in which it lifts. The mouse with its left button down is
+// a finger too.
+struct Touch {
+    // Cancelled is an end that the player did not mean, such as the app being paused: it must not click.
+    enum class Phase { Began, Moved, Stationary, Ended, Cancelled };
+
+    int id = 0;  // the lowest number that was free when the finger landed
+    Phase phase = Phase::Began;
+    Vec2 position;
+    Vec2 delta;  // since the last frame
+    Vec2 startPosition;
+
+    bool IsDown() const { return phase != Phase::Ended && phase != Phase::Cancelled; }
+};
+
+// One step of typing. Held keys repeat.
+struct TextEdit {
+    enum class Kind { Insert, Backspace, Delete, Left, Right, Home, End, Submit, Cancel };
+
+    Kind kind = Kind::Insert;
+    std::string text;  // UTF-8, for Insert
+};
+
+class Input {
+public:
+    // In order of landing, with those that lifted in this frame.
+    static std::span<const Touch> Touches();
+    static int TouchCount() { return static_cast<int>(Touches().size()); }
+    static const Touch* FindTouch(int id);
+    // While off, a finger that lands beside another is ignored.
+    static void SetMultiTouch(bool enabled);
+
+    // The primary pointer is the finger with id 0. Between presses its position follows the mouse.
+    static bool PointerPressed();
+    static bool PointerHeld();
+    static bool PointerReleased();
+    static Vec2 PointerPosition();
+
+    // Notches in this frame; y is positive away from the player.
+    static Vec2 Wheel();
+    // Plays two fingers around `place` over the next few frames. They spread for positive notches and close for
+    // negative ones. A view that zooms calls this when the wheel turns over it.
+    static void Pinch(Vec2 place, float notches);
+
+    // W, A, S and D also act as the arrow keys. All other letters, and A as a letter, count only while Ctrl is held.
+    static bool KeyPressed(Key key);
+    static bool KeyHeld(Key key);
+    static bool KeyReleased(Key key);
+    static bool AnyKeyPressed();
+
+    // "Horizontal" and "Vertical" are -1, 0 or 1 by the arrow keys. "Mouse X" and "Mouse Y" are the pointer's movement
+    // in this frame, in tens of pixels. Any other name throws.
+    static float Axis(std::string_view name);
+
+    // While a field takes text, keys are mute and arrive as edits instead. Entry ends with its owner at the latest.
+    static void BeginTextEntry(Owner field);
+    // Does nothing when another field has taken over.
+    static void EndTextEntry(const Owner& field);
+    static bool IsEnteringText();
+    static std::span<const TextEdit> TextEdits();
+};
