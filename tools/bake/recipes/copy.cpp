@@ -1,0 +1,14 @@
+// Tables, records, shaders and whatever else no recipe claims are packaged as they are, under the same path.
+
+#include "bake/core/recipe.h"
+
+namespace bake {
+namespace {
+
+void Copy(Job& job) { job.Write(job.Source(), job.Read(job.Source())); }
+
+const RecipeRegistration kCopies({.bake = Copy});
+const RecipeRegistration kNotes({.extensions = {".md"}});
+
+}  // namespace
+}  // namespace bake
