@@ -1,0 +1,94 @@
+// What a script can say: commands, the conditions of `expect` and `until`, and the targets of `tap`, `hold` and `drag`.
+// Any file in this folder adds to them with a table of its own:
+//
+//     const Vocabulary<Command> kCommands = {
+//         {"offline", GoOffline, Command::Lasting},
+//         {"standin NET fill|nofill [N]", SetStandIn, Command::Lasting},
+//     };
+//
+// The first word of an entry's usage is its name. Its function gets the words after that one.
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "base/math.h"
+#include "drive/failure.h"
+#include "drive/words.h"
+
+namespace drive {
+
+class Session;
+
+struct Command {
+    enum Kind {
+        Playing,  // needs the game launched
+        Anytime,  // works before `launch` too
+        Lasting,  // works before `launch`, and is run again in each new process, since nothing stores its effect
+    };
+
+    std::string_view usage;
+    void (*run)(Session&, Words&);
+    Kind kind = Playing;
+};
+
+struct Finding {
+    bool holds = false;
+    std::string seen;  // what is the case, for the report of a failure: "it is 3"
+};
+
+// Is asked once for `expect`, and after every frame for `until`.
+using Check = std::function<Finding()>;
+
+struct Condition {
+    std::string_view usage;
+    Check (*read)(Session&, Words&);
+};
+
+// A place on the screen, in pixels from the bottom left. Fails when the thing cannot be touched there.
+struct Target {
+    std::string_view usage;
+    Vec2 (*locate)(Session&, Words&);
+};
+
+template <class Entry>
+class Vocabulary {
+public:
+    using Table = std::map<std::string_view, Entry>;
+
+    Vocabulary(std::initializer_list<Entry> entries) {
+        for (const Entry& entry : entries) Entries()[entry.usage.substr(0, entry.usage.find(' '))] = entry;
+    }
+
+    static const Table& All() { return Entries(); }
+
+    static const Entry* Find(std::string_view name) {
+        auto found = All().find(name);
+        return found == All().end() ? nullptr : &found->second;
+    }
+
+    // Takes the next word, which must name an entry.
+    static const Entry& Take(Words& words, std::string_view what) {
+        const Entry* entry = words.NextIsQuoted() ? nullptr : Find(words.Peek());
+        if (!entry) words.Reject(fmt::format("{} ({})", what, Names()));
+        words.Word();
+        return *entry;
+    }
+
+private:
+    static Table& Entries() {
+        static Table entries;
+        return entries;
+    }
+
+    static std::string Names() {
+        std::string names;
+        for (const auto& [name, entry] : All()) names += fmt::format("{}{}", names.empty() ? "" : ", ", name);
+        return names;
+    }
+};
+
+}  // namespace drive
