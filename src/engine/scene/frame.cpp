@@ -1,0 +1,120 @@
+#include "engine/scene/frame.h"
+
+#include <atomic>
+#include <map>
+#include <mutex>
+#include <vector>
+
+#include "base/fault.h"
+#include "engine/scene/asset.h"
+#include "engine/scene/lifecycle.h"
+#include "engine/scene/resources.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scheduler.h"
+#include "engine/scene/time.h"
+
+namespace {
+
+constexpr int kFramesBetweenAssetSweeps = 30;
+
+std::atomic<bool> quitRequested = false;
+bool isScripted = false;
+bool isPaused = false;
+int targetRate = 60;
+
+std::mutex postedMutex;
+std::vector<Action> posted;
+
+std::multimap<int, void (*)()>& Tasks(FramePhase phase) {
+    static std::array<std::multimap<int, void (*)()>, static_cast<int>(FramePhase::Close) + 1> tasks;
+    return tasks[static_cast<int>(phase)];
+}
+
+void Run(FramePhase phase) {
+    for (auto [order, task] : Tasks(phase)) Guard("the engine's frame", task);
+}
+
+std::vector<Action> TakePosted() {
+    std::lock_guard lock(postedMutex);
+    return std::exchange(posted, {});
+}
+
+void Destroy() {
+    Lifecycle::DestroyDoomed();
+    Scheduler::DropFinished();
+    Lifecycle::FreeDestroyed();
+    Asset::FreeDestroyed();
+    if (Time::FrameNumber() % kFramesBetweenAssetSweeps == 0) Asset::FreeUnreferenced();
+}
+
+}  // namespace
+
+FrameTask::FrameTask(FramePhase phase, void (*run)(), int order) { Tasks(phase).emplace(order, run); }
+
+void Frame::Step(double realSeconds) {
+    const std::vector<Action> postedEarlier = TakePosted();
+    Time::BeginFrame(realSeconds);
+    Guard("loading a scene", Scene::AdvanceLoad);
+    Run(FramePhase::Input);
+    Lifecycle::RunStartHooks();
+
+    while (Time::NextPhysicsStep()) {
+        Lifecycle::RunRepeatingHook(RepeatingHook::EachPhysicsStep);
+        Run(FramePhase::PhysicsStep);
+        Scheduler::ResumeRoutines(Wait::Moment::PhysicsStep);
+    }
+    Run(FramePhase::AfterPhysics);
+
+    Lifecycle::RunRepeatingHook(RepeatingHook::EachFrame);
+    for (const Action& action : postedEarlier) Guard("a posted action", action);
+    Run(FramePhase::Callbacks);
+    Scheduler::ResumeRoutines(Wait::Moment::Frame);
+    Scheduler::RunDueCalls();
+    Run(FramePhase::Tweens);
+    Run(FramePhase::Animation);
+
+    // Nothing is drawn before it has started.
+    Lifecycle::RunStartHooks();
+    Lifecycle::RunRepeatingHook(RepeatingHook::AfterFrame);
+    Run(FramePhase::Layout);
+    Run(FramePhase::Draw);
+    Scheduler::ResumeRoutines(Wait::Moment::EndOfFrame);
+    Destroy();
+    Run(FramePhase::End);
+}
+
+void Frame::Post(Action action) {
+    std::lock_guard lock(postedMutex);
+    posted.push_back(std::move(action));
+}
+
+void Frame::Settle() { Run(FramePhase::Settle); }
+bool Frame::IsScripted() { return isScripted; }
+void Frame::SetScripted(bool scripted) { isScripted = scripted; }
+
+void Frame::SetPaused(bool paused) {
+    if (std::exchange(isPaused, paused) != paused) Lifecycle::RunPauseHooks(paused);
+}
+
+bool Frame::IsPaused() { return isPaused; }
+void Frame::ReportLowMemory() { Lifecycle::RunLowMemoryHooks(); }
+
+int Frame::TargetRate() { return targetRate; }
+void Frame::SetTargetRate(int framesPerSecond) { targetRate = framesPerSecond; }
+
+void Frame::RequestQuit() { quitRequested = true; }
+bool Frame::IsQuitRequested() { return quitRequested; }
+
+void Frame::ShutDown() {
+    Lifecycle::RunQuitHooks();
+    Scene::Clear();
+    Destroy();
+    Run(FramePhase::ShutDown);
+    TakePosted();
+    Resources::UnloadUnused();
+    Asset::FreeAll();
+    Run(FramePhase::Close);
+    Time::SetScale(1);
+    isPaused = false;
+    quitRequested = false;
+}
