@@ -10,6 +10,7 @@
 #include "engine/input/keyboard.h"
 #include "engine/input/touchscreen.h"
 #include "engine/input/wheel_pinch.h"
+#include "engine/scene/frame.h"
 
 namespace {
 
@@ -26,6 +27,19 @@ Vec2 nextWheel;
 std::optional<Owner> textField;
 
 float KeyAxis(Key negative, Key positive) { return float(keyboard.Held(positive) - keyboard.Held(negative)); }
+
+void Reset() {
+    touchscreen = {};
+    keyboard = {};
+    wheelPinch = {};
+    wheel = nextWheel = {};
+    textField.reset();
+}
+
+// Before every other task of the phase, since those read the input.
+constexpr int kFirst = -1000;
+const FrameTask kBeginFrame(FramePhase::Input, InputFeed::BeginFrame, kFirst);
+const FrameTask kReset(FramePhase::Close, Reset);
 
 }  // namespace
 

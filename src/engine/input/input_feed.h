@@ -28,6 +28,6 @@ public:
     // Cancels every touch and lets go of every key.
     static void CancelAll();
 
-    // The input phase of a frame.
+    // Each frame calls this first of all.
     static void BeginFrame();
 };
