@@ -1,0 +1,167 @@
+#include "base/files.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <memory>
+
+#include "base/log.h"
+#include "base/text.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Files that are being written begin with this, and a crash may leave one behind.
+constexpr std::string_view kUnfinishedPrefix = ".unfinished-";
+constexpr int kNanosecondsPerTick = 100;
+
+std::error_code LastError() { return {errno, std::generic_category()}; }
+
+std::string Describe(std::string_view action, const fs::path& path, std::error_code error) {
+    return fmt::format("Cannot {} {}: {}", action, path.string(), error.message());
+}
+
+bool Succeeded(std::string_view action, const fs::path& path, std::error_code error) {
+    if (error) Log::Error(Describe(action, path, error));
+    return !error;
+}
+
+template <class Content>
+Content ReadWhole(const fs::path& file) {
+    std::unique_ptr<FILE, int (*)(FILE*)> stream(std::fopen(file.c_str(), "rbe"), std::fclose);
+    if (!stream) throw FileError(Describe("read", file, LastError()));
+    Content content;
+    char block[1 << 14];
+    while (size_t count = std::fread(block, 1, sizeof block, stream.get())) {
+        content.insert(content.end(), block, block + count);
+    }
+    if (std::ferror(stream.get())) throw FileError(Describe("read", file, LastError()));
+    return content;
+}
+
+std::error_code WriteWhole(const fs::path& file, ByteView content) {
+    FILE* stream = std::fopen(file.c_str(), "wbe");
+    if (!stream) return LastError();
+    std::error_code error;
+    if (!content.empty() && std::fwrite(content.data(), content.size(), 1, stream) != 1) error = LastError();
+    if (std::fclose(stream) != 0 && !error) error = LastError();
+    return error;
+}
+
+std::vector<fs::path> List(const fs::path& folder, bool (*wanted)(const fs::path&)) {
+    std::vector<fs::path> paths;
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; entry != end; entry.increment(error)) {
+        const fs::path& path = entry->path();
+        if (wanted(path) && !path.filename().string().starts_with(kUnfinishedPrefix)) paths.push_back(path);
+    }
+    std::sort(paths.begin(), paths.end());
+    return paths;
+}
+
+}  // namespace
+
+bool FileExists(const fs::path& file) {
+    std::error_code ignored;
+    return fs::is_regular_file(file, ignored);
+}
+
+bool FolderExists(const fs::path& folder) {
+    std::error_code ignored;
+    return fs::is_directory(folder, ignored);
+}
+
+std::string ReadFile(const fs::path& file) { return ReadWhole<std::string>(file); }
+Bytes ReadFileBytes(const fs::path& file) { return ReadWhole<Bytes>(file); }
+
+std::optional<std::string> TryReadFile(const fs::path& file) {
+    try {
+        return ReadFile(file);
+    } catch (const FileError&) {
+        return std::nullopt;
+    }
+}
+
+// There is no fsync: worlds are saved after each edit, in the middle of a frame. The usual file systems write a file's
+// data before a rename that replaces another file.
+void ReplaceFileOrThrow(const fs::path& file, ByteView content) {
+    std::error_code error, ignored;
+    if (file.has_parent_path()) fs::create_directories(file.parent_path(), error);
+    fs::path unfinished = file.parent_path() / Concat(kUnfinishedPrefix, gettid());
+    if (!error) error = WriteWhole(unfinished, content);
+    if (!error) fs::rename(unfinished, file, error);
+    if (!error) return;
+    fs::remove(unfinished, ignored);
+    throw FileError(Describe("write", file, error));
+}
+
+bool ReplaceFile(const fs::path& file, ByteView content) {
+    try {
+        ReplaceFileOrThrow(file, content);
+        return true;
+    } catch (const FileError& error) {
+        Log::Error(error.what());
+        return false;
+    }
+}
+
+bool CreateFolder(const fs::path& folder) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    return Succeeded("create", folder, error);
+}
+
+bool DeleteFile(const fs::path& file) {
+    return unlink(file.c_str()) == 0 || errno == ENOENT || Succeeded("delete", file, LastError());
+}
+
+bool DeleteFolder(const fs::path& folder) {
+    std::error_code error;
+    fs::remove_all(folder, error);
+    return Succeeded("delete", folder, error);
+}
+
+std::optional<fs::path> SetAside(const fs::path& file) {
+    std::error_code error;
+    fs::path aside = file.string() + ".damaged";
+    for (int number = 2; fs::exists(aside, error); ++number) aside = Concat(file.string(), ".damaged", number);
+    fs::rename(file, aside, error);
+    if (!Succeeded("set aside", file, error)) return std::nullopt;
+    return aside;
+}
+
+std::vector<fs::path> ListFiles(const fs::path& folder) { return List(folder, FileExists); }
+std::vector<fs::path> ListFolders(const fs::path& folder) { return List(folder, FolderExists); }
+
+DateTime LastWriteTime(const fs::path& path) {
+    struct stat status;
+    if (stat(path.c_str(), &status) != 0) return {};
+    TimeSpan fraction{status.st_mtim.tv_nsec / kNanosecondsPerTick};
+    return (DateTime::FromUnixSeconds(status.st_mtim.tv_sec) + fraction).ToLocal();
+}
+
+bool SetLastWriteTime(const fs::path& path, DateTime time) {
+    TimeSpan fraction{time.Ticks() % TimeSpan::kTicksPerSecond};
+    const timespec accessAndWrite[] = {{0, UTIME_OMIT},
+                                       {(time.ToUtc() - fraction).UnixSeconds(), fraction.ticks * kNanosecondsPerTick}};
+    return utimensat(AT_FDCWD, path.c_str(), accessAndWrite, 0) == 0 || Succeeded("date", path, LastError());
+}
+
+bool IsSafeRelativePath(std::string_view path) {
+    if (path.starts_with('/') || path.find_first_of(std::string_view("\\\0", 2)) != path.npos) return false;
+    auto steps = SplitNonEmpty(path, '/');
+    std::erase(steps, ".");
+    return !steps.empty() && std::find(steps.begin(), steps.end(), "..") == steps.end();
+}
+
+TemporaryFolder::TemporaryFolder() {
+    std::string pattern = fs::temp_directory_path() / "brickmoor-XXXXXX";
+    if (!mkdtemp(pattern.data())) throw FileError(Describe("create", pattern, LastError()));
+    path_ = pattern;
+}

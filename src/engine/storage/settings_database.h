@@ -1,0 +1,44 @@
+// The SQLite file behind the stored settings.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <string>
+
+#include "engine/storage/settings.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+class SettingsDatabase {
+public:
+    using Values = std::map<std::string, Settings::Value, std::less<>>;
+    using Keys = std::set<std::string, std::less<>>;
+
+    // Thrown by every operation.
+    struct Error : std::runtime_error {
+        Error(const char* message, bool isDamage) : runtime_error(message), isDamage(isDamage) {}
+
+        // The content is at fault, as opposed to the disk, the rights or another user of the file.
+        bool isDamage;
+    };
+
+    explicit SettingsDatabase(const std::filesystem::path& file);
+
+    Values Load();
+    // In one transaction, stores each changed key that `values` has and deletes the others.
+    void Save(const Values& values, const Keys& changed);
+
+private:
+    using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
+
+    int Check(int result) const;
+    void Execute(const char* sql);
+    Statement Prepare(const char* sql);
+    void SaveRows(const Values& values, const Keys& changed);
+
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
+};
