@@ -27,7 +27,8 @@ set(PRECOMPILED_HEADERS
 target_precompile_headers(precompiled PRIVATE ${PRECOMPILED_HEADERS})
 
 # A precompiled header records the path of its checkout. ccache is given a checksum of what went into it instead, so
-# that all checkouts share their objects.
+# that all checkouts share their objects. For the same reason the command line does not name the header's source.
+set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -Xclang -include-pch -Xclang <PCH_FILE>)
 function(share_precompiled_header target)
     get_target_property(folder ${target} BINARY_DIR)
     get_target_property(headers ${target} PRECOMPILE_HEADERS)
