@@ -1,0 +1,50 @@
+// City traffic. Cars appear on the lanes near a tracked object and are recycled far from it. They turn at junctions,
+// and stop at red lights and for whatever is ahead. A scene holds at most one Traffic, and the cars are its children.
+// The static operations are harmless where there is none, or where it has not been initialised.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/kits/traffic/traffic_lane.h"
+#include "engine/scene/component.h"
+#include "engine/scene/template.h"
+
+class RoadNetwork;
+class TrafficCar;
+
+class Traffic : public Component {
+public:
+    // Set these before Initialize.
+    std::vector<TrafficLane> lanes;
+    std::vector<Template> carTemplates;  // each with a TrafficCar on its root
+    int carCount = 12;
+    // Along the ground from the tracked object.
+    float nearestSpawn = 28;
+    float farthestSpawn = 56;
+    float recycleDistance = 68;
+
+    Traffic();
+    ~Traffic() override;
+
+    // Throws when a lane has no length or names a next lane that does not exist.
+    static void Initialize(Object& tracked);
+    // Destroys all cars.
+    static void Dispose();
+    static bool IsInitialized();
+    static void SetTracked(Object& tracked);
+
+    // Takes the car out of the traffic; nothing happens to one that is not in it. A car that has been deactivated is
+    // used again. An active one is left alone until the tracked object is far from it, and then destroyed.
+    static void RemoveCar(TrafficCar& car);
+    // The cars that are in the traffic.
+    static std::vector<Ref<TrafficCar>> Cars();
+
+private:
+    struct Flow;
+
+    void AtCreation() override;
+    void EachFrame() override;
+
+    std::unique_ptr<Flow> flow_;
+};

@@ -1,0 +1,40 @@
+// A car that the Traffic can drive. It is enabled exactly while it is being driven, and its body is kinematic for that
+// time. Its pivot follows the lane, facing +z.
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "engine/scene/layer.h"
+
+class CarLights;
+class Collider;
+
+class TrafficCar : public Component {
+public:
+    // A trigger that reaches some 4 units ahead of the bumper. The car waits while it holds a solid collider on one of
+    // the `obstacles` layers that has a body or is a character controller.
+    Ref<Collider> frontTrigger;
+    LayerMask obstacles = LayerMask::All();
+    float length = 4;
+
+    // These may be left out.
+    Ref<CarLights> lights;
+    std::vector<Ref<Object>> wheelModels;  // rolled about their x axes
+    float wheelRadius = 0.4f;
+
+    void StartDriving();
+    // Disables the component and hands the body back to physics.
+    void StopDriving() { SetEnabled(false); }
+
+    float Speed() const { return speed_; }
+    // Speeds up or brakes towards the speed, and says how far that takes the car in this time.
+    float Advance(float wantedSpeed, float seconds);
+    bool IsBlocked() const;
+
+protected:
+    void AtDisable() override;
+
+private:
+    float speed_ = 0;
+};
