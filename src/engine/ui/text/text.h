@@ -1,0 +1,63 @@
+// A label. Its text is UTF-8 in any script, with emoji, line breaks and <color=#RRGGBB>tags</color>.
+#pragma once
+
+#include <string>
+
+#include "engine/ui/graphic.h"
+#include "engine/ui/text/text_style.h"
+#include "engine/ui/text/typesetting.h"
+
+namespace ui {
+
+class Text : public Graphic {
+public:
+    // The pointer passes through it.
+    explicit Text(const TextStyle& style = {}, std::string text = {});
+
+    const std::string& GetText() const { return text_; }
+    void SetText(std::string text);
+    // Without its tags.
+    std::string PlainText() const { return paragraph_.PlainText(); }
+    // Switch tags off for what players have typed.
+    void SetReadsTags(bool reads);
+
+    TextStyle Style() const { return style_.Colored(GetColor()); }
+    void SetStyle(const TextStyle& style);
+    float FontSize() const { return style_.size; }
+    void SetFontSize(float size) { SetStyle(Style().Sized(size)); }
+    void SetAlign(Vec2 align) { SetStyle(Style().Aligned(align)); }
+
+    // Whether lines break at the rectangle's width. On at first.
+    void SetWraps(bool wraps);
+    // Best fit: the letters shrink, down to this share of the font size, until the text fits the rectangle. 1, as at
+    // first, switches that off.
+    void SetSmallestScale(float share);
+    // The size that it is drawn at.
+    float FittedFontSize() const;
+
+    // At the full font size: the width without wrapping, and the height at the present width.
+    float PreferredWidth() const { return PreferredSize(Horizontal); }
+    float PreferredHeight() const { return PreferredSize(Vertical); }
+    // The box round the lines as they are drawn, in the element's space.
+    Rect TextRect() const;
+
+    float PreferredSize(Axis axis) const override;
+    Ref<Texture> MainTexture() const override;
+    Material& DefaultMaterial(bool grey) const override;
+
+protected:
+    void FillVertices(VertexBuffer& buffer) override;
+
+private:
+    float WrapWidth(float fontSize) const;
+    bool FitsAt(float fontSize) const;
+
+    std::string text_;
+    Paragraph paragraph_;
+    TextStyle style_;
+    float smallestScale_ = 1;
+    bool wraps_ = true;
+    bool readsTags_ = true;
+};
+
+}  // namespace ui

@@ -1,0 +1,20 @@
+// All of the interface, for templates that build screens. docs/interface.md shows how.
+#pragma once
+
+#include "engine/kits/recycling_list.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/element.h"
+#include "engine/ui/group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/kit/builders.h"
+#include "engine/ui/kit/theme.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/model_view.h"
+#include "engine/ui/pointer.h"
+#include "engine/ui/text/text.h"
+#include "engine/ui/text/world_text.h"
+#include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/readouts.h"
+#include "engine/ui/widgets/scroll_view.h"
+#include "engine/ui/widgets/slider.h"
+#include "engine/ui/widgets/text_field.h"

@@ -1,0 +1,29 @@
+// The base of what the player operates. A control that is not interactable turns grey; one that is merely disabled
+// keeps its look. Neither answers the pointer.
+#pragma once
+
+#include "engine/ui/pointer.h"
+
+namespace ui {
+
+class Control : public ElementComponent, public PressHandler {
+public:
+    bool greysOut = true;
+    // For code that colours a control's graphics by its state.
+    Color normalColor = kWhite;
+    Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+
+    bool IsInteractable() const { return interactable_; }
+    void SetInteractable(bool interactable);
+    // Running, interactable, and in no group that forbids it.
+    bool Answers() const;
+
+protected:
+    virtual Effect CurrentEffect() const;
+    void ShowState() { element.SetEffect(CurrentEffect()); }
+
+private:
+    bool interactable_ = true;
+};
+
+}  // namespace ui

@@ -1,0 +1,51 @@
+// One line that the player types. A tap gives it the focus; Return, Escape or a tap elsewhere takes it away.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/widgets/control.h"
+
+struct TextEdit;
+
+namespace ui {
+
+class TextFieldWidget : public Control {
+public:
+    // Raised by the player's typing, not by SetText.
+    Event<const std::string&> changed;
+    // When the focus goes, and, after that, when it went by Return.
+    Event<const std::string&> editEnded, submitted;
+    int characterLimit = 0;  // 0 for none
+
+    Ref<Image> image;
+    Ref<Text> label;  // slides inside its parent, to keep the caret in view
+    Ref<Text> placeholder;
+    Ref<Graphic> caret;
+
+    std::string GetText() const { return TextBefore(characters_.size()); }
+    void SetText(const std::string& text);
+
+    bool HasFocus() const { return focused_; }
+    void Focus();
+    void Unfocus();
+
+private:
+    void AtDisable() override;
+    void EachFrame() override;
+    void OnPointerClick(PointerEvent& pointer) override;
+
+    bool WasPressedElsewhere() const;
+    void Apply(const TextEdit& edit);
+    void Insert(const std::string& text);
+    std::string TextBefore(size_t end) const;
+    float WidthBefore(size_t end) const;
+    void Show();
+
+    std::vector<std::string> characters_;
+    size_t cursor_ = 0;
+    double lastEditTime_ = 0;
+    bool focused_ = false;
+};
+
+}  // namespace ui
