@@ -5,6 +5,7 @@
 #include "base/files.h"
 #include "base/log.h"
 #include "base/text.h"
+#include "engine/scene/frame.h"
 #include "engine/storage/paths.h"
 #include "engine/storage/settings_database.h"
 
@@ -50,6 +51,11 @@ bool SetDatabaseAside(const std::filesystem::path& file) {
     Log::Warning("The stored settings were damaged, and have been set aside as " + aside->string());
     return true;
 }
+
+// Last in their phases, to take in what the other tasks store.
+constexpr int kLast = 1000;
+const FrameTask kCommitEachFrame(FramePhase::End, Settings::Commit, kLast);
+const FrameTask kCommitAtQuit(FramePhase::ShutDown, Settings::Commit, kLast);
 
 }  // namespace
 
