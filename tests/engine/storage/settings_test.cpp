@@ -1,0 +1,124 @@
+#include "engine/storage/settings.h"
+
+#include <gmock/gmock.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <cmath>
+
+#include "base/files.h"
+#include "engine/scene/frame.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+class StoredSettings : public testing::Test {
+protected:
+    void SetUp() override { Settings::Open(file); }
+    void TearDown() override { Settings::Close(); }
+
+    // Runs `play` in another process, which then ends without any clean-up, and loads what it left.
+    void PlayAndCrash(void (*play)()) {
+        Settings::Close();
+        EXPECT_EXIT((Settings::Open(file), play(), _exit(0)), testing::ExitedWithCode(0), "");
+        Settings::Open(file);
+    }
+
+    TemporaryFolder folder;
+    std::filesystem::path file = folder / "settings.db";
+    std::filesystem::path log = folder / "settings.db-wal";
+};
+
+TEST_F(StoredSettings, KeepTheirKindAndValueAcrossRuns) {
+    const std::string odd("it's \0 \xFF é", 11);
+    Settings::SetInt("int", INT32_MIN);
+    Settings::SetFloat("whole", 3);
+    Settings::SetFloat("tenth", 0.1f);
+    Settings::SetFloat("nan", NAN);
+    Settings::SetText("digits", "007");
+    Settings::SetText("empty", "");
+    Settings::SetText(odd, odd);
+    Settings::SetInt("deleted", 1);
+    Settings::Commit();
+    Settings::Delete("deleted");
+    Settings::Open(file);
+
+    EXPECT_EQ(Settings::GetInt("int"), INT32_MIN);
+    EXPECT_EQ(Settings::GetFloat("whole"), 3);
+    EXPECT_EQ(Settings::GetFloat("tenth"), 0.1f);
+    EXPECT_TRUE(std::isnan(Settings::GetFloat("nan")));
+    EXPECT_EQ(Settings::GetText("digits"), "007");
+    EXPECT_EQ(Settings::GetText("empty", "fallback"), "");
+    EXPECT_EQ(Settings::GetText(odd), odd);
+    EXPECT_FALSE(Settings::Has("deleted"));
+    EXPECT_EQ(Settings::GetInt("whole", -1), -1);
+    EXPECT_EQ(Settings::GetText("int", "fallback"), "fallback");
+}
+
+TEST_F(StoredSettings, AreCommittedByEachFrameAndAtQuit) {
+    PlayAndCrash([] {
+        Settings::SetInt("finished frame", 1);
+        Frame::Step(0.02);
+        Settings::SetInt("unfinished frame", 1);
+    });
+    PlayAndCrash([] {
+        Settings::SetInt("quit", 1);
+        Frame::ShutDown();
+    });
+    EXPECT_THAT(Settings::Keys(), ElementsAre("finished frame", "quit"));
+}
+
+TEST_F(StoredSettings, AnUnchangedValueCostsNoWrite) {
+    Settings::SetInt("level", 4);
+    Settings::Commit();
+    auto written = std::filesystem::file_size(log);
+
+    Settings::SetInt("level", 4);
+    Settings::Delete("absent");
+    Settings::Commit();
+    EXPECT_EQ(std::filesystem::file_size(log), written);
+
+    Settings::SetInt("level", 5);
+    Settings::Commit();
+    EXPECT_GT(std::filesystem::file_size(log), written);
+}
+
+TEST_F(StoredSettings, AFailedCommitIsMadeUpFor) {
+    sqlite3* other = nullptr;
+    sqlite3_open(file.c_str(), &other);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    Settings::SetInt("coins", 7);
+    Settings::Commit();
+    sqlite3_close(other);
+
+    Settings::Open(file);
+    EXPECT_EQ(Settings::GetInt("coins"), 7);
+}
+
+TEST_F(StoredSettings, ADamagedDatabaseIsSetAside) {
+    constexpr size_t kPage = 4096;
+    for (size_t damagedFrom : {size_t{0}, kPage}) {
+        Settings::SetInt("old", 1);
+        Settings::Close();
+        Bytes damaged = ReadFileBytes(file);
+        std::fill(damaged.begin() + damagedFrom, damaged.end(), 'x');
+        ReplaceFile(file, damaged);
+
+        Settings::Open(file);
+        Settings::SetInt("new", 2);
+        Settings::Open(file);
+        EXPECT_THAT(Settings::Keys(), ElementsAre("new"));
+        EXPECT_EQ(ReadFileBytes(folder / "settings.db.damaged"), damaged);
+        DeleteFile(folder / "settings.db.damaged");
+    }
+}
+
+TEST_F(StoredSettings, WorkInMemoryWithoutADatabase) {
+    Settings::Open(folder / "no/such/folder/settings.db");
+    Settings::SetInt("level", 4);
+    Settings::Commit();
+    EXPECT_EQ(Settings::GetInt("level"), 4);
+}
+
+}  // namespace
