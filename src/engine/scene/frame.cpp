@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/fault.h"
+#include "engine/audio/audio.h"
 #include "engine/scene/asset.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/resources.h"
@@ -93,7 +94,9 @@ bool Frame::IsScripted() { return isScripted; }
 void Frame::SetScripted(bool scripted) { isScripted = scripted; }
 
 void Frame::SetPaused(bool paused) {
-    if (std::exchange(isPaused, paused) != paused) Lifecycle::RunPauseHooks(paused);
+    if (std::exchange(isPaused, paused) == paused) return;
+    Audio::SetSuspended(paused);
+    Lifecycle::RunPauseHooks(paused);
 }
 
 bool Frame::IsPaused() { return isPaused; }
