@@ -1,0 +1,69 @@
+// The window, and the screen that the game sees in it. The screen fills the window, except that it gets bars when the
+// window cannot follow the game's orientation. Nothing is opened until the first drawing, or until Open is called.
+#pragma once
+
+#include <stdexcept>
+#include <string_view>
+
+#include "base/event.h"
+#include "base/geometry.h"
+
+class Bitmap;
+
+enum class Orientation { Landscape, Portrait };
+
+// There is no window or no usable OpenGL. The text is fit to show to the player.
+class DisplayError : public std::runtime_error {
+public:
+    using runtime_error::runtime_error;
+};
+
+class Display {
+public:
+    // Starts SDL's video and events, and makes the window and its OpenGL ES 3 context. Throws DisplayError.
+    static void Open();
+    static bool IsOpen();
+    // For the end of the program: nothing can be drawn afterwards.
+    static void Close();
+    // Shows a message box, where that is possible. Works without a window.
+    static void Alert(std::string_view text);
+
+    // The screen, in pixels. The render scale does not change it.
+    static Int2 Size();
+    static int Width() { return Size().x; }
+    static int Height() { return Size().y; }
+    static float Aspect() { return static_cast<float>(Width()) / Height(); }
+    // That of a phone whose display has this many pixels, so that what is sized in inches keeps its share of the screen.
+    static float Dpi();
+    // A window has no notch, so this is the whole screen.
+    static Rect SafeArea() { return {{0, 0}, Size()}; }
+    static inline Event<> sizeChanged;
+
+    // The window, bars included. It starts at 1280 by 720.
+    static Int2 WindowSize();
+    static void SetWindowSize(Int2 size);
+    // To be called when the system reports a new size of the window.
+    static void FollowWindow();
+    // From a position in the window (top left, y down) to one on the screen (bottom left, y up).
+    static Vec2 WindowToScreen(Vec2 position);
+    static Vec2 ScreenToWindow(Vec2 position);
+
+    // Turns the window as well, where the desktop lets it.
+    static void SetOrientation(Orientation orientation);
+    static Orientation GetOrientation();
+
+    // The resolution of the 3D view as a share of the screen's, in 0.25..1. The interface stays sharp.
+    static void SetRenderScale(float scale);
+    static float RenderScale();
+
+    static void SetTitle(std::string_view title);
+    static void SetIcon(const Bitmap& icon);
+    static void SetVerticalSync(bool on);
+
+private:
+    friend class Drawing;
+
+    // The screen's bottom left corner in the window.
+    static Int2 Corner();
+    static void Present();
+};

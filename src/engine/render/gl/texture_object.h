@@ -1,0 +1,40 @@
+// A texture's copy on the graphics card.
+#pragma once
+
+#include <optional>
+
+#include "engine/render/bitmap.h"
+#include "engine/render/gl/state.h"
+#include "engine/render/sampling.h"
+
+namespace gl {
+
+class TextureObject {
+public:
+    // With layers, it is an array of that many pictures of this size. With a depth format, it is read by
+    // comparison. Its content is undefined at first.
+    explicit TextureObject(Int2 size, int layers = 0, GLenum format = GL_RGBA8);
+    TextureObject(const TextureObject&) = delete;
+    TextureObject& operator=(const TextureObject&) = delete;
+    ~TextureObject();
+
+    GLuint Id() const { return id_; }
+    Int2 Size() const { return size_; }
+
+    // An array takes all of `pixels`, in which its layers lie one above the other.
+    void UploadRows(const Bitmap& pixels, int firstRow, int endRow);
+    void SetSampling(Sampling sampling);
+    void Bind(int unit) const;
+
+private:
+    void BindForChange() const;
+
+    GLuint id_ = 0;
+    GLenum kind_;
+    Int2 size_;
+    int layers_;
+    std::optional<Sampling> sampling_;
+    bool hasMipmaps_ = false;
+};
+
+}  // namespace gl

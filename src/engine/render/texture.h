@@ -1,0 +1,62 @@
+// A picture that can be drawn. Its pixels go to the graphics card when it is first drawn, and again after a change.
+//
+// Packaged as PATH.png or PATH.jpg. A text file PATH.texture beside it may hold any of the words "pixelated", "repeat"
+// and "mipmaps".
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "engine/render/bitmap.h"
+#include "engine/render/sampling.h"
+#include "engine/scene/asset.h"
+
+namespace gl {
+class TextureObject;
+}
+
+class Texture : public Asset {
+public:
+    explicit Texture(Bitmap pixels, Sampling sampling = {});
+    ~Texture() override;
+
+    static Ref<Texture> Create(Bitmap pixels, Sampling sampling = {});
+    // By content, as Bitmap::Decode. Empty when that fails.
+    static Ref<Texture> Decode(std::string_view bytes, Sampling sampling = {});
+    // Shared by all who load the same path. Empty when nothing is packaged there.
+    static Ref<Texture> Load(std::string_view path);
+    static Texture& White();
+
+    Int2 Size() const { return size_; }
+    int Width() const { return size_.x; }
+    int Height() const { return size_.y; }
+
+    const Sampling& GetSampling() const { return sampling_; }
+    void SetSampling(Sampling sampling) { sampling_ = sampling; }
+
+    const Bitmap& Pixels() const { return pixels_; }
+    // The size may change.
+    void SetPixels(Bitmap pixels);
+    // Changes a region, and sends only the rows that it touches.
+    void Paste(const Bitmap& source, Int2 corner);
+
+    // A new texture for a shader's sampler2DArray, with a layer for each square tile of this one, counted row by row
+    // from the bottom left. Tiles can then repeat and have mipmaps without bleeding into each other.
+    Ref<Texture> CutIntoLayers(int tileSize, Sampling sampling) const;
+
+    // Up to date. For the drawing code.
+    virtual gl::TextureObject& Uploaded() const;
+
+protected:
+    Texture(Int2 size, Sampling sampling);
+
+    mutable std::unique_ptr<gl::TextureObject> object_;
+
+private:
+    Bitmap pixels_;
+    Int2 size_;
+    Sampling sampling_;
+    int layers_ = 0;
+    mutable int firstStaleRow_ = 0;
+    mutable int endOfStaleRows_ = 0;
+};
