@@ -16,9 +16,8 @@ class Atlas : public Asset {
 public:
     using Sprites = std::map<std::string, Ref<Sprite>, std::less<>>;
 
-    static Ref<Atlas> Create();
-    // Shared by all who load the same path. Empty when nothing is packaged there; throws when the file is damaged.
-    static Ref<Atlas> Load(std::string_view path);
+    // For Resources::Load. Throws when the file is damaged.
+    static Ref<Atlas> ReadPackaged(const std::string& path);
 
     // Empty for an unknown name.
     Ref<Sprite> Find(std::string_view name) const;

@@ -1,7 +1,6 @@
 // Looks along its object's +z, and draws what it sees to the screen or into a target while it is enabled.
 #pragma once
 
-#include <cstdint>
 #include <vector>
 
 #include "base/color.h"
@@ -9,6 +8,7 @@
 #include "engine/render/bitmap.h"
 #include "engine/render/frustum.h"
 #include "engine/scene/component.h"
+#include "engine/scene/layer.h"
 
 class RenderTarget;
 
@@ -27,8 +27,8 @@ public:
 
     Backdrop backdrop = Backdrop::Sky;
     Color backgroundColor = Color::Hex(0xCDE9FB);
-    float depth = 0;                // a higher one draws later
-    uint32_t layerMask = ~0u;       // a bit for each layer that it sees
+    float depth = 0;  // a higher one draws later
+    LayerMask layers = LayerMask::All();
     Rect viewport{{0, 0}, {1, 1}};  // its share of the screen or target
     Ref<RenderTarget> target;       // the screen when empty
     bool showsFog = true;

@@ -49,8 +49,8 @@ void ApplyIcon(Window& window) {
 }
 
 void MakeWindow(Window& window) {
-    window.handle = SDL_CreateWindow(window.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, window.size.x,
-                                     window.size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+    window.handle = SDL_CreateWindow(window.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                     window.size.x, window.size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
     if (!window.handle) Fail("The game could not open a window with OpenGL ES 3.0");
     if (!IsOffscreen()) SDL_SetWindowMinimumSize(window.handle, kSmallestSide, kSmallestSide);
     ApplyIcon(window);

@@ -33,7 +33,8 @@ public:
     static int Width() { return Size().x; }
     static int Height() { return Size().y; }
     static float Aspect() { return static_cast<float>(Width()) / Height(); }
-    // That of a phone whose display has this many pixels, so that what is sized in inches keeps its share of the screen.
+    // That of a phone whose display has this many pixels, so that what is sized in inches keeps its share of the
+    // screen.
     static float Dpi();
     // A window has no notch, so this is the whole screen.
     static Rect SafeArea() { return {{0, 0}, Size()}; }
@@ -60,10 +61,7 @@ public:
     static void SetIcon(const Bitmap& icon);
     static void SetVerticalSync(bool on);
 
-private:
-    friend class Drawing;
-
-    // The screen's bottom left corner in the window.
+    // For the drawing code: the screen's bottom left corner in the window, and showing what has been drawn.
     static Int2 Corner();
     static void Present();
 };

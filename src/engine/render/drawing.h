@@ -30,7 +30,4 @@ public:
     };
     // Of the latest frame or picture that was drawn.
     static Statistics LastStatistics();
-
-    // The drawing phase of a frame.
-    static void RunFrame();
 };

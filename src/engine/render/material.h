@@ -42,10 +42,10 @@ public:
 
     Ref<Material> Copy() const;
 
-    Color color;            // the property "_Color"
-    Ref<Texture> texture;   // the property "_Texture"
-    Vec2 textureScale{1};   // these two are the shader's `_TextureArea`
-    Vec2 textureOffset{0};  //
+    Color color;           // the property "_Color"
+    Ref<Texture> texture;  // the property "_Texture"
+    Vec2 textureScale{1};
+    Vec2 textureOffset{0};
     Pass pass;
     Sides sides;
     bool depthTest;

@@ -16,21 +16,18 @@ public:
     std::vector<Ref<Material>> materials;  // as a rule shared with other renderers
     Color tint = kWhite;                   // colours this renderer without a material of its own
 
-    // Gives an object a renderer with one material.
-    static MeshRenderer& AddTo(Object& object, Ref<Mesh> mesh, Ref<Material> material);
+    MeshRenderer() = default;
+    MeshRenderer(Ref<Mesh> mesh, Ref<Material> material) : mesh(std::move(mesh)), materials{std::move(material)} {}
 
     Material& SharedMaterial(size_t index = 0) const;
     // Makes it the only one.
     void SetMaterial(Ref<Material> material) { materials = {std::move(material)}; }
     // A material that can be changed without touching other renderers: the first call replaces the shared one with a
-    // copy, which is destroyed with this renderer.
+    // copy.
     Material& OwnMaterial(size_t index = 0);
 
     Bounds WorldBounds() const override;
     void Collect(DrawList& list) override;
-
-protected:
-    void AtDestruction() override;
 
 private:
     std::vector<Ref<Material>> copies_;

@@ -29,8 +29,8 @@ struct ParticleSettings {
     float rate = 0;      // particles a second
     int limit = 256;     // alive at once
 
-    Vec3 box{0};          // the size of the space in which they are born
-    float cone = 180;     // how far their direction may be from +y; 180 is all round
+    Vec3 box{0};           // the size of the space in which they are born
+    float cone = 180;      // how far their direction may be from +y; 180 is all round
     bool follows = false;  // they move with the object, instead of staying behind in the world
 
     Spread lifetime = 1;
@@ -50,11 +50,10 @@ struct ParticleSettings {
 
 class ParticleSystem : public Renderer {
 public:
+    explicit ParticleSystem(ParticleSettings settings = {}) : settings(std::move(settings)) {}
+
     ParticleSettings settings;  // may be changed while it plays
     bool emitting = true;       // switches rate and bursts off without stopping
-
-    // Makes a child of `parent` that holds a system, which starts in its first frame if the settings say so.
-    static ParticleSystem& AddChild(Object& parent, std::string_view name, ParticleSettings settings);
 
     // These four take along the systems of the object's active descendants.
     // Starts emitting from the beginning; living particles stay.

@@ -1,7 +1,6 @@
 // The base of every component that cameras draw. It shows while it is enabled and its object is active.
 #pragma once
 
-
 #include "base/event.h"
 #include "base/geometry.h"
 #include "engine/scene/component.h"
@@ -19,7 +18,7 @@ public:
 
     // Whether it was in the view of some camera in the latest frame, drawn or not.
     bool IsSeen() const { return seen_; }
-    // Raised in the drawing phase, when IsSeen has changed.
+    // Raised when IsSeen has changed: in the drawing phase, or as the renderer stops running.
     Event<bool> seenChanged;
 
     // Adds what shows of it to `list.camera`. Calls that are blended keep their order. It must not change the scene.

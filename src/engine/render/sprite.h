@@ -1,7 +1,7 @@
 // A region of a texture, with a pivot and a nine-slice border.
 #pragma once
 
-#include <string_view>
+#include <string>
 
 #include "base/geometry.h"
 #include "engine/scene/asset.h"
@@ -27,9 +27,8 @@ public:
     // Of a whole texture, or of a region.
     static Ref<Sprite> Create(Texture& texture);
     static Ref<Sprite> Create(Texture& texture, Rect region);
-    // "FOLDER/ATLAS/NAME" is a sprite of the packaged atlas "FOLDER/ATLAS"; any other path is a whole packaged texture.
-    // Shared by all who load the same path. Empty when there is no such thing.
-    static Ref<Sprite> Load(std::string_view path);
+    // For Resources::Load. "ATLAS/NAME" is a sprite of a packaged atlas; any other path is a whole packaged texture.
+    static Ref<Sprite> ReadPackaged(const std::string& path);
 
     Vec2 Size() const { return region.size; }
     bool HasBorder() const { return border != Border{}; }

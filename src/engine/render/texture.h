@@ -23,8 +23,8 @@ public:
     static Ref<Texture> Create(Bitmap pixels, Sampling sampling = {});
     // By content, as Bitmap::Decode. Empty when that fails.
     static Ref<Texture> Decode(std::string_view bytes, Sampling sampling = {});
-    // Shared by all who load the same path. Empty when nothing is packaged there.
-    static Ref<Texture> Load(std::string_view path);
+    // For Resources::Load.
+    static Ref<Texture> ReadPackaged(const std::string& path);
     static Texture& White();
 
     Int2 Size() const { return size_; }
@@ -50,9 +50,8 @@ public:
 protected:
     Texture(Int2 size, Sampling sampling);
 
-    mutable std::unique_ptr<gl::TextureObject> object_;
-
 private:
+    mutable std::unique_ptr<gl::TextureObject> object_;
     Bitmap pixels_;
     Int2 size_;
     Sampling sampling_;

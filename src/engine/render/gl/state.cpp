@@ -10,7 +10,8 @@ void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(
 
 void ApplyBlend(Blend blend) {
     Switch(GL_BLEND, blend != Blend::Off);
-    if (blend == Blend::Alpha) glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    if (blend == Blend::Alpha)
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     if (blend == Blend::Add) glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
 }
 
@@ -25,12 +26,6 @@ void ApplyScissor(const std::optional<Area>& area) {
 }
 
 }  // namespace
-
-Area Area::Intersection(const Area& other) const {
-    Int2 from = glm::max(corner, other.corner);
-    Int2 to = glm::min(corner + size, other.corner + other.size);
-    return {from, glm::max(to - from, Int2(0))};
-}
 
 void SetUpContext() {
     glFrontFace(GL_CW);

@@ -16,7 +16,6 @@ struct Area {
     Int2 corner;
     Int2 size;
 
-    Area Intersection(const Area& other) const;
     bool operator==(const Area&) const = default;
 };
 

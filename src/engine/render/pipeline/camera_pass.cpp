@@ -1,0 +1,101 @@
+#include "engine/render/pipeline/camera_pass.h"
+
+#include <algorithm>
+#include <span>
+
+#include "engine/render/atmosphere.h"
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/pipeline/painter.h"
+#include "engine/render/pipeline/shadow_map.h"
+#include "engine/render/pipeline/sky_dome.h"
+#include "engine/render/pipeline/visibility.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/object.h"
+
+namespace {
+
+// A call's place in the order of drawing.
+struct Turn {
+    bool blended;
+    int layer;
+    int order;
+    float distance;
+    size_t call;
+    bool receivesShadows;
+
+    auto operator<=>(const Turn&) const = default;
+};
+
+struct SortedCalls {
+    DrawList list;
+    std::vector<Turn> turns;
+};
+
+// Solid things go from near to far, so that hidden pixels are never shaded; blended ones the other way.
+SortedCalls CollectSorted(const Camera& camera, const View& view) {
+    SortedCalls sorted{.list = {.camera = &camera}};
+    Vec3 forward = camera.object.Forward();
+    for (const auto& [renderer, bounds] : Visibility::Find(Frustum(view.viewProjection), camera.layers)) {
+        size_t first = sorted.list.calls.size();
+        Guard("collecting what to draw", [&, renderer = renderer] { renderer->Collect(sorted.list); });
+        Vec3 offset = bounds.Center() - view.eye;
+        float distance = camera.orthographic ? Dot(offset, forward) : Length(offset);
+        if (std::isnan(distance)) continue;
+        for (size_t index = first; index < sorted.list.calls.size(); ++index) {
+            const Material* material = sorted.list.calls[index].material;
+            if (!material) continue;
+            bool blended = material->IsBlended();
+            sorted.turns.push_back({.blended = blended,
+                                    .layer = blended ? renderer->sortingOrder : static_cast<int>(material->pass),
+                                    .order = material->order,
+                                    .distance = blended ? -distance : distance,
+                                    .call = index,
+                                    .receivesShadows = renderer->receivesShadows});
+        }
+    }
+    std::sort(sorted.turns.begin(), sorted.turns.end());
+    return sorted;
+}
+
+void Draw(Painter painter, const DrawList& list, std::span<const Turn> turns) {
+    for (const Turn& turn : turns) painter.Draw(list.calls[turn.call], turn.receivesShadows);
+}
+
+std::optional<Color> BackgroundOf(const Camera& camera, const View& view) {
+    if (camera.backdrop == Backdrop::None) return std::nullopt;
+    if (view.fog && CurrentFogReach().hidesSky) return Atmosphere::fog.color;
+    if (camera.backdrop == Backdrop::Color) return camera.backgroundColor;
+    return std::nullopt;
+}
+
+}  // namespace
+
+View ViewOf(const Camera& camera, const Destination& destination, Rect viewport) {
+    Vec2 size = glm::max(destination.AreaOf(viewport).size, Int2(1));
+    return {.viewport = viewport,
+            .viewProjection = camera.ProjectionMatrix(size.x / size.y) * camera.ViewMatrix(),
+            .eye = camera.object.Position(),
+            .fog = camera.showsFog && Atmosphere::fog.on};
+}
+
+void DrawCamera(const Camera& camera, const Destination& destination, Rect viewport) {
+    View view = ViewOf(camera, destination, viewport);
+    SortedCalls sorted = CollectSorted(camera, view);
+    if (sorted.turns.empty() && camera.backdrop == Backdrop::None) return;
+    bool needsShadows = std::ranges::any_of(sorted.turns, [](const Turn& turn) { return turn.receivesShadows; });
+    if (Atmosphere::shadows.on && camera.showsShadows && needsShadows) CastShadows(camera, view);
+
+    std::optional<Color> background = BackgroundOf(camera, view);
+    Painter(destination, view).Clear(background);
+    auto firstBlended = std::ranges::find(sorted.turns, true, &Turn::blended);
+    Draw({destination, view}, sorted.list, {sorted.turns.begin(), firstBlended});
+    if (camera.backdrop == Backdrop::Sky && !background) DrawSky(camera, destination, view);
+    Draw({destination, view}, sorted.list, {firstBlended, sorted.turns.end()});
+}
+
+void DrawCameraNow(const Camera& camera, const gl::Surface& surface, Rect viewport) {
+    Painter::statistics = {};
+    Drawing::preparing.Raise();
+    DrawCamera(camera, Destination::Of(surface), viewport);
+}

@@ -1,0 +1,87 @@
+#include "engine/render/texture.h"
+
+#include <stdexcept>
+
+#include "engine/render/display.h"
+#include "engine/render/gl/texture_object.h"
+#include "engine/render/shared_asset.h"
+#include "engine/scene/resources.h"
+
+namespace {
+
+Sampling PackagedSampling(const std::string& path) {
+    std::string words = Resources::Bytes(path + ".texture").value_or("");
+    auto has = [&](std::string_view word) { return words.find(word) != std::string::npos; };
+    return {.pixelated = has("pixelated"), .repeat = has("repeat"), .mipmaps = has("mipmaps")};
+}
+
+}  // namespace
+
+Texture::Texture(Bitmap pixels, Sampling sampling) : sampling_(sampling) { SetPixels(std::move(pixels)); }
+
+Texture::Texture(Int2 size, Sampling sampling) : size_(size), sampling_(sampling) {}
+
+Texture::~Texture() = default;
+
+Ref<Texture> Texture::Create(Bitmap pixels, Sampling sampling) {
+    return MakeAsset<Texture>(std::move(pixels), sampling);
+}
+
+Ref<Texture> Texture::Decode(std::string_view bytes, Sampling sampling) {
+    std::optional<Bitmap> pixels = Bitmap::Decode(bytes);
+    return pixels ? Create(std::move(*pixels), sampling) : nullptr;
+}
+
+Ref<Texture> Texture::ReadPackaged(const std::string& path) {
+    for (const char* extension : {".png", ".jpg"}) {
+        if (auto bytes = Resources::Bytes(path + extension)) return Decode(*bytes, PackagedSampling(path));
+    }
+    return nullptr;
+}
+
+Texture& Texture::White() {
+    return SharedAsset([] { return Create(Bitmap({1, 1}, Color32{}), {.pixelated = true}); });
+}
+
+void Texture::SetPixels(Bitmap pixels) {
+    if (pixels.Size() != size_ || layers_ > 0) object_.reset();
+    pixels_ = std::move(pixels);
+    size_ = pixels_.Size();
+    layers_ = 0;
+    firstStaleRow_ = 0;
+    endOfStaleRows_ = size_.y;
+}
+
+void Texture::Paste(const Bitmap& source, Int2 corner) {
+    pixels_.Paste(source, corner);
+    int first = Clamp(corner.y, 0, pixels_.Height());
+    int end = Clamp(corner.y + source.Height(), 0, pixels_.Height());
+    bool wasFresh = firstStaleRow_ == endOfStaleRows_;
+    firstStaleRow_ = wasFresh ? first : std::min(first, firstStaleRow_);
+    endOfStaleRows_ = wasFresh ? end : std::max(end, endOfStaleRows_);
+}
+
+Ref<Texture> Texture::CutIntoLayers(int tileSize, Sampling sampling) const {
+    if (tileSize <= 0 || tileSize > std::min(Width(), Height())) throw std::invalid_argument("No such tile fits");
+    Int2 grid = size_ / tileSize;
+    int count = grid.x * grid.y;
+    Bitmap strip({tileSize, tileSize * count});
+    for (int layer = 0; layer < count; ++layer) {
+        Int2 corner = Int2(layer % grid.x, layer / grid.x) * tileSize;
+        strip.Paste(pixels_.Cropped(corner, Int2(tileSize)), {0, layer * tileSize});
+    }
+    Ref<Texture> array = Create(std::move(strip), sampling);
+    array->layers_ = count;
+    return array;
+}
+
+gl::TextureObject& Texture::Uploaded() const {
+    if (!object_) {
+        Display::Open();
+        object_ = std::make_unique<gl::TextureObject>(Int2(size_.x, size_.y / std::max(layers_, 1)), layers_);
+    }
+    if (firstStaleRow_ != endOfStaleRows_) object_->UploadRows(pixels_, firstStaleRow_, endOfStaleRows_);
+    firstStaleRow_ = endOfStaleRows_ = 0;
+    object_->SetSampling(sampling_);
+    return *object_;
+}
