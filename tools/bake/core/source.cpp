@@ -133,6 +133,12 @@ bool Line::HasFlag(std::string_view flag) const {
     return !words.empty() && std::find(words.begin() + 1, words.end(), flag) != words.end();
 }
 
+Line Line::After(int wordCount) const {
+    Line rest = *this;
+    rest.words.erase(rest.words.begin(), rest.words.begin() + std::min<size_t>(wordCount, words.size()));
+    return rest;
+}
+
 void Line::AllowOptions(std::string_view names) const {
     std::vector<std::string_view> allowed = Pieces(names, ' ');
     for (const auto& [key, value] : options) {
@@ -141,7 +147,8 @@ void Line::AllowOptions(std::string_view names) const {
 }
 
 void Line::Fail(std::string_view message) const {
-    throw SourceError(fmt::format("{}:{}: error: {}", file, number, message));
+    std::string note = usedAt.empty() ? "" : fmt::format(" (used at {})", usedAt);
+    throw SourceError(fmt::format("{}:{}: error: {}{}", file, number, message, note));
 }
 
 std::vector<Line> ParseLines(std::string_view text, const std::string& file) {

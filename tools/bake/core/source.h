@@ -77,12 +77,15 @@ struct Line {
     std::vector<std::string> words;
     std::vector<std::pair<std::string, std::string>> options;
     std::vector<Line> children;
+    std::string usedAt;  // for a line that came out of a definition: the "file:line" that asked for it
 
     std::string_view Keyword() const { return words.empty() ? std::string_view() : words.front(); }
     Field operator[](int word) const;  // 0 is the keyword
     Field operator[](std::string_view option) const;
     // Whether one of the words after the keyword is this one.
     bool HasFlag(std::string_view flag) const;
+    // The same line without its first words, for a line that ends in another.
+    Line After(int wordCount) const;
     // Fails on any option but these, given with blanks between them.
     void AllowOptions(std::string_view names) const;
 

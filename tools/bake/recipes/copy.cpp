@@ -8,7 +8,8 @@ namespace {
 void Copy(Job& job) { job.Write(job.Source(), job.Read(job.Source())); }
 
 const RecipeRegistration kCopies({.bake = Copy});
-const RecipeRegistration kNotes({.extensions = {".md"}});
+// Notes, and the plans and drawings that other sources read.
+const RecipeRegistration kUnpackaged({.extensions = {".md", ".plan", ".svg"}});
 
 }  // namespace
 }  // namespace bake

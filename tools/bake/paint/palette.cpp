@@ -1,0 +1,72 @@
+#include "bake/paint/palette.h"
+
+#include <fmt/format.h>
+
+namespace bake {
+namespace {
+
+constexpr const char* kSuffixes = "+-/";
+
+// What one step down multiplies the strongest and the weakest channel by. Shadows gain saturation.
+constexpr float kStrongestDarkening = 0.885f;
+constexpr float kWeakestDarkening = 0.84f;
+constexpr float kBrightening = 1.085f;
+constexpr Color kShadowTint = Color::Hex(0x1C2060);
+constexpr Color kLightTint = Color::Hex(0xFFF8D0);
+constexpr float kShadowTintPerStep = 0.035f;
+constexpr float kLightTintPerStep = 0.085f;
+
+Color Darker(Color color, float steps) {
+    float strongest = std::max({color.r, color.g, color.b, 0.001f});
+    auto darken = [&](float channel) {
+        return channel * std::pow(Lerp(kWeakestDarkening, kStrongestDarkening, channel / strongest), steps);
+    };
+    return Lerp({darken(color.r), darken(color.g), darken(color.b)}, kShadowTint, kShadowTintPerStep * steps);
+}
+
+Color Lighter(Color color, float steps) {
+    Color lit = color.Shaded(std::pow(kBrightening, steps));
+    Color tinted = Lerp({Clamp01(lit.r), Clamp01(lit.g), Clamp01(lit.b)}, kLightTint, kLightTintPerStep * steps);
+    return {std::max(tinted.r, color.r), std::max(tinted.g, color.g), std::max(tinted.b, color.b)};
+}
+
+std::string NameIn(const std::string& text) { return text.substr(0, text.find_first_of(kSuffixes)); }
+
+}  // namespace
+
+Color Shade(Color color, float steps) {
+    if (steps == 0) return color;
+    return (steps < 0 ? Darker(color, -steps) : Lighter(color, steps)).WithAlpha(color.a);
+}
+
+void Palette::Learn(std::vector<Line>& lines) {
+    for (const Line& line : lines) {
+        if (line.Keyword() != "color") continue;
+        line.AllowOptions("");
+        for (int word = 1; line[word]; word += 2) colors_[line[word].Text()] = Resolve(line[word + 1]);
+    }
+    std::erase_if(lines, [](const Line& line) { return line.Keyword() == "color"; });
+}
+
+Color Palette::Resolve(const Field& field) const {
+    const std::string text = field.Text();
+    const std::string name = NameIn(text);
+    if (!Knows(name)) field.Fail(fmt::format("no colour is named '{}'", name));
+    Color color = name.starts_with('#') ? field.With(name).HexColor() : colors_.at(name);
+    float steps = 0;
+    for (size_t at = name.size(); at < text.size();) {
+        size_t end = std::min(text.find_first_of(kSuffixes, at + 1), text.size());
+        float amount = field.With(text.substr(at + 1, end - at - 1)).Number();
+        if (text[at] == '/') {
+            color.a *= amount / 100;
+        } else {
+            steps += text[at] == '-' ? -amount : amount;
+        }
+        at = end;
+    }
+    return Shade(color, steps);
+}
+
+bool Palette::Knows(const std::string& text) const { return text.starts_with('#') || colors_.contains(NameIn(text)); }
+
+}  // namespace bake
