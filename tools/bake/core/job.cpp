@@ -5,19 +5,13 @@
 #include <algorithm>
 #include <fstream>
 #include <optional>
-#include <sstream>
+
+#include "base/files.h"
 
 namespace bake {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::optional<std::string> Contents(const fs::path& path) {
-    if (!fs::is_regular_file(path)) return std::nullopt;
-    std::ostringstream bytes;
-    bytes << std::ifstream(path, std::ios::binary).rdbuf();
-    return std::move(bytes).str();
-}
 
 uint64_t HashOfListing(const std::vector<std::string>& files) { return Hash(fmt::to_string(fmt::join(files, "\n"))); }
 
@@ -27,7 +21,7 @@ Job::Job(fs::path assets, fs::path resources, std::vector<std::string> sources)
     : assets_(std::move(assets)), resources_(std::move(resources)), sources_(std::move(sources)) {}
 
 std::string Job::Read(const std::string& path) {
-    std::optional<std::string> bytes = Contents(assets_ / path);
+    std::optional<std::string> bytes = TryReadFile(assets_ / path);
     if (!bytes) throw std::runtime_error("cannot read " + path);
     record_.inputs[path] = Hash(*bytes);
     return *std::move(bytes);
@@ -47,7 +41,7 @@ std::vector<std::string> Job::List(const std::string& folder, std::string_view e
 void Job::Write(const std::string& path, std::string_view bytes) {
     record_.outputs.push_back(path);
     fs::path target = resources_ / path;
-    if (Contents(target) == bytes) return;
+    if (TryReadFile(target) == bytes) return;
     fs::create_directories(target.parent_path());
     std::ofstream file(target, std::ios::binary);
     if (!file.write(bytes.data(), std::ssize(bytes)).flush()) throw std::runtime_error("cannot write " + path);
@@ -77,7 +71,7 @@ uint64_t Hash(std::string_view bytes) { return std::hash<std::string_view>()(byt
 
 uint64_t HashOfInput(const fs::path& root, const std::string& input) {
     if (input.ends_with('/')) return HashOfListing(SourcesIn(root, input.substr(0, input.size() - 1)));
-    std::optional<std::string> bytes = Contents(root / input);
+    std::optional<std::string> bytes = TryReadFile(root / input);
     return bytes ? Hash(*bytes) : 0;
 }
 

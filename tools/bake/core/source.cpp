@@ -5,20 +5,12 @@
 #include <algorithm>
 #include <charconv>
 
+#include "base/text.h"
+
 namespace bake {
 namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
-
-std::vector<std::string_view> Pieces(std::string_view text, char separator) {
-    std::vector<std::string_view> pieces;
-    for (size_t start = 0; start <= text.size();) {
-        size_t end = std::min(text.find(separator, start), text.size());
-        pieces.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return pieces;
-}
 
 template <class T, class... Base>
 bool ParseWhole(std::string_view text, T& value, Base... base) {
@@ -85,7 +77,7 @@ int Field::Integer() const {
 std::vector<Field> Field::List(char separator) const {
     std::vector<Field> items;
     if (!present_) return items;
-    for (std::string_view piece : Pieces(text_, separator)) items.push_back(With(std::string(piece)));
+    for (const std::string& piece : Split(text_, separator)) items.push_back(With(piece));
     return items;
 }
 
@@ -140,7 +132,7 @@ Line Line::After(int wordCount) const {
 }
 
 void Line::AllowOptions(std::string_view names) const {
-    std::vector<std::string_view> allowed = Pieces(names, ' ');
+    std::vector<std::string> allowed = Split(names, ' ');
     for (const auto& [key, value] : options) {
         if (std::ranges::count(allowed, key) == 0) Fail(fmt::format("unknown option '{}' (known: {})", key, names));
     }
@@ -159,7 +151,7 @@ std::vector<Line> ParseLines(std::string_view text, const std::string& file) {
     std::vector<Line> top;
     std::vector<Level> levels{{0, &top}};
     int number = 0;
-    for (std::string_view row : Pieces(text, '\n')) {
+    for (std::string_view row : Split(text, '\n')) {
         Line line{.file = file, .number = ++number};
         size_t indent = std::min(row.find_first_not_of(" \t"), row.size());
         ReadTokens(row.substr(indent), line);

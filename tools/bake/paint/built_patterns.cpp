@@ -78,7 +78,9 @@ Painter Alternating(const Brush& brush, Int2 unit, Int2 weights, int slant) {
     };
 }
 
-Painter Stripes(const Brush& brush) { return Alternating(brush, brush.CellSize({2, 2}), {1, 0}, brush.line.HasFlag("slant")); }
+Painter Stripes(const Brush& brush) {
+    return Alternating(brush, brush.CellSize({2, 2}), {1, 0}, brush.line.HasFlag("slant"));
+}
 
 Painter Checks(const Brush& brush) { return Alternating(brush, brush.CellSize({4, 4}), {1, 1}, 0); }
 
@@ -111,7 +113,8 @@ Painter Glass(const Brush& brush) {
         if (FromEdge(p, brush.size) == 0) return Shade(frame, Bevel(p, brush.size) < 0 ? -1 : 0);
         int diagonal = p.x + p.y;
         int fromEnd = brush.size.x + brush.size.y - 2 - diagonal;
-        bool isGlint = FromEdge(p, brush.size) > 1 && (diagonal == 6 || diagonal == 9 || diagonal == 10 || fromEnd == 6);
+        bool isGlint =
+            FromEdge(p, brush.size) > 1 && (diagonal == 6 || diagonal == 9 || diagonal == 10 || fromEnd == 6);
         return isGlint ? Shade(color, 5).WithAlpha(std::max(pane, 0.8f)) : color.WithAlpha(color.a * pane);
     };
 }

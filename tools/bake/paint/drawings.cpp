@@ -41,7 +41,8 @@ Painter Pixels(const Brush& brush) {
     Bitmap grid({isHalf ? 2 * width : width, rows.size()});
     for (int y = grid.Height(); const Line& row : rows) {
         --y;
-        if (std::ssize(row.text) != width) row.Fail(fmt::format("the first row has {} pixels, this one {}", width, row.text.size()));
+        if (std::ssize(row.text) != width)
+            row.Fail(fmt::format("the first row has {} pixels, this one {}", width, row.text.size()));
         for (int x = 0; x < width; ++x) {
             if (!legend.contains(row.text[x])) row.Fail(fmt::format("'{}' has no colour", row.text[x]));
             grid.At(x, y) = Color32::From(legend.at(row.text[x]));

@@ -15,7 +15,8 @@ constexpr std::string_view kFlags[] = {"turn", "flip", "upend", "mirror", "over"
 const std::vector<LayerKind>& AllKinds() {
     static const std::vector<LayerKind> all = [] {
         std::vector<LayerKind> kinds;
-        for (auto group : {Drawings(), BuiltPatterns(), NaturePatterns()}) kinds.insert(kinds.end(), group.begin(), group.end());
+        for (auto group : {Drawings(), BuiltPatterns(), NaturePatterns()})
+            kinds.insert(kinds.end(), group.begin(), group.end());
         return kinds;
     }();
     return all;
@@ -28,9 +29,11 @@ void CheckLine(const Line& layer, const LayerKind& kind) {
     }
     layer.AllowOptions(allowed);
     for (int word = kind.name == "text" ? 3 : 2; layer[word]; ++word) {
-        if (std::ranges::count(kFlags, layer[word].Text()) == 0) layer.Fail(fmt::format("unknown flag '{}'", layer[word].Text()));
+        if (std::ranges::count(kFlags, layer[word].Text()) == 0)
+            layer.Fail(fmt::format("unknown flag '{}'", layer[word].Text()));
     }
-    if (kind.name != "pixels" && !layer.children.empty()) layer.children.front().Fail("only 'pixels' has rows under it");
+    if (kind.name != "pixels" && !layer.children.empty())
+        layer.children.front().Fail("only 'pixels' has rows under it");
 }
 
 // A part of the picture, from its top left corner.

@@ -3,12 +3,12 @@
 #include <SDL_ttf.h>
 #include <fmt/format.h>
 
-#include <cstring>
 #include <memory>
 #include <mutex>
 
-#include "bake/core/job.h"
 #include "bake/paint/effects.h"
+#include "base/files.h"
+#include "engine/render/sdl_surface.h"
 
 namespace bake {
 namespace {
@@ -18,16 +18,6 @@ constexpr const char* kEmojiFont = "/usr/share/fonts/truetype/noto/NotoColorEmoj
 constexpr const char* kIconFont = "/usr/share/fonts-materialdesignicons-webfont/fonts/materialdesignicons-webfont.ttf";
 constexpr const char* kIconNames = "/usr/share/fonts-materialdesignicons-webfont/css/materialdesignicons.css";
 
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-
-Bitmap ToBitmap(const SDL_Surface& surface) {
-    Bitmap picture({surface.w, surface.h});
-    SDL_ConvertPixels(surface.w, surface.h, surface.format->format, surface.pixels, surface.pitch,
-                      SDL_PIXELFORMAT_RGBA32, picture.Pixels().data(), surface.w * sizeof(Color32));
-    picture.FlipVertically();
-    return picture;
-}
-
 // Calls `render` with the opened font, under the lock that the font library needs.
 template <class Render>
 Bitmap WithFont(const char* path, int size, Render render) {
@@ -36,7 +26,7 @@ Bitmap WithFont(const char* path, int size, Render render) {
     if (!TTF_WasInit()) TTF_Init();
     std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)> font(TTF_OpenFont(path, size), TTF_CloseFont);
     if (!font) throw std::runtime_error(fmt::format("cannot open the font {}", path));
-    Surface surface(render(font.get()), SDL_FreeSurface);
+    SdlSurface surface(render(font.get()));
     return surface ? ToBitmap(*surface) : Bitmap({1, 1});
 }
 
@@ -46,12 +36,13 @@ SDL_Color ToSdl(Color color) {
 }
 
 Bitmap Draw(const char* path, const std::string& text, int size, Color color) {
-    return WithFont(path, size, [&](TTF_Font* font) { return TTF_RenderUTF8_Blended(font, text.c_str(), ToSdl(color)); });
+    return WithFont(path, size,
+                    [&](TTF_Font* font) { return TTF_RenderUTF8_Blended(font, text.c_str(), ToSdl(color)); });
 }
 
 // The style sheet that comes with the font says:  .mdi-NAME:before { content: "\F156"; }
 std::optional<uint32_t> IconCodePoint(const std::string& name) {
-    static const std::string styles = Job({}, {}).Read(kIconNames);
+    static const std::string styles = ReadFile(kIconNames);
     size_t rule = styles.find(fmt::format(".mdi-{}:before", name));
     if (rule == styles.npos) return std::nullopt;
     return std::strtoul(&styles[styles.find('\\', rule) + 1], nullptr, 16);

@@ -43,16 +43,24 @@ void Palette::Learn(std::vector<Line>& lines) {
     for (const Line& line : lines) {
         if (line.Keyword() != "color") continue;
         line.AllowOptions("");
-        for (int word = 1; line[word]; word += 2) colors_[line[word].Text()] = Resolve(line[word + 1]);
+        for (int word = 1; line[word]; word += 2) {
+            std::string name = line[word].Text(), value = line[word + 1].Text();
+            if (NameIn(value) == name && colors_.contains(name)) value.replace(0, name.size(), colors_[name]);
+            colors_[name] = value;
+            Resolve(line[word]);
+        }
     }
     std::erase_if(lines, [](const Line& line) { return line.Keyword() == "color"; });
 }
 
 Color Palette::Resolve(const Field& field) const {
-    const std::string text = field.Text();
-    const std::string name = NameIn(text);
-    if (!Knows(name)) field.Fail(fmt::format("no colour is named '{}'", name));
-    Color color = name.starts_with('#') ? field.With(name).HexColor() : colors_.at(name);
+    std::string text = field.Text(), name = NameIn(text);
+    for (size_t hops = 0; !name.starts_with('#'); ++hops) {
+        if (!colors_.contains(name)) field.Fail(fmt::format("no colour is named '{}'", name));
+        if (hops > colors_.size()) field.Fail(fmt::format("the colour '{}' is made from itself", name));
+        name = NameIn(text.replace(0, name.size(), colors_.at(name)));
+    }
+    Color color = field.With(name).HexColor();
     float steps = 0;
     for (size_t at = name.size(); at < text.size();) {
         size_t end = std::min(text.find_first_of(kSuffixes, at + 1), text.size());

@@ -22,7 +22,8 @@ public:
     bool Knows(const std::string& text) const;
 
 private:
-    std::map<std::string, Color> colors_{{"clear", kClear}};
+    // As written, so that a colour which is made from another follows when that is given again.
+    std::map<std::string, std::string> colors_{{"clear", "#00000000"}};
 };
 
 }  // namespace bake

@@ -22,8 +22,9 @@ std::vector<std::string> Arrange(TileSet& tiles) {
 
 // Rows count from the bottom, like texture coordinates, and indices from 1.
 std::string Describe(const std::string& name, Int2 corner, int place) {
-    return fmt::format("{0}\n  rotate: false\n  xy: {1}, {2}\n  size: {3}, {3}\n  orig: {3}, {3}\n  offset: 0, 0\n  index: {4}\n",
-                       name, corner.x, corner.y, kTileSize, place + 1);
+    return fmt::format(
+        "{0}\n  rotate: false\n  xy: {1}, {2}\n  size: {3}, {3}\n  orig: {3}, {3}\n  offset: 0, 0\n  index: {4}\n",
+        name, corner.x, corner.y, kTileSize, place + 1);
 }
 
 void BakeTiles(Job& job) {

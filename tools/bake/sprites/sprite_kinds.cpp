@@ -76,7 +76,7 @@ Bitmap Text(const SpriteOrder& order) {
     const float bold = order.line["bold"].Number(0) * order.density;
     Bitmap letters = DrawText(order.line[1].Text(), order.line["font"].Number(32) * order.density, top);
     letters = Trimmed(Silhouette(Padded(letters, CeilToInt(bold)), top, bold));
-    for (int index = 0; Color32& pixel : letters.Pixels()) {
+    for (int index = 0; Color32 & pixel : letters.Pixels()) {
         float height = float(index++ / letters.Width()) / letters.Height();
         pixel = Color32::From(Lerp(bottom, top, height).WithAlpha(pixel.a / 255.0f));
     }
@@ -96,7 +96,7 @@ Bitmap Block(const SpriteOrder& order) {
 
 Bitmap Model(const SpriteOrder& order) {
     const Line& line = order.line;
-    const ModelData& model = order.sources.models.Find(line[1]);
+    const ModelData model = order.sources.models.Find(line[1]);
     View view{.size = order.Size(), .focus = line["focus"].Text("")};
     view.yaw = line["yaw"].Number(view.yaw);
     view.pitch = line["pitch"].Number(view.pitch);

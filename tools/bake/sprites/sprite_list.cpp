@@ -103,7 +103,8 @@ std::vector<DrawnSprite> DrawSprites(Job& job, const std::string& path) {
     std::set<std::string> names;
     for (const Line& entry : lines) {
         for (const Line& line : SpriteLines(sources, entry)) {
-            if (!names.insert(line[1].Text()).second) line.Fail(fmt::format("'{}' is already a sprite", line[1].Text()));
+            if (!names.insert(line[1].Text()).second)
+                line.Fail(fmt::format("'{}' is already a sprite", line[1].Text()));
             sprites.push_back(DrawSprite(sources, line));
         }
     }

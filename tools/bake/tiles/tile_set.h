@@ -1,4 +1,5 @@
-// The block tiles of all *.tiles files. A tile is painted when it is first asked for, so any tile can build on any other.
+// The block tiles of all *.tiles files. A tile is painted when it is first asked for, so any tile can build on any
+// other.
 #pragma once
 
 #include <map>
@@ -19,6 +20,7 @@ public:
     // The names in the order written. Those of one list must stay side by side in the atlas.
     const std::vector<std::vector<std::string>>& Runs();
     const Bitmap& Picture(const std::string& name);
+    const std::string& FileOf(const std::string& name) const { return tiles_.at(name).line.file; }
     // Fails at the asking line when there is no such tile.
     const TileLookup& Lookup() const { return lookup_; }
 
