@@ -37,6 +37,9 @@ public:
     };
     static float OutputGain();
 
+    // Needs no source, and so outlives whatever asked for it, such as a button that closes its popup.
+    static void PlayOneShot(const Ref<AudioClip>& clip, float volume = 1);
+
     // Raised as a clip starts, with the gain at which it is heard: 0 when anything mutes it.
     static inline Event<const AudioClip&, float> started;
 

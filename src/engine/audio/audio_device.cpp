@@ -231,6 +231,12 @@ Audio::Mute::~Mute() {
     AudioDevice::ApplyGain();
 }
 
+void Audio::PlayOneShot(const Ref<AudioClip>& clip, float volume) {
+    if (!clip) return;
+    AudioVoice(*clip, 0, {.gain = volume}).LetRingOut();
+    started.Raise(*clip, volume * OutputGain());
+}
+
 std::vector<Vec2> Audio::Listen(float seconds) {
     std::vector<Vec2> frames(RoundToInt(seconds * kLoopbackRate));
     const auto& context = AudioDevice::context;
