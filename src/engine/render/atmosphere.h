@@ -5,7 +5,7 @@
 
 struct Sun {
     Vec3 direction{0.36f, -0.8f, 0.48f};  // in which the light travels
-    Color color{0.5f, 0.47f, 0.4f};       // added to the ambient light on a face that looks at the sun
+    Color color{0.42f, 0.38f, 0.3f};      // added to the ambient light on a face that looks at the sun
 };
 
 struct Fog {
@@ -36,7 +36,7 @@ struct Shadows {
 
 class Atmosphere {
 public:
-    static inline Color ambient{0.66f, 0.68f, 0.74f};
+    static inline Color ambient{0.74f, 0.76f, 0.82f};
     static inline Sun sun;
     static inline Fog fog;
     static inline Sky sky;

@@ -2,13 +2,13 @@
 // particle_presets.h has settings to start from.
 #pragma once
 
+#include <functional>
 #include <random>
 #include <vector>
 
 #include "engine/render/mesh.h"
+#include "engine/render/particle_looks.h"
 #include "engine/render/renderer.h"
-
-class Material;
 
 // Each particle picks its own value between the two.
 struct Spread {
@@ -17,9 +17,6 @@ struct Spread {
 
     float low, high;
 };
-
-// Streak is drawn along its flight; the others face the camera.
-enum class ParticleLook { Glow, Puff, Square, Star, Heart, Ring, Drop, Streak };
 
 struct ParticleSettings {
     bool playsOnEnable = true;
@@ -50,7 +47,7 @@ struct ParticleSettings {
 
 class ParticleSystem : public Renderer {
 public:
-    explicit ParticleSystem(ParticleSettings settings = {}) : settings(std::move(settings)) {}
+    explicit ParticleSystem(ParticleSettings initialSettings = {});
 
     ParticleSettings settings;  // may be changed while it plays
     bool emitting = true;       // switches rate and bursts off without stopping
@@ -66,7 +63,7 @@ public:
 
     void Emit(int count);
     // While it emits or any particle lives.
-    bool IsPlaying() const { return running_ || startsSoon_ || !particles_.empty(); }
+    bool IsPlaying() const { return running_ || (startsSoon_ && settings.playsOnEnable) || !particles_.empty(); }
     int ParticleCount() const { return static_cast<int>(particles_.size()); }
 
     Bounds WorldBounds() const override;
@@ -90,9 +87,13 @@ private:
     void Begin();
     void Advance(float seconds);
     void EmitOver(float seconds);
+    void Spawn(Vec3 worldOffset);
+    void MeasureExtent();
     float Pick(Spread spread);
     Vec3 PickDirection();
     Mat4 SpaceToWorld() const;
+    float WorldSizeFactor() const;
+    void AddQuad(MeshData& data, const Particle& particle, Vec3 center, Vec3 right, Vec3 up) const;
 
     std::vector<Particle> particles_;
     Bounds extent_;  // of the particles' positions, in their own space
@@ -101,6 +102,7 @@ private:
     bool burstIsDue_ = false;
     float loopTime_ = 0;
     float owed_ = 0;  // the fraction of a particle that the rate has earned
+    Vec3 lastPosition_;
     // Its own source, so that effects never change the course of the game.
     std::minstd_rand random_;
     Mesh quads_;

@@ -67,7 +67,7 @@ Mesh& Primitives::Sphere() {
         constexpr int kRings = kSegments / 2;
         std::vector<ProfilePoint> profile;
         for (int ring = 0; ring <= kRings; ++ring) {
-            Vec2 normal(std::sin(kPi * ring / kRings), -std::cos(kPi * ring / kRings));
+            Vec2 normal(ring < kRings ? std::sin(kPi * ring / kRings) : 0, -std::cos(kPi * ring / kRings));
             profile.push_back({normal * kHalf, normal});
         }
         return Lathe(profile);

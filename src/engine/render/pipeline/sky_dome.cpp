@@ -66,7 +66,7 @@ Ref<Mesh> MakeSun() {
 // Clouds are only ever seen from below, so a slab needs no top. All undersides lie in one plane; drawn after the
 // sides, they cover just what they should without a depth buffer.
 void AddCloudSlab(MeshData& data, Vec2 cloudMiddle, Rect outline, float thickness) {
-    constexpr Color32 kUnderside = Color32::From(Color::Hex(0xE6F1FC));
+    constexpr Color32 kUnderside = Color32::From(Color::Hex(0xE0EDFB));
     constexpr Color32 kSides[] = {Color32::From(kWhite), Color32::From(Color::Hex(0xF6FAFF))};
     Vec2 low = outline.min;
     Vec2 high = outline.Max();

@@ -1,0 +1,98 @@
+#include "engine/render/render_target.h"
+#include "stage.h"
+
+namespace {
+
+using CameraTest = Stage;
+
+TEST_F(CameraTest, ProjectionRaysAndPixelsAgree) {
+    camera->object.SetPosition({3, 2, 1});
+    camera->object.SetEuler({20, 90, 0});
+    camera->viewport = {{0.25f, 0}, {0.75f, 1}};
+    Vec3 point{11, 0, -2};  // ahead, and to the right
+    Show(Primitives::Cube(), Flat(kRed), point, Vec3(0.6f));
+
+    for (bool orthographic : {false, true}) {
+        camera->orthographic = orthographic;
+        Vec3 onScreen = camera->WorldToScreen(point);
+        EXPECT_GT(onScreen.x, 140);
+        EXPECT_THAT(At(point), IsColor(kRed));
+        EXPECT_THAT(camera->ScreenToWorld(onScreen), IsNear(point));
+        Ray ray = camera->ScreenRay(onScreen);
+        EXPECT_THAT(ray.PointAt(Distance(ray.origin, point)), IsNear(point));
+        EXPECT_LT(camera->WorldToViewport({-5, 2, 1}).z, 0);
+    }
+}
+
+TEST_F(CameraTest, ANegativeNearPlaneSeesBehindTheCamera) {
+    Square(Flat(kRed), {0, 0, -3});
+    EXPECT_THAT(At(0, 0), IsColor(kBlack));
+    camera->nearPlane = -10;
+    EXPECT_THAT(At(0, 0), IsColor(kRed));
+}
+
+TEST_F(CameraTest, CamerasStackByDepthAndSeeOnlyTheirLayers) {
+    Square(Flat(kRed), {0, 0, 2});
+    Square(Flat(kGreen), {1, 0, 9}).object.SetLayer("Front");
+    camera->layers = LayerMask::AllBut({"Front"});
+    EXPECT_THAT(At(1.5f, 0), IsColor(kBlack));
+
+    Camera& front = AddCamera();
+    front.layers = {"Front"};
+    front.backdrop = Backdrop::None;
+    front.depth = 1;
+    EXPECT_THAT(At(0.5f, 0), IsColor(kGreen));
+    EXPECT_THAT(At(-0.5f, 0), IsColor(kRed));
+    front.depth = -1;
+    EXPECT_THAT(At(0.5f, 0), IsColor(kRed));
+}
+
+TEST_F(CameraTest, ATargetCanBeReadAndShown) {
+    Camera& spy = AddCamera();
+    spy.object.SetPosition({100, 0, 0});
+    spy.backgroundColor = kClear;
+    spy.target = RenderTarget::Create({20, 20});
+    Square(Flat(kGreen), {100, 3, 5});
+    MeshRenderer& monitor = Show(Primitives::Quad(), Flat(kWhite), {0, 0, 5}, Vec3(10));
+    monitor.SharedMaterial().texture = spy.target;
+    EXPECT_THAT(At(0, 3), IsColor(kGreen));
+
+    spy.SetEnabled(false);
+    spy.object.Move({0, 6, 0});
+    spy.Render();
+    EXPECT_THAT(spy.target->Read().At(10, 4), IsColor(kGreen));
+    EXPECT_THAT(spy.target->Read().At(10, 16), IsColor(kClear));
+    EXPECT_THAT(spy.TakePicture({80, 10}).At(40, 2), IsColor(kGreen));
+}
+
+TEST_F(CameraTest, RenderersLearnWhetherTheyAreSeenWithoutDrawing) {
+    MeshRenderer& square = Square(Flat(kRed));
+    std::vector<bool> news;
+    square.seenChanged.Add(&square, [&](bool seen) { news.push_back(seen); });
+    auto seenAt = [&](Vec3 position) {
+        square.object.SetPosition(position);
+        Step();
+        return square.IsSeen();
+    };
+    EXPECT_TRUE(seenAt({10.9f, 0, 5}));
+    EXPECT_FALSE(seenAt({11.1f, 0, 5}));
+    EXPECT_FALSE(seenAt({0, 0, -1}));
+    EXPECT_TRUE(seenAt({0, 0, 5}));
+    square.object.SetActive(false);
+    EXPECT_FALSE(square.IsSeen());
+    EXPECT_THAT(news, testing::ElementsAre(true, false, true, false));
+
+    square.object.SetActive(true);
+    camera->layers = {"Other"};
+    EXPECT_FALSE(seenAt({0, 0, 5}));
+}
+
+TEST_F(CameraTest, WhatIsOutOfViewIsNotDrawn) {
+    Square(Flat(kRed));
+    Square(Flat(kRed), {30, 0, 5});
+    Drawing::SetEnabled(true);
+    Step();
+    EXPECT_EQ(Drawing::LastStatistics().drawCalls, 1);
+}
+
+}  // namespace

@@ -1,0 +1,81 @@
+#include "engine/render/draw_list.h"
+#include "stage.h"
+
+namespace {
+
+using DisplayTest = Stage;
+
+TEST_F(DisplayTest, TheWindowTurnsWithTheGame) {
+    Square(Flat(kRed), {0, 4, 5});
+    Drawing::SetEnabled(true);
+    Step();
+    int changes = 0;
+    Display::sizeChanged.Add(camera, [&] { ++changes; });
+
+    Display::SetOrientation(Orientation::Portrait);
+    Step();
+    EXPECT_EQ(Drawing::ReadScreen().Size(), Int2(100, 200));
+    EXPECT_THAT(At(0, 4), IsColor(kRed));
+    Display::SetOrientation(Orientation::Landscape);
+    EXPECT_EQ(Display::Size(), Int2(200, 100));
+    EXPECT_EQ(changes, 2);
+}
+
+TEST_F(DisplayTest, AWindowOfTheWrongShapeGetsBars) {
+    Display::SetOrientation(Orientation::Portrait);
+    Display::SetWindowSize({1000, 640});
+    EXPECT_EQ(Display::Size(), Int2(360, 640));
+    EXPECT_EQ(Display::WindowToScreen({330, 40}), Vec2(10, 600));
+    EXPECT_EQ(Display::ScreenToWindow({10, 600}), Vec2(330, 40));
+}
+
+TEST_F(DisplayTest, TheRenderScaleBlursTheWorldButNotTheInterface) {
+    Show(Primitives::Quad(), Flat(kRed), {-5, 0, 5}, Vec3(10));
+    Drawing::collectingInterface.Add(camera, [](DrawList& list) {
+        if (list.camera) return;
+        list.Add({.mesh = &Primitives::Quad(),
+                  .material = &Material::ForInterface(),
+                  .transform = ComposeMatrix({150, 50, 0}, Quat(), Vec3(40)),
+                  .tint = kGreen,
+                  .clip = Rect{{151, 0}, {1, 100}}});
+    });
+    Display::SetRenderScale(0.25f);
+
+    Bitmap screen = Drawing::ReadScreen();
+    EXPECT_THAT(screen.At(50, 50), IsColor(kRed));
+    EXPECT_THAT(screen.At(100, 50).r, testing::AllOf(testing::Gt(50), testing::Lt(200)));
+    EXPECT_THAT(screen.Cropped({150, 50}, {3, 1}).Pixels(),
+                testing::ElementsAre(IsColor(kBlack), IsColor(kGreen), IsColor(kBlack)));
+}
+
+TEST_F(DisplayTest, ModelsInTheInterfaceHideEachOtherButNotBehindTheWorld) {
+    Square(Flat(kRed), {0, 0, 1});
+    Drawing::collectingInterface.Add(camera, [material = Flat(kWhite)](DrawList& list) {
+        if (!list.camera) return;
+        for (auto [z, color] : {std::pair(5, kGreen), std::pair(9, kBlue)}) {
+            list.Add(
+                {&Primitives::Cube(), 0, material.Get(), ComposeMatrix({0, 0, z}, Quat(), Vec3(1)), nullptr, color});
+        }
+    });
+    EXPECT_THAT(At(0, 0), IsColor(kGreen));
+}
+
+TEST(DisplayDeathTest, UndrawnFramesNeedNoDisplayAndOpeningSaysWhatIsMissing) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    auto runWithoutDisplay = [] {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        Object::CreateRoot("Camera").Add<Camera>();
+        Object::CreateRoot("Cube").Add<MeshRenderer>(Primitives::Cube(), nullptr);
+        Frame::Step(0.02);
+        if (!TakeFaults().empty()) std::exit(1);
+        try {
+            Display::Open();
+        } catch (const DisplayError& error) {
+            std::fputs(error.what(), stderr);
+        }
+        std::exit(0);
+    };
+    EXPECT_EXIT(runWithoutDisplay(), testing::ExitedWithCode(0), "OpenGL ES 3.0");
+}
+
+}  // namespace
