@@ -15,6 +15,16 @@ Sampling PackagedSampling(const std::string& path) {
     return {.pixelated = has("pixelated"), .repeat = has("repeat"), .mipmaps = has("mipmaps")};
 }
 
+// Gives clear pixels the mean colour of the others, or mipmaps would darken leaves and fences towards black.
+Bitmap WithColoredHoles(Bitmap tile) {
+    Color32 hole = tile.Resized({1, 1}).At(0, 0);
+    hole.a = 0;
+    for (Color32& pixel : tile.Pixels()) {
+        if (pixel.a == 0) pixel = hole;
+    }
+    return tile;
+}
+
 }  // namespace
 
 Texture::Texture(Bitmap pixels, Sampling sampling) : sampling_(sampling) { SetPixels(std::move(pixels)); }
@@ -68,7 +78,7 @@ Ref<Texture> Texture::CutIntoLayers(int tileSize, Sampling sampling) const {
     Bitmap strip({tileSize, tileSize * count});
     for (int layer = 0; layer < count; ++layer) {
         Int2 corner = Int2(layer % grid.x, layer / grid.x) * tileSize;
-        strip.Paste(pixels_.Cropped(corner, Int2(tileSize)), {0, layer * tileSize});
+        strip.Paste(WithColoredHoles(pixels_.Cropped(corner, Int2(tileSize))), {0, layer * tileSize});
     }
     Ref<Texture> array = Create(std::move(strip), sampling);
     array->layers_ = count;

@@ -74,7 +74,10 @@ TEST_F(SurfaceTest, ALargeMeshWithSeveralPartsCanChange) {
     EXPECT_THAT(At(1, 0), IsColor(kBlue));
 
     for (Vec3& position : mesh->Edit().positions) position.x += 2;
+    mesh->ForgetVerticesOnceDrawn();
     EXPECT_THAT(At(1, 0), IsColor(kRed));
+    EXPECT_EQ(mesh->Data().positions.capacity(), 0u);
+    EXPECT_THAT(At(3, 0), IsColor(kBlue));
 }
 
 TEST_F(SurfaceTest, BoundsAreValidAtOnceAndWhileInactive) {
