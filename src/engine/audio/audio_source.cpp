@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/audio/audio.h"
+#include "engine/render/camera.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/object.h"
 #include "engine/scene/resources.h"
@@ -176,6 +177,6 @@ Ref<Object> AudioListener::Ear() {
     for (auto listener = listeners.rbegin(); listener != listeners.rend(); ++listener) {
         if (*listener && (*listener)->IsRunning()) return (*listener)->object;
     }
-    // TODO: fall back on Camera::Main once it exists
-    return nullptr;
+    const Ref<Camera> camera = Camera::Main();
+    return camera ? &camera->object : nullptr;
 }

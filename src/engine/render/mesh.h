@@ -29,8 +29,8 @@ public:
     const Bounds& GetBounds() const;
     void SetBounds(const Bounds& bounds) { bounds_ = bounds; }
 
-    // For a large mesh that nothing reads: Data() loses its vertices once they are on the graphics card. The next change
-    // must fill the mesh anew, and ends this.
+    // For a large mesh that nothing reads: Data() loses its vertices once they are on the graphics card. The next
+    // change must fill the mesh anew, and ends this.
     void ForgetVerticesOnceDrawn() { forgetsVertices_ = true; }
 
     // Up to date. Throws when an index or the length of a list does not fit the positions. For the drawing code.
