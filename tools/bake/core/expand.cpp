@@ -149,10 +149,14 @@ private:
 
     void Each(const Line& line, const std::vector<Line>& body, Scope scope, std::vector<Line>& out) {
         if (line.options.empty()) line.Fail("'each' needs name=first,second,...");
-        size_t count = line[line.options.front().first].List().size();
+        // Semicolons part values that have commas in them.
+        auto valuesOf = [&](const auto& option) {
+            return line[option.first].List(option.second.find(';') == std::string::npos ? ',' : ';');
+        };
+        size_t count = valuesOf(line.options.front()).size();
         for (size_t round = 0; round < count; ++round) {
             for (const auto& option : line.options) {
-                std::vector<Field> list = line[option.first].List();
+                std::vector<Field> list = valuesOf(option);
                 if (list.size() != count) line.Fail("the lists differ in length");
                 scope.values[option.first] = list[round].Text();
             }

@@ -64,6 +64,9 @@ FacesBySide ShapeOf(const Line& line, const Bounds& box) {
             corner =
                 box.Center() + corner * box.HalfSize() * Vec3(width.x, 1, width.y) + Vec3(lean.x, 0, lean.y) * height;
         }
+        // A full taper brings corners together.
+        face.corners.erase(std::unique(face.corners.begin(), face.corners.end()), face.corners.end());
+        if (face.corners.size() > 1 && face.corners.front() == face.corners.back()) face.corners.pop_back();
         if (face.Normal() != Vec3(0)) sides[side].push_back(std::move(face));
     }
     return sides;

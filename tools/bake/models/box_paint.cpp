@@ -60,7 +60,8 @@ void PaintLayers(Bitmap& picture, const Line& box, const Side& side, const Paint
         if (fine && !std::exchange(isEnlarged, true)) picture = Enlarged(picture, 2);
 
         Line layer = line.After(1);
-        if (!IsLayerKind(layer.Keyword()))
+        bool isBareColor = !layer[1] && paints.palette.Knows(layer[0].Text(""));  // "sand" is a pattern too
+        if (isBareColor || !IsLayerKind(layer.Keyword()))
             layer.words.insert(layer.words.begin(), layer.children.empty() ? "mottle" : "pixels");
         if (isReflected) picture = Mirrored(picture);
         PaintLayer(picture, layer, paints);

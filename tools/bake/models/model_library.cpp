@@ -69,6 +69,10 @@ private:
 
     void Adopt(Sketch& parent, Sketch node, const Line& line) {
         Pose(node, line, PositionIn(line));
+        if (node.rotation == Quat() && node.scale == Vec3(1)) {
+            for (const Bounds& box : parent.boxes)
+                node.boxes.push_back({box.min - node.position, box.max - node.position});
+        }
         Fill(node, line.children);
         std::vector<Sketch> nodes{node};
         if (line["mirror"] || line.HasFlag("mirror")) {

@@ -44,9 +44,9 @@ public:
 
 private:
     static Color LightOn(Vec3 normal) {
-        constexpr Vec3 kToSun(-0.42f, 0.72f, -0.55f);
-        constexpr Color kShade{0.66f, 0.66f, 0.76f}, kSunlit{1.05f, 1.04f, 1.0f};
-        return Lerp(kShade, kSunlit, Dot(normal, kToSun) * 0.95f + 0.25f);
+        constexpr Vec3 kToSun(-0.42f, 0.62f, -0.66f);
+        constexpr Color kShade{0.68f, 0.67f, 0.73f}, kSunlit{1.05f, 1.04f, 1.0f};
+        return Lerp(kShade, kSunlit, Dot(normal, kToSun) * 0.9f + 0.3f);
     }
 
     void Plot(int x, int y, float depth, Vec2 uv, Color light) {

@@ -30,7 +30,7 @@ struct Sketch {
     Vec3 scale{1};
     bool active = true;
     std::vector<Face> faces;
-    std::vector<Bounds> boxes;  // those that lie along the axes
+    std::vector<Bounds> boxes;  // its own and its ancestors', where they lie along its axes
     std::vector<Sketch> children;
 
     // This node or one below it. Null when none has the name.

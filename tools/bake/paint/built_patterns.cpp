@@ -109,7 +109,7 @@ Painter Frame(const Brush& brush) {
 
 Painter Glass(const Brush& brush) {
     Color color = brush.Main();
-    return [=, frame = brush.Option("frame", Shade(color, 2.5f)), pane = brush.line["pane"].Number(0.3f)](Int2 p) {
+    return [=, frame = brush.Option("frame", Shade(color, 4)), pane = brush.line["pane"].Number(0.3f)](Int2 p) {
         if (FromEdge(p, brush.size) == 0) return Shade(frame, Bevel(p, brush.size) < 0 ? -1 : 0);
         int diagonal = p.x + p.y;
         int fromEnd = brush.size.x + brush.size.y - 2 - diagonal;

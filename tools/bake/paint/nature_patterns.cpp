@@ -85,12 +85,21 @@ Painter Crystal(const Brush& brush) {
     };
 }
 
+// Small leaves scattered over a dark depth, the lower ones in front.
 Painter Leaves(const Brush& brush) {
     return [=, color = brush.Main(), holes = brush.line["holes"].Number(0.3f)](Int2 p) {
-        Noise::Stone leaf = brush.noise.Stones(p, 4);
-        float light = Lighting(leaf.offset);
-        if (leaf.rim < 0.45f && light < 0) return brush.noise.Other(3).At(p) < holes ? kClear : Shade(color, -2.2f);
-        return Shade(color, std::round(Clamp(light * 0.75f + leaf.tone - 0.5f, -1, 2)) * 0.85f);
+        constexpr int kPitch = 4;
+        constexpr std::string_view kLeaf[] = {".66.", "6754", "5543", ".43."};
+        for (int index = 0; index < 9; ++index) {
+            Int2 cell = p / kPitch + Int2(index % 3 - 1, 1 - index / 3);
+            Int2 home = cell * kPitch;
+            Vec2 jitter(brush.noise.At(home), brush.noise.Other(1).At(home));
+            Int2 inside = p - home - Int2(jitter * 2.99f) + Int2(Wrap(cell.y, 2) * 2, 1);
+            if (std::min(inside.x, inside.y) < 0 || std::max(inside.x, inside.y) >= kPitch) continue;
+            char step = kLeaf[inside.y][inside.x];
+            if (step != '.') return Shade(color, (step - '5') * 0.75f + (brush.noise.Other(2).At(home) > 0.6f) * 0.75f);
+        }
+        return brush.noise.Other(3).Smooth(p, {2, 2}) < holes ? kClear : Shade(color, -2.2f);
     };
 }
 
@@ -115,13 +124,28 @@ Painter Rings(const Brush& brush) {
     };
 }
 
-Painter Waves(const Brush& brush) {
+Painter Veins(const Brush& brush) {
     Color color = brush.Main();
     return [=, crest = brush.Option("crest", Shade(color, 2.2f).WithAlpha(color.a))](Int2 p) {
-        Noise::Stone cell = brush.noise.Stones({p.x, p.y}, 2);
+        Noise::Stone cell = brush.noise.Stones(p, 2);
         float rim = cell.rim + brush.noise.Other(1).Smooth(p, {4, 2}) - 0.5f;
         if (rim < 0.35f) return crest;
         return rim < 1.2f ? Lerp(color, crest, 0.35f) : Shade(color, rim < 2.4f ? 0 : -0.5f);
+    };
+}
+
+Painter Waves(const Brush& brush) {
+    Color color = brush.Main();
+    return [=, crest = brush.Option("crest", Shade(color, 2.6f))](Int2 p) {
+        constexpr int kPitch = 8;
+        auto swell = [&](int row) { return RoundToInt(1.2f * std::sin((p.x + row * 6) * 2 * kPi / kTileSize)); };
+        int row = Wrap(p.y + 2) / kPitch;
+        int below = Wrap(p.y + 2, kPitch) - 2 + swell(row);
+        int along = Wrap(p.x + row * 6);
+        if (below == 0) return along < 7 ? crest : Lerp(color, crest, 0.35f);
+        if (below == 1 && along > 0 && along < 9) return Shade(color, -0.6f);
+        if (below == 4 && along > 9 && along < 13) return Lerp(color, crest, 0.5f);
+        return Shade(color, 0.22f * brush.noise.Clumps(p, {8, 2}));
     };
 }
 
@@ -166,6 +190,7 @@ constexpr LayerKind kKinds[] = {
     {"bark", Bark},
     {"rings", Rings, "bark"},
     {"waves", Waves, "crest"},
+    {"veins", Veins, "crest"},
     {"ore", Ore, "count"},
     {"speckle", Speckle, "density"},
     {"fringe", Fringe, "depth"},

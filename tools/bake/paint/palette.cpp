@@ -11,8 +11,9 @@ constexpr const char* kSuffixes = "+-/";
 constexpr float kStrongestDarkening = 0.885f;
 constexpr float kWeakestDarkening = 0.84f;
 constexpr float kBrightening = 1.085f;
+constexpr float kPalingForBrightening = 1.3f;
 constexpr Color kShadowTint = Color::Hex(0x1C2060);
-constexpr Color kLightTint = Color::Hex(0xFFF8D0);
+constexpr Color kLightTint = Color::Hex(0xFFF6DA);
 constexpr float kShadowTintPerStep = 0.035f;
 constexpr float kLightTintPerStep = 0.085f;
 
@@ -24,9 +25,12 @@ Color Darker(Color color, float steps) {
     return Lerp({darken(color.r), darken(color.g), darken(color.b)}, kShadowTint, kShadowTintPerStep * steps);
 }
 
+// What brightening cannot give without changing the hue is made up by paling.
 Color Lighter(Color color, float steps) {
-    Color lit = color.Shaded(std::pow(kBrightening, steps));
-    Color tinted = Lerp({Clamp01(lit.r), Clamp01(lit.g), Clamp01(lit.b)}, kLightTint, kLightTintPerStep * steps);
+    float wanted = std::pow(kBrightening, steps);
+    float possible = std::min(wanted, 1 / std::max({color.r, color.g, color.b, 0.001f}));
+    Color lit = Lerp(color.Shaded(possible), kWhite, (wanted - possible) * kPalingForBrightening);
+    Color tinted = Lerp(lit, kLightTint, kLightTintPerStep * steps);
     return {std::max(tinted.r, color.r), std::max(tinted.g, color.g), std::max(tinted.b, color.b)};
 }
 

@@ -45,6 +45,7 @@ void BakeTiles(Job& job) {
         ++place;
     }
     job.Write("blocks/atlas.png", atlas.EncodePng());
+    job.Write("blocks/atlas.texture", "pixelated\n");
     job.Write("blocks/atlas.txt", description);
 }
 

@@ -87,6 +87,7 @@ std::vector<Line> SpriteLines(SpriteSources& sources, const Line& line) {
     for (const std::string& name : sources.models.NamesIn(line[1])) {
         Line& one = lines.emplace_back(line);
         one.words = {"model", line["prefix"].Text("") + name, Beside(line[1].Text(), name)};
+        one.words.insert(one.words.end(), line.words.begin() + 2, line.words.end());
         std::erase_if(one.options, [](const auto& option) { return option.first == "prefix"; });
     }
     return lines;
