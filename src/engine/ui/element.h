@@ -135,8 +135,9 @@ private:
     Vec2 AnchorPoint() const;
     Canvas* Root() const;
     Mat4 LocalToScreenMatrix() const;
+    float PreferredSize(Axis axis) const;
     void Apply(Vec2 offset);
-    void FollowParent();
+    void FollowParent(const Rect& parentRect);
     void Relayout();
 
     Vec2 anchorMin_ = Center, anchorMax_ = Center, pivot_ = Center;

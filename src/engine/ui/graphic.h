@@ -48,6 +48,8 @@ public:
 protected:
     // The buffer comes empty.
     virtual void FillVertices(VertexBuffer& buffer);
+    // For geometry that depends on something which cannot mark it dirty.
+    virtual bool IsGeometryOutdated() const { return false; }
 
     // Stores a value and, when it differs, marks the geometry dirty. Tells whether it differed.
     template <class T>

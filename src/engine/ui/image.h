@@ -15,6 +15,8 @@ class PictureGraphic : public Graphic {
 public:
     // Pointer hits need at least this alpha in the picture.
     float hitAlpha = 0;
+    // Whether it draws the plain rectangle while it has no texture.
+    bool showsWhenEmpty = true;
 
     const PictureSettings& Settings() const { return settings_; }
     void SetMode(DrawMode mode) { Change(settings_.mode, mode); }

@@ -19,6 +19,7 @@ public:
     virtual void Arrange() = 0;
 
 protected:
+    void AtEnable() override;
     std::vector<Element*> Items() const;
 };
 

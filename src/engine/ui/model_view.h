@@ -33,13 +33,20 @@ public:
     void SetTurn(Vec2 turn);
 
     // For the drawing code.
-    void Collect(DrawList& list, Color tint, const std::optional<Rect>& clip) const;
+    struct Dressing {
+        Color tint;
+        Vec3 shift;  // in the world
+        std::optional<Rect> clip;
+    };
+    void Collect(DrawList& list, const Dressing& dressing) const;
 
 protected:
     void FillVertices(VertexBuffer&) override {}
     void AfterFrame() override;
 
 private:
+    Object& ClearedStand();
+    void AdoptRenderers();
     void Measure();
     void Pose();
 

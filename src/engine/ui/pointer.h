@@ -42,6 +42,8 @@ public:
 
     // How many pixels the finger must move before the drag begins.
     virtual float DragThreshold() const { return kUsualThreshold; }
+    // A finger has landed, which may or may not go on to drag.
+    virtual void OnDragPossible(PointerEvent&) {}
     virtual void OnDragBegin(PointerEvent&) {}
     // In every frame in which the finger moves.
     virtual void OnDrag(PointerEvent&) {}

@@ -26,6 +26,9 @@ struct VertexBuffer {
 
     static Corners CornersOf(const Rect& rect);
 
+    // The box round the vertices.
+    Rect Extent() const;
+
     void Clear();
     // Four vertices in the order of Corners, and the triangles (0, 1, 2) and (2, 3, 0).
     void AddQuad(const Corners& positions, const Corners& uvs, Color32 color, float edge = 0);

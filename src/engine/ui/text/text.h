@@ -47,15 +47,17 @@ public:
 
 protected:
     void FillVertices(VertexBuffer& buffer) override;
+    bool IsGeometryOutdated() const override;
 
 private:
-    float WrapWidth(float fontSize) const;
+    Paragraph::Lines LinesAt(float fontSize) const;
     bool FitsAt(float fontSize) const;
 
     std::string text_;
     Paragraph paragraph_;
     TextStyle style_;
     float smallestScale_ = 1;
+    int atlasEdition_ = 0;
     bool wraps_ = true;
     bool readsTags_ = true;
 };

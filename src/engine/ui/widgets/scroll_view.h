@@ -6,7 +6,7 @@
 
 namespace ui {
 
-class ScrollView : public ElementComponent, public PressHandler, public DragHandler, public WheelHandler {
+class ScrollView : public ElementComponent, public DragHandler, public WheelHandler {
 public:
     // A child that starts at the top or at the left, and spans the view the other way.
     Ref<Element> content;
@@ -36,7 +36,7 @@ protected:
     void MoveTo(float position);
 
 private:
-    void OnPointerDown(PointerEvent&) override { StopMoving(); }
+    void OnDragPossible(PointerEvent&) override { StopMoving(); }
     void OnDragBegin(PointerEvent& pointer) override;
     void OnDrag(PointerEvent& pointer) override;
     void OnDragEnd(PointerEvent& pointer) override;

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "engine/ui/widgets/control.h"
 
@@ -23,7 +22,7 @@ public:
     Ref<Text> placeholder;
     Ref<Graphic> caret;
 
-    std::string GetText() const { return TextBefore(characters_.size()); }
+    std::string GetText() const;
     void SetText(const std::string& text);
 
     bool HasFocus() const { return focused_; }
@@ -38,11 +37,10 @@ private:
     bool WasPressedElsewhere() const;
     void Apply(const TextEdit& edit);
     void Insert(const std::string& text);
-    std::string TextBefore(size_t end) const;
     float WidthBefore(size_t end) const;
     void Show();
 
-    std::vector<std::string> characters_;
+    std::u32string characters_;
     size_t cursor_ = 0;
     double lastEditTime_ = 0;
     bool focused_ = false;

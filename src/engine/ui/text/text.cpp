@@ -1,0 +1,87 @@
+#include "engine/ui/text/text.h"
+
+#include "engine/render/texture.h"
+#include "engine/ui/drawing/materials.h"
+#include "engine/ui/text/glyph_atlas.h"
+
+namespace ui {
+namespace {
+
+constexpr int kBestFitSteps = 7;
+// A line's height includes some air, which may jut out of the rectangle.
+constexpr float kSpareAirInEms = 0.15f;
+
+}  // namespace
+
+Text::Text(const TextStyle& style, std::string text) {
+    blocksPointer = false;
+    SetStyle(style);
+    SetText(std::move(text));
+}
+
+void Text::SetText(std::string text) {
+    if (text == text_) return;
+    text_ = std::move(text);
+    paragraph_ = Paragraph(text_, readsTags_);
+    MarkAllDirty();
+}
+
+void Text::SetReadsTags(bool reads) {
+    readsTags_ = reads;
+    paragraph_ = Paragraph(text_, readsTags_);
+    MarkAllDirty();
+}
+
+void Text::SetStyle(const TextStyle& style) {
+    SetColor(style.color);
+    if (Change(style_, style)) MarkLayoutDirty();
+}
+
+void Text::SetWraps(bool wraps) {
+    if (Change(wraps_, wraps)) MarkLayoutDirty();
+}
+
+void Text::SetSmallestScale(float share) { Change(smallestScale_, Clamp(share, 0.01f, 1)); }
+
+Paragraph::Lines Text::LinesAt(float fontSize) const {
+    return paragraph_.Break(wraps_ ? element.Width() / fontSize : Paragraph::kUnlimited, style_.lineSpacing);
+}
+
+bool Text::FitsAt(float fontSize) const {
+    const Paragraph::Lines lines = LinesAt(fontSize);
+    const Vec2 room = element.Size() / fontSize + Vec2(0.01f, kSpareAirInEms);
+    return !lines.splitsWord && lines.size.x <= room.x && lines.size.y <= room.y;
+}
+
+float Text::FittedFontSize() const {
+    if (smallestScale_ == 1 || FitsAt(style_.size)) return style_.size;
+    float fitting = style_.size * smallestScale_, tooLarge = style_.size;
+    for (int step = 0; step < kBestFitSteps; ++step) {
+        const float middle = (fitting + tooLarge) / 2;
+        (FitsAt(middle) ? fitting : tooLarge) = middle;
+    }
+    return fitting;
+}
+
+float Text::PreferredSize(Axis axis) const {
+    if (axis == Vertical) return LinesAt(style_.size).size.y * style_.size;
+    return paragraph_.Break(Paragraph::kUnlimited, style_.lineSpacing).size.x * style_.size;
+}
+
+Rect Text::TextRect() const {
+    const float fontSize = FittedFontSize();
+    const Vec2 size = LinesAt(fontSize).size * fontSize;
+    return {element.LocalRect().min + (element.Size() - size) * style_.align, size};
+}
+
+Ref<Texture> Text::MainTexture() const { return GlyphAtlas::GetTexture(); }
+Material& Text::DefaultMaterial(bool) const { return LetterMaterial(); }
+bool Text::IsGeometryOutdated() const { return atlasEdition_ != GlyphAtlas::Edition(); }
+
+void Text::FillVertices(VertexBuffer& buffer) {
+    atlasEdition_ = GlyphAtlas::Edition();
+    const float fontSize = FittedFontSize();
+    paragraph_.AddTo(buffer, LinesAt(fontSize), Style().Sized(fontSize), element.LocalRect());
+}
+
+}  // namespace ui
