@@ -57,6 +57,7 @@ private:
     void FitContent();
     void ShowVisibleCells();
     Object& TakeCell();
+    void Provide(int index);
 
     ListSettings settings_;
     Template template_;

@@ -21,6 +21,7 @@ public:
     const PictureSettings& Settings() const { return settings_; }
     void SetMode(DrawMode mode) { Change(settings_.mode, mode); }
     void SetPreserveAspect(bool preserve) { Change(settings_.preserveAspect, preserve); }
+    void SetCentersPicture(bool centers) { Change(settings_.centersPicture, centers); }
     void SetFillCenter(bool fill) { Change(settings_.fillCenter, fill); }
     // Another method starts at origin 0.
     void SetFillMethod(FillMethod method);

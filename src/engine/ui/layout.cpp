@@ -44,9 +44,17 @@ void LineLayout::SetSettings(const LineSettings& settings) {
     element.MarkLayoutDirty();
 }
 
+// An empty label in a row leaves no gap behind.
+bool LineLayout::TakesRoom(const Element& item) const { return DecidesSize(item, axis_) || item.WantedSize(axis_) > 0; }
+
+float LineLayout::Gaps(const std::vector<Element*>& items) const {
+    const auto count = std::ranges::count_if(items, [this](const Element* item) { return TakesRoom(*item); });
+    return count > 1 ? settings_.gap * (count - 1) : 0;
+}
+
 float LineLayout::PreferredSize(Axis axis) const {
     const std::vector<Element*> items = Items();
-    float size = axis == axis_ ? Gaps(items.size()) : 0;
+    float size = axis == axis_ ? Gaps(items) : 0;
     for (const Element* item : items) {
         size = axis == axis_ ? size + item->WantedSize(axis) : std::max(size, item->WantedSize(axis));
     }
@@ -60,7 +68,7 @@ void LineLayout::LimitWidths(const std::vector<Element*>& items) const {
         for (Element* item : items) item->SetWidthLimit(room);
         return;
     }
-    float rigid = Gaps(items.size()), elastic = 0;
+    float rigid = Gaps(items), elastic = 0;
     for (const Element* item : items) {
         if (item->Fits(Horizontal)) {
             elastic += item->WantedSize(Horizontal);
@@ -78,7 +86,7 @@ void LineLayout::LimitWidths(const std::vector<Element*>& items) const {
 
 std::vector<float> LineLayout::Lengths(const std::vector<Element*>& items, float room) const {
     std::vector<float> lengths;
-    float spare = room - Gaps(items.size()), weights = 0;
+    float spare = room - Gaps(items), weights = 0;
     for (const Element* item : items) {
         lengths.push_back(DecidesSize(*item, axis_) ? 0 : OwnSize(*item, axis_));
         spare -= lengths.back();
@@ -95,7 +103,7 @@ void LineLayout::Arrange() {
     LimitWidths(items);
     const Rect room = settings_.padding.Inside(element.LocalRect());
     const std::vector<float> lengths = Lengths(items, room.size[axis_]);
-    const float total = std::accumulate(lengths.begin(), lengths.end(), Gaps(items.size()));
+    const float total = std::accumulate(lengths.begin(), lengths.end(), Gaps(items));
     const Axis across = Across(axis_);
 
     float edge = room.min[axis_] + (room.size[axis_] - total) * settings_.align[axis_];
@@ -108,7 +116,7 @@ void LineLayout::Arrange() {
         place.min[axis_] = axis_ == Vertical ? edge - lengths[index] : edge;
         place.min[across] = room.min[across] + (room.size[across] - place.size[across]) * settings_.align[across];
         item.PlaceAt(place);
-        edge += (lengths[index] + settings_.gap) * (axis_ == Vertical ? -1 : 1);
+        if (TakesRoom(item)) edge += (lengths[index] + settings_.gap) * (axis_ == Vertical ? -1 : 1);
     }
 }
 
@@ -120,12 +128,12 @@ void GridLayout::SetSettings(const GridSettings& settings) {
 }
 
 // Columns and rows.
-Int2 GridLayout::Shape(int itemCount) const {
+Int2 GridLayout::Shape(int itemCount, float width) const {
     if (itemCount == 0) return {0, 0};
     auto linesOf = [itemCount](int length) { return (itemCount + length - 1) / length; };
     if (settings_.rows > 0) return {linesOf(settings_.rows), std::min(settings_.rows, itemCount)};
     constexpr float kSlack = 0.01f;
-    const float room = WidthAtMost(element, settings_.padding) + settings_.gap + kSlack;
+    const float room = width - settings_.padding.Total().x + settings_.gap + kSlack;
     const int fitting = FloorToInt(room / (settings_.cellSize.x + settings_.gap));
     const int columns = Clamp(settings_.columns > 0 ? settings_.columns : fitting, 1, itemCount);
     return {columns, linesOf(columns)};
@@ -136,13 +144,14 @@ Vec2 GridLayout::Extent(Int2 shape) const {
 }
 
 float GridLayout::PreferredSize(Axis axis) const {
-    return (Extent(Shape(static_cast<int>(Items().size()))) + settings_.padding.Total())[axis];
+    const Int2 shape = Shape(static_cast<int>(Items().size()), axis == Horizontal ? kUnlimited : element.Width());
+    return (Extent(shape) + settings_.padding.Total())[axis];
 }
 
 void GridLayout::Arrange() {
     const std::vector<Element*> items = Items();
     const int count = static_cast<int>(items.size());
-    const Int2 shape = Shape(count);
+    const Int2 shape = Shape(count, element.Width());
     const Rect room = settings_.padding.Inside(element.LocalRect());
     const Vec2 extent = Extent(shape), stride = settings_.cellSize + settings_.gap;
     const Vec2 first = room.min + (room.size - extent) * settings_.align + Vec2(0, extent.y - settings_.cellSize.y);

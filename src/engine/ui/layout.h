@@ -45,7 +45,8 @@ public:
 private:
     void LimitWidths(const std::vector<Element*>& items) const;
     std::vector<float> Lengths(const std::vector<Element*>& items, float room) const;
-    float Gaps(size_t itemCount) const { return itemCount > 1 ? settings_.gap * (itemCount - 1) : 0; }
+    float Gaps(const std::vector<Element*>& items) const;
+    bool TakesRoom(const Element& item) const;
 
     Axis axis_;
     LineSettings settings_;
@@ -73,7 +74,7 @@ public:
     void Arrange() override;
 
 private:
-    Int2 Shape(int itemCount) const;
+    Int2 Shape(int itemCount, float width) const;
     Vec2 Extent(Int2 shape) const;
 
     GridSettings settings_;

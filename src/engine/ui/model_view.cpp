@@ -106,7 +106,7 @@ void ModelView::Collect(DrawList& list, const Dressing& dressing) const {
     for (DrawCall& call : calls) {
         Relight(call);
         call.tint = call.tint * dressing.tint;
-        call.transform[3] += Vec4(dressing.shift, 0);
+        call.transform = dressing.displacement * call.transform;
         call.clip = dressing.clip;
     }
     // Models lie over each other in the interface's order, not by their depth.

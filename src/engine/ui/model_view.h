@@ -35,7 +35,7 @@ public:
     // For the drawing code.
     struct Dressing {
         Color tint;
-        Vec3 shift;  // in the world
+        Mat4 displacement;  // by effects, in the world
         std::optional<Rect> clip;
     };
     void Collect(DrawList& list, const Dressing& dressing) const;

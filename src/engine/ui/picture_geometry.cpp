@@ -105,12 +105,12 @@ private:
     bool HasBorder() const { return source_.border != Margins(); }
     float Density() const { return source_.pixelsPerUnit * source_.borderDensity; }
 
-    // Scaling about zero keeps the pivot in its place.
     Rect DrawingRect(bool preserveAspect) const {
         if (!preserveAspect || rect_.IsEmpty()) return rect_;
         const Vec2 ratio = rect_.size / source_.size;
         const Vec2 shrink = std::min(ratio.x, ratio.y) / ratio;
-        return {rect_.min * shrink, rect_.size * shrink};
+        const Vec2 fixed = settings_.centersPicture ? rect_.Center() : Vec2(0);
+        return {fixed + (rect_.min - fixed) * shrink, rect_.size * shrink};
     }
 
     Slices Slice(int axis) const {

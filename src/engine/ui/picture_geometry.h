@@ -23,6 +23,7 @@ struct PictureSource {
 struct PictureSettings {
     DrawMode mode = DrawMode::Simple;
     bool preserveAspect = false;  // Simple and Filled
+    bool centersPicture = false;  // where the aspect is preserved: in the middle, instead of towards the pivot
     bool fillCenter = true;       // Sliced and Tiled
 
     FillMethod fillMethod = FillMethod::Radial360;

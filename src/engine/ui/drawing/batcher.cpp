@@ -66,10 +66,11 @@ void Batcher::Build(std::span<const SheetItem> items, const Mat4& worldToScreen)
 }
 
 void Batcher::AddModel(const SheetItem& item, ModelView& model, const Rect& area) {
-    const Vec3 shift = Vec3(item.transform[3]) - model.object.Position();
+    const Mat4& world = model.object.WorldMatrix();
+    const Mat4 displacement = item.transform == world ? Mat4(1) : item.transform * glm::inverse(world);
     batches_.push_back({.order = item.order,
                         .model = model,
-                        .dressing = {item.tint * model.GetColor(), shift, item.clip},
+                        .dressing = {item.tint * model.GetColor(), displacement, item.clip},
                         .covered = {area}});
 }
 

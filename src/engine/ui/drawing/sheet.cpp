@@ -101,7 +101,7 @@ void Sheet::Visit(Object& object, SheetItem inherited, bool isDisplaced) {
         }
         if (IfEnabled(element->graphic_)) AddItem(*element, inherited);
         if (IfEnabled(element->mask_)) {
-            const Rect window = element->ScreenRect();
+            const Rect window = Project(worldToScreen_ * inherited.transform, element->LocalRect());
             inherited.clip = inherited.clip ? inherited.clip->Intersection(window) : window;
         }
     }

@@ -40,25 +40,30 @@ struct Look {
 };
 
 // Buttons
-inline constexpr Look Confirm{"kit_green", Outlined, 6};  // also: buy
-inline constexpr Look Neutral{"kit_blue", Outlined, 6};   // also: watch an ad
-inline constexpr Look Reward{"kit_gold", Outlined, 6};
-inline constexpr Look Danger{"kit_red", Outlined, 6};
-inline constexpr Look Ribbon{"kit_brick", Title, 6};
-inline constexpr Look Plain{"kit_cream", Body, 6};
+inline constexpr Look Confirm{"button_green", Outlined, 6};  // also: buy
+inline constexpr Look Neutral{"button_blue", Outlined, 6};   // also: watch an ad
+inline constexpr Look Reward{"button_gold", Outlined, 6};
+inline constexpr Look Danger{"button_red", Outlined, 6};
+inline constexpr Look Ribbon{"ribbon", Title, 6};
+inline constexpr Look Plain{"button_cream", Body, 6};
+inline constexpr Look Special{"button_purple", Outlined, 6};
+inline constexpr Look Dark{"button_slate", Outlined, 6};
 inline constexpr Look Bare{""};  // nothing but the content
 
 // Surfaces
-inline constexpr Look Paper{"kit_paper", Body};  // a dialog's panel
-inline constexpr Look Card{"kit_card", Body};    // cream and outlined, for slots and bubbles over the world
-inline constexpr Look Tile{"kit_tile", Body};    // sand, for cells and rows on a panel
-inline constexpr Look SelectedTile{"kit_tile_selected", Body};
-inline constexpr Look SelectedTab{"kit_tab_selected", Outlined.Sized(24)};
-inline constexpr Look Well{"kit_well", Body};  // sunken, behind lists and pictures
-inline constexpr Look Glass{"kit_glass"};      // dark and see-through, over the world
-inline constexpr Look Rounded{"kit_rounded"};  // white, for tinting
+inline constexpr Look Paper{"panel", Body};  // a dialog's panel
+inline constexpr Look Card{"card", Body};    // cream and outlined, for notices over the world
+inline constexpr Look Tile{"cell", Body};    // sand, for cells and rows on a panel
+inline constexpr Look SelectedTile{"cell_selected", Body};
+inline constexpr Look Slot{"slot", Body};
+inline constexpr Look SelectedSlot{"slot_selected", Body};
+inline constexpr Look RestingTab{"tab", Body};
+inline constexpr Look SelectedTab{"tab_selected", Outlined.Sized(24)};
+inline constexpr Look Well{"inset", Body};  // sunken, behind lists and pictures
+inline constexpr Look Glass{"tray"};      // dark and see-through, over the world
+inline constexpr Look Rounded{"rounded"};  // white, for tinting
 
-// A sprite of the interface atlas (assets/sprites), or one by its full resource path. An empty name gives an empty Ref,
+// A sprite of the kit (assets/sprites/kit.sprites) by name, or any other by its resource path. An empty name gives an empty Ref,
 // and an unknown one throws.
 Ref<Sprite> GetSprite(std::string_view name);
 

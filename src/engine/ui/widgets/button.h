@@ -45,7 +45,7 @@ private:
 
     RoutineHandle settling_;
     int fingers_ = 0;
-    int hovering_ = 0;
+    bool leftBehind_ = false;  // the finger that pressed it has slid off
     float depth_ = 0;  // 1 when fully pressed
 };
 

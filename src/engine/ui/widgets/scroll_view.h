@@ -43,7 +43,7 @@ private:
     void OnWheel(PointerEvent&, Vec2 notches) override;
 
     float Direction() const { return axis_ == Vertical ? 1.0f : -1.0f; }
-    float FingerPosition(const PointerEvent& pointer) const;
+    float FingerPosition(Vec2 screenPoint) const;
     void Coast(float seconds);
     void ShowThumb();
 

@@ -25,7 +25,7 @@ public:
     std::string GetText() const;
     void SetText(const std::string& text);
 
-    bool HasFocus() const { return focused_; }
+    bool HasFocus() const;
     void Focus();
     void Unfocus();
 
@@ -34,6 +34,7 @@ private:
     void EachFrame() override;
     void OnPointerClick(PointerEvent& pointer) override;
 
+    void LetGoOfKeys();
     bool WasPressedElsewhere() const;
     void Apply(const TextEdit& edit);
     void Insert(const std::string& text);
@@ -43,7 +44,6 @@ private:
     std::u32string characters_;
     size_t cursor_ = 0;
     double lastEditTime_ = 0;
-    bool focused_ = false;
 };
 
 }  // namespace ui
