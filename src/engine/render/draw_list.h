@@ -21,6 +21,8 @@ struct DrawCall {
     const Texture* texture = nullptr;  // instead of the material's
     Color tint = kWhite;               // times the material's colour
     std::optional<Rect> clip;          // in pixels of the screen
+    // In the interface: empties the depth buffer here first, so that a model lies over the models before it.
+    std::optional<Rect> clearsDepth;
 };
 
 struct DrawList {

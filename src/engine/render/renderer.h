@@ -11,6 +11,7 @@ class Renderer : public Component {
 public:
     bool castsShadows = true;  // only what is opaque or cut out does
     bool receivesShadows = true;
+    bool isInInterface = false;  // then a ui::ModelView draws it, and no camera does
     int sortingOrder = 0;  // among what is blended, a higher one is drawn later whatever its material and distance
 
     // In the world, as of now: also on a new or inactive object.

@@ -4,6 +4,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/model.h"
 #include "engine/render/shader.h"
 #include "engine/scene/time.h"
 #include "engine/ui/drawing/materials.h"
@@ -14,7 +15,7 @@ namespace {
 // Gives a call that would be lit by the world's sun the light of the interface.
 void Relight(DrawCall& call) {
     const Material& original = *call.material;
-    if (original.GetShader().Name() != "lit") return;
+    if (original.GetShader().Name() != "lit" || original.pass == Pass::Additive) return;
     if (!call.texture) call.texture = original.texture.Get();
     call.tint = call.tint * original.color;
     call.material = &ModelMaterial();
@@ -26,6 +27,12 @@ ModelView::ModelView() { blocksPointer = false; }
 
 Object& ModelView::Show(const Template& model) {
     shown_ = model.Instantiate({.parent = ClearedStand()});
+    Measure();
+    return *shown_;
+}
+
+Object& ModelView::Show(std::string_view modelPath) {
+    shown_ = Model::Load(modelPath)->AddTo(ClearedStand());
     Measure();
     return *shown_;
 }
@@ -110,7 +117,7 @@ void ModelView::Collect(DrawList& list, const Dressing& dressing) const {
         call.clip = dressing.clip;
     }
     // Models lie over each other in the interface's order, not by their depth.
-    calls.front().clearsDepth = true;
+    calls.front().clearsDepth = dressing.area;
 }
 
 }  // namespace ui

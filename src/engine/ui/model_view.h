@@ -24,6 +24,7 @@ public:
 
     // These replace what was shown before, and keep the new model as large as fits in the rectangle.
     Object& Show(const Template& model);
+    Object& Show(std::string_view modelPath);  // a packaged box model
     Object& Show(Ref<Mesh> mesh, std::vector<Ref<Material>> materials);
     void Clear();
     Ref<Object> Shown() const { return shown_; }
@@ -37,6 +38,7 @@ public:
         Color tint;
         Mat4 displacement;  // by effects, in the world
         std::optional<Rect> clip;
+        Rect area;  // of the rectangle, in pixels
     };
     void Collect(DrawList& list, const Dressing& dressing) const;
 

@@ -33,6 +33,11 @@ gl::Blend BlendOf(Pass pass) {
     return pass == Pass::Transparent ? gl::Blend::Alpha : pass == Pass::Additive ? gl::Blend::Add : gl::Blend::Off;
 }
 
+gl::Area AreaOfPixels(const Destination& destination, const Rect& pixels) {
+    Vec2 screen = Display::Size();
+    return destination.AreaOf({pixels.min / screen, pixels.size / screen});
+}
+
 void BindTexture(const gl::Uniform& sampler, const Texture* texture) {
     if (sampler.IsUsed()) (texture ? *texture : Texture::White()).Uploaded().Bind(sampler.unit);
 }
@@ -74,6 +79,7 @@ void Painter::Clear(std::optional<Color> color) const {
 }
 
 void Painter::Draw(const DrawCall& call, bool receivesShadows) {
+    if (call.clearsDepth) gl::Clear(std::nullopt, AreaOfPixels(destination_, *call.clearsDepth));
     if (call.mesh && call.material) Guard("drawing", [&] { DrawOrThrow(call, receivesShadows); });
 }
 
@@ -113,10 +119,7 @@ gl::Switches Painter::SwitchesOf(const DrawCall& call) const {
                           .cull = CullOf(material.sides, mirrored != view_.castingShadows),
                           .depthTest = material.depthTest,
                           .depthWrite = material.depthWrite.value_or(!material.IsBlended())};
-    if (call.clip) {
-        Vec2 screen = Display::Size();
-        switches.scissor = destination_.AreaOf({call.clip->min / screen, call.clip->size / screen});
-    }
+    if (call.clip) switches.scissor = AreaOfPixels(destination_, *call.clip);
     return switches;
 }
 

@@ -18,6 +18,7 @@ struct Viewer {
 };
 
 bool IsInView(const Renderer& renderer, const std::vector<Viewer>& viewers) {
+    if (renderer.isInInterface) return true;
     if (viewers.empty()) return false;
     Bounds bounds = renderer.WorldBounds();
     return std::ranges::any_of(viewers, [&](const Viewer& viewer) {
@@ -48,7 +49,7 @@ void Visibility::CloseGaps() {
 std::vector<Visibility::Sighting> Visibility::Find(const Frustum& frustum, LayerMask layers) {
     std::vector<Sighting> sightings;
     for (Renderer* renderer : running) {
-        if (!renderer || !layers.Has(renderer->object.GetLayer())) continue;
+        if (!renderer || renderer->isInInterface || !layers.Has(renderer->object.GetLayer())) continue;
         Bounds bounds = renderer->WorldBounds();
         if (frustum.Intersects(bounds)) sightings.push_back({renderer, bounds});
     }

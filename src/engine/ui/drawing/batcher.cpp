@@ -70,7 +70,7 @@ void Batcher::AddModel(const SheetItem& item, ModelView& model, const Rect& area
     const Mat4 displacement = item.transform == world ? Mat4(1) : item.transform * glm::inverse(world);
     batches_.push_back({.order = item.order,
                         .model = model,
-                        .dressing = {item.tint * model.GetColor(), displacement, item.clip},
+                        .dressing = {item.tint * model.GetColor(), displacement, item.clip, area},
                         .covered = {area}});
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/render/material.h"
 #include "engine/render/shader.h"
+#include "engine/render/shared_asset.h"
 #include "engine/ui/text/glyph_atlas.h"
 
 namespace ui {
@@ -57,45 +58,40 @@ void main() {
 }
 )";
 
-Ref<Material> MakeFlat(std::string_view shader, const char* fragmentStage, bool depthTest) {
+Ref<Material> MakeFlat(std::string_view shader, const char* fragmentStage) {
     Shader::Define(shader, std::string(kFlatVertexStage) + fragmentStage);
-    return Material::Create({.shader = shader, .pass = Pass::Transparent, .sides = Sides::Both, .depthTest = depthTest});
+    return Material::Create({.shader = shader, .pass = Pass::Transparent, .sides = Sides::Both, .depthTest = false});
 }
 
 }  // namespace
 
 Material& GreyPictureMaterial() {
-    static Ref<Material> material;
-    if (!material) material = MakeFlat("interface grey", kGreyStage, false);
-    return *material;
+    return SharedAsset([] { return MakeFlat("interface grey", kGreyStage); });
 }
 
 Material& LetterMaterial() {
-    static Ref<Material> material;
-    if (!material) {
-        material = MakeFlat("letters", kLetterStage, false);
+    return SharedAsset([] {
+        Ref<Material> material = MakeFlat("letters", kLetterStage);
         material->SetVector("_Field", {GlyphAtlas::kSize, 2 * GlyphAtlas::kSpread, 0});
-    }
-    return *material;
+        return material;
+    });
 }
 
 Material& WorldLetterMaterial() {
-    static Ref<Material> material;
-    if (!material) {
-        material = LetterMaterial().Copy();
+    return SharedAsset([] {
+        Ref<Material> material = LetterMaterial().Copy();
         material->depthTest = true;
-    }
-    return *material;
+        return material;
+    });
 }
 
 Material& ModelMaterial() {
-    static Ref<Material> material;
-    if (!material) {
+    return SharedAsset([] {
         Shader::Define("interface model", kModelShader);
-        material = Material::Create({.shader = "interface model", .pass = Pass::Transparent});
+        Ref<Material> material = Material::Create({.shader = "interface model", .pass = Pass::Transparent, .sides = Sides::Both});
         material->depthWrite = true;
-    }
-    return *material;
+        return material;
+    });
 }
 
 }  // namespace ui

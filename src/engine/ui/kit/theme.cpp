@@ -1,27 +1,14 @@
 #include "engine/ui/kit/theme.h"
 
 #include "base/text.h"
-#include "engine/audio/audio_source.h"
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/render/sprite.h"
-#include "engine/scene/object.h"
 #include "engine/scene/resources.h"
 
 namespace theme {
-namespace {
 
-void PlayClick() {
-    static Ref<AudioSource> source;
-    if (!source) {
-        Object& object = Object::CreateRoot("[Interface sounds]");
-        object.SurviveSceneLoads();
-        source = object.Add<AudioSource>();
-    }
-    source->PlayOneShot(Resources::Find<AudioClip>("Sounds/ui_click"));
-}
-
-}  // namespace
-
-Action clickSound = PlayClick;
+Action clickSound = [] { Audio::PlayOneShot(Resources::Find<AudioClip>("Sounds/ui_click")); };
 
 Ref<Sprite> GetSprite(std::string_view name) {
     if (name.empty()) return nullptr;

@@ -14,20 +14,12 @@ struct TextStyle {
     Vec2 align = Center;
     float lineSpacing = 1;
 
-    constexpr TextStyle Sized(float value) const { return With(&TextStyle::size, value); }
-    constexpr TextStyle Colored(Color value) const { return With(&TextStyle::color, value); }
-    constexpr TextStyle Outlined(Color value) const { return With(&TextStyle::outlineColor, value); }
-    constexpr TextStyle Aligned(Vec2 value) const { return With(&TextStyle::align, value); }
+    constexpr TextStyle Sized(float to) const { return {to, color, outlineColor, outlineWidth, align, lineSpacing}; }
+    constexpr TextStyle Colored(Color to) const { return {size, to, outlineColor, outlineWidth, align, lineSpacing}; }
+    constexpr TextStyle Outlined(Color to) const { return {size, color, to, outlineWidth, align, lineSpacing}; }
+    constexpr TextStyle Aligned(Vec2 to) const { return {size, color, outlineColor, outlineWidth, to, lineSpacing}; }
 
     bool operator==(const TextStyle&) const = default;
-
-private:
-    template <class T>
-    constexpr TextStyle With(T TextStyle::*field, T value) const {
-        TextStyle changed = *this;
-        changed.*field = value;
-        return changed;
-    }
 };
 
 }  // namespace ui
