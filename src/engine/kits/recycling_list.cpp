@@ -87,7 +87,8 @@ Rect RecyclingList::CellRect(int index) const {
     const float laneStride = size[across] + settings_.gap;
     Vec2 fromTopLeft;
     fromTopLeft[along] = settings_.padding + index / lanes * Stride();
-    fromTopLeft[across] = (content->Size()[across] - lanes * laneStride + settings_.gap) / 2 + index % lanes * laneStride;
+    fromTopLeft[across] =
+        (content->Size()[across] - lanes * laneStride + settings_.gap) / 2 + index % lanes * laneStride;
     const Rect& room = content->LocalRect();
     return {{room.min.x + fromTopLeft.x, room.Max().y - fromTopLeft.y - size.y}, size};
 }

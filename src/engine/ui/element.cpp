@@ -167,8 +167,9 @@ Ref<Canvas> Element::RootCanvas() const { return Root(); }
 
 std::array<Vec3, 4> Element::WorldCorners() const {
     std::array<Vec3, 4> corners;
-    std::ranges::transform(VertexBuffer::CornersOf(rect_), corners.begin(),
-                           [this](Vec2 corner) { return object.ToWorld({corner, 0}); });
+    std::ranges::transform(VertexBuffer::CornersOf(rect_), corners.begin(), [this](Vec2 corner) {
+        return object.ToWorld({corner, 0});
+    });
     return corners;
 }
 

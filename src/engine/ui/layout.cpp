@@ -156,7 +156,8 @@ void GridLayout::Arrange() {
     const Vec2 extent = Extent(shape), stride = settings_.cellSize + settings_.gap;
     const Vec2 first = room.min + (room.size - extent) * settings_.align + Vec2(0, extent.y - settings_.cellSize.y);
     for (int index = 0; index < count; ++index) {
-        const Int2 cell = settings_.rows > 0 ? Int2(index / shape.y, index % shape.y) : Int2(index % shape.x, index / shape.x);
+        const Int2 cell =
+            settings_.rows > 0 ? Int2(index / shape.y, index % shape.y) : Int2(index % shape.x, index / shape.x);
         items[index]->PlaceAt({first + stride * Vec2(cell.x, -cell.y), settings_.cellSize});
     }
 }

@@ -39,7 +39,9 @@ Object& ModelView::Show(std::string_view modelPath) {
 
 Object& ModelView::Show(Ref<Mesh> mesh, std::vector<Ref<Material>> materials) {
     shown_ = ClearedStand().AddChild("Model");
-    MeshRenderer::AddTo(*shown_, std::move(mesh), nullptr).materials = std::move(materials);
+    auto& renderer = shown_->Add<MeshRenderer>();
+    renderer.mesh = std::move(mesh);
+    renderer.materials = std::move(materials);
     Measure();
     return *shown_;
 }

@@ -27,7 +27,9 @@ Vec2 FitBorder(Vec2 border, float length) {
     return total > length && total != 0 ? border * (length / total) : border;
 }
 
-Rect PartOf(const Rect& whole, const Rect& share) { return {whole.min + whole.size * share.min, whole.size * share.size}; }
+Rect PartOf(const Rect& whole, const Rect& share) {
+    return {whole.min + whole.size * share.min, whole.size * share.size};
+}
 
 // Cuts a quad along a line from one corner, the hub. What is left is the side of the line that holds the hub's upright
 // edge, or, when not `inverted`, its level edge.
@@ -49,7 +51,11 @@ void CutQuad(Corners& quad, Vec2 slope, bool inverted, int corner) {
 class Builder {
 public:
     Builder(const PictureGeometry& picture, VertexBuffer& buffer)
-        : source_(picture.source), settings_(picture.settings), rect_(picture.rect), color_(picture.color), buffer_(buffer) {}
+        : source_(picture.source),
+          settings_(picture.settings),
+          rect_(picture.rect),
+          color_(picture.color),
+          buffer_(buffer) {}
 
     void AddSimple(bool preserveAspect) {
         if (HasArea()) buffer_.AddQuad(DrawingRect(preserveAspect), source_.uv, color_);
@@ -79,7 +85,8 @@ public:
             return true;
         }
 
-        glm::dvec2 count(region.x > 0 ? std::ceil(region.x / tile.x) : 0, region.y > 0 ? std::ceil(region.y / tile.y) : 0);
+        glm::dvec2 count(region.x > 0 ? std::ceil(region.x / tile.x) : 0,
+                         region.y > 0 ? std::ceil(region.y / tile.y) : 0);
         const bool withinLimit = LimitTiles(count);
         if (!withinLimit) tile = region / Vec2(count);
         AddTiles(columns, rows, Tiles(columns[1], tile.x, count.x), Tiles(rows[1], tile.y, count.y));
@@ -115,7 +122,8 @@ private:
 
     Slices Slice(int axis) const {
         const Vec2 pixels = BorderAlong(source_.border, axis);
-        const Vec2 border = FitBorder(pixels / Density(), rect_.size[axis]), uvBorder = pixels / source_.textureSize[axis];
+        const Vec2 border = FitBorder(pixels / Density(), rect_.size[axis]),
+                   uvBorder = pixels / source_.textureSize[axis];
         const float from = rect_.min[axis], to = rect_.Max()[axis];
         const float uvFrom = source_.uv.min[axis], uvTo = source_.uv.Max()[axis];
         const Band middle{from + border.x, to - border.y, uvFrom + uvBorder.x, uvTo - uvBorder.y};
@@ -153,7 +161,8 @@ private:
         return tiles;
     }
 
-    void AddTiles(const Slices& columns, const Slices& rows, const std::vector<Band>& across, const std::vector<Band>& up) {
+    void AddTiles(const Slices& columns, const Slices& rows, const std::vector<Band>& across,
+                  const std::vector<Band>& up) {
         if (settings_.fillCenter) {
             for (const Band& y : up) {
                 for (const Band& x : across) Add(x, y);
@@ -177,7 +186,8 @@ private:
         const bool inverted = settings_.fillClockwise != (corner % 2 == 1);
         if (fill <= 1 - kLeastFill) {
             const float angle = (inverted ? 1 - fill : fill) * kPi / 2;
-            for (Corners* quad : {&positions, &uvs}) CutQuad(*quad, {std::cos(angle), std::sin(angle)}, inverted, corner);
+            for (Corners* quad : {&positions, &uvs})
+                CutQuad(*quad, {std::cos(angle), std::sin(angle)}, inverted, corner);
         }
         buffer_.AddQuad(positions, uvs, color_);
     }
@@ -190,7 +200,8 @@ private:
     void AddHalves(int origin) {
         for (int side = 0; side < 2; ++side) {
             const bool isFirst = side == (origin > 1 ? 1 : 0);
-            const Rect half = origin % 2 == 0 ? Rect{{isFirst ? 0 : 0.5f, 0}, {0.5f, 1}} : Rect{{0, isFirst ? 0.5f : 0}, {1, 0.5f}};
+            const Rect half =
+                origin % 2 == 0 ? Rect{{isFirst ? 0 : 0.5f, 0}, {0.5f, 1}} : Rect{{0, isFirst ? 0.5f : 0}, {1, 0.5f}};
             AddSector(half, SectorFill(side, 2), (origin + side + 3) % 4);
         }
     }

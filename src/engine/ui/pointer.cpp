@@ -132,7 +132,8 @@ const FrameTask kForgetFingers(FramePhase::ShutDown, [] { fingers.clear(); });
 
 bool Hits(const SheetItem& item, Vec2 screenPoint) {
     const Graphic& graphic = *item.graphic;
-    if (!graphic.blocksPointer || !item.reachable || item.place.IsEmpty() || !item.place.Contains(screenPoint)) return false;
+    if (!graphic.blocksPointer || !item.reachable || item.place.IsEmpty() || !item.place.Contains(screenPoint))
+        return false;
     const std::optional<Vec2> local = graphic.element.ScreenToLocal(screenPoint);
     return local && graphic.element.LocalRect().Contains(*local) && graphic.AcceptsHit(*local);
 }

@@ -143,7 +143,8 @@ TEST_F(PointerTest, InspectionTellsWhatShowsAndWhatIsCovered) {
     ui::Label(canvas, "Tagged", theme::Body, "<color=red>Red</color> text").At(ui::Top);
     ui::Label(canvas, "Away", theme::Body, "Away").Pin(ui::Top, 0, 200);
     ui::Label(canvas, "Clear", theme::Body.Colored(kClear), "Clear");
-    EXPECT_THAT(ui::VisibleTexts(), ElementsAre(testing::Field(&ui::Sighting::text, "Go"), testing::Field(&ui::Sighting::text, "Red text")));
+    EXPECT_THAT(ui::VisibleTexts(), ElementsAre(testing::Field(&ui::Sighting::text, "Go"),
+                                                testing::Field(&ui::Sighting::text, "Red text")));
     ASSERT_EQ(ui::Tappables().size(), 1u);
     EXPECT_EQ(ui::Tappables()[0].text, "Go");
     EXPECT_EQ(ui::Tappables()[0].tapPoint, MiddleOf(button));

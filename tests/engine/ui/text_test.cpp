@@ -10,9 +10,14 @@ TEST(Paragraph, BreaksAtSpacesAndBetweenIdeographsButSplitsOnlyWordsThatCannotFi
         size_t lines;
         bool splitsWord;
     } cases[] = {
-        {"", "a", 1, false},          {"one two", "one two", 1, false},  {"one two one", "one two", 2, false},
-        {"one\n\ntwo", "one two", 3, false}, {"mmmmmm", "mmm", 2, true}, {"世界世界世", "世界", 3, false},
-        {"世界。世", "世界", 3, false},  {"one", "", 3, true},
+        {"", "a", 1, false},
+        {"one two", "one two", 1, false},
+        {"one two one", "one two", 2, false},
+        {"one\n\ntwo", "one two", 3, false},
+        {"mmmmmm", "mmm", 2, true},
+        {"世界世界世", "世界", 3, false},
+        {"世界。世", "世界", 3, false},
+        {"one", "", 3, true},
     };
     for (const auto& each : cases) {
         const float width = ui::Paragraph(each.room, true).Break(ui::Paragraph::kUnlimited, 1).size.x;

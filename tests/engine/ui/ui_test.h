@@ -26,14 +26,17 @@ protected:
 
     // A plain coloured rectangle, from the parent's bottom left.
     static ui::Built<ui::Image> Patch(ui::Parent parent, std::string name, Rect rect, Color color = kWhite) {
-        return ui::Shade(parent, std::move(name), color).At(ui::BottomLeft, rect.min.x, rect.min.y).Size(rect.size.x, rect.size.y);
+        return ui::Shade(parent, std::move(name), color)
+            .At(ui::BottomLeft, rect.min.x, rect.min.y)
+            .Size(rect.size.x, rect.size.y);
     }
 
     ui::Built<ui::Canvas> canvas = ui::MakeCanvas(Object::CreateRoot("Canvas"));
 };
 
 MATCHER_P4(IsAt, x, y, width, height, "") {
-    *result_listener << "it is at " << arg.min.x << ", " << arg.min.y << " with size " << arg.size.x << ", " << arg.size.y;
+    *result_listener << "it is at " << arg.min.x << ", " << arg.min.y << " with size " << arg.size.x << ", "
+                     << arg.size.y;
     return Distance(arg.min, Vec2(x, y)) < 0.1f && Distance(arg.size, Vec2(width, height)) < 0.1f;
 }
 

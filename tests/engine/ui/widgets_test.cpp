@@ -58,10 +58,12 @@ TEST_F(WidgetTest, ATextFieldEditsByCharacterAndHoldsTheKeysOnlyWhileFocused) {
 class ScrollTest : public UiTest {
 protected:
     ScrollTest() {
-        for (int row = 0; row < 20; ++row) ui::Button(view->content, "Row").Height(100).OnClick(canvas, [this] { ++clicks; });
+        for (int row = 0; row < 20; ++row)
+            ui::Button(view->content, "Row").Height(100).OnClick(canvas, [this] { ++clicks; });
     }
 
-    ui::Built<ui::ScrollView> view = ui::Scroll(canvas, "View", ui::Vertical, {.gap = 0}).At(ui::BottomLeft).Size(300, 400);
+    ui::Built<ui::ScrollView> view =
+        ui::Scroll(canvas, "View", ui::Vertical, {.gap = 0}).At(ui::BottomLeft).Size(300, 400);
     int clicks = 0;
 };
 
@@ -106,7 +108,8 @@ TEST_F(ScrollTest, TheWheelScrollsToTheEndUnlessTheViewIsDisabled) {
 }
 
 TEST_F(WidgetTest, AListRecyclesItsCellsAndRestoresItsPlace) {
-    auto list = ui::List(canvas, "List", {.cellSize = {100, 0}, .gap = 0, .padding = 0}).At(ui::BottomLeft).Size(300, 250);
+    auto list =
+        ui::List(canvas, "List", {.cellSize = {100, 0}, .gap = 0, .padding = 0}).At(ui::BottomLeft).Size(300, 250);
     const Template cell("Cell", [](Object& root) { ui::Cell(ui::On(root), {}).Size(100, 100); });
     auto provide = [](Object& object, int index) { object.name = std::to_string(index); };
     auto nameAt = [](Vec2 point) { return ui::TopHit(point)->name; };

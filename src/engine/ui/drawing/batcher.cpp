@@ -61,7 +61,8 @@ void Batcher::Build(std::span<const SheetItem> items, const Mat4& worldToScreen)
         }
         Ref<Material> material = graphic->GetMaterial();
         if (!material) material = graphic->DefaultMaterial(item.grey);
-        Append(mesh, BatchFor({item.order, std::move(material), graphic->MainTexture(), item.clip}, area), geometry, item);
+        Append(mesh, BatchFor({item.order, std::move(material), graphic->MainTexture(), item.clip}, area), geometry,
+               item);
     }
 }
 

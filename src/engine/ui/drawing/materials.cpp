@@ -88,7 +88,8 @@ Material& WorldLetterMaterial() {
 Material& ModelMaterial() {
     return SharedAsset([] {
         Shader::Define("interface model", kModelShader);
-        Ref<Material> material = Material::Create({.shader = "interface model", .pass = Pass::Transparent, .sides = Sides::Both});
+        Ref<Material> material =
+            Material::Create({.shader = "interface model", .pass = Pass::Transparent, .sides = Sides::Both});
         material->depthWrite = true;
         return material;
     });

@@ -75,10 +75,9 @@ const Batcher& Sheet::Batches() {
 void Sheet::Visit(Object& object, SheetItem inherited, bool isDisplaced) {
     // Reading the pose also re-arms the notice that the object has moved.
     const Mat4& world = object.WorldMatrix();
-    inherited.transform =
-        isDisplaced
-            ? inherited.transform * ComposeMatrix(object.LocalPosition(), object.LocalRotation(), object.LocalScale())
-            : world;
+    inherited.transform = isDisplaced ? inherited.transform * ComposeMatrix(object.LocalPosition(),
+                                                                            object.LocalRotation(), object.LocalScale())
+                                      : world;
 
     if (const Element* element = Element::Find(object)) {
         if (const Canvas* inner = element->canvas_.Get()) {

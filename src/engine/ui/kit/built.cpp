@@ -14,7 +14,8 @@ constexpr float kFallbackSize = 160;
 bool IsStretched(const Element& element, Axis axis) { return element.AnchorMin()[axis] != element.AnchorMax()[axis]; }
 
 void SetFit(Element& element, Axis axis, bool fits) {
-    element.SetFit(axis == Horizontal ? fits : element.Fits(Horizontal), axis == Vertical ? fits : element.Fits(Vertical));
+    element.SetFit(axis == Horizontal ? fits : element.Fits(Horizontal),
+                   axis == Vertical ? fits : element.Fits(Vertical));
 }
 
 // A panel counts, since it may be given a row or column to wrap.

@@ -51,7 +51,8 @@ Built<ButtonWidget> Button(Parent parent, std::string name, const ButtonOptions&
 Built<ButtonWidget> IconButton(Parent parent, std::string name, const IconButtonOptions& options) {
     auto& button = NewButton<ButtonWidget>(parent, std::move(name), {76, 78}, options.look);
     const float rim = options.look.sprite.empty() ? 0 : 0.17f;
-    button.icon = Icon(button, "Icon", options.icon).Fill({0, options.look.lip * 0.75f, 0, 0}, {Vec2(rim), Vec2(1 - 2 * rim)});
+    button.icon =
+        Icon(button, "Icon", options.icon).Fill({0, options.look.lip * 0.75f, 0, 0}, {Vec2(rim), Vec2(1 - 2 * rim)});
     button.label = Label(button, "Text", theme::SmallOutlined.Sized(18), options.text).Along(Bottom, 24, {-10, -10});
     return Built(button);
 }
@@ -68,7 +69,8 @@ Built<TabWidget> Tab(Parent parent, std::string name, const TabOptions& options)
 }
 
 Built<CellWidget> Cell(Parent parent, std::string name, const CellOptions& options) {
-    auto& cell = NewButton<CellWidget>(parent, std::move(name), options.slot ? Vec2(88, 84) : Vec2(136, 152), theme::Tile);
+    auto& cell =
+        NewButton<CellWidget>(parent, std::move(name), options.slot ? Vec2(88, 84) : Vec2(136, 152), theme::Tile);
     (options.slot ? AddSlotContent : AddTileContent)(cell, options);
     cell.SetSelected(options.selected);
     return Built(cell);
@@ -105,7 +107,8 @@ Built<TextFieldWidget> TextField(Parent parent, std::string name, const TextFiel
     auto window = Box(object, "Window").Fill({18, 4});
     window->object.Add<Mask>();
     const TextStyle style = theme::Body.Sized(26).Aligned(Left);
-    field.placeholder = Label(window, "Placeholder", style.Colored(theme::FadedInk.WithAlpha(0.7f)), options.placeholder);
+    field.placeholder =
+        Label(window, "Placeholder", style.Colored(theme::FadedInk.WithAlpha(0.7f)), options.placeholder);
     field.label = Label(window, "Text", style).At(Left);
     field.label->SetWraps(false);
     field.label->SetReadsTags(false);

@@ -110,7 +110,9 @@ DialogParts Dialog(Parent parent, const DialogOptions& options) {
     parts.body = Box(parts.panel, "Body").Fill({32, 32, 32, options.title.empty() ? 32.0f : 52.0f});
     if (!options.title.empty()) parts.title = TitleRibbon(parts.panel, options);
     if (options.closable) {
-        parts.close = IconButton(parts.panel, "Close", {.icon = "close", .look = theme::Danger}).Pin(TopRight, -16, -12).Size(kCloseSize);
+        parts.close = IconButton(parts.panel, "Close", {.icon = "close", .look = theme::Danger})
+                          .Pin(TopRight, -16, -12)
+                          .Size(kCloseSize);
     }
     return parts;
 }
@@ -139,7 +141,9 @@ Built<Element> Space(Parent parent, float size) {
     return LineAround(*space) == Vertical ? space.Height(size) : space.Width(size);
 }
 
-Built<Element> Box(Parent parent, std::string name) { return Built(Element::Of(NewPart(parent, std::move(name), {Content}))); }
+Built<Element> Box(Parent parent, std::string name) {
+    return Built(Element::Of(NewPart(parent, std::move(name), {Content})));
+}
 
 Built<ScrollView> Scroll(Parent parent, std::string name, Axis axis, const LineSettings& settings) {
     auto view = FittedScrollView(parent, std::move(name), axis);

@@ -13,8 +13,10 @@ constexpr float kSmallestLabelScale = 0.5f;
 
 // The theme's colours have fills of their own, whose outline stays ink. Any other tints the white one.
 void PaintFill(Image& fill, Color color) {
-    constexpr std::pair<Color, std::string_view> kFills[] = {
-        {theme::Gold, "bar_fill"}, {theme::Green, "bar_fill_green"}, {theme::Blue, "bar_fill_blue"}, {theme::Red, "bar_fill_red"}};
+    constexpr std::pair<Color, std::string_view> kFills[] = {{theme::Gold, "bar_fill"},
+                                                             {theme::Green, "bar_fill_green"},
+                                                             {theme::Blue, "bar_fill_blue"},
+                                                             {theme::Red, "bar_fill_red"}};
     const auto* ready = std::ranges::find_if(kFills, [color](const auto& each) { return each.first == color; });
     const bool isReady = ready != std::end(kFills);
     fill.SetSprite(theme::GetSprite(isReady ? ready->second : "bar_fill_white"));
@@ -58,7 +60,9 @@ Built<ModelView> Model(Parent parent, std::string name) {
     return Built(NewPart(parent, std::move(name), {Greedy}).Add<ModelView>());
 }
 
-Built<Image> RedDot(Parent parent, std::string name) { return Icon(parent, std::move(name), "red_dot", 24).Pin(TopRight, -6, -6); }
+Built<Image> RedDot(Parent parent, std::string name) {
+    return Icon(parent, std::move(name), "red_dot", 24).Pin(TopRight, -6, -6);
+}
 
 Built<Image> Badge(Parent parent, std::string name, std::string text, Color color) {
     auto badge = Panel(parent, std::move(name), {"bar_fill_white"}).At(TopLeft, -8, -10).Height(30).Tint(color);
@@ -82,7 +86,8 @@ Built<BarWidget> Bar(Parent parent, std::string name, const BarOptions& options)
 
 Built<CounterWidget> Counter(Parent parent, std::string name, const CounterOptions& options) {
     constexpr float kHeight = 56, kIconSize = 48, kPlusSize = 48;
-    CounterWidget& counter = NewPart(parent, std::move(name), {Fixed, {options.plus ? 200 : 168, kHeight}}).Add<CounterWidget>();
+    CounterWidget& counter =
+        NewPart(parent, std::move(name), {Fixed, {options.plus ? 200 : 168, kHeight}}).Add<CounterWidget>();
     Picture(counter, "Pill", "pill").Fill({16, 6, options.plus ? 8.0f : 0, 6});
     counter.icon = Icon(counter, "Icon", options.icon, kIconSize).At(Left);
     counter.label = Label(counter, "Text", theme::Outlined.Sized(25), options.text)

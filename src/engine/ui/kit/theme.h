@@ -60,11 +60,11 @@ inline constexpr Look SelectedSlot{"slot_selected", Body};
 inline constexpr Look RestingTab{"tab", Body};
 inline constexpr Look SelectedTab{"tab_selected", Outlined.Sized(24)};
 inline constexpr Look Well{"inset", Body};  // sunken, behind lists and pictures
-inline constexpr Look Glass{"tray"};      // dark and see-through, over the world
-inline constexpr Look Rounded{"rounded"};  // white, for tinting
+inline constexpr Look Glass{"tray"};        // dark and see-through, over the world
+inline constexpr Look Rounded{"rounded"};   // white, for tinting
 
-// A sprite of the kit (assets/sprites/kit.sprites) by name, or any other by its resource path. An empty name gives an empty Ref,
-// and an unknown one throws.
+// A sprite of the kit (assets/sprites/kit.sprites) by name, or any other by its resource path. An empty name gives an
+// empty Ref, and an unknown one throws.
 Ref<Sprite> GetSprite(std::string_view name);
 
 // What a pressed button sounds like. A game replaces it to follow its own sound switch.

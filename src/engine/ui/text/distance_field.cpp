@@ -31,7 +31,8 @@ private:
     void Add(float place, float value) {
         for (; !hull_.empty(); hull_.pop_back()) {
             const Parabola& last = hull_.back();
-            const float crossing = (value - last.value + place * place - last.place * last.place) / (2 * (place - last.place));
+            const float crossing =
+                (value - last.value + place * place - last.place * last.place) / (2 * (place - last.place));
             if (crossing > last.start) return hull_.push_back({place, value, crossing});
         }
         hull_.push_back({place, value, -kFar});
@@ -60,7 +61,8 @@ std::vector<float> SquaredDistances(const Bitmap& shape, bool inverted) {
 std::vector<float> DistanceField(const Bitmap& shape) {
     std::vector<float> field = SquaredDistances(shape, true);
     const std::vector<float> outside = SquaredDistances(shape, false);
-    for (size_t index = 0; index < field.size(); ++index) field[index] = std::sqrt(field[index]) - std::sqrt(outside[index]);
+    for (size_t index = 0; index < field.size(); ++index)
+        field[index] = std::sqrt(field[index]) - std::sqrt(outside[index]);
     return field;
 }
 

@@ -49,8 +49,12 @@ bool IsMark(char32_t c) {
 }
 bool IsFlagHalf(char32_t c) { return Within(c, 0x1F1E6, 0x1F1FF); }
 bool IsPictograph(char32_t c) { return c >= 0x1F000 || Within(c, 0x231A, 0x23FA) || Within(c, 0x2600, 0x2BFF); }
-bool IsUnspaced(char32_t c) { return Within(c, 0xE01, 0xE5B) || Within(c, 0x3000, 0x9FFF) || Within(c, 0xFF00, 0xFFEF); }
-bool NeverStartsLine(char32_t c) { return std::u32string_view(U"、。，．！？：）」』ーะาๆ").find(c) != std::u32string::npos; }
+bool IsUnspaced(char32_t c) {
+    return Within(c, 0xE01, 0xE5B) || Within(c, 0x3000, 0x9FFF) || Within(c, 0xFF00, 0xFFEF);
+}
+bool NeverStartsLine(char32_t c) {
+    return std::u32string_view(U"、。，．！？：）」』ーะาๆ").find(c) != std::u32string::npos;
+}
 bool NeverEndsLine(char32_t c) { return std::u32string_view(U"（「『เแโใไ").find(c) != std::u32string::npos; }
 
 // Empty when the font is not installed.
@@ -59,7 +63,8 @@ TTF_Font* Open(int face) {
     if (opened[face]) return *opened[face];
     if (!TTF_WasInit()) TTF_Init();
     const Face& about = kFaces[face];
-    TTF_Font* font = TTF_OpenFont(Concat(kFontFolder, about.file).c_str(), face == kEmojiFace ? 0 : Fonts::kPixelsPerEm);
+    TTF_Font* font =
+        TTF_OpenFont(Concat(kFontFolder, about.file).c_str(), face == kEmojiFace ? 0 : Fonts::kPixelsPerEm);
     opened[face] = font;
     if (!font) {
         Log::Error(Concat("the font ", about.file, " is missing"));
@@ -109,7 +114,9 @@ Glyph MakeGlyph(std::u32string_view characters, int face) {
     const bool isEmoji = face == kEmojiFace;
     return {.characters = std::u32string(characters),
             .face = face,
-            .advance = isEmoji ? kEmojiAdvance : first < U' ' ? 0 : Advance(face, characters),
+            .advance = isEmoji        ? kEmojiAdvance
+                       : first < U' ' ? 0
+                                      : Advance(face, characters),
             .isEmoji = isEmoji,
             .isRightToLeft = kFaces[face].isRightToLeft,
             .allowsBreakBefore = IsUnspaced(first) && !NeverStartsLine(first),
@@ -153,7 +160,8 @@ GlyphPicture Fonts::Draw(const Glyph& glyph) {
     if (glyph.isEmoji) {
         GlyphPicture picture{Render(font, EncodeUtf8(glyph.characters))};
         picture.pixelsPerEm = picture.pixels.Height() / kEmojiHeight;
-        picture.origin = {(picture.pixels.Width() - kEmojiAdvance * picture.pixelsPerEm) / 2, kEmojiDescent * picture.pixelsPerEm};
+        picture.origin = {(picture.pixels.Width() - kEmojiAdvance * picture.pixelsPerEm) / 2,
+                          kEmojiDescent * picture.pixelsPerEm};
         return picture;
     }
     // The spaces leave room for ink that juts out sideways. Ink above the ascent pushes the baseline down instead.

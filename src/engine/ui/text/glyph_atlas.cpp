@@ -65,7 +65,8 @@ Bitmap ToField(const GlyphPicture& picture) {
         for (int x = 0; x < field.Width(); ++x) {
             float sum = 0;
             for (int sample = 0; sample < kShrink * kShrink; ++sample) {
-                sum += distances[(y * kShrink + sample / kShrink) * picture.pixels.Width() + x * kShrink + sample % kShrink];
+                sum += distances[(y * kShrink + sample / kShrink) * picture.pixels.Width() + x * kShrink +
+                                 sample % kShrink];
             }
             const float emsOutside = -sum / (kShrink * kShrink) / picture.pixelsPerEm - picture.extraWeight;
             field.At(x, y) = Color32::From(kWhite.WithAlpha(GlyphAtlas::EdgeAt(emsOutside)));

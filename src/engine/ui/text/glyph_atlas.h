@@ -1,5 +1,5 @@
-// The one texture that all text is drawn from. A letter is kept once, as a distance field in the alpha channel, and serves
-// every size and outline. An emoji is an ordinary picture.
+// The one texture that all text is drawn from. A letter is kept once, as a distance field in the alpha channel, and
+// serves every size and outline. An emoji is an ordinary picture.
 #pragma once
 
 #include "base/geometry.h"

@@ -15,8 +15,8 @@ constexpr float kWidestOutline = 0.18f;
 constexpr float kSlack = 0.002f;
 
 constexpr std::pair<std::string_view, uint32_t> kColorNames[] = {
-    {"black", 0x000000}, {"blue", 0x3AA0E8},   {"cyan", 0x3FD8E8},   {"green", 0x5DBB46},
-    {"grey", 0x8C8C8C},  {"lime", 0x8BE35A},   {"orange", 0xFF9433}, {"purple", 0xA566E0},
+    {"black", 0x000000}, {"blue", 0x3AA0E8},  {"cyan", 0x3FD8E8},   {"green", 0x5DBB46},
+    {"grey", 0x8C8C8C},  {"lime", 0x8BE35A},  {"orange", 0xFF9433}, {"purple", 0xA566E0},
     {"red", 0xE5484D},   {"white", 0xFFFFFF}, {"yellow", 0xFFD633},
 };
 
@@ -124,9 +124,11 @@ std::vector<const Paragraph::Letter*> Paragraph::InReadingDirection(const Line& 
     return letters;
 }
 
-std::vector<Paragraph::PlacedLetter> Paragraph::Place(const Lines& lines, const TextStyle& style, const Rect& box) const {
+std::vector<Paragraph::PlacedLetter> Paragraph::Place(const Lines& lines, const TextStyle& style,
+                                                      const Rect& box) const {
     std::vector<PlacedLetter> placed;
-    float baseline = box.Max().y - (box.size.y - lines.size.y * style.size) * (1 - style.align.y) - kBaseline * style.size;
+    float baseline =
+        box.Max().y - (box.size.y - lines.size.y * style.size) * (1 - style.align.y) - kBaseline * style.size;
     for (const Line& line : lines.lines) {
         float pen = box.min.x + (box.size.x - line.width * style.size) * style.align.x;
         for (const Letter* letter : InReadingDirection(line)) {

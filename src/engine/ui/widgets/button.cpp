@@ -22,9 +22,7 @@ void ButtonWidget::Click() {
     clicked.Raise();
 }
 
-void ButtonWidget::SetText(std::string text) {
-    label->SetText(std::move(text));
-}
+void ButtonWidget::SetText(std::string text) { label->SetText(std::move(text)); }
 
 void ButtonWidget::SetLook(const theme::Look& look) {
     image->SetSprite(theme::GetSprite(look.sprite));

@@ -46,7 +46,7 @@ private:
     RoutineHandle settling_;
     int fingers_ = 0;
     bool leftBehind_ = false;  // the finger that pressed it has slid off
-    float depth_ = 0;  // 1 when fully pressed
+    float depth_ = 0;          // 1 when fully pressed
 };
 
 // A button with one look when it is selected and another when it is not.

@@ -11,7 +11,8 @@ void Control::SetInteractable(bool interactable) {
 
 bool Control::Answers() const {
     for (Ref<Object> above = object; above; above = above->Parent()) {
-        if (const Ref<Group> group = above->Get<Group>(); group && group->IsEnabled() && !group->interactable) return false;
+        if (const Ref<Group> group = above->Get<Group>(); group && group->IsEnabled() && !group->interactable)
+            return false;
     }
     return interactable_ && IsRunning();
 }

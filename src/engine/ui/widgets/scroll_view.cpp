@@ -23,7 +23,9 @@ constexpr float kThumbMargin = 6;
 float Remaining(float rate, float seconds) { return std::exp(-rate * seconds); }
 
 // The further the finger pulls beyond an end, the less the content follows.
-float Resisted(float excess, float viewLength) { return excess / (2 + 2 * std::abs(excess) / std::max(viewLength, 1.0f)); }
+float Resisted(float excess, float viewLength) {
+    return excess / (2 + 2 * std::abs(excess) / std::max(viewLength, 1.0f));
+}
 
 }  // namespace
 
@@ -72,7 +74,8 @@ void ScrollView::Reveal(const Element& item) {
     UpdateLayouts();
     // Through local poses, since the view may be scaled to nothing while it pops up.
     float low = item.LocalRect().min[axis_];
-    for (Ref<Object> node = item.object; node && node != &object; node = node->Parent()) low += node->LocalPosition()[axis_];
+    for (Ref<Object> node = item.object; node && node != &object; node = node->Parent())
+        low += node->LocalPosition()[axis_];
     const float below = element.LocalRect().min[axis_] - low;
     const float above = low + item.Size()[axis_] - element.LocalRect().Max()[axis_];
     SetPosition(Position() + Direction() * (std::max(below, 0.0f) - std::max(above, 0.0f)));
@@ -125,7 +128,8 @@ void ScrollView::AfterFrame() {
 }
 
 void ScrollView::Coast(float seconds) {
-    const float wheelLeft = std::abs(wheelRemainder_) < kSnapDistance ? 0 : wheelRemainder_ * Remaining(kWheelRate, seconds);
+    const float wheelLeft =
+        std::abs(wheelRemainder_) < kSnapDistance ? 0 : wheelRemainder_ * Remaining(kWheelRate, seconds);
     const float position = Position() + velocity_ * seconds + std::exchange(wheelRemainder_, wheelLeft) - wheelLeft;
     const float inside = Clamp(position, 0, Range()), excess = position - inside;
     velocity_ *= Remaining(excess == 0 ? kFriction : kFrictionBeyondEnds, seconds);
