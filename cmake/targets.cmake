@@ -7,6 +7,7 @@ set(ALL_LAYERS base engine platform game desktop app)
 function(add_layer name)
     cmake_parse_arguments(arg "" "" "USES;LIBRARIES" ${ARGN})
     file(GLOB_RECURSE files CONFIGURE_DEPENDS src/${name}/*.cpp src/${name}/*.h)
+    list(FILTER files EXCLUDE REGEX "/main\\.cpp$")
 
     set(forbidden ${ALL_LAYERS})
     list(REMOVE_ITEM forbidden ${name} ${arg_USES})

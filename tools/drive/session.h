@@ -1,5 +1,5 @@
-// One life of the game in this process, played by the lines of a script. It has a data folder, a clock and a seed of
-// its own, and time passes only when a line asks for it.
+// One life of the game in this process, played by the lines of a script. It has a data folder, a clock and a seed of its
+// own, and time passes only when a line asks for it.
 #pragma once
 
 #include <filesystem>
@@ -26,32 +26,25 @@ struct Options {
 
 class Session {
 public:
-    static constexpr int kFramesPerSecond = 60;
-
-    explicit Session(Options options);
+    explicit Session(const Options& options);
     ~Session();
 
-    // Throws a Failure when the line fails, or when the engine caught an exception meanwhile.
+    // These throw a Failure when they fail, or when the engine caught an exception meanwhile.
     void Run(std::string_view line);
-
     // Starts the game, or a scene registered under this name in its place, and plays the first frame.
     void Launch(std::string_view scene = "");
-    bool IsLaunched() const;
     // Ends the game as closing its window does.
     void Quit();
-
-    // One frame, after the work that earlier frames left to other threads is done.
+    // One frame, and the work that it leaves to other threads. Nothing once the game has quit.
     void Step();
     void Play(double seconds);
-    void MoveClock(double seconds);
+
+    // Launched, and not quit since.
+    bool IsRunning() const;
     double SecondsPassed() const;
 
-    // A condition with its optional `no`, and a target of any form.
-    Check ReadCondition(Words& words);
-    Vec2 ReadTarget(Words& words);
-
     // What was logged since the process began or the script said `forget`.
-    std::vector<std::string> LogLines() const;
+    std::vector<std::string> LogLines(size_t first = 0) const;
     void Forget();
     // For other records that conditions search.
     static inline Event<> forgetting;
@@ -63,5 +56,8 @@ private:
     struct State;
     std::unique_ptr<State> state_;
 };
+
+// Where the picture of a failed script or test goes: into `failures` beside the program's folder.
+std::filesystem::path FailurePicture(const std::string& name);
 
 }  // namespace drive

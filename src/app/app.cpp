@@ -1,0 +1,70 @@
+#include "app/app.h"
+
+#include <cstdlib>
+#include <utility>
+
+#include "app/frame_pacer.h"
+#include "base/log.h"
+#include "engine/audio/audio.h"
+#include "engine/input/window_events.h"
+#include "engine/render/display.h"
+#include "engine/render/drawing.h"
+#include "engine/scene/frame.h"
+#include "engine/scene/scene.h"
+#include "engine/storage/paths.h"
+#include "engine/storage/settings.h"
+
+namespace {
+
+constexpr int kStartUpScene = 0;
+// A signal does not wake the wait for events, so a paused game looks for one this often.
+constexpr double kPausedWaitSeconds = 0.1;
+
+}  // namespace
+
+App::App() : lock_(Paths::Data()) {
+    if (lock_.IsHeldByAnother()) {
+        throw StartUpError("Brickmoor is already running with the data in " + Paths::Data().string() + ".");
+    }
+    Settings::Open();
+}
+
+App::~App() {
+    Frame::ShutDown();
+    Settings::Close();
+}
+
+void App::Show() {
+    Display::SetTitle("Brickmoor");
+    Display::Open();
+    Drawing::SetEnabled(true);
+}
+
+void App::Launch(std::string_view scene) { scene.empty() ? Scene::LoadNow(kStartUpScene) : Scene::LoadNow(scene); }
+
+void App::RunUntilQuit() {
+    FramePacer pacer;
+    double seconds = 0;  // since the last frame
+    while (!Frame::IsQuitRequested()) {
+        if (Frame::IsPaused()) WindowEvents::Await(kPausedWaitSeconds);
+        seconds += pacer.AwaitFrame(Frame::TargetRate());
+        WindowEvents::Pump();
+        if (!Frame::IsPaused()) Frame::Step(std::exchange(seconds, 0));
+    }
+}
+
+int RunApp(std::string_view scene) {
+    WindowEvents::QuitOnSignals();
+    try {
+        App app;
+        app.Show();
+        Audio::Open(AudioOutput::Speakers);
+        app.Launch(scene);
+        app.RunUntilQuit();
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        Log::Error(error.what());
+        Display::Alert(error.what());
+        return EXIT_FAILURE;
+    }
+}

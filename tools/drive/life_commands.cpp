@@ -1,0 +1,61 @@
+// Starting and ending the game, time, and the stored settings.
+
+#include "base/clock.h"
+#include "drive/session.h"
+#include "drive/vocabulary.h"
+#include "engine/input/window_events.h"
+#include "engine/scene/frame.h"
+#include "engine/storage/settings.h"
+
+namespace drive {
+namespace {
+
+void Launch(Session& session, Words& words) { session.Launch(words.AtEnd() ? "" : words.Word()); }
+
+// The Director takes these lines before they reach a session, where there is one.
+void NeedNewProcess(Session&, Words&) { Fail("this needs a new process, so it works only under brickmoor-drive"); }
+
+void Set(Session&, Words& words) {
+    std::string key = words.Word();
+    Settings::Set(key, words.TypedValue());
+}
+
+void Wait(Session& session, Words& words) { session.Play(words.Seconds()); }
+void MoveClock(Session&, Words& words) { Clock::Advance(TimeSpan::FromSeconds(words.Number())); }
+void Pause(Session&, Words&) { WindowEvents::SetPaused(true); }
+
+void Resume(Session& session, Words&) {
+    WindowEvents::SetPaused(false);
+    session.Step();
+}
+
+void WarnOfLowMemory(Session&, Words&) { Frame::ReportLowMemory(); }
+
+template <class Entry>
+void PrintUsages(std::string_view heading) {
+    fmt::print("{}\n", heading);
+    for (const auto& [name, entry] : Vocabulary<Entry>::All()) fmt::print("  {}\n", entry.usage);
+}
+
+void Help(Session&, Words&) {
+    PrintUsages<Command>("commands:\n  include FILE");
+    PrintUsages<Condition>("conditions:");
+    PrintUsages<Target>("targets:\n  \"visible text\"\n  @Name\n  @Parent/Name\n  X,Y");
+}
+
+const Vocabulary<Command> kCommands = {
+    {"launch [SCENE]", Launch, Command::Anytime},
+    {"restart", NeedNewProcess, Command::Anytime},
+    {"kill", NeedNewProcess, Command::Anytime},
+    {"quit", NeedNewProcess, Command::Anytime},
+    {"set KEY VALUE", Set, Command::Anytime},
+    {"clock +SECONDS", MoveClock, Command::Anytime},
+    {"wait SECONDS", Wait},
+    {"pause", Pause},
+    {"resume", Resume},
+    {"lowmemory", WarnOfLowMemory},
+    {"help", Help, Command::Anytime},
+};
+
+}  // namespace
+}  // namespace drive
