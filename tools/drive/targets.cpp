@@ -42,7 +42,9 @@ void NeedOnScreen(Vec2 place, std::string_view what) {
 [[noreturn]] void FailAsCovered(const Object& object, Vec2 place) {
     NeedOnScreen(place, object.Path());
     Ref<Object> cover = ui::TopHit(place);
-    if (!cover || cover->IsWithin(object)) Fail("{} takes no touch at {}", object.Path(), Written(place));
+    if (!cover || object.IsWithin(*cover)) {
+        Fail("{} takes no touch at {}: it is masked, or lets the pointer through", object.Path(), Written(place));
+    }
     Fail("{} is covered by {}", object.Path(), cover->Path());
 }
 
@@ -60,13 +62,14 @@ Vec2 ReachInInterface(const ui::Element& element) {
     const Object& object = element.object;
     if (AlphaOf(object) < kFaintestAlpha) Fail("{} is faded out and cannot be seen", object.Path());
     for (const ui::Sighting& tappable : ui::Tappables()) {
-        if (tappable.object == &object) return ReachOf(tappable);
+        if (tappable.object == &object && tappable.tapPoint) return *tappable.tapPoint;
     }
-    // It takes no touch itself, so it must be a part of what does, or hold it.
+    // It can still hold what takes the touch, or be a part of a button, such as its icon.
     Vec2 middle = element.ScreenRect().Center();
     Ref<Object> hit = IsOnScreen(middle) ? ui::TopHit(middle) : nullptr;
-    if (!hit || !(hit->IsWithin(object) || object.IsWithin(*hit))) FailAsCovered(object, middle);
-    return middle;
+    Ref<ui::PressHandler> button = object.GetInParents<ui::PressHandler>();
+    if (hit && (hit->IsWithin(object) || (button && button == hit->GetInParents<ui::PressHandler>()))) return middle;
+    FailAsCovered(object, middle);
 }
 
 Vec2 ReachOf(const Object& object) {

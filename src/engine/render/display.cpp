@@ -105,6 +105,11 @@ void Display::Open() {
     Window& window = TheWindow();
     if (window.context) return;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("The game found no display");
+    // SDL's last resort, with which the game would play on unseen.
+    if (IsOffscreen() && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+        SDL_SetError("neither X11 nor Wayland answers");
+        Fail("The game found no display");
+    }
     AskForContext();
     MakeWindow(window);
     window.context = SDL_GL_CreateContext(window.handle);
