@@ -5,7 +5,8 @@
 
 class FramePacer {
 public:
-    // Sleeps until the next frame is due, and returns the seconds since the previous call. A rate below 1 sets no limit.
+    // Sleeps until the next frame is due, and returns the seconds since the previous call. A rate below 1 sets no
+    // limit.
     double AwaitFrame(int framesPerSecond);
 
 private:

@@ -1,4 +1,5 @@
-// The first scene: the service managers, which live for the whole process, and the splash screen that loads the main scene.
+// The first scene: the service managers, which live for the whole process, and the splash screen that loads the main
+// scene.
 
 #include "engine/scene/scene.h"
 

@@ -19,8 +19,9 @@ protected:
     int Drive(std::string_view script, std::string_view arguments = "test.play") {
         ReplaceFile(folder / "test.play", script);
         auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("brickmoor-drive-test");
-        std::string command = fmt::format("cd '{}' && XDG_DATA_HOME=$PWD/player '{}' --picture failure.png {} >out 2>&1",
-                                          folder.Path().string(), program.string(), arguments);
+        std::string command =
+            fmt::format("cd '{}' && XDG_DATA_HOME=$PWD/player '{}' --picture failure.png {} >out 2>&1",
+                        folder.Path().string(), program.string(), arguments);
         int status = std::system(command.c_str());
         output = ReadFile(folder / "out");
         return WEXITSTATUS(status);

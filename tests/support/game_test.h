@@ -1,6 +1,6 @@
-// The fixture for tests of the game: a session of brickmoor-drive within the test's own process, so that the test can mix
-// lines of a script with C++. Frames can be played without `launch` too, on whatever the test has put into the scene.
-// The game's statics are not reset, so each test needs a process of its own, as CTest gives it.
+// The fixture for tests of the game: a session of brickmoor-drive within the test's own process, so that the test can
+// mix lines of a script with C++. Frames can be played without `launch` too, on whatever the test has put into the
+// scene. The game's statics are not reset, so each test needs a process of its own, as CTest gives it.
 #pragma once
 
 #include <gtest/gtest.h>

@@ -90,7 +90,10 @@ Session::Session(const Options& options) : state_(std::make_unique<State>(option
     state_->app.emplace();
 }
 
-Session::~Session() = default;
+Session::~Session() {
+    state_->app.reset();
+    Settings::Close();
+}
 
 void Session::Run(std::string_view line) {
     Words words(line);
@@ -119,6 +122,8 @@ void Session::Launch(std::string_view scene) {
 
 void Session::Quit() {
     state_->app.reset();
+    // Conditions can still ask what the game left behind.
+    Settings::Open();
     FailOnFaults();
 }
 

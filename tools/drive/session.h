@@ -1,5 +1,5 @@
-// One life of the game in this process, played by the lines of a script. It has a data folder, a clock and a seed of its
-// own, and time passes only when a line asks for it.
+// One life of the game in this process, played by the lines of a script. It has a data folder, a clock and a seed of
+// its own, and time passes only when a line asks for it.
 #pragma once
 
 #include <filesystem>
