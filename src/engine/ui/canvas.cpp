@@ -70,7 +70,15 @@ Mat4 Canvas::WorldToScreenMatrix() const {
 }
 
 void Canvas::CoverScreen() {
-    if (!IsRoot()) return;
+    const bool wasRoot = std::exchange(coversScreen_, IsRoot());
+    if (!coversScreen_) {
+        // It has been moved into another canvas, which does the scaling from now on.
+        if (wasRoot) {
+            element.Fill();
+            object.SetLocalScale(1);
+        }
+        return;
+    }
     const Rect pixels = PixelRect();
     const float factor = ScaleFactor();
     element.SetSize(pixels.size / factor);

@@ -73,6 +73,7 @@ private:
     float planeDistance_ = 10;
     int order_ = 0;
     bool overridesOrder_ = false;
+    bool coversScreen_ = false;
 };
 
 }  // namespace ui

@@ -32,7 +32,8 @@ Object& ModelView::Show(const Template& model) {
 }
 
 Object& ModelView::Show(std::string_view modelPath) {
-    shown_ = Model::Load(modelPath)->AddTo(ClearedStand());
+    shown_ = ClearedStand().AddChild("Model");
+    Model::Load(modelPath)->AddMergedTo(*shown_);
     Measure();
     return *shown_;
 }
@@ -68,7 +69,10 @@ void ModelView::AfterFrame() {
 }
 
 void ModelView::AdoptRenderers() {
-    renderers_ = object.GetAllInChildren<Renderer>();
+    for (const Ref<Renderer>& renderer : renderers_) {
+        if (renderer && !renderer->object.IsWithin(object)) renderer->isInInterface = false;
+    }
+    renderers_ = object.GetAllInChildren<Renderer>(Inactive::Include);
     for (const Ref<Renderer>& renderer : renderers_) renderer->isInInterface = true;
 }
 

@@ -24,7 +24,7 @@ public:
 
     // These replace what was shown before, and keep the new model as large as fits in the rectangle.
     Object& Show(const Template& model);
-    Object& Show(std::string_view modelPath);  // a packaged box model
+    Object& Show(std::string_view modelPath);  // a packaged box model at rest, in one piece
     Object& Show(Ref<Mesh> mesh, std::vector<Ref<Material>> materials);
     void Clear();
     Ref<Object> Shown() const { return shown_; }

@@ -3,6 +3,7 @@
 #include "engine/render/material.h"
 #include "engine/render/primitives.h"
 #include "engine/render/texture.h"
+#include "engine/ui/text/glyph_atlas.h"
 #include "engine/ui/ui_test.h"
 
 namespace {
@@ -124,7 +125,9 @@ TEST_F(DrawingTest, TextSurvivesTheGlyphAtlasRunningFull) {
     ui::Label(canvas, "Steady", {.size = 80, .color = kRed}, "Steady").At(ui::Top);
     auto churn = ui::Label(ui::MakeCanvas(Object::CreateRoot("Other")), "Churn", theme::Small).Along(ui::Bottom, 400);
     const int before = CountPixels(kRed);
-    for (char32_t next = U'一'; next < U'一' + 600;) {
+    const int edition = ui::GlyphAtlas::Edition();
+    for (char32_t next = U'一'; ui::GlyphAtlas::Edition() == edition;) {
+        ASSERT_LT(next, U'一' + 4000);
         std::u32string text;
         while (text.size() < 200) text += next++;
         churn->SetText(EncodeUtf8(text));

@@ -97,6 +97,24 @@ TEST_F(LayoutTest, AGridTakesAsManyColumnsAsFit) {
     EXPECT_THAT(PlaceOf(grid->object.Child(5)), IsAt(220, 0, 100, 50));
 }
 
+TEST_F(LayoutTest, ADialogWithoutAHeightWrapsItsContent) {
+    auto dialog = ui::Dialog(canvas, {.title = "Note"});
+    auto column = ui::Column(dialog.body);
+    ui::Button(column, "Yes");
+    const float height = PlaceOf(dialog.panel).size.y;
+    auto last = ui::Button(column, "No");
+    EXPECT_NEAR(PlaceOf(dialog.panel).size.y, height + 16 + last->element.Height(), 0.1f);
+    EXPECT_NEAR(PlaceOf(last).min.y, PlaceOf(dialog.panel).min.y + 32, 0.1f);
+    EXPECT_NEAR(MiddleOf(dialog.title).y, PlaceOf(dialog.panel).Max().y, 2);
+}
+
+TEST_F(LayoutTest, ACanvasMovedIntoAnotherFillsIt) {
+    Display::SetWindowSize({640, 360});
+    auto inner = ui::MakeCanvas(Object::CreateRoot("Inner"));
+    inner->object.SetParent(canvas, Keep::LocalPose);
+    EXPECT_THAT(PlaceOf(inner), IsAt(0, 0, 640, 360));
+}
+
 TEST_F(LayoutTest, ADialogShrinksToStayOnTheScreen) {
     auto dialog = ui::Dialog(canvas, {.title = "Wide", .size = {1200, 500}});
     canvas->SetMatch(1);

@@ -31,7 +31,7 @@ Built<Element> Root(Object& object);
 
 struct DialogOptions {
     std::string title;  // without one, there is no ribbon
-    Vec2 size{640, 440};
+    Vec2 size{640, 0};  // with a height of 0, the body is a column and the dialog as tall as that needs
     bool closable = true;
     bool shaded = false;  // brings its own Shade; popups share their manager's
     bool springs = true;  // pops up whenever it is activated

@@ -64,6 +64,13 @@ private:
     Color top_, bottom_;
 };
 
+Built<Element> DialogBody(Built<Image> panel, const DialogOptions& options) {
+    const Margins margins{32, 32, 32, options.title.empty() ? 32.0f : 52.0f};
+    if (options.size.y > 0) return Box(panel, "Body").Fill(margins);
+    Column(On(panel), {.padding = margins}).GetElement().SetFit(false, true);
+    return Built(Column(panel).Named("Body").GetElement());
+}
+
 Built<Text> TitleRibbon(Built<Image> panel, const DialogOptions& options) {
     auto ribbon = Panel(panel, "Ribbon", theme::Ribbon).Pin(Top, 0, -2).Height(kRibbonHeight);
     ribbon.GetElement().SetWidthLimit(options.size.x - 2 * kCloseSize);
@@ -107,7 +114,7 @@ DialogParts Dialog(Parent parent, const DialogOptions& options) {
     DialogParts parts;
     parts.panel = Panel(parent.object, "Dialog", theme::Paper).Pin(Center).Size(options.size.x, options.size.y);
     parts.panel->object.Add<DialogFrame>(options.springs);
-    parts.body = Box(parts.panel, "Body").Fill({32, 32, 32, options.title.empty() ? 32.0f : 52.0f});
+    parts.body = DialogBody(parts.panel, options);
     if (!options.title.empty()) parts.title = TitleRibbon(parts.panel, options);
     if (options.closable) {
         parts.close = IconButton(parts.panel, "Close", {.icon = "close", .look = theme::Danger})

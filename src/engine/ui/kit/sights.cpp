@@ -65,7 +65,7 @@ Built<Image> RedDot(Parent parent, std::string name) {
 }
 
 Built<Image> Badge(Parent parent, std::string name, std::string text, Color color) {
-    auto badge = Panel(parent, std::move(name), {"bar_fill_white"}).At(TopLeft, -8, -10).Height(30).Tint(color);
+    auto badge = Panel(parent, std::move(name), {"bar_fill_white"}).At(TopLeft, -8, -14).Height(28).Tint(color);
     badge.GetElement().SetFit(true, false);
     badge->blocksPointer = false;
     Row(On(badge), {.padding = {12, 0}});

@@ -34,6 +34,8 @@ constexpr Face kFaces[] = {
 };
 constexpr int kEmojiFace = std::size(kFaces) - 1;
 
+// The main font's own space is too narrow to part outlined words.
+constexpr float kSpaceAdvance = 0.3f;
 constexpr float kEmojiAdvance = 1.25f;
 constexpr float kEmojiHeight = 1.15f;
 constexpr float kEmojiDescent = 0.2f;
@@ -114,9 +116,10 @@ Glyph MakeGlyph(std::u32string_view characters, int face) {
     const bool isEmoji = face == kEmojiFace;
     return {.characters = std::u32string(characters),
             .face = face,
-            .advance = isEmoji        ? kEmojiAdvance
-                       : first < U' ' ? 0
-                                      : Advance(face, characters),
+            .advance = isEmoji         ? kEmojiAdvance
+                       : first > U' '  ? Advance(face, characters)
+                       : first == U' ' ? kSpaceAdvance
+                                       : 0,
             .isEmoji = isEmoji,
             .isRightToLeft = kFaces[face].isRightToLeft,
             .allowsBreakBefore = IsUnspaced(first) && !NeverStartsLine(first),
@@ -147,7 +150,7 @@ const Glyph& Fonts::TakeGlyph(std::u32string_view& text) {
 }
 
 float Fonts::Kerning(const Glyph& left, const Glyph& right) {
-    if (left.face != 0 || right.face != 0 || left.advance == 0 || right.advance == 0) return 0;
+    if (left.face != 0 || right.face != 0 || left.characters[0] <= U' ' || right.characters[0] <= U' ') return 0;
     static std::map<std::pair<const Glyph*, const Glyph*>, float> known;
     const auto [entry, isNew] = known.try_emplace({&left, &right}, 0);
     if (isNew) entry->second = Advance(0, left.characters + right.characters) - left.advance - right.advance;

@@ -12,7 +12,7 @@ struct Glyph;
 
 class GlyphAtlas {
 public:
-    static constexpr Int2 kSize{2048, 1024};
+    static constexpr Int2 kSize{2048, 2048};
     static constexpr int kTexelsPerEm = 48;
     // The field reaches this many texels to either side of a letter's edge.
     static constexpr int kSpread = 10;
