@@ -8,8 +8,9 @@ fail() {
 missing_packages() {
     local wanted
     wanted=$(sed -e 's/#.*//' packages.txt | xargs -n1 | sort -u)
+    # dpkg-query fails when it has never heard of one of them.
     # shellcheck disable=SC2086
-    dpkg-query -W -f='${db:Status-Status} ${Package}\n' $wanted 2>/dev/null |
+    { dpkg-query -W -f='${db:Status-Status} ${Package}\n' $wanted 2>/dev/null || true; } |
         sed -n 's/^installed //p' | sort -u | comm -13 - <(echo "$wanted") | xargs
 }
 

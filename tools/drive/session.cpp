@@ -24,6 +24,12 @@ namespace {
 constexpr unsigned kLongestFrameSeconds = 120;
 constexpr size_t kReportedLogLines = 12;
 
+// Ends the process with SIGALRM when its scope takes far too long.
+struct Watchdog {
+    Watchdog() { alarm(kLongestFrameSeconds); }
+    ~Watchdog() { alarm(0); }
+};
+
 // Keeps the log for conditions and reports.
 class LogRecord {
 public:
@@ -121,6 +127,7 @@ void Session::Launch(std::string_view scene) {
 }
 
 void Session::Quit() {
+    Watchdog watchdog;
     state_->app.reset();
     // Conditions can still ask what the game left behind.
     Settings::Open();
@@ -133,9 +140,8 @@ void Session::Step() {
         state_->pacer->AwaitFrame(ScriptedRun::kFramesPerSecond);
         WindowEvents::Pump();
     }
-    alarm(kLongestFrameSeconds);
+    Watchdog watchdog;
     state_->run.Step();
-    alarm(0);
     FailOnFaults();
     if (Frame::IsQuitRequested()) Quit();
 }
