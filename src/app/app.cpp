@@ -10,6 +10,7 @@
 #include "engine/render/display.h"
 #include "engine/render/drawing.h"
 #include "engine/scene/frame.h"
+#include "engine/scene/resources.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/paths.h"
 #include "engine/storage/settings.h"
@@ -17,6 +18,7 @@
 namespace {
 
 constexpr int kStartUpScene = 0;
+constexpr std::string_view kIcon = "sprites/window_icon.png";
 // A signal does not wake the wait for events, so a paused game looks for one this often.
 constexpr double kPausedWaitSeconds = 0.1;
 
@@ -36,6 +38,7 @@ App::~App() {
 
 void App::Show() {
     Display::SetTitle("Brickmoor");
+    if (auto icon = Bitmap::Decode(Resources::Bytes(kIcon).value_or(""))) Display::SetIcon(*icon);
     Display::Open();
     Drawing::SetEnabled(true);
 }

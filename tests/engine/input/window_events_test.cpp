@@ -22,7 +22,8 @@ protected:
         return {.tfinger = {.type = type, .touchId = 1, .fingerId = id, .x = x, .y = y}};
     }
     static SDL_Event MousePress(Uint32 mouse) {
-        return {.button = {.type = SDL_MOUSEBUTTONDOWN, .which = mouse, .button = SDL_BUTTON_LEFT, .state = SDL_PRESSED}};
+        return {
+            .button = {.type = SDL_MOUSEBUTTONDOWN, .which = mouse, .button = SDL_BUTTON_LEFT, .state = SDL_PRESSED}};
     }
     static SDL_Event Window(Uint8 what) { return {.window = {.type = SDL_WINDOWEVENT, .event = what}}; }
 };
