@@ -1,0 +1,47 @@
+// The loading panel, and the loading and unloading of a mode's root object.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/render/atmosphere.h"
+#include "engine/scene/component.h"
+#include "engine/scene/template.h"
+#include "engine/ui/fwd.h"
+#include "game/startup/modes/game_type.h"
+
+class RealLoading : public Component {
+public:
+    // Where the block world registers its root template.
+    static constexpr const char* kBlockWorldRoot = "GameSource/BlockWorld";
+
+    // Set by the template.
+    Template blockWorldRoot;
+    std::vector<Sky> skybox;  // the first is the runner's and the brawler's
+    Ref<ui::BarWidget> bar;
+    Ref<ui::Text> lbTip;
+
+    Ref<Object> cacheObject;  // the root of the running mode
+    GameType type = GameType::Mortarvale;
+
+    void LoadGame(GameType gameType, bool activePanel);
+    void UnloadGame();
+    void CancelLoading();
+    void Hide();
+    bool IsLoading() const { return isLoading_; }
+    // Sets light, orientation and banners for the mode.
+    void SetUpQuality();
+
+    // Takes the next of the tips that all loading screens share.
+    static std::string NextTip();
+
+private:
+    void EachFrame() override;
+    Routine Load();
+    Routine LoadBlockWorld();
+    Routine LoadResourceMode();
+    void WaitShowBanner();
+
+    bool isLoading_ = false;
+    RoutineHandle loadSceneRoutine_;
+};

@@ -1,0 +1,14 @@
+// Which of the game's canvases lies over which. A game mode's own canvases stay below kLoading.
+#pragma once
+
+namespace canvas_order {
+
+inline constexpr int kScreens = 10;
+inline constexpr int kLoading = 90;
+inline constexpr int kPopups = 100;
+inline constexpr int kTransitions = 200;
+inline constexpr int kSplash = 300;
+inline constexpr int kStartUpPopups = 400;
+inline constexpr int kUpdatePopup = 500;
+
+}  // namespace canvas_order
