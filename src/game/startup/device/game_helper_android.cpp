@@ -61,13 +61,13 @@ void GameHelperAndroid::Share(const ShareRequest& request) {
     SdkUtil::logd("diror ShareAndroid 1");
     const JavaClass intents("android.content.Intent");
     JavaObject intent = JavaObject::New("android.content.Intent");
-    intent.Call<JavaObject>("setAction", intents.Field<std::string>("ACTION_SEND"));
-    intent.Call<JavaObject>("setType", request.mimeType);
-    intent.Call<JavaObject>("putExtra", intents.Field<std::string>("EXTRA_SUBJECT"), request.subject);
-    intent.Call<JavaObject>("putExtra", intents.Field<std::string>("EXTRA_TEXT"), request.body);
+    intent.Call("setAction", intents.Field<std::string>("ACTION_SEND"));
+    intent.Call("setType", request.mimeType);
+    intent.Call("putExtra", intents.Field<std::string>("EXTRA_SUBJECT"), request.subject);
+    intent.Call("putExtra", intents.Field<std::string>("EXTRA_TEXT"), request.body);
     if (!request.url.empty()) {
         const auto stream = JavaClass("android.net.Uri").Call<JavaObject>("parse", request.url);
-        intent.Call<JavaObject>("putExtra", intents.Field<std::string>("EXTRA_STREAM"), stream);
+        intent.Call("putExtra", intents.Field<std::string>("EXTRA_STREAM"), stream);
     }
     if (request.chooser) intent = intents.Call<JavaObject>("createChooser", intent, request.chooserText);
     CurrentActivity().Call("startActivity", intent);

@@ -38,7 +38,8 @@ BaseScreen& BaseScreen::Show(Action onShown, Action onHidden) {
 
 void BaseScreen::AnimateShow() {
     if (PlayClip(showAnimationClip)) {
-        After(kShowFinishCall, GetAnimationClipDuration(showAnimationClip) + kSettleSeconds, [this] { OnShowFinish(); });
+        After(kShowFinishCall, GetAnimationClipDuration(showAnimationClip) + kSettleSeconds,
+              [this] { OnShowFinish(); });
     } else {
         OnShowFinish();
     }

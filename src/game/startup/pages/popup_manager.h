@@ -1,5 +1,5 @@
-// Shows popups, one live copy of each type. Open popups form a stack, and one backdrop lies directly beneath the topmost
-// that wants it. The manager is made on first use and lasts for the process.
+// Shows popups, one live copy of each type. Open popups form a stack, and one backdrop lies directly beneath the
+// topmost that wants it. The manager is made on first use and lasts for the process.
 //
 //     PopupManager::ShowPopup<UIShop>().OnChangePage(ShopPage::Money);
 //     PopupManager::ShowPopup<UINotification>({}, {}, /*overlay=*/true);

@@ -152,9 +152,9 @@ private:
     Ref<PopupRateCtl> ratePopControl;
     Ref<Object> PopupNotSupportIAP;
 
-    float tcheckFirstShow = 0;  // seconds waited for the first-open ad
-    float tpreCheck = -1;       // that time at the last test
-    bool isAdsShowFirsted = true;  // until an app-open ad has reported itself
+    float tcheckFirstShow = 0;       // seconds waited for the first-open ad
+    float tpreCheck = -1;            // that time at the last test
+    bool isAdsShowFirsted = true;    // until an app-open ad has reported itself
     bool stateShowFirstAds = false;  // the overlay before the first-open ad is up
     float timeCount4ShowFirstAds = 0;
     float tShowWaitShowfull = 0;

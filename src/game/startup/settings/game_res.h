@@ -51,8 +51,8 @@ public:
 
     // Adds, or spends a negative value; `desUpdate` names the source or sink for the logs. Overspending empties the
     // balance and gives false, so check first. With a delay, the counters start at once and the result is true.
-    static bool AddRes(RES_type type, int value, std::string_view desUpdate = "", bool isLog = true, float delayTime = 0,
-                       ChangeCallback cbAddRes = {});
+    static bool AddRes(RES_type type, int value, std::string_view desUpdate = "", bool isLog = true,
+                       float delayTime = 0, ChangeCallback cbAddRes = {});
     // The same, without counters and achievements.
     static bool AddRes(std::string_view nameRes, int value, std::string_view desUpdate = "", bool isLog = true,
                        float delayTime = 0, ChangeCallback cbAddRes = {});

@@ -19,7 +19,9 @@ constexpr float kFloatAddend = 0.25f;
 static_assert(kMultiplier * kInverseMultiplier == 1 && kAddend % 2 == 1);
 
 // The value is doubled first, so the odd addend always sets the lowest bit: that is the marker.
-int Scramble(int value) { return static_cast<int>(std::rotl(static_cast<uint32_t>(value) * 2 * kMultiplier + kAddend, 16)); }
+int Scramble(int value) {
+    return static_cast<int>(std::rotl(static_cast<uint32_t>(value) * 2 * kMultiplier + kAddend, 16));
+}
 
 std::optional<int> Unscramble(int stored) {
     const uint32_t word = std::rotl(static_cast<uint32_t>(stored), 16);

@@ -1,5 +1,5 @@
-// Stored settings that a player might want to alter, kept under scrambled keys and as scrambled numbers. A value that is
-// found under its plain key wins once, and is moved into the scrambled form.
+// Stored settings that a player might want to alter, kept under scrambled keys and as scrambled numbers. A value that
+// is found under its plain key wins once, and is moved into the scrambled form.
 #pragma once
 
 #include <string>
