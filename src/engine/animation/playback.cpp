@@ -2,6 +2,12 @@
 
 #include <algorithm>
 
+namespace {
+
+constexpr double kRounding = 1e-6;  // of a pass
+
+}  // namespace
+
 Playback::Playback(Ref<AnimationClip> clip, WrapMode wrap, float startProgress, bool backwards)
     : clip_(std::move(clip)),
       wrap_(wrap),
@@ -26,6 +32,9 @@ void Playback::Advance(float seconds, float speed, std::vector<ClipEvent>& event
     faded_ += seconds;
     const double from = time_;
     time_ += seconds * speed;
+    // A pass that ends but for a rounding would count as over, with its last event unsent.
+    const double nearestEnd = std::round(time_ / length_) * length_;
+    if (std::abs(time_ - nearestEnd) < kRounding * length_) time_ = nearestEnd;
     if (time_ == from) return;
     if (clip_ && !clip_->Data().events.empty()) CollectEvents(from, time_, events);
     fresh_ = false;
@@ -38,7 +47,7 @@ void Playback::CollectEvents(double from, double to, std::vector<ClipEvent>& eve
     const double start = ahead(from);
     const double end = ahead(to);
     // A starting point that was meant to lie on an event may miss it by a rounding.
-    const double earliest = fresh_ ? start - 1e-6 : start;
+    const double earliest = fresh_ ? start - kRounding * length_ : start;
 
     const std::vector<ClipEvent>& all = clip_->Data().events;
     const bool loops = wrap_ == WrapMode::Loop;

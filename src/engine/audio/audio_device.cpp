@@ -86,10 +86,11 @@ struct AudioChannel {
         ApplyFilters(settings.lowPassHertz, settings.highPassHertz);
     }
 
-    // The speakers stand 30 degrees to either side. One channel is placed between them, and two are turned together.
+    // A clip of one channel is given a direction; one of two has its sides moved together, towards one speaker.
     void ApplyPan(float pan) const {
         constexpr float kSpeakerAngle = kPi / 6;
-        alSource3f(source, AL_POSITION, std::sin(pan * kSpeakerAngle), 0, -std::cos(pan * kSpeakerAngle));
+        constexpr float kOneEarAngle = kPi / 3;
+        alSource3f(source, AL_POSITION, std::sin(pan * kOneEarAngle), 0, -std::cos(pan * kOneEarAngle));
         const ALfloat sides[] = {kSpeakerAngle * Clamp(1 - 2 * pan, -1, 1), kSpeakerAngle * Clamp(-1 - 2 * pan, -1, 1)};
         alSourcefv(source, AL_STEREO_ANGLES, sides);
     }

@@ -139,8 +139,9 @@ void Tween::Play() const {
 
 void Tween::Restart() const { With(RestartTimeline); }
 
+// Also one that is just finishing: a sequence may still have members to run.
 void Tween::Kill() const {
-    With([](Timeline& timeline) { timeline.Kill(); });
+    if (const auto timeline = timeline_.lock()) timeline->Kill();
 }
 
 void Tween::Complete() const { With(CompleteTimeline); }

@@ -111,6 +111,16 @@ Tween TweenProperty(Owner target, Get get, Set set, std::decay_t<std::invoke_res
     });
 }
 
+// The same for a property of the target with a getter and a setter:
+// `TweenProperty(camera, &Camera::Size, &Camera::SetSize, 17, 1.5f)`.
+template <class Target, class T, class Base>
+Tween TweenProperty(Target& target, T (Base::*get)() const, void (Base::*set)(T), std::type_identity_t<T> to,
+                    float seconds) {
+    return TweenProperty(
+        Owner(target), [&target, get] { return (target.*get)(); }, [&target, set](T value) { (target.*set)(value); },
+        to, seconds);
+}
+
 // Hands each value between `from` and `to` to `set`.
 template <class T, class Set>
 Tween TweenValue(Owner target, T from, std::type_identity_t<T> to, float seconds, Set set) {

@@ -38,7 +38,7 @@ public:
             case Wave::Triangle: return 1 - 4 * std::abs(Wrapped(phase + 0.25f) - 0.5f);
             case Wave::Square: return Saw(Wrapped(phase + 0.5f), step) - Saw(phase, step);
             case Wave::Pulse: return Saw(Wrapped(phase + 0.2f), step) - Saw(phase, step);
-            case Wave::Saw: return Saw(phase, step);
+            case Wave::Saw: return -Saw(phase, step);  // falling, so that it adds to a sine of its pitch
             case Wave::Pluck: return Pluck(1 / step);
             case Wave::Noise: return dice_.Signed();
             case Wave::Rumble: return memory_ = memory_ * 0.995f + dice_.Signed() * 0.1f;
