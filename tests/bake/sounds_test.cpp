@@ -38,7 +38,9 @@ TEST_F(SoundsTest, EveryPitchedWaveIsInTuneAndReachesItsPeak) {
 
 TEST_F(SoundsTest, FiltersTakeAwayTheirEnd) {
     Bake("a.sounds", "sound dull\n  saw 200 len=1 low=300\nsound thin\n  saw 200 len=1 high=4000");
-    auto brightness = [&](const char* name) { return Strength(*Sound(name), 4000, 0) / Strength(*Sound(name), 200, 0); };
+    auto brightness = [&](const char* name) {
+        return Strength(*Sound(name), 4000, 0) / Strength(*Sound(name), 200, 0);
+    };
     EXPECT_LT(brightness("dull"), 0.002f);
     EXPECT_GT(brightness("thin"), 5);
 }

@@ -32,7 +32,10 @@ ClipData Lift(std::string name, std::string node, float height, WrapMode wrap = 
 }
 
 ClipData Talk(WrapMode wrap, float length = 1) {
-    return ClipData("Talk", length, wrap).Event(length, "Say", {"c"}).Event(0, "Say", {"a"}).Event(length / 2, "Say", {"b"});
+    return ClipData("Talk", length, wrap)
+        .Event(length, "Say", {"c"})
+        .Event(0, "Say", {"a"})
+        .Event(length / 2, "Say", {"b"});
 }
 
 class AnimationTest : public EngineTest {
