@@ -1,13 +1,11 @@
-// An upright capsule that is walked by code: it slides along what is in its way and climbs low steps. It needs no body
-// and feels no gravity of its own. To everything else it is a solid collider.
+// An upright capsule that is walked by code: it slides along what is in its way and rides over low edges. It needs no
+// body and feels no gravity of its own. To everything else it is a solid collider.
 #pragma once
 
 #include "engine/physics/collider.h"
 
 class CharacterController : public CapsuleCollider {
 public:
-    float stepHeight = 0.3f;
-
     using CapsuleCollider::CapsuleCollider;
 
     void Move(Vec3 offset);

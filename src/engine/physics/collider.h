@@ -42,16 +42,23 @@ public:
     Collider& SetTrigger(bool isTrigger);
 
     // In the world. Valid at once, also while inactive.
-    virtual Bounds GetBounds() const = 0;
+    Bounds GetBounds() const;
     Ref<PhysicsBody> Body() const;
 
 protected:
-    void NoteShapeChanged();
+    // Sets one of the values that MakeShape reads.
+    template <class T>
+    void Reshape(T& field, std::type_identity_t<T> value) {
+        if (field == value) return;
+        field = std::move(value);
+        NoteShapeChanged();
+    }
 
 private:
     friend class physics::Fixture;
 
     virtual std::unique_ptr<physics::Shape> MakeShape(Vec3 scale) const = 0;
+    void NoteShapeChanged();
 
     void AtEnable() override;
     void AtDisable() override;
@@ -73,8 +80,6 @@ public:
     void SetSize(Vec3 size);
     void SetCenter(Vec3 center);
 
-    Bounds GetBounds() const override;
-
 private:
     std::unique_ptr<physics::Shape> MakeShape(Vec3 scale) const override;
 
@@ -91,8 +96,6 @@ public:
     Vec3 Center() const { return center_; }
     void SetRadius(float radius);
     void SetCenter(Vec3 center);
-
-    Bounds GetBounds() const override;
 
 private:
     std::unique_ptr<physics::Shape> MakeShape(Vec3 scale) const override;
@@ -113,8 +116,6 @@ public:
     void SetRadius(float radius);
     void SetHeight(float height);
     void SetCenter(Vec3 center);
-
-    Bounds GetBounds() const override;
 
 private:
     std::unique_ptr<physics::Shape> MakeShape(Vec3 scale) const override;
@@ -137,8 +138,6 @@ public:
 
     bool IsConvex() const { return isConvex_; }
     MeshCollider& SetConvex(bool isConvex);
-
-    Bounds GetBounds() const override;
 
 private:
     std::unique_ptr<physics::Shape> MakeShape(Vec3 scale) const override;
