@@ -83,7 +83,7 @@ void MeshCollider::SetTriangles(std::vector<Vec3> positions, std::vector<uint32_
     }
     Bounds bounds{positions[0], positions[0]};
     for (Vec3 position : positions) bounds.Include(position);
-    Reshape(triangles_, std::make_shared<const physics::Triangles>(std::move(positions), std::move(indices), bounds));
+    Reshape(triangles_, std::make_shared<physics::Triangles>(physics::Triangles{std::move(positions), std::move(indices), bounds}));
 }
 
 MeshCollider& MeshCollider::SetConvex(bool isConvex) {

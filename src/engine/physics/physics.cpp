@@ -1,6 +1,6 @@
 #include "engine/physics/physics.h"
 
-#include <bitset>
+#include <array>
 
 #include "engine/physics/shapes/proximity.h"
 #include "engine/physics/world/fixture.h"
@@ -15,9 +15,11 @@ using physics::Solid;
 namespace {
 
 // For each layer, those that it does not meet.
-std::array<std::bitset<Layer::kMost>, Layer::kMost> avoided;
+std::array<LayerMask, Layer::kMost> avoided;
 
-void SetAvoided(int a, int b, bool isAvoided) { avoided[a][b] = avoided[b][a] = isAvoided; }
+void SetAvoided(Layer layer, LayerMask others) {
+    if (std::exchange(avoided[layer.Index()], others) != others) Fixture::NoteAllChanged();
+}
 
 Among Searched(Triggers triggers) { return triggers == Triggers::Include ? Among::All : Among::Solids; }
 
@@ -67,16 +69,13 @@ std::vector<Ref<Collider>> Physics::Overlap(const Collider& collider, LayerMask 
                        [&](const Fixture& other) { return layers.Has(other.GetLayer()) && !own->IsOneWith(other); });
 }
 
-bool Physics::LayersMeet(Layer a, Layer b) { return !avoided[a.Index()][b.Index()]; }
+bool Physics::LayersMeet(Layer a, Layer b) { return !avoided[a.Index()].Has(b) && !avoided[b.Index()].Has(a); }
 
 void Physics::SetLayersMeet(Layer a, Layer b, bool meet) {
-    if (LayersMeet(a, b) == meet) return;
-    SetAvoided(a.Index(), b.Index(), !meet);
-    Fixture::NoteAllChanged();
+    for (const auto& [layer, other] : {std::pair(a, b), std::pair(b, a)}) {
+        const LayerMask before = avoided[layer.Index()];
+        SetAvoided(layer, meet ? before & ~LayerMask{other} : before | LayerMask{other});
+    }
 }
 
-void Physics::SetLayerMeetsOnly(Layer layer, LayerMask others) {
-    const auto before = avoided[layer.Index()];
-    for (int other = 0; other < Layer::kMost; ++other) SetAvoided(layer.Index(), other, !others.HasIndex(other));
-    if (avoided[layer.Index()] != before) Fixture::NoteAllChanged();
-}
+void Physics::SetLayerMeetsOnly(Layer layer, LayerMask others) { SetAvoided(layer, ~others); }

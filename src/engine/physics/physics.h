@@ -45,6 +45,6 @@ public:
     // The layer matrix, for contacts and triggers; queries ignore it. At first every layer meets every layer.
     static bool LayersMeet(Layer a, Layer b);
     static void SetLayersMeet(Layer a, Layer b, bool meet);
-    // From now on the layer meets these and no others, not even layers that are named later.
+    // The layer avoids all but these, layers that are named later too. Two layers meet unless either avoids the other.
     static void SetLayerMeetsOnly(Layer layer, LayerMask others);
 };

@@ -10,8 +10,8 @@
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
 
-class RoadNetwork;
 class TrafficCar;
+class TrafficFlow;
 
 class Traffic : public Component {
 public:
@@ -41,10 +41,18 @@ public:
     static std::vector<Ref<TrafficCar>> Cars();
 
 private:
-    struct Flow;
-
     void AtCreation() override;
     void EachFrame() override;
 
-    std::unique_ptr<Flow> flow_;
+
+    void Recycle();
+    void TrySpawn();
+    TrafficCar& TakeSpareCar();
+    float DistanceFromTracked(Vec3 point) const;
+
+    std::unique_ptr<TrafficFlow> flow_;  // once initialised
+    Ref<Object> tracked_;
+    std::vector<Ref<TrafficCar>> spareCars_;
+    std::vector<Ref<TrafficCar>> removedCars_;
+    size_t carsMade_ = 0;
 };

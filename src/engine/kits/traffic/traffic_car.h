@@ -23,16 +23,22 @@ public:
     std::vector<Ref<Object>> wheelModels;  // rolled about their x axes
     float wheelRadius = 0.4f;
 
-    void StartDriving();
+    void StartDriving() { SetEnabled(true); }
     // Disables the component and hands the body back to physics.
     void StopDriving() { SetEnabled(false); }
 
     float Speed() const { return speed_; }
+
+    // ---- For the Traffic
+
     // Speeds up or brakes towards the speed, and says how far that takes the car in this time.
     float Advance(float wantedSpeed, float seconds);
     bool IsBlocked() const;
+    // Whether a car would have to wait for it. Cars in the traffic keep apart by other means.
+    static bool IsObstacle(const Collider& collider);
 
 protected:
+    void AtEnable() override;
     void AtDisable() override;
 
 private:

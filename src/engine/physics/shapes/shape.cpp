@@ -121,9 +121,9 @@ Bounds Solid::GetBounds() const {
 void Solid::ForTriangles(const Bounds& region, Vec3 origin, const std::function<void(const Triangle&)>& visit) const {
     const btBvhTriangleMeshShape* tree = shape->TriangleTree();
     if (!tree) return;
-    // Bullet's tree cannot be asked about anything outside of itself.
     const Vec3 middle = ToLocal(region.Center());
     const Vec3 halfSize = TurnedHalfSize(glm::transpose(axes), region.HalfSize());
+    // Bullet's tree cannot be asked about anything outside of itself.
     const Bounds whole{-shape->halfSize, shape->halfSize};
     TriangleVisitor visitor(axes, center - origin, visit);
     tree->processAllTriangles(&visitor, ToBullet(whole.ClosestPoint(middle - halfSize)),

@@ -105,7 +105,7 @@ void Mover::AcceptTeleport() {
 void Mover::Show(const Pose& pose) {
     Object& object = body.object;
     if (pose.position != shownPose_.position) object.SetPosition(pose.position);
-    if (pose.rotation != shownPose_.rotation) object.SetRotation(pose.rotation);
+    if (!IsSameRotation(pose.rotation, shownPose_.rotation)) object.SetRotation(pose.rotation);
     shownPose_ = {object.Position(), object.Rotation()};
 }
 

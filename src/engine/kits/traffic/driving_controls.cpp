@@ -1,0 +1,22 @@
+#include "engine/kits/traffic/driving_controls.h"
+
+#include "engine/input/input.h"
+#include "engine/kits/traffic/press_area.h"
+
+namespace {
+
+Ref<DrivingControls> current;
+
+}  // namespace
+
+void DrivingControls::AtEnable() { current = this; }
+
+Vec2 DrivingControls::Axes() {
+    Vec2 axes{Input::Axis("Horizontal"), Input::Axis("Vertical")};
+    if (current) {
+        for (const Ref<PressArea>& area : current->moveBtn) {
+            if (area && area->IsPressed()) axes += area->push;
+        }
+    }
+    return glm::clamp(axes, -1.0f, 1.0f);
+}

@@ -1,0 +1,156 @@
+#include "engine/kits/traffic/traffic_flow.h"
+
+#include "engine/kits/traffic/traffic_car.h"
+#include "engine/scene/object.h"
+#include "engine/scene/time.h"
+
+namespace {
+
+constexpr float kLookAhead = 25;
+constexpr float kGapBetweenCars = 1.5f;
+constexpr float kGentleBraking = 5;
+// A turn is claimed this far before the point at which the car would have to brake for the line.
+constexpr float kClaimLead = 1;
+constexpr float kCrawlingSpeed = 0.5f;
+// The car is laid on the road by its axles, which are this share of its length from its middle.
+constexpr float kAxleShare = 0.3f;
+
+float SpeedThatBrakesTo(float endSpeed, float distance) {
+    return std::sqrt(endSpeed * endSpeed + 2 * kGentleBraking * std::max(distance, 0.0f));
+}
+
+float BrakingDistance(float speed) { return speed * speed / (2 * kGentleBraking); }
+
+bool Contains(const std::vector<const Road*>& roads, const Road* road) {
+    return std::find(roads.begin(), roads.end(), road) != roads.end();
+}
+
+// The turns out of one lane begin on top of each other.
+bool AreOneQueue(const Road& a, const Road& b) { return &a == &b || (a.IsTurn() && a.from == b.from); }
+
+}  // namespace
+
+std::vector<Ref<TrafficCar>> TrafficFlow::Cars() const {
+    std::vector<Ref<TrafficCar>> cars;
+    for (const Trip& trip : trips_) {
+        if (trip.car) cars.push_back(trip.car);
+    }
+    return cars;
+}
+
+void TrafficFlow::Add(TrafficCar& car, RoadSpot spot) {
+    Trip& trip = trips_.emplace_back(Trip{.car = car, .route = {spot.road}, .distance = spot.distance});
+    ExtendRoute(trip);
+    Place(trip);
+}
+
+bool TrafficFlow::Remove(const TrafficCar& car) {
+    return std::erase_if(trips_, [&](const Trip& trip) { return trip.car.Get() == &car; }) > 0;
+}
+
+void TrafficFlow::Advance(float seconds) {
+    std::erase_if(trips_, [](const Trip& trip) { return !trip.car; });
+    for (Trip& trip : trips_) Drive(trip, seconds);
+}
+
+void TrafficFlow::Drive(Trip& trip, float seconds) {
+    const float roomBehindCars = RoomBehindCars(trip);
+    const float room = std::max(std::min(roomBehindCars, RoomBeforeStopLine(trip, roomBehindCars)), 0.0f);
+    const float wantedSpeed = trip.car->IsBlocked() ? 0 : std::min(SpeedLimit(trip), SpeedThatBrakesTo(0, room));
+    MoveOn(trip, std::min(trip.car->Advance(wantedSpeed, seconds), room));
+    ExtendRoute(trip);
+    Place(trip);
+}
+
+void TrafficFlow::ExtendRoute(Trip& trip) {
+    float known = -trip.distance;
+    for (const Road* road : trip.route) known += road->Length();
+    while (known < kLookAhead && !trip.route.back()->next.empty()) {
+        const std::vector<const Road*>& choices = trip.route.back()->next;
+        trip.route.push_back(choices[chance_.Range(0, static_cast<int>(choices.size()))]);
+        known += trip.route.back()->Length();
+    }
+}
+
+void TrafficFlow::MoveOn(Trip& trip, float distance) {
+    trip.distance += distance;
+    while (trip.route.size() > 1 && trip.distance >= trip.route.front()->Length()) {
+        const Road* left = trip.route.front();
+        trip.route.pop_front();
+        trip.distance -= left->Length();
+        std::erase(trip.claims, trip.behind);
+        trip.behind = left;
+    }
+    if (trip.distance > trip.car->length / 2) std::erase(trip.claims, trip.behind);
+}
+
+Vec3 TrafficFlow::PointAhead(const Trip& trip, float ahead) {
+    float distance = trip.distance + ahead;
+    if (distance < 0 && trip.behind) return trip.behind->PointAt(trip.behind->Length() + distance);
+    size_t road = 0;
+    while (road + 1 < trip.route.size() && distance > trip.route[road]->Length()) distance -= trip.route[road++]->Length();
+    return trip.route[road]->PointAt(distance);
+}
+
+void TrafficFlow::Place(const Trip& trip) {
+    const float axle = kAxleShare * trip.car->length;
+    Object& object = trip.car->object;
+    object.SetPosition(PointAhead(trip, 0));
+    object.SetRotation(LookRotation(PointAhead(trip, axle) - PointAhead(trip, -axle)));
+}
+
+float TrafficFlow::SpeedLimit(const Trip& trip) {
+    float limit = trip.route.front()->speed;
+    float start = -trip.distance;
+    for (const Road* road : trip.route) {
+        limit = std::min(limit, SpeedThatBrakesTo(road->speed, start));
+        start += road->Length();
+    }
+    return limit;
+}
+
+float TrafficFlow::RoomBehindCars(const Trip& trip) const {
+    float room = kLookAhead;
+    float start = -trip.distance;
+    for (const Road* road : trip.route) {
+        for (const Trip& other : trips_) {
+            const float ahead = start + other.distance;
+            if (&other == &trip || ahead <= 0 || !AreOneQueue(*road, *other.route.front())) continue;
+            room = std::min(room, ahead - (trip.car->length + other.car->length) / 2 - kGapBetweenCars);
+        }
+        start += road->Length();
+    }
+    return room;
+}
+
+float TrafficFlow::RoomBeforeStopLine(Trip& trip, float roomBehindCars) const {
+    const float speed = trip.car->Speed();
+    float room = -trip.distance - trip.car->length / 2;
+    for (const Road* road : trip.route) {
+        if (road->IsTurn()) {
+            // A car that is held up short of the line asks again, since the light may have changed.
+            if (room >= 0 && speed < kCrawlingSpeed) std::erase(trip.claims, road);
+            if (!Contains(trip.claims, road)) {
+                const bool isNextAtLine = room < BrakingDistance(speed) + kClaimLead && room < roomBehindCars;
+                if (!isNextAtLine || !MayEnter(trip, *road)) return room;
+                trip.claims.push_back(road);
+            }
+        }
+        room += road->Length();
+    }
+    return room;
+}
+
+bool TrafficFlow::MayEnter(const Trip& trip, const Road& turn) const {
+    const std::optional<LightTiming>& light = turn.from->light;
+    if (light && light->ColorAt(Time::Now()) != LightColor::Green) return false;
+
+    const auto isInTheWay = [&](const Trip& other) {
+        const float roomBehindIt = other.distance - other.car->length / 2 - kGapBetweenCars;
+        const bool blocksExit = other.route.front() == turn.next.front() && other.car->Speed() < kCrawlingSpeed &&
+                                roomBehindIt < trip.car->length;
+        const auto crosses = [&](const Road* claimed) { return Contains(turn.conflicts, claimed); };
+        return &other != &trip && (blocksExit || std::any_of(other.claims.begin(), other.claims.end(), crosses));
+    };
+    return std::none_of(trips_.begin(), trips_.end(), isInTheWay);
+}

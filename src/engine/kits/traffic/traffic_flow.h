@@ -1,0 +1,52 @@
+// Moves cars along a road network. Each keeps its distance from the car ahead, and enters a junction only once it has
+// claimed its turn, which it can on green, with room on the far side and no crossing turn claimed.
+#pragma once
+
+#include <deque>
+#include <vector>
+
+#include "base/random.h"
+#include "base/ref.h"
+#include "engine/kits/traffic/road_network.h"
+
+class TrafficCar;
+
+class TrafficFlow {
+public:
+    explicit TrafficFlow(const std::vector<TrafficLane>& lanes) : network_(lanes) {}
+
+    const RoadNetwork& Network() const { return network_; }
+    RandomGenerator& Chance() { return chance_; }
+    std::vector<Ref<TrafficCar>> Cars() const;
+
+    // Puts the car on the spot.
+    void Add(TrafficCar& car, RoadSpot spot);
+    // False when it was not in the flow.
+    bool Remove(const TrafficCar& car);
+    void Advance(float seconds);
+
+private:
+    struct Trip {
+        Ref<TrafficCar> car;
+        std::deque<const Road*> route;  // from the road that its middle is on
+        float distance = 0;             // of its middle, along that road
+        const Road* behind = nullptr;
+        std::vector<const Road*> claims;  // turns, until its tail has left them
+    };
+
+    void Drive(Trip& trip, float seconds);
+    void ExtendRoute(Trip& trip);
+    static void MoveOn(Trip& trip, float distance);
+    static void Place(const Trip& trip);
+    static Vec3 PointAhead(const Trip& trip, float ahead);
+    static float SpeedLimit(const Trip& trip);
+
+    // How far it can go.
+    float RoomBehindCars(const Trip& trip) const;
+    float RoomBeforeStopLine(Trip& trip, float roomBehindCars) const;
+    bool MayEnter(const Trip& trip, const Road& turn) const;
+
+    RoadNetwork network_;
+    RandomGenerator chance_;
+    std::vector<Trip> trips_;
+};
