@@ -131,20 +131,22 @@ void Mover::Prepare() {
 
 void Mover::BeginStep() {
     isInStep_ = true;
-    const Vec3 gravity = body.usesGravity_ ? Physics::kGravity * kStep : Vec3(0);
-    const Vec3 velocity = body.velocity_ + std::exchange(body.pendingChange_, {}) + gravity;
     const Vec3 freeMoves = FreeAxes(Freeze::PositionX);
     const Vec3 freeTurns = FreeAxes(Freeze::RotationX);
-
     btRigidBody& rigid = *rigidBody_;
     rigid.setLinearFactor(ToBullet(freeMoves));
     rigid.setAngularFactor(ToBullet(freeTurns));
-    rigid.setLinearVelocity(ToBullet(velocity * freeMoves * LeftAfterDrag(body.drag)));
+    rigid.setLinearVelocity(ToBullet(body.velocity_ * freeMoves));
     rigid.setAngularVelocity(ToBullet(body.angularVelocity_ * freeTurns * LeftAfterDrag(body.angularDrag)));
     MeasureMass();
     rigid.setCenterOfMassTransform(
         btTransform(ToBullet(pose_.rotation), ToBullet(pose_.position + pose_.rotation * massCenter_)));
+    // Before gravity, which the dampers would take for a fall.
     if (chassis_) chassis_->Step(massCenter_);
+
+    const Vec3 gravity = body.usesGravity_ ? Physics::kGravity * kStep : Vec3(0);
+    const Vec3 velocity = FromBullet(rigid.getLinearVelocity()) + std::exchange(body.pendingChange_, {}) + gravity;
+    rigid.setLinearVelocity(ToBullet(velocity * freeMoves * LeftAfterDrag(body.drag)));
 }
 
 // The mass is taken to fill the box round the solid colliders.

@@ -1,10 +1,12 @@
 #include "engine/physics/world/solver.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
 #include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 
 #include <deque>
 #include <set>
+#include <span>
 
 #include "engine/physics/shapes/bullet_math.h"
 #include "engine/physics/shapes/proximity.h"
@@ -45,6 +47,39 @@ Mover* MoverInStep(const Fixture& fixture) {
     return mover && mover->IsInStep() ? mover : nullptr;
 }
 
+bool CanTurn(const Fixture& fixture) {
+    const Mover* mover = fixture.GetMover();
+    return mover && mover->CanMove() && mover->CanTurn();
+}
+
+template <class Measure>
+const ContactPoint* Greatest(std::span<const ContactPoint> contacts, const Measure& measure) {
+    return &*std::max_element(contacts.begin(), contacts.end(), [&](auto& a, auto& b) { return measure(a) < measure(b); });
+}
+
+// Where nothing can tip, this one point stands for a whole patch.
+std::vector<const ContactPoint*> Deepest(std::span<const ContactPoint> contacts) {
+    return {Greatest(contacts, [](auto& each) { return -each.distance; })};
+}
+
+// At most the four that a manifold holds: the ends of a long diagonal, and the farthest on either side of it.
+std::vector<const ContactPoint*> Outermost(std::span<const ContactPoint> contacts) {
+    const auto farthestFrom = [&](const ContactPoint* from) {
+        return Greatest(contacts, [&](auto& each) { return LengthSquared(each.point - from->point); });
+    };
+    const ContactPoint* start = farthestFrom(Deepest(contacts).front());
+    const ContactPoint* end = farthestFrom(start);
+    const Vec3 across = Cross(start->normal, end->point - start->point);
+    const auto farthestAlong = [&](Vec3 direction) {
+        return Greatest(contacts, [&](auto& each) { return Dot(direction, each.point - start->point); });
+    };
+    std::vector<const ContactPoint*> chosen;
+    for (const ContactPoint* each : {end, start, farthestAlong(across), farthestAlong(-across)}) {
+        if (std::find(chosen.begin(), chosen.end(), each) == chosen.end()) chosen.push_back(each);
+    }
+    return chosen;
+}
+
 class Step {
 public:
     Touches Run() {
@@ -83,8 +118,13 @@ private:
         if (otherMover && otherMover->CanMove() && !otherMover->IsInStep() && IsPushing(*own.GetMover())) {
             Enlist(*otherMover);
         }
-        const size_t firstPatch = patches_.size();
-        for (const ContactPoint& point : points_) AddPoint(PatchFor(own, other, point.normal, firstPatch), point);
+        for (auto first = points_.begin(); first != points_.end();) {
+            const auto end = std::partition(first + 1, points_.end(), [&](const ContactPoint& point) {
+                return Dot(point.normal, first->normal) > kSameNormal;
+            });
+            AddPatch(own, other, {first, end});
+            first = end;
+        }
     }
 
     bool IsPushing(const Mover& mover) const {
@@ -94,35 +134,19 @@ private:
         });
     }
 
-    Patch& PatchFor(const Fixture& own, const Fixture& other, Vec3 normal, size_t firstPatch) {
-        for (size_t i = firstPatch; i < patches_.size(); ++i) {
-            if (Dot(NormalOf(patches_[i]), normal) > kSameNormal) return patches_[i];
+    void AddPatch(const Fixture& own, const Fixture& other, std::span<const ContactPoint> contacts) {
+        Patch& patch = patches_.emplace_back(Patch{own, other, {nullptr, nullptr, 0, BT_LARGE_FLOAT, BT_LARGE_FLOAT}});
+        for (const ContactPoint* contact : CanTurn(own) || CanTurn(other) ? Outermost(contacts) : Deepest(contacts)) {
+            btManifoldPoint point({0, 0, 0}, {0, 0, 0}, ToBullet(contact->normal),
+                                  std::max(contact->distance, -kDeepestRecovery));
+            point.m_positionWorldOnA = ToBullet(contact->point + contact->normal * contact->distance);
+            point.m_positionWorldOnB = ToBullet(contact->point);
+            point.m_combinedFriction = std::sqrt(own.collider.friction * other.collider.friction);
+            patch.manifold.addManifoldPoint(point);
         }
-        return patches_.emplace_back(Patch{own, other, {nullptr, nullptr, 0, BT_LARGE_FLOAT, BT_LARGE_FLOAT}});
     }
 
     static Vec3 NormalOf(const Patch& patch) { return FromBullet(patch.manifold.getContactPoint(0).m_normalWorldOnB); }
-
-    static bool CanTurn(const Patch& patch) {
-        const Mover* second = patch.second.GetMover();
-        return patch.first.GetMover()->CanTurn() || (second && second->CanMove() && second->CanTurn());
-    }
-
-    // The manifold keeps the four points that span the most. Where nothing can tip, the deepest alone will do.
-    static void AddPoint(Patch& patch, const ContactPoint& contact) {
-        btPersistentManifold& manifold = patch.manifold;
-        const float distance = std::max(contact.distance, -kDeepestRecovery);
-        if (manifold.getNumContacts() > 0 && !CanTurn(patch)) {
-            if (manifold.getContactPoint(0).getDistance() <= distance) return;
-            manifold.clearManifold();
-        }
-        const btVector3 local = ToBullet(contact.point - patch.first.GetSolid().center);
-        btManifoldPoint point(local, local, ToBullet(contact.normal), distance);
-        point.m_positionWorldOnA = ToBullet(contact.point + contact.normal * contact.distance);
-        point.m_positionWorldOnB = ToBullet(contact.point);
-        point.m_combinedFriction = std::sqrt(patch.first.collider.friction * patch.second.collider.friction);
-        manifold.addManifoldPoint(point);
-    }
 
     void Solve() {
         static btSequentialImpulseConstraintSolver solver;

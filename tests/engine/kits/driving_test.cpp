@@ -1,0 +1,122 @@
+#include "engine/input/input_feed.h"
+#include "engine/kits/test_car.h"
+#include "engine/kits/traffic/chase_camera.h"
+#include "engine/kits/traffic/driving_controls.h"
+#include "engine/kits/traffic/press_area.h"
+#include "engine/render/mesh_data.h"
+#include "support/engine_test.h"
+
+namespace {
+
+class DrivingTest : public EngineTest {
+protected:
+    DrivingTest() {
+        Block({{-300, -1, -300}, {300, 0, 300}});
+        car.Get<TrafficCar>()->StopDriving();
+        drive.SetEnabled(true);
+        body.drag = 0.1f;
+    }
+    ~DrivingTest() override { InputFeed::CancelAll(); }
+
+    static void Block(const Bounds& box) {
+        MeshData mesh;
+        mesh.AddBox(box);
+        Object::CreateRoot("Block").Add<MeshCollider>().SetTriangles(mesh.positions, mesh.parts[0]);
+    }
+
+    void Hold(std::vector<Key> keys, double seconds) {
+        for (Key key : keys) InputFeed::KeyDown(key);
+        Play(seconds);
+        for (Key key : keys) InputFeed::KeyUp(key);
+    }
+
+    float Speed() const { return Dot(body.Velocity(), car.Forward()); }
+
+    Object& car = Template("Car", BuildTestCar).Instantiate();
+    PhysicsBody& body = *car.Get<PhysicsBody>();
+    WheelDrive& drive = *car.Get<WheelDrive>();
+};
+
+TEST_F(DrivingTest, RestsOnItsWheelsAndOnItsBellyWithoutThem) {
+    Play(2);
+    EXPECT_LT(Length(car.Position()), 0.01f);
+    EXPECT_TRUE(body.IsSleeping());
+    EXPECT_NEAR(drive.axleInfos[0].leftModel->Position().y, 0.4f, 0.01f);
+    for (const auto& wheel : car.GetAllInChildren<WheelCollider>()) wheel->SetEnabled(false);
+    Play(2);
+    EXPECT_NEAR(car.Position().y, -0.3f, 0.01f);
+}
+
+TEST_F(DrivingTest, AcceleratesBrakesReversesAndRollsOut) {
+    Play(1);
+    Hold({Key::W}, 2);
+    EXPECT_GT(Speed(), 9);
+    Hold({Key::W}, 6);
+    EXPECT_NEAR(Speed(), drive.topSpeed - 2, 2);
+    EXPECT_NEAR(car.Position().x, 0, 0.5f);
+
+    Hold({Key::S}, 0.5);
+    EXPECT_TRUE(drive.lightsComponent->brakeLights->IsActive());
+    Hold({Key::S}, 3);
+    EXPECT_LT(Speed(), -4);
+    Play(5);
+    EXPECT_TRUE(body.IsSleeping());
+}
+
+TEST_F(DrivingTest, TurnsTightlyEnoughForAStreetAndStaysUprightAtSpeed) {
+    Hold({Key::W, Key::D}, 1.5);
+    EXPECT_GT(car.Position().x, 1);
+    EXPECT_GT(car.Euler().y, 30);
+    EXPECT_LT(Speed() / body.AngularVelocity().y, 8);
+
+    Hold({Key::W}, 5);
+    for (int swerve = 0; swerve < 12; ++swerve) {
+        Hold({Key::W, swerve % 4 < 2 ? Key::A : Key::D}, 0.6);
+        ASSERT_GT(car.Up().y, 0.97f);
+        ASSERT_GT(Speed(), 8);
+    }
+}
+
+TEST_F(DrivingTest, AWallStopsItAndItBacksOut) {
+    Block({{-50, 0, 50}, {50, 1, 51}});
+    Hold({Key::W}, 8);
+    EXPECT_NEAR(car.Position().z, 48, 0.1f);
+    EXPECT_GT(car.Up().y, 0.97f);
+    Hold({Key::S}, 2);
+    EXPECT_LT(car.Position().z, 44);
+}
+
+TEST_F(DrivingTest, PressAreasDriveUntilTheyAreLetGoOrHidden) {
+    Object& pedals = Object::CreateRoot("Pedals");
+    auto& controls = pedals.Add<DrivingControls>();
+    controls.moveBtn = {pedals.Add<PressArea>(Vec2(0, 1)), pedals.Add<PressArea>(Vec2(-1, 0))};
+    ui::PointerEvent finger;
+    for (const Ref<PressArea>& area : controls.moveBtn) static_cast<ui::PressHandler&>(*area).OnPointerDown(finger);
+    Play(1.5);
+    EXPECT_LT(car.Position().x, -1);
+
+    static_cast<ui::PressHandler&>(*controls.moveBtn[1]).OnPointerUp(finger);
+    EXPECT_EQ(DrivingControls::Axes(), Vec2(0, 1));
+    pedals.SetActive(false);
+    pedals.SetActive(true);
+    EXPECT_EQ(DrivingControls::Axes(), Vec2(0, 0));
+}
+
+TEST_F(DrivingTest, TheCameraSwingsBehindTheCarAndKeepsOutOfWalls) {
+    Object& eye = Object::CreateRoot("Camera");
+    eye.SetPosition({2, 2, 2});
+    auto& chase = eye.Add<ChaseCamera>();
+    chase.target = car;
+    chase.walls = {"Default"};
+    Step();
+    EXPECT_LT(Distance(eye.Position(), {2, 2, 2}), 1);
+    Play(3);
+    EXPECT_LT(Distance(eye.Position(), {0, chase.height, -chase.distance}), 0.05f);
+    EXPECT_LT(Angle(eye.Forward(), kUp * chase.lookHeight - eye.Position()), 1);
+
+    Block({{-9, 0, -6}, {9, 9, -5}});
+    Step();
+    EXPECT_GT(eye.Position().z, -4.8f);
+}
+
+}  // namespace

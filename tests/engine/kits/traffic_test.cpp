@@ -1,0 +1,196 @@
+#include "engine/kits/traffic/traffic.h"
+
+#include "engine/kits/test_car.h"
+#include "engine/kits/traffic/traffic_light.h"
+#include "engine/physics/character_controller.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/time.h"
+#include "support/engine_test.h"
+
+namespace {
+
+constexpr float kBlock = 32;
+constexpr float kHalfJunction = 5;
+constexpr float kLaneOffset = 2;
+
+// Two-way streets between 3 by 3 crossings, with the middle one at the origin.
+std::vector<TrafficLane> Grid(bool hasLights) {
+    std::vector<std::pair<Vec3, Vec3>> streets;
+    for (int crossing = 0; crossing < 9; ++crossing) {
+        const Vec3 from = Vec3(crossing % 3 - 1, 0, crossing / 3 - 1) * kBlock;
+        for (Vec3 heading : {kRight, kForward, -kRight, -kForward}) {
+            const Vec3 to = from + heading * kBlock;
+            if (std::max(std::abs(to.x), std::abs(to.z)) <= kBlock) streets.emplace_back(from, to);
+        }
+    }
+    std::vector<TrafficLane> lanes;
+    for (const auto& [from, to] : streets) {
+        const Vec3 heading = Normalized(to - from);
+        const Vec3 side = Cross(kUp, heading) * kLaneOffset;
+        TrafficLane& lane = lanes.emplace_back();
+        lane.points = {from + heading * kHalfJunction + side, to - heading * kHalfJunction + side};
+        if (hasLights) lane.light = LightTiming{.phase = heading.x != 0};
+        for (size_t next = 0; next < streets.size(); ++next) {
+            if (streets[next].first == to && streets[next].second != from) lane.next.push_back(next);
+        }
+    }
+    return lanes;
+}
+
+class TrafficTest : public EngineTest {
+protected:
+    void Lay(std::vector<TrafficLane> lanes, int carCount) {
+        traffic = Object::CreateRoot("Traffic").Add<Traffic>();
+        traffic->lanes = std::move(lanes);
+        traffic->carTemplates = {Template("Car", BuildTestCar)};
+        traffic->carCount = carCount;
+        traffic->nearestSpawn = 0;
+    }
+
+    // Cars appear only at its start, at z 4.
+    void LayStraightRoad(std::optional<LightTiming> light, int carCount) {
+        Lay({{.points = {{0, 0, 0}, {0, 0, 40}}, .next = {1}, .light = light}, {.points = {{0, 0, 50}, {0, 0, 300}}}},
+            carCount);
+        traffic->farthestSpawn = 5;
+        traffic->recycleDistance = 200;
+        Traffic::Initialize(player);
+    }
+
+    static float Z(int car) { return Traffic::Cars().at(car)->object.Position().z; }
+
+    Object& player = Object::CreateRoot("Player");
+    Ref<Traffic> traffic;
+};
+
+TEST_F(TrafficTest, CarsQueueAtRedAndGoOnGreen) {
+    const float now = static_cast<float>(Time::Now());
+    const LightTiming timing{.phase = 1, .greenSeconds = 20, .offsetSeconds = -now};
+    auto& lamp = player.Add<TrafficLight>();
+    lamp.timing = timing;
+    lamp.red = player.AddChild("Red");
+    lamp.green = player.AddChild("Green");
+    LayStraightRoad(timing, 2);
+
+    Play(23);
+    EXPECT_NEAR(Z(0), 38, 0.1f);
+    EXPECT_NEAR(Z(1), 32.5f, 0.1f);
+    EXPECT_TRUE(lamp.red->IsActive() && !lamp.green->IsActive());
+    EXPECT_TRUE(Traffic::Cars()[0]->lights->brakeLights->IsActive());
+    Play(7);
+    EXPECT_GT(Z(1), 50);
+    EXPECT_TRUE(lamp.green->IsActive() && !lamp.red->IsActive());
+}
+
+TEST_F(TrafficTest, CarsWaitForBodiesAndWalkersButNotForScenery) {
+    Object& person = Object::CreateRoot("Person");
+    person.SetPosition({0, 1, 25});
+    person.Add<BoxCollider>();
+    person.Add<PhysicsBody>().SetConstraints(Freeze::All);
+    Object& walker = player.AddChild("Walker", {0, 1, 70});
+    walker.Add<CharacterController>();
+    player.AddChild("Banner", {0, 1, 45}).Add<BoxCollider>();
+    LayStraightRoad({}, 1);
+
+    Play(10);
+    EXPECT_NEAR(Z(0), 20.5f, 1.5f);
+    person.Move({5, 0, 0});
+    Play(12);
+    EXPECT_NEAR(Z(0), 65.5f, 1.5f);
+}
+
+TEST_F(TrafficTest, ABusyGridFlowsSmoothlyWithoutCrashesOrJams) {
+    for (bool hasLights : {true, false}) {
+        Lay(Grid(hasLights), 20);
+        Traffic::Initialize(player);
+        Play(3);
+        const std::vector<Ref<TrafficCar>> cars = Traffic::Cars();
+        ASSERT_EQ(cars.size(), 20u);
+
+        std::vector<float> driven(cars.size());
+        for (int frame = 0; frame < 60 * 180; ++frame) {
+            std::vector<std::pair<Vec3, Quat>> before;
+            for (const auto& car : cars) before.emplace_back(car->object.Position(), car->object.Rotation());
+            Step();
+            for (size_t i = 0; i < cars.size(); ++i) {
+                const Object& car = cars[i]->object;
+                const Vec3 move = car.Position() - before[i].first;
+                ASSERT_LT(Length(move), 0.12f);
+                ASSERT_LT(Angle(car.Rotation(), before[i].second), 2);
+                if (frame > 60 * 120) driven[i] += Dot(move, car.Forward());
+                if (frame % 10 != 0) continue;
+                const auto hit = Physics::Overlap(*car.Child(0).Get<Collider>(), LayerMask::All(), Triggers::Skip);
+                ASSERT_TRUE(hit.empty()) << frame << " " << car.Position().x << " " << car.Position().z;
+            }
+        }
+        EXPECT_GT(*std::min_element(driven.begin(), driven.end()), 50) << hasLights;
+        traffic->object.DestroyNow();
+    }
+}
+
+TEST_F(TrafficTest, CarsFollowTheTrackedObjectAndAreUsedAgain) {
+    Lay({{.points = {{0, 0, -100}, {0, 0, 2000}}}}, 3);
+    traffic->nearestSpawn = 28;
+    Traffic::Initialize(player);
+    Object& other = player.AddChild("Other", {0, 0, 1000});
+    for (Object* tracked : {&player, &other}) {
+        Traffic::SetTracked(*tracked);
+        Step();
+        ASSERT_TRUE(PlayUntil([] { return Traffic::Cars().size() == 3; }));
+        for (int car = 0; car < 3; ++car) EXPECT_NEAR(Z(car), tracked->Position().z, traffic->recycleDistance + 1);
+        EXPECT_GT(std::abs(Z(2) - tracked->Position().z), 27);
+    }
+    EXPECT_EQ(traffic->object.ChildCount(), 3);
+}
+
+TEST_F(TrafficTest, AWreckComesBackAndATakenCarIsLeftAloneUntilItIsFar) {
+    LayStraightRoad({}, 1);
+    Play(4);
+    const Ref<TrafficCar> car = Traffic::Cars().at(0);
+    const Ref<PhysicsBody> body = car->object.Get<PhysicsBody>();
+    car->object.SetActive(false);
+    Traffic::RemoveCar(*car);
+    car->StopDriving();
+    Play(5);
+    EXPECT_EQ(Traffic::Cars().at(0), car);
+    EXPECT_TRUE(car->IsRunning() && body->IsKinematic());
+
+    Traffic::RemoveCar(*car);
+    Traffic::RemoveCar(*car);
+    car->StopDriving();
+    body->SetConstraints(Freeze::PositionY);
+    const Vec3 takenAt = car->object.Position();
+    Play(2);
+    EXPECT_FALSE(body->IsKinematic());
+    EXPECT_EQ(car->object.Position(), takenAt);
+    EXPECT_NE(Traffic::Cars().at(0), car);
+
+    player.SetPosition({500, 0, 0});
+    Step(2);
+    EXPECT_FALSE(car);
+}
+
+TEST_F(TrafficTest, IsHarmlessUninitialisedAndRefusesBrokenLanes) {
+    const Ref<TrafficCar> stray = Template("Car", BuildTestCar).Instantiate().Get<TrafficCar>();
+    const auto useAll = [&] {
+        Traffic::SetTracked(player);
+        Traffic::RemoveCar(*stray);
+        Play(0.5);
+        Traffic::Dispose();
+        Step();
+    };
+    Traffic::Initialize(player);
+    useAll();
+    Lay(Grid(true), 5);
+    useAll();
+    Traffic::Initialize(player);
+    useAll();
+    EXPECT_EQ(traffic->object.ChildCount(), 0);
+    EXPECT_TRUE(stray);
+
+    traffic->lanes[0].next = {999};
+    EXPECT_THROW(Traffic::Initialize(player), std::invalid_argument);
+    traffic->lanes = {{}};
+    EXPECT_THROW(Traffic::Initialize(player), std::invalid_argument);
+}
+
+}  // namespace
