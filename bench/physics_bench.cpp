@@ -34,7 +34,9 @@ class Circler : public Component {
         PhysicsBody& body = *object.Get<PhysicsBody>();
         body.SetVelocity(WithY(object.Forward() * 2.0f, body.Velocity().y));
     }
-    void EachPhysicsStep() override { benchmark::DoNotOptimize(Physics::Raycast({object.Position() + kUp, -kUp}, 1.25f)); }
+    void EachPhysicsStep() override {
+        benchmark::DoNotOptimize(Physics::Raycast({object.Position() + kUp, -kUp}, 1.25f));
+    }
 };
 
 void AddCreature(Object& creature) {
@@ -54,10 +56,14 @@ void BuildWorld() {
     const MeshData terrain = Terrain();
     for (int i = 0; i < kChunksAcross * kChunksAcross * kChunkLayers; ++i) {
         const Int3 cell(i % kChunksAcross, -i / (kChunksAcross * kChunksAcross), i / kChunksAcross % kChunksAcross);
-        world.AddChild("Chunk", cell * kChunkSize).Add<MeshCollider>().SetTriangles(terrain.positions, terrain.parts[0]);
+        world.AddChild("Chunk", cell * kChunkSize)
+            .Add<MeshCollider>()
+            .SetTriangles(terrain.positions, terrain.parts[0]);
     }
     RandomGenerator random(1);
-    const auto somewhere = [&](float y) { return Vec3{random.Range(9.0f, kWorldSize - 9), y, random.Range(9.0f, kWorldSize - 9)}; };
+    const auto somewhere = [&](float y) {
+        return Vec3{random.Range(9.0f, kWorldSize - 9), y, random.Range(9.0f, kWorldSize - 9)};
+    };
     for (int i = 0; i < kProps; ++i) world.AddChild("Prop", somewhere(0.6f)).Add<BoxCollider>().SetTrigger(i % 4 == 0);
     for (int i = 0; i < kCreatures; ++i) AddCreature(world.AddChild("Creature", somewhere(1.5f)));
 }
@@ -83,4 +89,3 @@ void SwapAChunk(benchmark::State& state) {
 BENCHMARK(SwapAChunk)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-

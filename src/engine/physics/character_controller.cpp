@@ -19,7 +19,8 @@ constexpr int kMostStrides = 64;
 
 std::vector<ContactPoint> ContactsAt(const Solid& capsule, const Fixture& own) {
     std::vector<ContactPoint> contacts;
-    for (const Fixture* other : Fixture::Within(physics::Grown(capsule.GetBounds(), kGroundReach), physics::Among::Solids)) {
+    for (const Fixture* other :
+         Fixture::Within(physics::Grown(capsule.GetBounds(), kGroundReach), physics::Among::Solids)) {
         if (own.Meets(*other)) physics::FindContacts(capsule, other->GetSolid(), kGroundReach, contacts);
     }
     return contacts;
@@ -31,8 +32,8 @@ bool IsGround(const ContactPoint& contact) { return contact.normal.y > kSteepest
 bool PushFree(Solid& capsule, const Fixture& own) {
     for (int push = 0;; ++push) {
         const std::vector<ContactPoint> contacts = ContactsAt(capsule, own);
-        const auto deepest =
-            std::min_element(contacts.begin(), contacts.end(), [](auto& a, auto& b) { return a.distance < b.distance; });
+        const auto deepest = std::min_element(contacts.begin(), contacts.end(),
+                                              [](auto& a, auto& b) { return a.distance < b.distance; });
         if (deepest == contacts.end() || deepest->distance > -kHarmlessDepth || push == kMostPushes) {
             return std::any_of(contacts.begin(), contacts.end(), IsGround);
         }

@@ -20,7 +20,8 @@ Collider& Collider::SetTrigger(bool isTrigger) {
 }
 
 Bounds Collider::GetBounds() const {
-    if (!fixture_) return physics::Solid::Place(*Fixture::ShapeOf(*this), object.Position(), object.Rotation()).GetBounds();
+    if (!fixture_)
+        return physics::Solid::Place(*Fixture::ShapeOf(*this), object.Position(), object.Rotation()).GetBounds();
     Fixture::CatchUp();
     return fixture_->GetBounds();
 }
@@ -83,7 +84,8 @@ void MeshCollider::SetTriangles(std::vector<Vec3> positions, std::vector<uint32_
     }
     Bounds bounds{positions[0], positions[0]};
     for (Vec3 position : positions) bounds.Include(position);
-    Reshape(triangles_, std::make_shared<physics::Triangles>(physics::Triangles{std::move(positions), std::move(indices), bounds}));
+    Reshape(triangles_,
+            std::make_shared<physics::Triangles>(physics::Triangles{std::move(positions), std::move(indices), bounds}));
 }
 
 MeshCollider& MeshCollider::SetConvex(bool isConvex) {

@@ -27,8 +27,7 @@ inline void BuildTestCar(Object& root) {
     for (float z : {1.3f, -1.3f}) {
         drive.axleInfos.push_back({.leftWheel = root.AddChild("Wheel", {-0.85f, 0.4f, z}).Add<WheelCollider>(),
                                    .rightWheel = root.AddChild("Wheel", {0.85f, 0.4f, z}).Add<WheelCollider>(),
-                                   .motor = z < 0,
-                                   .steering = z > 0,
+                                   .motor = z<0, .steering = z> 0,
                                    .leftModel = root.AddChild("WheelModel")});
     }
 }

@@ -1,3 +1,4 @@
+#include "base/random.h"
 #include "engine/physics/physics_test.h"
 
 namespace {
@@ -73,7 +74,9 @@ TEST_F(BodyTest, EveryShapeComesToRestExactlyOnMeshesAndBoxes) {
         [](Object& object) { object.Add<SphereCollider>(); },
         [](Object& object) { object.Add<CapsuleCollider>(0.2f, 1); },
         [&](Object& object) { AddTriangles(object, cube).SetConvex(true); },
-        [](Object& object) { object.AddChild("Foot", {0, -0.25f, 0}).Add<BoxCollider>(Vec3(0.5f)); },
+        [](Object& object) {
+            object.AddChild("Foot", {0, -0.25f, 0}).Add<BoxCollider>(Vec3(0.5f));
+        },
         [](Object& object) {
             object.Add<BoxCollider>(Vec3(0.5f));
             object.SetLocalScale({-2, -2, 2});
@@ -163,6 +166,38 @@ TEST_F(BodyTest, AStepOrACornerStopsItAndALedgeCarriesIt) {
     EXPECT_THAT(atStep.object.Position(), IsNear(Vec3(1.7f, 0, -6), 0.005f));
     EXPECT_THAT(atCorner.object.Position(), IsNear(Vec3(1.79f, 0, -0.21f), 0.05f));
     EXPECT_THAT(onLedge.object.Position(), IsNear(Vec3(1.8f, 1, 5.5f), 0.005f));
+}
+
+TEST_F(BodyTest, RunningAndJumpingThroughRoughGroundNeverEndsInsideABlock) {
+    constexpr int kSide = 14;
+    RandomGenerator random(3);
+    MeshData mesh;
+    std::vector<Bounds> blocks;
+    for (int cell = 0; cell < kSide * kSide; ++cell) {
+        const Vec3 corner = kFar + Vec3(cell % kSide, 0, cell / kSide);
+        const bool isRim = (cell % kSide) % (kSide - 1) == 0 || (cell / kSide) % (kSide - 1) == 0;
+        const float height = isRim ? 40 : random.Range(0, 5) * 0.5f;
+        mesh.AddBox(blocks.emplace_back(Bounds{corner - kUp, corner + Vec3(1, height, 1)}));
+    }
+    AddTriangles(At("Ground", {}), mesh);
+
+    for (bool isCapsule : {false, true}) {
+        PhysicsBody& body = Walker(kFar + Vec3(7, 2, 7), isCapsule);
+        Vec3 heading;
+        for (int frame = 0; frame < 10000; ++frame) {
+            if (frame % 20 == 0) heading = FromEuler(0, random.Range(0, 16) * 22.5f, 0) * kForward;
+            if (frame % 200 == 0) body.object.SetRotation(LookRotation(heading));
+            const bool jumps = frame % 45 == 0 && std::abs(body.Velocity().y) < 0.01f;
+            body.SetVelocity(WithY(heading * 16.0f, jumps ? 6 : body.Velocity().y));
+            Step();
+            const Bounds core = Bounds::Around(body.object.Position() + kUp * 0.9f, {0.1f, 1.3f, 0.1f});
+            ASSERT_TRUE(std::none_of(blocks.begin(), blocks.end(), [&](auto& block) { return block.Intersects(core); }))
+                << isCapsule << " " << frame;
+            // A round foot takes an edge as a ramp; a box gets no higher than it jumps.
+            ASSERT_LT(body.object.Position().y, kFar.y + (isCapsule ? 40 : 4)) << isCapsule << " " << frame;
+        }
+        body.object.DestroyNow();
+    }
 }
 
 TEST_F(BodyTest, FrictionStopsASlideUnlessTheHeightIsFrozen) {

@@ -69,9 +69,9 @@ TEST_F(TriggerTest, FollowsScaleMeshAndLayer) {
         range.SetConvex(isConvex).SetTrigger(true);
         auto& heard = range.object.Add<Recorder>();
         const std::vector<Action> changes = {
-            [&] { range.object.SetLocalScale(4); },     [&] { range.object.SetLocalScale(0); },
-            [&] { range.object.SetLocalScale(4); },     [&] { range.object.SetLayer("Ghost"); },
-            [&] { range.object.SetLayer("Default"); },  [&] { range.SetMesh({}); },
+            [&] { range.object.SetLocalScale(4); },    [&] { range.object.SetLocalScale(0); },
+            [&] { range.object.SetLocalScale(4); },    [&] { range.object.SetLayer("Ghost"); },
+            [&] { range.object.SetLayer("Default"); }, [&] { range.SetMesh({}); },
         };
         Physics::SetLayersMeet("Ghost", "Default", false);
         PhysicsSteps(1);

@@ -81,7 +81,8 @@ void RoadNetwork::AddTurn(Road& from, const Road& to) {
                                 i / (kPointsInTurn - 1.0f)));
     }
     const bool isBend = Angle(HeadingAtEnd(from), HeadingAtStart(to)) > kLeastBendDegrees;
-    Road& turn = turns_.emplace_back(RoadThrough(std::move(points), isBend ? std::min(kBendSpeed, to.speed) : to.speed));
+    Road& turn =
+        turns_.emplace_back(RoadThrough(std::move(points), isBend ? std::min(kBendSpeed, to.speed) : to.speed));
     turn.from = &from;
     turn.next = {&to};
     from.next.push_back(&turn);

@@ -36,7 +36,8 @@ void Traffic::Initialize(Object& tracked) {
 
 void Traffic::Dispose() {
     if (!IsInitialized()) return;
-    for (const auto& cars : {Cars(), std::exchange(current->spareCars_, {}), std::exchange(current->removedCars_, {})}) {
+    for (const auto& cars :
+         {Cars(), std::exchange(current->spareCars_, {}), std::exchange(current->removedCars_, {})}) {
         for (const Ref<TrafficCar>& car : cars) {
             if (car) car->object.Destroy();
         }

@@ -44,7 +44,6 @@ private:
     void AtCreation() override;
     void EachFrame() override;
 
-
     void Recycle();
     void TrySpawn();
     TrafficCar& TakeSpareCar();

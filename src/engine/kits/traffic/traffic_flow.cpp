@@ -88,7 +88,8 @@ Vec3 TrafficFlow::PointAhead(const Trip& trip, float ahead) {
     float distance = trip.distance + ahead;
     if (distance < 0 && trip.behind) return trip.behind->PointAt(trip.behind->Length() + distance);
     size_t road = 0;
-    while (road + 1 < trip.route.size() && distance > trip.route[road]->Length()) distance -= trip.route[road++]->Length();
+    while (road + 1 < trip.route.size() && distance > trip.route[road]->Length())
+        distance -= trip.route[road++]->Length();
     return trip.route[road]->PointAt(distance);
 }
 

@@ -19,12 +19,20 @@ constexpr float kDeepPenetration = 0.05f;
 // near the rim that it is more likely a seam than an edge.
 constexpr float kOnFace = 0.999f;
 constexpr float kAtSeam = 0.95f;
+constexpr float kRestingGap = 0.005f;
+// A rim that lies ahead may be only a seam. It is allowed this share of the radius into a round shape, which is more
+// than a seam ever gets and too little to pass through a true edge.
+constexpr float kRimAllowance = 0.5f;
 
-void AddUnlessAtSeam(ContactPoint contact, Vec3 faceNormal, float reach, Contacts& found) {
+void AddUnlessAtSeam(const Solid& own, ContactPoint contact, Vec3 faceNormal, float reach, Contacts& found) {
     const float facing = Dot(contact.normal, faceNormal);
-    if (facing < kLeastEdgeFacing || contact.distance > (facing > kOnFace ? reach : 0)) return;
-    if (facing > kAtSeam) contact.normal = faceNormal;
-    found.push_back(contact);
+    if (facing < kLeastEdgeFacing) return;
+    if (facing < kOnFace && contact.distance > kRestingGap) {
+        contact.distance += kRimAllowance * own.shape->Convex().getMargin();
+    } else if (facing > kAtSeam) {
+        contact.normal = faceNormal;
+    }
+    if (contact.distance <= reach) found.push_back(contact);
 }
 
 bool LiesOver(const Triangle& triangle, Vec3 normal, Vec3 point) {
@@ -37,14 +45,15 @@ bool LiesOver(const Triangle& triangle, Vec3 normal, Vec3 point) {
 void FindConvexOnTriangle(const Solid& own, const Triangle& triangle, float reach, Contacts& found) {
     const Vec3 normal = Normalized(Cross(triangle[1] - triangle[0], triangle[2] - triangle[0]));
     if (Dot(normal, triangle[0]) >= 0) return;
-    const Vec3 lowest = own.axes * FromBullet(own.shape->Convex().localGetSupportingVertex(ToBullet(-normal * own.axes)));
+    const Vec3 lowest =
+        own.axes * FromBullet(own.shape->Convex().localGetSupportingVertex(ToBullet(-normal * own.axes)));
     const float height = Dot(normal, lowest - triangle[0]);
     if (height > reach) return;
 
     if (LiesOver(triangle, normal, lowest)) {
         found.push_back({lowest - normal * height, normal, height});
     } else if (const std::optional<ContactPoint> nearest = NearestPoint(own, triangle)) {
-        AddUnlessAtSeam(*nearest, normal, reach, found);
+        AddUnlessAtSeam(own, *nearest, normal, reach, found);
     }
 }
 
@@ -99,7 +108,7 @@ void FindOnConvex(const Solid& own, const Solid& other, float reach, Contacts& f
     if (!nearest || nearest->distance > reach) return;
     if (other.shape->kind != Kind::Box) return found.push_back(*nearest);
     const Vec3 local = nearest->normal * other.axes;
-    AddUnlessAtSeam(*nearest, other.axes * AlongAxis(LargestAxis(local), local), reach, found);
+    AddUnlessAtSeam(own, *nearest, other.axes * AlongAxis(LargestAxis(local), local), reach, found);
 }
 
 // Of two solids, the one with the flatter and larger faces is the surface that the other rests on.

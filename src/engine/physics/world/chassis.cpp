@@ -76,10 +76,9 @@ void Chassis::ReadBack(const btWheelInfo& info, WheelCollider& wheel) {
 void* Chassis::castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) {
     const float length = from.distance(to);
     const Layer layer = wheels_.front()->object.GetLayer();
-    const std::optional<RayHit> hit =
-        NearestHit({FromBullet(from), FromBullet(to - from) / length}, length, Among::Solids, [&](const Fixture& each) {
-            return each.GetMover() != &mover_ && Physics::LayersMeet(layer, each.GetLayer());
-        });
+    const std::optional<RayHit> hit = NearestHit(
+        {FromBullet(from), FromBullet(to - from) / length}, length, Among::Solids,
+        [&](const Fixture& each) { return each.GetMover() != &mover_ && Physics::LayersMeet(layer, each.GetLayer()); });
     if (!hit) return nullptr;
     result.m_hitPointInWorld = ToBullet(hit->point);
     result.m_hitNormalInWorld = ToBullet(hit->normal);

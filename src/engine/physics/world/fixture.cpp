@@ -71,8 +71,8 @@ void Fixture::CatchUp() {
 }
 
 std::vector<Fixture*> Fixture::Within(const Bounds& region, Among among) {
-    std::vector<Fixture*> found =
-        Search(among, [&](const btDbvt& tree, Collector& into) { tree.collideTV(tree.m_root, VolumeOf(region), into); });
+    std::vector<Fixture*> found = Search(
+        among, [&](const btDbvt& tree, Collector& into) { tree.collideTV(tree.m_root, VolumeOf(region), into); });
     std::erase_if(found, [&](Fixture* each) { return !each->bounds_.Intersects(region); });
     return found;
 }

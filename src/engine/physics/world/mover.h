@@ -79,7 +79,7 @@ private:
 
     Pose pose_;
     Pose previousPose_;
-    Pose shownPose_;  // as read back from the object; any other pose there was written by someone else
+    Pose shownPose_;   // as read back from the object; any other pose there was written by someone else
     Vec3 massCenter_;  // along the body's axes
     float radius_ = 0;
     bool needsChassis_ = true;

@@ -54,7 +54,8 @@ bool CanTurn(const Fixture& fixture) {
 
 template <class Measure>
 const ContactPoint* Greatest(std::span<const ContactPoint> contacts, const Measure& measure) {
-    return &*std::max_element(contacts.begin(), contacts.end(), [&](auto& a, auto& b) { return measure(a) < measure(b); });
+    return &*std::max_element(contacts.begin(), contacts.end(),
+                              [&](auto& a, auto& b) { return measure(a) < measure(b); });
 }
 
 // Where nothing can tip, this one point stands for a whole patch.
