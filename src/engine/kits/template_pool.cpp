@@ -54,10 +54,11 @@ Object& TemplatePool::Make(std::string_view name, const Placement& placement) {
     if (found == templates_.end()) throw std::invalid_argument(fmt::format("The pool has no template '{}'", name));
 
     // The loan is noted before the first hooks run, since they may already ask for the return.
-    const Template noting(found->first, [this, source = found->second](Object& root) {
+    const Template noting(found->first, [pool = Ref<TemplatePool>(this), source = found->second](Object& root) {
         source.ApplyTo(root);
         root.SetActive(true);
-        items_.push_back({root, source.Name(), root.LocalPosition(), root.LocalScale(), root.LocalRotation()});
+        if (!pool) return;
+        pool->items_.push_back({root, source.Name(), root.LocalPosition(), root.LocalScale(), root.LocalRotation()});
     });
     return noting.Instantiate(placement);
 }
