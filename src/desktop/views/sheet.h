@@ -1,0 +1,31 @@
+// A question from the phone's side, in a dialog over the dimmed game. It is answered exactly once.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "desktop/views/overlay.h"
+
+namespace desktop {
+
+class Sheet : public Modal {
+public:
+    struct Offer {
+        std::string title;
+        std::string terms;
+        std::string price;
+    };
+
+    std::function<void(bool accepted)> answered;
+
+    static Sheet& ForPurchase(const Offer& offer);
+    static Sheet& ForConsent();
+    static Sheet& ForStorePage(const std::string& package);
+
+    void Close(bool accepted) {
+        object.DestroyNow();
+        CallOnce(answered, accepted);
+    }
+};
+
+}  // namespace desktop

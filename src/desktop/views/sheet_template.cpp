@@ -1,0 +1,76 @@
+#include "desktop/views/sheet.h"
+#include "engine/ui/ui.h"
+
+namespace desktop {
+namespace {
+
+struct SheetOptions {
+    std::string name;
+    std::string title;
+    float height;
+    std::string refusal;  // without one, the sheet has a single button
+    std::string consent;
+    bool holdsGame = true;
+};
+
+void AddAnswer(ui::Parent row, Sheet& sheet, const std::string& text, bool accepts) {
+    ui::Button(row, text, {.text = text, .look = accepts ? theme::Confirm : theme::Plain})
+        .OnClick(sheet, [&sheet, accepts] { sheet.Close(accepts); });
+}
+
+Sheet& OpenSheet(const SheetOptions& options, const std::function<void(Object& column)>& fill) {
+    Object& overlay = CreateOverlay(options.name, Depth::Modal, [&](Object& root) {
+        auto& sheet = root.Add<Sheet>();
+        if (options.holdsGame) sheet.HoldGame();
+        auto dialog =
+            ui::Dialog(root, {.title = options.title, .size = {640, options.height}, .closable = false, .shaded = true});
+        auto column = ui::Column(dialog.body, {.gap = 20});
+        fill(column);
+        auto answers = ui::Row(column, {.gap = 24});
+        if (!options.refusal.empty()) AddAnswer(answers, sheet, options.refusal, false);
+        AddAnswer(answers, sheet, options.consent, true);
+    });
+    return *overlay.Get<Sheet>();
+}
+
+// A tile with a picture on its left. Returns the room beside that.
+ui::Built<ui::Element> AddTile(Object& column, std::string_view icon, float rightMargin = 24) {
+    auto tile = ui::Panel(column, "Tile").Stretch().Height(136);
+    ui::Icon(tile, "Icon", icon, 88).At(ui::Left, 24);
+    return ui::Box(tile, "Texts").Fill({136, 16, rightMargin, 16});
+}
+
+void AddTwoLines(ui::Parent room, const std::string& first, const ui::TextStyle& firstStyle, const std::string& second) {
+    ui::Label(room, "Title", firstStyle.Aligned(ui::Left), first).Fill(0, {{0, 0.4f}, {1, 0.6f}})->SetReadsTags(false);
+    ui::Label(room, "Detail", theme::Hint.Aligned(ui::TopLeft), second).Fill(0, {{0, 0}, {1, 0.4f}});
+}
+
+}  // namespace
+
+Sheet& Sheet::ForPurchase(const Offer& offer) {
+    return OpenSheet({"StoreSheet", "Test store", 400, "Cancel", "Buy"}, [&](Object& column) {
+        auto room = AddTile(column, "shop", 168);
+        AddTwoLines(room, offer.title, theme::Heading, offer.terms);
+        ui::Label(room->object.Parent(), "Price", theme::Title.Colored(theme::Gold).Sized(40), offer.price)
+            .Along(ui::Right, 144, 16);
+        ui::Label(column, "Notice", theme::Body, "Test purchase. No money is charged.");
+    });
+}
+
+Sheet& Sheet::ForConsent() {
+    return OpenSheet({"ConsentForm", "Your privacy", 472, "Decline", "Accept", false}, [](Object& column) {
+        ui::Icon(column, "Icon", "padlock", 88);
+        ui::Label(column, "Question", theme::Heading.Sized(30), "May ads be chosen to suit you?");
+        ui::Label(column, "Notice", theme::Body.Colored(theme::FadedInk),
+                  "You will only see test ads. Whatever you answer, nothing about you leaves this computer.");
+    });
+}
+
+Sheet& Sheet::ForStorePage(const std::string& package) {
+    return OpenSheet({"StorePage", "Test store", 400, "", "OK"}, [&](Object& column) {
+        AddTwoLines(AddTile(column, "gamepad"), package, theme::Body, "Store page");
+        ui::Label(column, "Notice", theme::Body, "On a phone, the app store would open here.");
+    });
+}
+
+}  // namespace desktop
