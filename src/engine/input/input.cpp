@@ -25,8 +25,16 @@ WheelPinch wheelPinch;
 Vec2 wheel;
 Vec2 nextWheel;
 std::optional<Owner> textField;
+int shields = 0;
 
-float KeyAxis(Key negative, Key positive) { return float(keyboard.Held(positive) - keyboard.Held(negative)); }
+// What the game gets to see of a device.
+template <class Device>
+const Device& Seen(const Device& device) {
+    static const Device idle{};
+    return shields > 0 ? idle : device;
+}
+
+float KeyAxis(Key negative, Key positive) { return float(Input::KeyHeld(positive) - Input::KeyHeld(negative)); }
 
 void Reset() {
     touchscreen = {};
@@ -43,8 +51,8 @@ const FrameTask kReset(FramePhase::Close, Reset);
 
 }  // namespace
 
-std::span<const Touch> Input::Touches() { return touchscreen.Touches(); }
-const Touch* Input::FindTouch(int id) { return touchscreen.Find(id); }
+std::span<const Touch> Input::Touches() { return Seen(touchscreen).Touches(); }
+const Touch* Input::FindTouch(int id) { return Seen(touchscreen).Find(id); }
 void Input::SetMultiTouch(bool enabled) { touchscreen.multiTouch = enabled; }
 
 bool Input::PointerPressed() { return FindTouch(0) && FindTouch(0)->phase == Touch::Phase::Began; }
@@ -52,19 +60,19 @@ bool Input::PointerHeld() { return FindTouch(0) && FindTouch(0)->IsDown(); }
 bool Input::PointerReleased() { return FindTouch(0) && !FindTouch(0)->IsDown(); }
 Vec2 Input::PointerPosition() { return touchscreen.PointerPosition(); }
 
-Vec2 Input::Wheel() { return wheel; }
+Vec2 Input::Wheel() { return Seen(wheel); }
 void Input::Pinch(Vec2 place, float notches) { wheelPinch.Add(place, notches); }
 
-bool Input::KeyPressed(Key key) { return keyboard.Pressed(key); }
-bool Input::KeyHeld(Key key) { return keyboard.Held(key); }
-bool Input::KeyReleased(Key key) { return keyboard.Released(key); }
-bool Input::AnyKeyPressed() { return keyboard.AnyPressed(); }
+bool Input::KeyPressed(Key key) { return Seen(keyboard).Pressed(key); }
+bool Input::KeyHeld(Key key) { return Seen(keyboard).Held(key); }
+bool Input::KeyReleased(Key key) { return Seen(keyboard).Released(key); }
+bool Input::AnyKeyPressed() { return Seen(keyboard).AnyPressed(); }
 
 float Input::Axis(std::string_view name) {
     if (name == "Horizontal") return KeyAxis(Key::Left, Key::Right);
     if (name == "Vertical") return KeyAxis(Key::Down, Key::Up);
-    if (name == "Mouse X") return touchscreen.PointerDelta().x * kMouseAxisPerPixel;
-    if (name == "Mouse Y") return touchscreen.PointerDelta().y * kMouseAxisPerPixel;
+    if (name == "Mouse X") return Seen(touchscreen).PointerDelta().x * kMouseAxisPerPixel;
+    if (name == "Mouse Y") return Seen(touchscreen).PointerDelta().y * kMouseAxisPerPixel;
     throw std::invalid_argument(fmt::format("There is no input axis \"{}\"", name));
 }
 
@@ -73,7 +81,11 @@ void Input::EndTextEntry(const Owner& field) {
     if (textField == field) textField.reset();
 }
 bool Input::IsEnteringText() { return textField && textField->IsAlive(); }
-std::span<const TextEdit> Input::TextEdits() { return keyboard.Edits(); }
+std::span<const TextEdit> Input::TextEdits() { return Seen(keyboard).Edits(); }
+
+Input::Shield::Shield() { ++shields; }
+Input::Shield::~Shield() { --shields; }
+std::span<const Touch> Input::UnshieldedTouches() { return touchscreen.Touches(); }
 
 void InputFeed::Press(Vec2 place, Finger finger) { touchscreen.Queue({TouchChange::Press, finger, place}); }
 void InputFeed::Move(Vec2 place, Finger finger) { touchscreen.Queue({TouchChange::Move, finger, place}); }

@@ -70,4 +70,15 @@ public:
     static void EndTextEntry(const Owner& field);
     static bool IsEnteringText();
     static std::span<const TextEdit> TextEdits();
+
+    // While any Shield exists, the answers above are those of idle hands. Only the interface's pointer events go on,
+    // so whoever raises a shield also covers the screen with a surface.
+    class Shield {
+    public:
+        Shield();
+        Shield(const Shield&) = delete;
+        Shield& operator=(const Shield&) = delete;
+        ~Shield();
+    };
+    static std::span<const Touch> UnshieldedTouches();
 };
