@@ -1,5 +1,6 @@
 #include "desktop/stand_ins.h"
 
+#include "engine/net/http.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/object.h"
 #include "platform/messages.h"
@@ -47,5 +48,10 @@ StandIns::StandIns() {
 }
 
 StandIns::~StandIns() { context.pluginThread.Stop(); }
+
+void StandIns::SetOffline(bool offline) {
+    switches.offline = offline;
+    Http::SetOffline(offline);
+}
 
 }  // namespace desktop

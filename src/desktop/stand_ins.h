@@ -26,6 +26,9 @@ public:
     StandIns();
     ~StandIns() override;
 
+    // Also cuts off the game's web requests.
+    void SetOffline(bool offline);
+
     Context context;
     Switches& switches = context.switches;
     CallLog& calls = context.calls;

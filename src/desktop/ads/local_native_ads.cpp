@@ -7,6 +7,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/render/texture.h"
+#include "engine/scene/resources.h"
 #include "engine/ui/element.h"
 
 namespace desktop {
@@ -32,9 +33,9 @@ private:
 class Ad : public platform::NativeAd, public std::enable_shared_from_this<Ad> {
 public:
     Ad(std::shared_ptr<Loader> loader, const TestProduct& product) : loader_(std::move(loader)) {
-        choicesLogo = Texture::Load("desktop/ads/choices");
-        icon = Texture::Load(product.Picture("_icon"));
-        images = {Texture::Load(product.Picture("_scene"))};
+        choicesLogo = Resources::Load<Texture>("desktop/ads/choices");
+        icon = Resources::Load<Texture>(product.Picture("_icon"));
+        images = {Resources::Load<Texture>(product.Picture("_scene"))};
         headline = product.name;
         body = product.description;
         callToAction = product.callToAction;
