@@ -31,7 +31,7 @@ public:
     // It goes when its owner does.
     static BannerView& Open(Owner owner, const TestProduct& product, std::string_view network, const BannerPlace& place);
 
-    BannerView(Owner owner, ui::Element& card) : owner_(std::move(owner)), card_(card) {}
+    BannerView(Owner owner, Ref<ui::Element> card) : owner_(std::move(owner)), card_(std::move(card)) {}
     void Close();
 
 private:

@@ -1,0 +1,32 @@
+#include "platform/java.h"
+
+#include <gtest/gtest.h>
+
+namespace platform {
+namespace {
+
+TEST(JavaProxyTest, HandlersGetOnlyTheKindsThatTheyDeclare) {
+    JavaProxy proxy("some.Listener");
+    int64_t total = 0;
+    proxy.On("onPaid", [&](const std::string&, int64_t value) { total += value; });
+    const JavaObject listener = proxy.AsObject();
+
+    listener.Call("onPaid", "USD", int64_t{7});
+    EXPECT_THROW(listener.Call("onPaid", "USD", 7), JavaError);
+    EXPECT_THROW(listener.Call("onPaid", "USD"), JavaError);
+    EXPECT_THROW(listener.Call("onOther"), JavaError);
+    EXPECT_EQ(total, 7);
+}
+
+TEST(JavaProxyTest, CallsAfterItsEndAreDropped) {
+    JavaObject listener;
+    {
+        JavaProxy proxy("some.Listener");
+        proxy.On("onLate", [] { ADD_FAILURE(); });
+        listener = proxy.AsObject();
+    }
+    listener.Call("onLate");
+}
+
+}  // namespace
+}  // namespace platform
