@@ -5,6 +5,7 @@
 
 #include "app/frame_pacer.h"
 #include "base/log.h"
+#include "desktop/stand_ins.h"
 #include "engine/audio/audio.h"
 #include "engine/input/window_events.h"
 #include "engine/render/display.h"
@@ -18,6 +19,7 @@
 namespace {
 
 constexpr int kStartUpScene = 0;
+constexpr std::string_view kLinkOpener = "xdg-open";
 constexpr std::string_view kIcon = "sprites/window_icon.png";
 // A signal does not wake the wait for events, so a paused game looks for one this often.
 constexpr double kPausedWaitSeconds = 0.1;
@@ -29,10 +31,13 @@ App::App() : lock_(Paths::Data()) {
         throw StartUpError("Brickmoor is already running with the data in " + Paths::Data().string() + ".");
     }
     Settings::Open();
+    standIns_ = std::make_unique<desktop::StandIns>();
+    if (!Frame::IsScripted()) standIns_->links.program = kLinkOpener;
 }
 
 App::~App() {
     Frame::ShutDown();
+    standIns_.reset();
     Settings::Close();
 }
 

@@ -1,10 +1,15 @@
 // The life of the game in a process: what is opened before any game code runs, and closed after the last has run.
 #pragma once
 
+#include <memory>
 #include <stdexcept>
 #include <string_view>
 
 #include "engine/storage/data_lock.h"
+
+namespace desktop {
+class StandIns;
+}
 
 // Its text is fit to show to the player.
 class StartUpError : public std::runtime_error {
@@ -14,7 +19,7 @@ public:
 
 class App {
 public:
-    // Claims the data folder and opens the stored settings. Throws StartUpError.
+    // Claims the data folder, opens the stored settings and installs the phone's services. Throws StartUpError.
     App();
     // Runs the quit and destruction hooks, and commits the settings.
     ~App();
@@ -28,6 +33,7 @@ public:
 
 private:
     DataLock lock_;
+    std::unique_ptr<desktop::StandIns> standIns_;
 };
 
 // The whole program as a player starts it. Returns its exit status, having said why when it could not start.

@@ -27,9 +27,12 @@ void Director::Finish() {
 
 void Director::Forward(const std::string& line) {
     process_->Run(line);
-    std::string name = Words(line).Word();
+    Words words(line);
+    std::string name = words.Word();
     if (name == "launch") launchLine_ = line;
-    if (Vocabulary<Command>::Find(name)->kind == Command::Lasting) lastingLines_.push_back(line);
+    const Command& command = *Vocabulary<Command>::Find(name);
+    if (command.happensOnce && command.happensOnce(words)) return;
+    if (command.kind == Command::Lasting) lastingLines_.push_back(line);
 }
 
 void Director::StartNextProcess() {

@@ -130,10 +130,13 @@ Check EventWasSent(Session&, Words& words) {
     };
 }
 
-[[maybe_unused]] const bool kForgetsToo = (Session::forgetting.Add(Owner::Forever(), [] {
+void ForgetRecords() {
+    if (!StandIns::IsInstalled()) return;
     StandIns::Get().calls.Clear();
     StandIns::Get().analytics.ForgetRecent();
-}), true);
+}
+
+[[maybe_unused]] const bool kJoinsForget = (Session::forgetting.Add(Owner::Forever(), ForgetRecords), true);
 
 const Vocabulary<Command> kCommands = {
     {"standin NET fill|nofill [N]|showfail|skip|pays USD, NAME down|up, consent accept|decline|silent, store decline, "

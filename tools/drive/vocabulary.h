@@ -33,6 +33,8 @@ struct Command {
     std::string_view usage;
     void (*run)(Session&, Words&);
     Kind kind = Playing;
+    // Picks out the lines of a lasting command that must not be run again.
+    bool (*happensOnce)(Words) = nullptr;
 };
 
 struct Finding {

@@ -117,7 +117,7 @@ private:
 std::map<int, Finger> fingers;
 
 void DeliverPointerEvents() {
-    const std::vector<Touch> touches(Input::Touches().begin(), Input::Touches().end());
+    const std::vector<Touch> touches(Input::UnshieldedTouches().begin(), Input::UnshieldedTouches().end());
     Finger& mouse = fingers[0];
     for (const Touch& touch : touches) fingers[touch.id].Follow(touch);
     for (auto& [id, finger] : fingers) {
