@@ -60,7 +60,8 @@ TEST_F(ServicesTest, OnlyWebLinksReachTheOpenerAndAsOneUnchangedArgument) {
     standIns->links.program = opener.string();
 
     const std::string link = "https://example.org/?a=$(id)&b; touch x";
-    for (const char* refused : {"file:///etc/passwd", "--help", "httpx://a", " http://a"}) Device::Get().OpenLink(refused);
+    for (const char* refused : {"file:///etc/passwd", "--help", "httpx://a", " http://a"})
+        Device::Get().OpenLink(refused);
     Device::Get().OpenLink(link);
     for (int tries = 0; tries < 2000 && TryReadFile(opened).value_or("").empty(); ++tries) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -118,8 +119,8 @@ TEST_F(ServicesTest, BrokenFilesAreLoggedAndTheGameStarts) {
     OpenStore();
     Log::SetListener(nullptr);
 
-    EXPECT_THAT(errors, ElementsAre(HasSubstr("install.json"), HasSubstr("device.json"), HasSubstr("remote-config.json"),
-                                    HasSubstr("receipts.json")));
+    EXPECT_THAT(errors, ElementsAre(HasSubstr("install.json"), HasSubstr("device.json"),
+                                    HasSubstr("remote-config.json"), HasSubstr("receipts.json")));
     EXPECT_EQ(DeviceSetting("country"), "us");
     EXPECT_EQ(Backend::Get().RemoteText("time_splash_scr"), "4");
     EXPECT_EQ(ReadFile(KeptFile("receipts.json.damaged")), "{broken");

@@ -133,8 +133,9 @@ void AdPlugin::AddFullScreen(const FullScreenFormat& format) {
                 [this, &format](const JavaArgs& args) { return ShowFullScreen(format, args); });
 
     if (format.code != AdCode::Interstitial && format.code != AdCode::Rewarded) return;
-    methods.Add("clearCurr" + name, dialect_ == Plain ? "" : "S",
-                [this, &format](const JavaArgs& args) { loadedIds_.erase({format.code, PlacementIn(args)}); });
+    methods.Add("clearCurr" + name, dialect_ == Plain ? "" : "S", [this, &format](const JavaArgs& args) {
+        loadedIds_.erase({format.code, PlacementIn(args)});
+    });
 }
 
 void AdPlugin::LoadFullScreen(const AdRequest& request) {
@@ -170,7 +171,8 @@ void AdPlugin::AddBanner(const BannerFormat& format) {
         banner.Load(callbacks_.ListenerFor({format.code, PlacementIn(args), args[1].As<std::string>()}));
     });
     methods.Add("show" + name, format.showKinds, [&format, &banner](const JavaArgs& args) {
-        const Vec2 offset(args[format.offsetXAt].As<float>(), format.offsetYAt ? args[format.offsetYAt].As<float>() : 0);
+        const Vec2 offset(args[format.offsetXAt].As<float>(),
+                          format.offsetYAt ? args[format.offsetYAt].As<float>() : 0);
         BannerPlace place = PlaceOf(format.standardSize, args[1], args[2], offset);
         place.closable = format.hidesCloseAt && !args[format.hidesCloseAt].As<bool>();
         return banner.Show(place);

@@ -91,8 +91,8 @@ private:
     void EachFrame() override {
         ad->NoteSeen();
         for (const Touch& touch : Input::Touches()) {
-            const bool isTap = touch.phase == Touch::Phase::Ended &&
-                               glm::distance(touch.startPosition, touch.position) <= kTapSlack;
+            const bool isTap =
+                touch.phase == Touch::Phase::Ended && glm::distance(touch.startPosition, touch.position) <= kTapSlack;
             if (isTap && ColliderCovers(touch.position)) ad->NoteClicked();
         }
     }

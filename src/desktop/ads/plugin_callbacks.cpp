@@ -31,7 +31,8 @@ const std::map<AdEvent, Spelling> kSpellings = {
 std::string MethodFor(Dialect dialect, AdCode code, AdEvent event) {
     const Spelling& spelling = kSpellings.at(event);
     if (dialect != Dialect::Plain) return std::string(spelling.coded);
-    if (code != AdCode::Banner) return fmt::format("on{}{}", code == AdCode::Rewarded ? "Gift" : "Full", spelling.plain);
+    if (code != AdCode::Banner)
+        return fmt::format("on{}{}", code == AdCode::Rewarded ? "Gift" : "Full", spelling.plain);
     return event == AdEvent::Impression ? "onBannerImpression" : fmt::format("onBanner{}", spelling.plain);
 }
 

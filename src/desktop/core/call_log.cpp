@@ -10,7 +10,8 @@ namespace desktop {
 
 void CallLog::Add(std::string_view source, std::string_view name, const std::vector<std::string>& args,
                   std::string_view answer) {
-    std::string text = fmt::format("{}.{}({}){}{}", source, name, Join(args, ", "), answer.empty() ? "" : " = ", answer);
+    std::string text =
+        fmt::format("{}.{}({}){}{}", source, name, Join(args, ", "), answer.empty() ? "" : " = ", answer);
     std::scoped_lock lock(mutex_);
     std::deque<Line>& lines = sources_[std::string(source)];
     if (lines.size() == kLinesPerSource) lines.pop_front();

@@ -87,12 +87,13 @@ void JavaClasses::AddClass(std::string_view className, std::string_view kinds,
 
 void JavaClasses::AddAdPlugins() {
     for (const AdPluginClass& type : AdPluginClasses()) {
-        constructors_[type.className] = {"AL", [this, &type](const JavaArgs& args) {
-            // The game makes its main AdMob object first, and then the one for low floors.
-            const bool isLow = type.network == &Switches::admob && admobObjects_++ % 2 == 1;
-            AdNetwork& network = isLow ? context_.switches.admobLow : context_.switches.*type.network;
-            return JavaObject(std::make_shared<AdPlugin>(context_, type, network, args[1].As<JavaObject>()));
-        }};
+        constructors_[type.className] = {
+            "AL", [this, &type](const JavaArgs& args) {
+                // The game makes its main AdMob object first, and then the one for low floors.
+                const bool isLow = type.network == &Switches::admob && admobObjects_++ % 2 == 1;
+                AdNetwork& network = isLow ? context_.switches.admobLow : context_.switches.*type.network;
+                return JavaObject(std::make_shared<AdPlugin>(context_, type, network, args[1].As<JavaObject>()));
+            }};
     }
 }
 
@@ -115,9 +116,11 @@ void JavaClasses::AddIdentity(JavaMethods& utilities) {
 
 void JavaClasses::AddAppOpenAd(JavaMethods& utilities, AppOpenAd& ad) {
     utilities.Add("configAppOpenAd", "AIIIIS", [&ad](const JavaArgs& args) {
-        ad.rules = {.fromLaunch = args[2].As<int>(), .gapSeconds = args[4].As<int>(), .adId = args[5].As<std::string>()};
+        ad.rules = {
+            .fromLaunch = args[2].As<int>(), .gapSeconds = args[4].As<int>(), .adId = args[5].As<std::string>()};
     });
-    utilities.Add("setRemoveAds4OpenAds", "AI", [&ad](const JavaArgs& args) { ad.adsRemoved = args[1].As<int>() == 1; });
+    utilities.Add("setRemoveAds4OpenAds", "AI",
+                  [&ad](const JavaArgs& args) { ad.adsRemoved = args[1].As<int>() == 1; });
     utilities.Add("setAllowShowOpen", "Z", [&ad](const JavaArgs& args) { ad.allowed = args[0].As<bool>(); });
     utilities.Add("showAppOpenAd", "Z", [&ad](const JavaArgs& args) { ad.Show(args[0].As<bool>()); });
     utilities.Add("isOpenAdLoaded", "", [&ad](const JavaArgs&) { return ad.IsReady(); });
@@ -130,7 +133,8 @@ void JavaClasses::AddNotifications(JavaMethods& utilities) {
     utilities.Add("pushNoti", "ASSI", [this](const JavaArgs& args) {
         return notifications_.Schedule(args[1].As<std::string>(), args[2].As<std::string>(), args[3].As<int>());
     });
-    utilities.Add("cancelNoti", "AS", [this](const JavaArgs& args) { notifications_.Cancel(args[1].As<std::string>()); });
+    utilities.Add("cancelNoti", "AS",
+                  [this](const JavaArgs& args) { notifications_.Cancel(args[1].As<std::string>()); });
 }
 
 void JavaClasses::AddSharing() {

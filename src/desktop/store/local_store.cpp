@@ -85,7 +85,8 @@ std::optional<platform::SubscriptionInfo> LocalStore::Subscription(std::string_v
     const Product* product = Find(id);
     if (!product || product->type != ProductType::Subscription || !product->HasReceipt()) return std::nullopt;
     const int64_t expiry = receipts_[id]["expiryTimeMs"].LongOr(0);
-    return platform::SubscriptionInfo{product->id, product->purchaseTimeMs, expiry, Clock::UnixMilliseconds() >= expiry};
+    return platform::SubscriptionInfo{product->id, product->purchaseTimeMs, expiry,
+                                      Clock::UnixMilliseconds() >= expiry};
 }
 
 bool LocalStore::IsHeld(const Product& product) {
@@ -124,7 +125,8 @@ void LocalStore::ShowSheet(const Product& product) {
     const Listing& listing = prices_.at(product.id);
     sheet_ = Sheet::ForPurchase({listing.title, TermsOf(product, listing), product.localizedPriceText});
     sheet_->answered = [this, product](bool buy) {
-        context_.Later([this, product, buy] { buy ? Complete(product) : Fail(product, PurchaseFailure::UserCancelled); });
+        context_.Later(
+            [this, product, buy] { buy ? Complete(product) : Fail(product, PurchaseFailure::UserCancelled); });
     };
 }
 

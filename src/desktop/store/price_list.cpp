@@ -19,9 +19,10 @@ void AddListings(const Json& country, PriceList& prices) {
         for (const Json& product : products.Items()) {
             const std::optional<double> usd = ReadPrice(product["price"].TextOr());
             if (!usd) continue;
-            prices.try_emplace(product["pkg"].TextOr(), Listing{.title = product["title"].TextOr(product["id"].TextOr()),
-                                                                .usd = *usd,
-                                                                .periodDays = product["period"].IntOr(0)});
+            prices.try_emplace(product["pkg"].TextOr(),
+                               Listing{.title = product["title"].TextOr(product["id"].TextOr()),
+                                       .usd = *usd,
+                                       .periodDays = product["period"].IntOr(0)});
         }
     }
 }

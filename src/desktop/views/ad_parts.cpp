@@ -35,7 +35,8 @@ struct Sparkle {
     Vec2 place;
     float share;
 };
-constexpr Sparkle kSparkles[] = {{{0.02f, 0.8f}, 0.11f}, {{0.96f, 0.9f}, 0.07f}, {{1, 0.25f}, 0.1f}, {{0.06f, 0.14f}, 0.06f}};
+constexpr Sparkle kSparkles[] = {
+    {{0.02f, 0.8f}, 0.11f}, {{0.96f, 0.9f}, 0.07f}, {{1, 0.25f}, 0.1f}, {{0.06f, 0.14f}, 0.06f}};
 
 }  // namespace
 
@@ -51,7 +52,8 @@ ui::Built<ui::Element> AddShowpiece(ui::Parent parent, const TestProduct& produc
     showpiece.rays = ui::Icon(box, "Rays", "rays", side * 2.2f).Pin(ui::Center).Tint(kWhite.WithAlpha(0.4f));
     ui::Icon(box, "Glow", "glow", side * 1.4f).Pin(ui::Center).Tint(kWhite.WithAlpha(0.6f));
     showpiece.product = ui::Icon(box, "Product", product.Picture(), side).Pin(ui::Center);
-    for (const Sparkle& sparkle : kSparkles) ui::Icon(box, "Sparkle", "sparkle", side * sparkle.share).Pin(sparkle.place);
+    for (const Sparkle& sparkle : kSparkles)
+        ui::Icon(box, "Sparkle", "sparkle", side * sparkle.share).Pin(sparkle.place);
     return box;
 }
 

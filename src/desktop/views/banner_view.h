@@ -29,7 +29,8 @@ public:
     Action closed;  // by the player
 
     // It goes when its owner does.
-    static BannerView& Open(Owner owner, const TestProduct& product, std::string_view network, const BannerPlace& place);
+    static BannerView& Open(Owner owner, const TestProduct& product, std::string_view network,
+                            const BannerPlace& place);
 
     BannerView(Owner owner, Ref<ui::Element> card) : owner_(std::move(owner)), card_(std::move(card)) {}
     void Close();

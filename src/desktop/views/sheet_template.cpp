@@ -22,8 +22,8 @@ Sheet& OpenSheet(const SheetOptions& options, const std::function<void(Object& c
     Object& overlay = CreateOverlay(options.name, Depth::Modal, [&](Object& root) {
         auto& sheet = root.Add<Sheet>();
         if (options.holdsGame) sheet.HoldGame();
-        auto dialog =
-            ui::Dialog(root, {.title = options.title, .size = {640, options.height}, .closable = false, .shaded = true});
+        auto dialog = ui::Dialog(
+            root, {.title = options.title, .size = {640, options.height}, .closable = false, .shaded = true});
         auto column = ui::Column(dialog.body, {.gap = 20});
         fill(column);
         auto answers = ui::Row(column, {.gap = 24});
@@ -40,7 +40,8 @@ ui::Built<ui::Element> AddTile(Object& column, std::string_view icon, float righ
     return ui::Box(tile, "Texts").Fill({136, 16, rightMargin, 16});
 }
 
-void AddTwoLines(ui::Parent room, const std::string& first, const ui::TextStyle& firstStyle, const std::string& second) {
+void AddTwoLines(ui::Parent room, const std::string& first, const ui::TextStyle& firstStyle,
+                 const std::string& second) {
     ui::Label(room, "Title", firstStyle.Aligned(ui::Left), first).Fill(0, {{0, 0.4f}, {1, 0.6f}})->SetReadsTags(false);
     ui::Label(room, "Detail", theme::Hint.Aligned(ui::TopLeft), second).Fill(0, {{0, 0}, {1, 0.4f}});
 }
