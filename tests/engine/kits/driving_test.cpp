@@ -3,7 +3,9 @@
 #include "engine/kits/traffic/chase_camera.h"
 #include "engine/kits/traffic/driving_controls.h"
 #include "engine/kits/traffic/press_area.h"
+#include "engine/render/display.h"
 #include "engine/render/mesh_data.h"
+#include "engine/ui/ui.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -87,15 +89,23 @@ TEST_F(DrivingTest, AWallStopsItAndItBacksOut) {
 }
 
 TEST_F(DrivingTest, PressAreasDriveUntilTheyAreLetGoOrHidden) {
+    Display::SetWindowSize({1280, 720});
     Object& pedals = Object::CreateRoot("Pedals");
+    ui::MakeCanvas(pedals);
     auto& controls = pedals.Add<DrivingControls>();
-    controls.moveBtn = {pedals.Add<PressArea>(Vec2(0, 1)), pedals.Add<PressArea>(Vec2(-1, 0))};
-    ui::PointerEvent finger;
-    for (const Ref<PressArea>& area : controls.moveBtn) static_cast<ui::PressHandler&>(*area).OnPointerDown(finger);
+    const auto row = ui::Row(pedals);
+    for (Vec2 push : {Vec2(0, 1), Vec2(-1, 0)}) {
+        controls.moveBtn.emplace_back(ui::Button(row, "Area", {.text = "Go"})->object.Add<PressArea>(push));
+    }
+    ui::UpdateLayouts();
+    for (int finger : {0, 1}) {
+        InputFeed::Press(ui::Element::Of(controls.moveBtn[finger]->object).ScreenRect().Center(), finger);
+    }
     Play(1.5);
     EXPECT_LT(car.Position().x, -1);
 
-    static_cast<ui::PressHandler&>(*controls.moveBtn[1]).OnPointerUp(finger);
+    InputFeed::Release(1);
+    Step();
     EXPECT_EQ(DrivingControls::Axes(), Vec2(0, 1));
     pedals.SetActive(false);
     pedals.SetActive(true);
