@@ -93,6 +93,19 @@ TEST_F(AdsTest, TheGameIsHeldMutedAndDeafUntilTheLastOfTwoStackedAdsEnds) {
     EXPECT_EQ(standIns->calls.Count("onDismissed(5, second"), 1);
 }
 
+TEST_F(AdsTest, AnAdOutlivesASceneLoadAndTurnsWithTheScreen) {
+    const SceneRegistration empty("Empty", [](Object&) {});
+    LoadAndShowRewarded();
+    Step();
+    Scene::LoadNow("Empty");
+    Display::SetOrientation(Orientation::Portrait);
+    Step();
+    EXPECT_NEAR(Scene::Find("TestAd/Pitch")->Get<ui::Element>()->ScreenRect().size.x, Display::Width(), 0.5);
+    Display::SetOrientation(Orientation::Landscape);
+    Play(5);
+    EXPECT_EQ(standIns->calls.Count("onRewarded"), 1);
+}
+
 TEST_F(AdsTest, ASkippedAdGivesNoRewardAndAFailedOneOnlyItsFailure) {
     Switches().admob.skipsRewards = true;
     LoadAndShowRewarded();
@@ -213,7 +226,7 @@ TEST_F(AdsTest, EveryProductHasAllThatANativeViewBinds) {
         const auto loader = NativeAds::Get().NewLoader("id");
         loader->loaded.Add(Owner::Forever(), [&](std::shared_ptr<NativeAd> ad) {
             EXPECT_TRUE(ad->icon && ad->choicesLogo && ad->images.at(0));
-            EXPECT_THAT(ad->store, StartsWith("Test ad"));
+            EXPECT_THAT(ad->body, StartsWith("Test ad"));
             headlines.insert(ad->headline);
         });
         loader->Load();

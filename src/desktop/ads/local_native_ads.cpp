@@ -1,5 +1,7 @@
 #include "desktop/ads/local_native_ads.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 
 #include "desktop/ads/ad_event.h"
@@ -37,10 +39,10 @@ public:
         icon = Resources::Load<Texture>(product.Picture("_icon"));
         images = {Resources::Load<Texture>(product.Picture("_scene"))};
         headline = product.name;
-        body = product.description;
+        body = fmt::format("Test ad, {}. {}", loader_->context.switches.native.title, product.description);
         callToAction = product.callToAction;
         advertiser = product.maker;
-        store = "Test ad, " + std::string(loader_->context.switches.native.title);
+        store = "Test store";
         price = product.price;
         starRating = product.rating;
     }

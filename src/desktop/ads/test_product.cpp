@@ -18,8 +18,9 @@ const TestProduct& TestProduct::InTurn(int turn) {
          "Order a box", "Doughmont Bakery", "$8", 4.7},
         {"plant", "Sproutkin", "A friend that grows on you", "Cheerful house plants that forgive a forgotten watering.",
          "Adopt one", "Sproutkin Nursery", "$12", 4.6},
-        {"sneaker", "Boundabout", "Put a spring in it", "Featherlight shoes for people who take the stairs in twos.",
-         "Try them on", "Boundabout Footwear", "$59", 4.4},
+        {"sneaker", "Boundabout", "Put a spring in it",
+         "Featherlight shoes for people who take the stairs two at a time.", "Try them on", "Boundabout Footwear",
+         "$59", 4.4},
     };
     return kProducts[turn % std::size(kProducts)];
 }

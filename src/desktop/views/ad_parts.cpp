@@ -57,12 +57,16 @@ ui::Built<ui::Element> AddShowpiece(ui::Parent parent, const TestProduct& produc
     return box;
 }
 
-ui::Built<ui::Image> AddTestMark(ui::Parent parent, std::string_view network, float textSize) {
-    auto mark = ui::Picture(parent, "TestMark", "rounded_small").Tint(Color::Hex(0x1C2638, 0.78f));
-    auto row = ui::Row(ui::On(mark), {.gap = textSize / 2, .padding = {textSize * 0.6f, textSize / 5}});
+ui::Built<ui::LineLayout> AddPill(ui::Parent parent, std::string name, float textSize) {
+    auto pill = ui::Panel(parent, std::move(name), {"rounded_small"}).Tint(theme::Dusk.WithAlpha(0.8f));
+    return ui::Row(ui::On(pill), {.gap = textSize / 2, .padding = {textSize * 0.6f, textSize / 5}});
+}
+
+ui::Built<ui::LineLayout> AddTestMark(ui::Parent parent, std::string_view network, float textSize) {
+    auto row = AddPill(parent, "TestMark", textSize);
     ui::Label(row, "Mark", {.size = textSize, .color = theme::Gold}, "Test ad");
     ui::Label(row, "Network", {.size = textSize}, std::string(network));
-    return mark;
+    return row;
 }
 
 ui::Built<ui::LineLayout> AddRating(ui::Parent parent, const TestProduct& product, const ui::TextStyle& style) {

@@ -15,8 +15,10 @@ inline constexpr ui::TextStyle kSloganStyle = theme::Title.Outlined(Color::Hex(0
 ui::Built<ui::Image> AddBackdrop(ui::Parent parent, const TestProduct& product);
 // The product, bobbing before turning rays, in a square of this side.
 ui::Built<ui::Element> AddShowpiece(ui::Parent parent, const TestProduct& product, float side);
+// A row on a dark ground, for text of this size.
+ui::Built<ui::LineLayout> AddPill(ui::Parent parent, std::string name, float textSize);
 // "Test ad" and the network's name.
-ui::Built<ui::Image> AddTestMark(ui::Parent parent, std::string_view network, float textSize = 22);
+ui::Built<ui::LineLayout> AddTestMark(ui::Parent parent, std::string_view network, float textSize = 22);
 ui::Built<ui::LineLayout> AddRating(ui::Parent parent, const TestProduct& product, const ui::TextStyle& style);
 
 }  // namespace desktop

@@ -58,10 +58,9 @@ void BuildListing(Object& root, AdScreen& screen, const TestProduct& product) {
 void BuildFrame(Object& root, AdScreen& screen, std::string_view network, bool isRewarded) {
     AddTestMark(root, network, 26).At(ui::TopLeft, 24, 24);
 
-    auto timer = ui::Picture(root, "Timer", "rounded").Tint(theme::Dusk.WithAlpha(0.78f));
-    auto row = ui::Row(ui::On(timer), {.gap = 8, .padding = {16, 8}}).At(ui::TopRight, 24, 24);
-    if (isRewarded) ui::Icon(row, "Gift", "gift", 36);
-    screen.countdown = ui::Label(row, "Countdown", {.size = 26});
+    auto timer = AddPill(root, "Timer", 26).At(ui::TopRight, 24, 24);
+    if (isRewarded) ui::Icon(timer, "Gift", "gift", 30);
+    screen.countdown = ui::Label(timer, "Countdown", {.size = 26});
 
     screen.closeButton = ui::IconButton(root, "CloseAd", {.icon = "close", .look = theme::Danger})
                              .At(ui::TopRight, 24, 24)
