@@ -92,6 +92,12 @@ public:
     // Starts the network and registers the placements.
     virtual void InitAds() = 0;
 
+    // After remote configuration: AdMob looks for new ids, and the networks with one placement a format rebuild them.
+    virtual void checkFloorInitRemote() {}
+    virtual void initBanner() {}
+    virtual void initFull() {}
+    virtual void initGift() {}
+
     // ---- Banners
 
     virtual void loadBanner(Name placement, AdCallBack cb) = 0;
@@ -126,6 +132,8 @@ public:
     virtual void hideNtCl() {}
 
     // ---- Full-screen ads
+
+    virtual bool showSplashAds() { return false; }
 
     virtual void loadOpenAd(Name, AdCallBack cb) { Refuse(cb); }
     virtual bool showOpenAd(Name, const FullShow&, AdCallBack) { return false; }
