@@ -9,6 +9,7 @@
 #include "engine/storage/settings.h"
 #include "game/startup/device/game_helper_android.h"
 #include "game/startup/language/mutil_language.h"
+#include "game/startup/session/ad_requests.h"
 #include "game/startup/settings/stored_setting.h"
 #include "game/startup/util/main_thread_dispatcher.h"
 #include "platform/device.h"
@@ -66,7 +67,7 @@ void GameHelper::AtCreation() {
 
 void GameHelper::AtStart() {
     if (Instance != this) return;
-    // TODO: if (AdsHelper::Instance) AdsHelper::Instance->configWithRegion(false);
+    ad_requests::ReadRegionalRules();
     if (countryCode.empty() || countryCode == CountryDefault) {
         getCountryCode();
     } else {
@@ -107,12 +108,12 @@ void GameHelper::HandleGetCountryCode(std::string description) {
 }
 
 void GameHelper::TakeCountryCode(std::string_view code) {
-    [[maybe_unused]] const bool hasMoved = !countryCode.empty() && countryCode != code;
+    const bool hasMoved = !countryCode.empty() && countryCode != code;
     countryCode = code;
     Log::Info("diror: GameHelper HandleGetCountryCode countryCode=" + countryCode);
     Settings::SetText(kCountryKey, countryCode);
     // TODO: if (FIRhelper::Instance) FIRhelper::Instance->checkcounty();
-    // TODO: if (hasMoved && AdsHelper::Instance) AdsHelper::Instance->configWithRegion(false);
+    if (hasMoved) ad_requests::ReadRegionalRules();
     // TODO: FIRhelper::checkGroupTier(countryCode);
 }
 

@@ -12,11 +12,8 @@
 
 class RealLoading : public Component {
 public:
-    // Where the block world registers its root template.
-    static constexpr const char* kBlockWorldRoot = "GameSource/BlockWorld";
-
     // Set by the template.
-    Template blockWorldRoot;
+    std::string blockWorldRoot;  // the path of its template
     std::vector<Sky> skybox;  // the first is the runner's and the brawler's
     Ref<ui::BarWidget> bar;
     Ref<ui::Text> lbTip;
@@ -40,6 +37,7 @@ private:
     Routine Load();
     Routine LoadBlockWorld();
     Routine LoadResourceMode();
+    void MakeRoot(const Template& mode);
     void WaitShowBanner();
 
     bool isLoading_ = false;

@@ -122,6 +122,9 @@ public:
     void downMoreGame();
 
 private:
+    // Below this, time counts as standing still.
+    static constexpr float kSlowestTimeScale = 0.00001f;
+
     void AtCreation() override;
     void AtStart() override;
     void EachFrame() override;
@@ -136,7 +139,7 @@ private:
 
     void PrepareFirstOpenWait();
     void AwaitFirstOpenAd();
-    void TestFirstOpenAd(bool waitIsOver);
+    void TestFirstOpenAd(int type, bool waitIsOver);
     void ShowFirstOpenAdNow(std::string_view step);
     void CoverScreenForFirstAd();
     void CountFirstAdOverlay();
@@ -146,6 +149,7 @@ private:
 
     Routine AwaitAdLink();
     void CountWaitOverlay();
+    // Stretched over the parent of PopupShowFirstAds.
     Object& MakeStartUpPopup(std::string_view path);
 
     Ref<PopupNoConnectionCtr> PopupLoseConnection;

@@ -1,0 +1,110 @@
+#include "game/startup/modes/application_manager.h"
+
+#include "base/log.h"
+#include "base/text.h"
+#include "engine/input/input.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/render/display.h"
+#include "engine/scene/frame.h"
+#include "engine/scene/object.h"
+#include "engine/scene/time.h"
+#include "engine/storage/settings.h"
+#include "game/startup/device/game_helper.h"
+#include "game/startup/modes/real_loading.h"
+#include "game/startup/session/ad_requests.h"
+#include "game/startup/settings/stored_setting.h"
+#include "game/startup/util/sdk_util.h"
+
+namespace {
+
+constexpr StoredInt kSecondsBetweenInterstitials{"wait_show_ads_popup", 180, StoredIn::Pref};
+constexpr int kResolutionPercent = 85;
+constexpr int kFramesPerSecond = 60;
+constexpr int kLeastFreeMegabytes = 50;
+
+// The menu takes the middle 720 pixels, and a banner 320 dp.
+bool MenuHasRoomForBanner() { return SdkUtil::isiPad() || 160 / Display::Dpi() * (Display::Width() - 720) > 320; }
+
+// Helps to find out why a native ad takes no clicks.
+void PhysicNativeAds() {
+    const Ref<Camera> camera = ApplicationManager::GetCamera();
+    if (!camera) return;
+    Log::Info(Format("diror: native ads ray cam= {0},depth={1}", camera->object.name, camera->depth));
+    const std::optional<RayHit> hit = Physics::Raycast(camera->ScreenRay(Input::PointerPosition()));
+    if (!hit) return;
+    Object& target = hit->collider->object;
+    Log::Info(Concat("diror: native ads ray hit=", target.name, ",parent=", target.Parent() ? target.Parent()->name : "",
+                     ",parent=", target.Root().name));
+}
+
+}  // namespace
+
+void ApplicationManager::AtCreation() {
+    Instance = this;
+    // TODO: InappHelper::SubCallback.Add(this, &ApplicationManager::onSubDaily);
+}
+
+void ApplicationManager::AtStart() {
+    SdkUtil::setScreenResolution(kResolutionPercent);
+    preShowAdsTime = Time::Now();
+    Frame::SetTargetRate(kFramesPerSecond);
+    Settings::SetInt("FinishGuide", 1);
+}
+
+void ApplicationManager::EachFrame() {
+    // TODO: if (Input::KeyPressed(Key::O) && VantrelEnvironment::instance) ...->saveBlockChunk(0, 16, 0);
+    if (Input::PointerPressed()) PhysicNativeAds();
+}
+
+void ApplicationManager::OnShowWelcome() {
+    ad_requests::HideBanner();
+    // First, so that the menu and the banner are fitted to the turned screen.
+    Display::SetOrientation(Orientation::Landscape);
+    if (MenuHasRoomForBanner()) ad_requests::ShowTopBanner();
+    // TODO: ScreenManager::ShowScreen<UIWellcome>();
+    Atmosphere::fog.on = true;
+}
+
+void ApplicationManager::OnLoadGame(GameType gameType, bool activePanel) { realLoading->LoadGame(gameType, activePanel); }
+
+void ApplicationManager::UnloadGame(bool isCancel) {
+    ad_requests::PreloadForMode();
+    realLoading->UnloadGame();
+    if (isCancel) realLoading->CancelLoading();
+}
+
+bool ApplicationManager::IsLoading() const { return realLoading->IsLoading(); }
+
+Ref<Object> ApplicationManager::ModeRoot() { return Instance ? Instance->realLoading->cacheObject : nullptr; }
+
+void ApplicationManager::ShowFull(std::string_view where) {
+    if (ad_requests::ShowInterstitial(where)) preShowAdsTime = Time::Now();
+}
+
+void ApplicationManager::ShowFullIfDelay(std::string_view where) {
+    if (Time::Now() - preShowAdsTime > kSecondsBetweenInterstitials()) ShowFull(where);
+}
+
+void ApplicationManager::onSubDaily(std::string_view /*skuid*/, [[maybe_unused]] int dayrcv) {
+    // TODO: if (!PopupManager::HasPopup<UIPopupSubRcv>()) PopupManager::ShowPopup<UIPopupSubRcv>().Setup(dayrcv == 1);
+}
+
+bool ApplicationManager::CheckFullDisk() {
+    if (GameHelper::getFreeDisk() >= kLeastFreeMegabytes) return false;
+    // TODO: PopupManager::ShowPopup<UINotification>().SetNotification("Warning", "Your startup disk is almost full. To
+    // make more space available your startup disk, delete some files", "Yes", "", {}, {});
+    return true;
+}
+
+void ApplicationManager::TeleportTransition() { teleportTransition->SetActive(true); }
+
+void ApplicationManager::FireTransition() { fireTransition->SetActive(true); }
+
+Ref<Camera> ApplicationManager::GetCamera() {
+    const std::vector<Ref<Camera>> cameras = Camera::All();
+    return cameras.empty() ? nullptr : cameras.back();
+}
+
+int ApplicationManager::TypeMap() { return Settings::GetInt("TypeMap"); }

@@ -1,0 +1,168 @@
+#include "game/startup/modes/real_loading.h"
+
+#include <array>
+
+#include "engine/render/display.h"
+#include "engine/scene/object.h"
+#include "engine/scene/resources.h"
+#include "engine/scene/time.h"
+#include "engine/ui/text/text.h"
+#include "engine/ui/widgets/readouts.h"
+#include "game/startup/modes/application_manager.h"
+#include "game/startup/pages/popup_manager.h"
+#include "game/startup/session/ad_requests.h"
+#include "game/startup/settings/stored_setting.h"
+
+namespace {
+
+constexpr StoredInt kNextTip{"key_curr_txt_tip"};
+constexpr std::array kTips{
+    "Tips: You can ride and fly a dragon if you already own it ",
+    "Tips: Complete daily quests to receive many attractive rewards",
+    "Tips: Pets' eggs will hatch within 24 hours",
+    "Tips: Flying skill will be unlocked at level",
+    "Tips: Level up to unlock new buildings",
+};
+constexpr int kTipCount = kTips.size();
+constexpr int kUnfinishedTip = 3;
+
+constexpr int kRaisedPopupDepth = 100;
+constexpr int kPopupDepth = 50;
+// The bar runs by itself up to the first, and then with the load up to the second.
+constexpr float kFreeFill = 0.5f;
+constexpr float kWaitingFill = 0.9f;
+
+constexpr const char* kBannerCall = "WaitShowBanner";
+constexpr float kSecondBannerSeconds = 3;
+
+// By GameType. The block world's root is a template of the scene.
+constexpr std::array kModeResources{"", "GameSource/Pyrelorn", "GameSource/GameBrawlix_V1", "GameSource/iOS/GameWorld"};
+
+bool BlockWorldIsReady() {
+    // TODO: the voxel environment exists and is initialised, and BlockWorld::initialized is set
+    return true;
+}
+
+}  // namespace
+
+std::string RealLoading::NextTip() {
+    int tip = kNextTip();
+    if (tip < 0 || tip >= kTipCount) tip = 0;
+    if (tip == kUnfinishedTip) ++tip;
+    kNextTip.Set((tip + 1) % kTipCount);
+    return kTips[tip];
+}
+
+void RealLoading::LoadGame(GameType gameType, bool activePanel) {
+    if (std::exchange(isLoading_, true)) return;
+    if (activePanel) {
+        lbTip->SetText(NextTip());
+        PopupManager::Instance().SetCameraDepth(kRaisedPopupDepth);
+    }
+    type = gameType;
+    object.SetActive(activePanel);
+    bar->SetValue(0);
+    ad_requests::HideBanner();
+    // TODO: if (type == GameType::Mortarvale) BlockWorld::initialized = false;
+    loadSceneRoutine_.Stop();
+    // The panel may be inactive, so it cannot run the routine itself.
+    loadSceneRoutine_ = ApplicationManager::Instance->Start(Load());
+}
+
+Routine RealLoading::Load() {
+    co_await EndOfFrame();
+    try {
+        co_await (type == GameType::Mortarvale ? LoadBlockWorld() : LoadResourceMode());
+    } catch (...) {
+        // A mode that is missing or broken must not leave the player behind the panel.
+        UnloadGame();
+        Hide();
+        ApplicationManager::Instance->OnShowWelcome();
+        throw;
+    }
+    SetUpQuality();
+    if (ApplicationManager::isGameYorvent()) ApplicationManager::Instance->ShowFull("open_game");
+    Hide();
+}
+
+Routine RealLoading::LoadResourceMode() {
+    const Loading<Template> request = Resources::TemplateLater(kModeResources.at(static_cast<int>(type)));
+    co_await request;
+    MakeRoot(request.Result());
+    bar->SetValue(1);
+    co_await EndOfFrame();
+}
+
+Routine RealLoading::LoadBlockWorld() {
+    MakeRoot(Template::Load(blockWorldRoot));
+    while (true) {
+        if (bar->Value() > kFreeFill && bar->Value() < kWaitingFill) {
+            for (int frame = 0; frame < 3; ++frame) co_await EndOfFrame();
+            bar->SetValue(bar->Value() + Time::Delta() * kWaitingFill);
+        }
+        if (BlockWorldIsReady()) break;
+        co_await NextFrame();
+    }
+    bar->SetValue(1);
+    co_await EndOfFrame();
+    co_await Seconds(0.1f);
+    co_await EndOfFrame();
+}
+
+// The root is known before its creation hooks run, so that they can ask for ApplicationManager::ModeRoot.
+void RealLoading::MakeRoot(const Template& mode) {
+    const Template noted(mode.Name(), [this, mode](Object& root) {
+        cacheObject = root;
+        mode.ApplyTo(root);
+    });
+    noted.Instantiate();
+}
+
+void RealLoading::EachFrame() {
+    const float limit = type == GameType::Mortarvale ? kFreeFill : kWaitingFill;
+    if (bar->Value() <= limit) bar->SetValue(bar->Value() + Time::Delta());
+}
+
+void RealLoading::SetUpQuality() {
+    const bool isBlockWorld = type == GameType::Mortarvale;
+    const bool isRunner = type == GameType::Ridgeleap;
+    Atmosphere::fog.on = isBlockWorld;
+    const float ambient = isBlockWorld ? 0.65f : 0.7f;
+    Atmosphere::ambient = {ambient, ambient, ambient};
+    Display::SetOrientation(isRunner ? Orientation::Portrait : Orientation::Landscape);
+    Atmosphere::shadows.resolution = isBlockWorld || isRunner ? Shadows::Resolution::Low : Shadows::Resolution::High;
+    if (isBlockWorld) {
+        Atmosphere::shadows.on = false;
+        return;
+    }
+
+    Atmosphere::sky = skybox.at(0);
+    Atmosphere::shadows.distance = isRunner ? 20 : 35;
+    if (isRunner) ad_requests::PreloadForMode();
+    ad_requests::ShowBottomBanner(isRunner);
+    if (!isRunner) return;
+    // By then the screen has turned.
+    CancelCalls(kBannerCall);
+    After(kBannerCall, kSecondBannerSeconds, [this] { WaitShowBanner(); });
+}
+
+void RealLoading::WaitShowBanner() { ad_requests::ShowBottomBanner(false); }
+
+void RealLoading::UnloadGame() {
+    CancelCalls(kBannerCall);
+    if (cacheObject) cacheObject->Destroy();
+    cacheObject = nullptr;
+    // The mode holds its assets until the frame is over.
+    After(0, Resources::UnloadUnused);
+}
+
+void RealLoading::CancelLoading() {
+    loadSceneRoutine_.Stop();
+    Hide();
+}
+
+void RealLoading::Hide() {
+    isLoading_ = false;
+    object.SetActive(false);
+    PopupManager::Instance().SetCameraDepth(kPopupDepth);
+}
