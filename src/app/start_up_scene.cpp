@@ -2,11 +2,21 @@
 // scene.
 
 #include "engine/scene/scene.h"
+#include "game/startup/device/game_helper.h"
+#include "game/startup/device/social_helper.h"
+#include "game/startup/session/sdk_manager_template.h"
+#include "game/startup/util/main_thread_dispatcher.h"
+#include "platform/messages.h"
 
 namespace {
 
-void BuildStartUpScene(Object& /*stage*/) {
-    // TODO: add the service managers once they exist.
+// Only a root outlives its scene, so every service hangs under the manager's. They are created in this order.
+void BuildStartUpScene(Object& stage) {
+    Object& services = stage.AddChild("SDKManager");
+    BuildSDKManager(services);
+    services.AddChild("MainThreadExecutor").Add<MainThreadDispatcher>();
+    services.AddChild(std::string(platform::kDeviceMessageReceiver)).Add<GameHelper>();
+    services.AddChild("SocialHelper").Add<SocialHelper>();
 }
 
 const SceneRegistration kScene("StartUp", BuildStartUpScene, 0);
