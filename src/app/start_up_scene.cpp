@@ -2,6 +2,7 @@
 // scene.
 
 #include "engine/scene/scene.h"
+#include "game/ads/ads_process_cb.h"
 #include "game/startup/device/game_helper.h"
 #include "game/startup/device/social_helper.h"
 #include "game/startup/session/sdk_manager_template.h"
@@ -14,7 +15,9 @@ namespace {
 void BuildStartUpScene(Object& stage) {
     Object& services = stage.AddChild("SDKManager");
     BuildSDKManager(services);
-    services.AddChild("MainThreadExecutor").Add<MainThreadDispatcher>();
+    Object& queues = services.AddChild("MainThreadExecutor");
+    queues.Add<MainThreadDispatcher>();
+    queues.Add<AdsProcessCB>();
     services.AddChild(std::string(platform::kDeviceMessageReceiver)).Add<GameHelper>();
     services.AddChild("SocialHelper").Add<SocialHelper>();
 }

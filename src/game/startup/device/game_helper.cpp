@@ -9,7 +9,7 @@
 #include "engine/storage/settings.h"
 #include "game/startup/device/game_helper_android.h"
 #include "game/startup/language/mutil_language.h"
-#include "game/startup/session/ad_requests.h"
+#include "game/startup/session/startup_ads.h"
 #include "game/startup/settings/stored_setting.h"
 #include "game/startup/util/main_thread_dispatcher.h"
 #include "platform/device.h"
@@ -67,7 +67,7 @@ void GameHelper::AtCreation() {
 
 void GameHelper::AtStart() {
     if (Instance != this) return;
-    ad_requests::ReadRegionalRules();
+    startup_ads::ReadRegionalRules();
     if (countryCode.empty() || countryCode == CountryDefault) {
         getCountryCode();
     } else {
@@ -113,7 +113,7 @@ void GameHelper::TakeCountryCode(std::string_view code) {
     Log::Info("diror: GameHelper HandleGetCountryCode countryCode=" + countryCode);
     Settings::SetText(kCountryKey, countryCode);
     // TODO: if (FIRhelper::Instance) FIRhelper::Instance->checkcounty();
-    if (hasMoved) ad_requests::ReadRegionalRules();
+    if (hasMoved) startup_ads::ReadRegionalRules();
     // TODO: FIRhelper::checkGroupTier(countryCode);
 }
 

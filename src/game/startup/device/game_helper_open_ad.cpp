@@ -5,8 +5,8 @@
 #include "engine/scene/object.h"
 #include "game/startup/device/game_helper.h"
 #include "game/startup/device/game_helper_android.h"
-#include "game/startup/session/ad_requests.h"
 #include "game/startup/session/sdk_manager.h"
+#include "game/startup/session/startup_ads.h"
 
 namespace {
 
@@ -16,8 +16,8 @@ bool ShowInterstitialInstead(int type, bool allowSecondForm) {
     const Ref<SDKManager> manager = SDKManager::Instance;
     const Action onShown = Bind(manager, [manager] { manager->PopupShowFirstAds->SetActive(false); });
     const Action onOver = Bind(manager, [manager] { manager->ResumeAfterFirstAd(); });
-    if ((type == 1 || type == 2) && ad_requests::ShowLowFloorSplashInterstitial(onShown, onOver)) return true;
-    return type >= 2 && ad_requests::ShowSplashInterstitial(type - 3, allowSecondForm, onShown, onOver);
+    if ((type == 1 || type == 2) && startup_ads::ShowLowFloorSplashInterstitial(onShown, onOver)) return true;
+    return type >= 2 && startup_ads::ShowSplashInterstitial(type - 3, allowSecondForm, onShown, onOver);
 }
 
 }  // namespace
@@ -29,7 +29,7 @@ void GameHelper::configAppOpenAd(int typeShow, int showat, int isShowFirstOpen, 
 void GameHelper::setRemoveAds4OpenAds(int isRemove) { GameHelperAndroid::setRemoveAds4OpenAds(isRemove); }
 
 void GameHelper::loadAppOpenAdFull4First() {
-    if (ad_requests::FirstOpenLevel() >= 1) ad_requests::PreloadSplashInterstitial();
+    if (startup_ads::FirstOpenLevel() >= 1) startup_ads::PreloadSplashInterstitial();
 }
 
 bool GameHelper::isOpenAdLoaded() { return GameHelperAndroid::isOpenAdLoaded(); }
@@ -37,15 +37,15 @@ bool GameHelper::isOpenAdLoaded() { return GameHelperAndroid::isOpenAdLoaded(); 
 bool GameHelper::showAppOpenAdFirst(int flagShow, bool allow2) {
     Log::Info(Format("diror: ads open GameHelper showAppOpenAdFirst isAlowShowOpen={0} flagShow={1} low2={2}",
                      isAlowShowOpen, flagShow, allow2));
-    if (!isAlowShowOpen || ad_requests::FirstOpenLevel() < 1) return false;
+    if (!isAlowShowOpen || startup_ads::FirstOpenLevel() < 1) return false;
     if (ShowInterstitialInstead(flagShow, allow2)) return true;
     GameHelperAndroid::showAppOpenAd(true);
     return false;
 }
 
 void GameHelper::setFlagAdShowing() {
-    const bool hasAdManager = ad_requests::GetFirstOpenRules().has_value();
-    setAllowShowOpenAd(!hasAdManager || (ad_requests::CountAdsOnScreen() <= 0 && isAlowShowOpen));
+    const bool hasAdManager = startup_ads::GetFirstOpenRules().has_value();
+    setAllowShowOpenAd(!hasAdManager || (startup_ads::CountAdsOnScreen() <= 0 && isAlowShowOpen));
 }
 
 void GameHelper::setAllowShowOpenAd(bool isShowopen) {

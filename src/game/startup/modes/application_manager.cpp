@@ -13,7 +13,7 @@
 #include "engine/storage/settings.h"
 #include "game/startup/device/game_helper.h"
 #include "game/startup/modes/real_loading.h"
-#include "game/startup/session/ad_requests.h"
+#include "game/startup/session/startup_ads.h"
 #include "game/startup/settings/stored_setting.h"
 #include "game/startup/util/sdk_util.h"
 
@@ -35,8 +35,8 @@ void PhysicNativeAds() {
     const std::optional<RayHit> hit = Physics::Raycast(camera->ScreenRay(Input::PointerPosition()));
     if (!hit) return;
     Object& target = hit->collider->object;
-    Log::Info(Concat("diror: native ads ray hit=", target.name, ",parent=", target.Parent() ? target.Parent()->name : "",
-                     ",parent=", target.Root().name));
+    Log::Info(Concat("diror: native ads ray hit=", target.name,
+                     ",parent=", target.Parent() ? target.Parent()->name : "", ",parent=", target.Root().name));
 }
 
 }  // namespace
@@ -59,18 +59,20 @@ void ApplicationManager::EachFrame() {
 }
 
 void ApplicationManager::OnShowWelcome() {
-    ad_requests::HideBanner();
+    startup_ads::HideBanner();
     // First, so that the menu and the banner are fitted to the turned screen.
     Display::SetOrientation(Orientation::Landscape);
-    if (MenuHasRoomForBanner()) ad_requests::ShowTopBanner();
+    if (MenuHasRoomForBanner()) startup_ads::ShowTopBanner();
     // TODO: ScreenManager::ShowScreen<UIWellcome>();
     Atmosphere::fog.on = true;
 }
 
-void ApplicationManager::OnLoadGame(GameType gameType, bool activePanel) { realLoading->LoadGame(gameType, activePanel); }
+void ApplicationManager::OnLoadGame(GameType gameType, bool activePanel) {
+    realLoading->LoadGame(gameType, activePanel);
+}
 
 void ApplicationManager::UnloadGame(bool isCancel) {
-    ad_requests::PreloadForMode();
+    startup_ads::PreloadForMode();
     realLoading->UnloadGame();
     if (isCancel) realLoading->CancelLoading();
 }
@@ -80,7 +82,7 @@ bool ApplicationManager::IsLoading() const { return realLoading->IsLoading(); }
 Ref<Object> ApplicationManager::ModeRoot() { return Instance ? Instance->realLoading->cacheObject : nullptr; }
 
 void ApplicationManager::ShowFull(std::string_view where) {
-    if (ad_requests::ShowInterstitial(where)) preShowAdsTime = Time::Now();
+    if (startup_ads::ShowInterstitial(where)) preShowAdsTime = Time::Now();
 }
 
 void ApplicationManager::ShowFullIfDelay(std::string_view where) {

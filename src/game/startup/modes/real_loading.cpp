@@ -10,7 +10,7 @@
 #include "engine/ui/widgets/readouts.h"
 #include "game/startup/modes/application_manager.h"
 #include "game/startup/pages/popup_manager.h"
-#include "game/startup/session/ad_requests.h"
+#include "game/startup/session/startup_ads.h"
 #include "game/startup/settings/stored_setting.h"
 
 namespace {
@@ -62,7 +62,7 @@ void RealLoading::LoadGame(GameType gameType, bool activePanel) {
     type = gameType;
     object.SetActive(activePanel);
     bar->SetValue(0);
-    ad_requests::HideBanner();
+    startup_ads::HideBanner();
     // TODO: if (type == GameType::Mortarvale) BlockWorld::initialized = false;
     loadSceneRoutine_.Stop();
     // The panel may be inactive, so it cannot run the routine itself.
@@ -138,15 +138,15 @@ void RealLoading::SetUpQuality() {
 
     Atmosphere::sky = skybox.at(0);
     Atmosphere::shadows.distance = isRunner ? 20 : 35;
-    if (isRunner) ad_requests::PreloadForMode();
-    ad_requests::ShowBottomBanner(isRunner);
+    if (isRunner) startup_ads::PreloadForMode();
+    startup_ads::ShowBottomBanner(isRunner);
     if (!isRunner) return;
     // By then the screen has turned.
     CancelCalls(kBannerCall);
     After(kBannerCall, kSecondBannerSeconds, [this] { WaitShowBanner(); });
 }
 
-void RealLoading::WaitShowBanner() { ad_requests::ShowBottomBanner(false); }
+void RealLoading::WaitShowBanner() { startup_ads::ShowBottomBanner(false); }
 
 void RealLoading::UnloadGame() {
     CancelCalls(kBannerCall);

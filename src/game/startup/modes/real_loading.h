@@ -14,7 +14,7 @@ class RealLoading : public Component {
 public:
     // Set by the template.
     std::string blockWorldRoot;  // the path of its template
-    std::vector<Sky> skybox;  // the first is the runner's and the brawler's
+    std::vector<Sky> skybox;     // the first is the runner's and the brawler's
     Ref<ui::BarWidget> bar;
     Ref<ui::Text> lbTip;
 

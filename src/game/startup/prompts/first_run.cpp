@@ -6,9 +6,9 @@
 #include "engine/scene/object.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
-#include "game/startup/session/ad_requests.h"
 #include "game/startup/session/sdk_manager.h"
 #include "game/startup/session/session_settings.h"
+#include "game/startup/session/startup_ads.h"
 
 void QuestionWrapper::AtStart() { btClose->clicked.Add(this, &QuestionWrapper::Close); }
 
@@ -19,7 +19,7 @@ void QuestionWrapper::Close() {
 }
 
 void QuestionWrapper::EndQuestions(int flag) {
-    ad_requests::ShowAgeInterstitial();
+    startup_ads::ShowAgeInterstitial();
     SDKManager::onCloseLangAge(flag);
 }
 

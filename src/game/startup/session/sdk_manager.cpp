@@ -17,9 +17,9 @@
 #include "engine/storage/settings.h"
 #include "game/startup/device/game_helper.h"
 #include "game/startup/device/game_helper_android.h"
-#include "game/startup/session/ad_requests.h"
 #include "game/startup/session/session_settings.h"
 #include "game/startup/session/splash_loading_ctr.h"
+#include "game/startup/session/startup_ads.h"
 #include "game/startup/settings/game_res.h"
 #include "game/startup/settings/player_prefs_base.h"
 #include "game/startup/util/main_thread_dispatcher.h"
@@ -102,7 +102,7 @@ void SDKManager::AtStart() {
     Start(initNotify());
     if (statusCheckFollowPlay) onEndGame(LevelPassStatus::EndOther, "terminate");
     checkShowCMP();
-    if (kQuestions() >= 1) ad_requests::Later(3, ad_requests::PreloadLanguageAd);
+    if (kQuestions() >= 1) startup_ads::Later(3, startup_ads::PreloadLanguageAd);
 }
 
 void SDKManager::BeginStartUp() {
@@ -180,7 +180,7 @@ Routine SDKManager::CaptureScreen(TakeScreenShootCallback callback) {
 }
 
 void SDKManager::onClickAd() {
-    if (!MainThreadDispatcher::IsMainThread()) return ad_requests::Later(0, Bind(this, &SDKManager::onClickAd));
+    if (!MainThreadDispatcher::IsMainThread()) return startup_ads::Later(0, Bind(this, &SDKManager::onClickAd));
     isClickAd = statusClickAd = true;
     AllowOpenAd(false);
     Start(AwaitAdLink());
@@ -213,11 +213,11 @@ void SDKManager::AtPause(bool paused) {
 
 void SDKManager::showWait4ShowFull() {
     tShowWaitShowfull = kWaitOverlaySeconds;
-    ad_requests::SetWaitOverlayShown(true);
+    startup_ads::SetWaitOverlayShown(true);
 }
 
 void SDKManager::closeWaitShowFull() {
-    if (std::exchange(tShowWaitShowfull, 0) > 0) ad_requests::SetWaitOverlayShown(false);
+    if (std::exchange(tShowWaitShowfull, 0) > 0) startup_ads::SetWaitOverlayShown(false);
 }
 
 void SDKManager::CountWaitOverlay() {

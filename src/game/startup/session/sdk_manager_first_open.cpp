@@ -6,9 +6,9 @@
 #include "engine/scene/object.h"
 #include "engine/scene/time.h"
 #include "game/startup/device/game_helper.h"
-#include "game/startup/session/ad_requests.h"
 #include "game/startup/session/sdk_manager.h"
 #include "game/startup/session/session_settings.h"
+#include "game/startup/session/startup_ads.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ constexpr int kFirstFormOnly = 20;
 }  // namespace
 
 bool SDKManager::isShowSplash() {
-    return kOpenAdsFromLaunch() == 1 || !(ad_requests::AreAdsRemoved() || ad_requests::FirstOpenLevel() > 0);
+    return kOpenAdsFromLaunch() == 1 || !(startup_ads::AreAdsRemoved() || startup_ads::FirstOpenLevel() > 0);
 }
 
 void SDKManager::onSplashFinishLoding(bool isSetAllowShowFirstOpen) {
@@ -64,7 +64,7 @@ void SDKManager::AskFirstRunQuestions() {
     } else {
         return onCloseLangAge(0);
     }
-    ad_requests::PreloadAgeInterstitial();
+    startup_ads::PreloadAgeInterstitial();
 }
 
 void SDKManager::AskForAge() {
@@ -79,20 +79,20 @@ void SDKManager::checShowFirst() {
     Log::Info(Concat("diror: SdkManager checShowFirst onfn loading isfirst=", kAdOnFirstLaunch(),
                      ", counSessionGame=", counSessionGame));
     if (counSessionGame > 1 || kAdOnFirstLaunch() == 1) doShowFirst(false, false);
-    const auto rules = ad_requests::GetFirstOpenRules();
+    const auto rules = startup_ads::GetFirstOpenRules();
     if (rules && !rules->outlastsFirstTry) isAllowShowFirstOpen = false;
 }
 
 bool SDKManager::doShowFirst(bool isSetAllowShowFirst, bool isAllow) {
     Log::Info(Format("diror: doShowFirst isSetAllowShowFirst={0}, isAllow={1}, isAdsShowFirsted={2}",
                      isSetAllowShowFirst, isAllow, isAdsShowFirsted));
-    if (ad_requests::AreAdsRemoved()) {
+    if (startup_ads::AreAdsRemoved()) {
         isAllowShowFirstOpen = false;
         return false;
     }
     if (!isAdsShowFirsted) return false;
-    const auto rules = ad_requests::GetFirstOpenRules();
-    if (!rules || ad_requests::IsFullScreenAdUp()) {
+    const auto rules = startup_ads::GetFirstOpenRules();
+    if (!rules || startup_ads::IsFullScreenAdUp()) {
         UncoverScreen();
         return false;
     }
@@ -128,20 +128,20 @@ void SDKManager::ResumeAfterFirstAd() {
 }
 
 void SDKManager::PrepareFirstOpenWait() {
-    if (ad_requests::AreAdsRemoved()) {
+    if (startup_ads::AreAdsRemoved()) {
         Log::Info("diror: sdkmanager removeads not show first");
         tcheckFirstShow = kWaitIsOver;
-    } else if (const int level = ad_requests::FirstOpenLevel(); level == 0 || level == 1) {
+    } else if (const int level = startup_ads::FirstOpenLevel(); level == 0 || level == 1) {
         Log::Info(Format("diror: ads open sdkmanager isshowopen={0}", level));
         tcheckFirstShow = kWaitIsOver;
     }
 }
 
 void SDKManager::AwaitFirstOpenAd() {
-    const auto rules = ad_requests::GetFirstOpenRules();
+    const auto rules = startup_ads::GetFirstOpenRules();
     if (!rules || tcheckFirstShow >= rules->waitSeconds) return;
     tcheckFirstShow += Time::Scale() <= kSlowestTimeScale ? Time::UnscaledDelta() : Time::Delta();
-    if (ad_requests::IsFullScreenAdUp()) {
+    if (startup_ads::IsFullScreenAdUp()) {
         tcheckFirstShow = kWaitIsOver;
         return;
     }
@@ -153,14 +153,14 @@ void SDKManager::AwaitFirstOpenAd() {
 
 void SDKManager::TestFirstOpenAd(int type, bool waitIsOver) {
     if (type != AppOpen && type != AppOpenToo && type != AppOpenThenInterstitial) {
-        if (ad_requests::IsSplashInterstitialReady()) return CoverScreenForFirstAd();
+        if (startup_ads::IsSplashInterstitialReady()) return CoverScreenForFirstAd();
         if (type == InterstitialThenAny && waitIsOver) ShowFirstOpenAdNow("Update4");
         return;
     }
     if (GameHelper::isOpenAdLoaded()) return ShowFirstOpenAdNow("Update1");
     if (type != AppOpenThenInterstitial) return;
     if (waitIsOver) return ShowFirstOpenAdNow("Update2");
-    if (tcheckFirstShow >= kInterstitialFallbackSeconds && ad_requests::IsSplashInterstitialReady()) {
+    if (tcheckFirstShow >= kInterstitialFallbackSeconds && startup_ads::IsSplashInterstitialReady()) {
         ShowFirstOpenAdNow("Update3");
     }
 }
@@ -186,7 +186,7 @@ void SDKManager::CountFirstAdOverlay() {
     timeCount4ShowFirstAds += Time::UnscaledDelta();
     if (timeCount4ShowFirstAds < kOverlaySeconds) return;
     // In these two cases doShowFirst gives up without a look at the overlay.
-    const bool isNoLongerDue = ad_requests::AreAdsRemoved() || !isAdsShowFirsted;
+    const bool isNoLongerDue = startup_ads::AreAdsRemoved() || !isAdsShowFirsted;
     ShowFirstOpenAdNow("Update5");
     if (isNoLongerDue) UncoverScreen();
 }

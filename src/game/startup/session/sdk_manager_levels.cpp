@@ -6,9 +6,9 @@
 #include "base/log.h"
 #include "base/text.h"
 #include "engine/storage/settings.h"
-#include "game/startup/session/ad_requests.h"
 #include "game/startup/session/sdk_manager.h"
 #include "game/startup/session/session_settings.h"
+#include "game/startup/session/startup_ads.h"
 
 namespace {
 
@@ -45,12 +45,14 @@ void ReportStoredLevel(const Words& words, [[maybe_unused]] LevelPassStatus stat
     for ([[maybe_unused]] std::string_view word : words) {
         // TODO: FIRhelper::logEvent(Format("level_{0}{1:000}_{2}", prefix, kLevel(), word));
     }
-    // TODO: LogEventApi::Instance().logLevel(kLevel(), mode, static_cast<TypeDif>(kDifficulty()), status, seconds, where);
+    // TODO: LogEventApi::Instance().logLevel(kLevel(), mode, static_cast<TypeDif>(kDifficulty()), status, seconds,
+    // where);
 }
 
 }  // namespace
 
-void SDKManager::onPlayGame(int lv, LevelPassStatus statusplay, std::string_view where, std::string_view mode, int type) {
+void SDKManager::onPlayGame(int lv, LevelPassStatus statusplay, std::string_view where, std::string_view mode,
+                            int type) {
     duarationPlayLv = 0;
     if (std::exchange(statusCheckFollowPlay, true)) {
         Log::Error("diror: Follow Play game is wrong, let double check end game!!!!!!!!!!!!");
@@ -71,5 +73,5 @@ void SDKManager::onEndGame(LevelPassStatus stateEnd, std::string_view where) {
     totalTimePlayGame += seconds;
     kSecondsInLevels.Set(totalTimePlayGame);
     ReportStoredLevel(EndWords(stateEnd), stateEnd, seconds, where);
-    if (duarationPlayLv > kShortLevelSeconds) ad_requests::CheckSpecialCondition();
+    if (duarationPlayLv > kShortLevelSeconds) startup_ads::CheckSpecialCondition();
 }

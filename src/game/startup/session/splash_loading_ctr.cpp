@@ -12,8 +12,8 @@
 #include "engine/ui/group.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/readouts.h"
-#include "game/startup/session/ad_requests.h"
 #include "game/startup/session/sdk_manager.h"
+#include "game/startup/session/startup_ads.h"
 
 namespace {
 
@@ -79,7 +79,7 @@ void SplashLoadingCtr::SetUpNotice() {
         MoveTo(*rectLoading, *vnLoading);
         MoveTo(*rectProcess, *vnProcess);
     } else {
-        ad_requests::Later(kBannerDelaySeconds, Bind(this, [] { ad_requests::ShowSplashRectangle(BannerOffset()); }));
+        startup_ads::Later(kBannerDelaySeconds, Bind(this, [] { startup_ads::ShowSplashRectangle(BannerOffset()); }));
     }
 }
 
@@ -166,7 +166,7 @@ Routine SplashLoadingCtr::LoadMainScene(Ref<SplashLoadingCtr> splash) {
 }
 
 void SplashLoadingCtr::Finish(const Ref<SplashLoadingCtr>& splash) {
-    ad_requests::HideRectangle();
+    startup_ads::HideRectangle();
     SDKManager::Instance->onSplashFinishLoding(static_cast<bool>(splash));
     if (!splash) return;
     splash->object.SetActive(false);

@@ -1,7 +1,7 @@
-#include "game/startup/session/ad_requests.h"
+#include "game/startup/session/startup_ads.h"
 
 // TODO: call AdsHelper and AdsProcessCB from each of these once they exist.
-namespace ad_requests {
+namespace startup_ads {
 
 bool AreAdsRemoved() { return false; }
 bool IsFullScreenAdUp() { return false; }
@@ -27,4 +27,4 @@ void SetWaitOverlayShown(bool) {}
 void ReadRegionalRules() {}
 void CheckSpecialCondition() {}
 
-}  // namespace ad_requests
+}  // namespace startup_ads

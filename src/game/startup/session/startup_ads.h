@@ -7,7 +7,7 @@
 
 #include "base/bind.h"
 
-namespace ad_requests {
+namespace startup_ads {
 
 struct FirstOpenRules {
     int showType = 0;
@@ -55,4 +55,4 @@ void SetWaitOverlayShown(bool shown);
 void ReadRegionalRules();
 void CheckSpecialCondition();
 
-}  // namespace ad_requests
+}  // namespace startup_ads
