@@ -1,0 +1,50 @@
+#include "game/creatures/player/game_joystick.h"
+
+#include "base/log.h"
+#include "engine/input/input.h"
+
+void GameJoystick::Reset() {
+    if (dragging_ || !position) return;
+    bottom->SetLocalPosition(position->LocalPosition());
+    top->SetLocalPosition(position->LocalPosition());
+    axis_ = {};
+}
+
+void GameJoystick::EachFrame() {
+    if (Input::TouchCount() == 0) dragging_ = false;
+    Reset();
+}
+
+void GameJoystick::EachPhysicsStep() {
+    axis_ = Deflection() / radius;
+    Reset();
+}
+
+void GameJoystick::OnPointerDown(ui::PointerEvent& pointer) {
+    Log::Info("OnBeginDrag");
+    dragging_ = true;
+    const Vec3 point(rect->ScreenToLocal(pointer.position).value_or(Vec2()), 0);
+    bottom->SetLocalPosition(point);
+    top->SetLocalPosition(point);
+    FingerDown.Raise(pointer);
+}
+
+void GameJoystick::OnDrag(ui::PointerEvent& pointer) {
+    const Vec2 base = bottom->LocalPosition();
+    const Vec2 pull = ClampLength(rect->ScreenToLocal(pointer.position).value_or(base) - base, radius);
+    top->SetLocalPosition({base + pull, 0});
+    angle = std::atan2(pull.y, pull.x) * kRadiansToDegrees;
+    FingerMove.Raise(pointer);
+}
+
+void GameJoystick::OnPointerUp(ui::PointerEvent& pointer) {
+    LetGo();
+    FingerUp.Raise(pointer);
+}
+
+void GameJoystick::LetGo() {
+    dragging_ = false;
+    Reset();
+}
+
+Vec2 GameJoystick::Deflection() const { return top->LocalPosition() - bottom->LocalPosition(); }
