@@ -2,9 +2,13 @@
 
 #include "base/text.h"
 #include "engine/storage/settings.h"
+#include "game/ads/ads_helper.h"
+#include "game/ads/ads_process_cb.h"
 #include "platform/device.h"
 
 namespace {
+
+constexpr float kReloadSeconds = 2;
 
 template <class Placement>
 std::shared_ptr<Placement> Lookup(const AdPlacements<Placement>& dic, const std::string& asked,
@@ -117,6 +121,16 @@ AdsBase::FullPlacement AdsBase::getPlMultiNtFull(Name placement, bool is4Show) {
     return LookupFull(dicPLMultiNtFull, WithPlacementPrefix("full_", placement), is4Show);
 }
 
-// TODO: reload through AdsHelper once it exists.
-void AdsBase::onFullClose(Name) {}
-void AdsBase::onGiftClose(Name) {}
+void AdsBase::onFullClose(Name placement) {
+    if (!advhelper->isFullLoadWhenClose) return;
+    auto reload = [manager = advhelper, placement] {
+        manager->loadFull4ThisTurn(placement, manager->levelCurr4Full, {.ischecknumover = false});
+    };
+    AdsProcessCB::Instance().Enqueue(Bind(advhelper, reload), kReloadSeconds);
+}
+
+void AdsBase::onGiftClose(Name placement) {
+    if (!advhelper->isGiftLoadWhenClose) return;
+    auto reload = [manager = advhelper, placement] { manager->loadGift4ThisTurn(placement, manager->levelCurr4Gift); };
+    AdsProcessCB::Instance().Enqueue(Bind(advhelper, reload), kReloadSeconds);
+}

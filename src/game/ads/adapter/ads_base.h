@@ -91,6 +91,9 @@ public:
     virtual std::string getname() = 0;
     // Starts the network and registers the placements.
     virtual void InitAds() = 0;
+    // Remote values that only some networks use: the click rules of full-screen native ads, and the low-floor ids.
+    virtual void setCfNtFull(const std::string& /*rules*/) {}
+    virtual void initIdLow(const std::string& /*placementIds*/) {}
 
     // After remote configuration: AdMob looks for new ids, and the networks with one placement a format rebuild them.
     virtual void checkFloorInitRemote() {}

@@ -3,6 +3,7 @@
 #include "base/json.h"
 #include "base/log.h"
 #include "base/text.h"
+#include "game/ads/ads_helper.h"
 #include "game/startup/device/game_helper.h"
 
 namespace {
@@ -31,7 +32,7 @@ void ObjectAdsCf::checkFlagVn() {
 
 // Players in Russia who came through LevelPlay get that network (3) first, and myTarget (8) last.
 std::string ObjectAdsCf::RewrittenForRegion(std::string steps) const {
-    const bool prefersLevelPlay = false;  // TODO: AdsHelper::Instance && AdsHelper::Instance->statusLogicIron == 1
+    const bool prefersLevelPlay = AdsHelper::Instance && AdsHelper::Instance->statusLogicIron == 1;
     if (!prefersLevelPlay || countrycode != "ru" || !steps.starts_with("cir:8")) return steps;
     steps = ReplaceAll(steps, "cir:8", "cir:3");
     return Contains(steps, "8") ? steps : steps + ",8";

@@ -7,6 +7,7 @@
 #include "base/text.h"
 #include "engine/render/display.h"
 #include "engine/storage/settings.h"
+#include "game/ads/game_ads_helper_bridge.h"
 #include "game/startup/device/game_helper_android.h"
 #include "game/startup/language/mutil_language.h"
 #include "game/startup/session/startup_ads.h"
@@ -156,7 +157,7 @@ void GameHelper::cancelNoti(std::string_view ids) {
 
 bool GameHelper::showCMP() {
     if (kConsentHandled() >= 1) {
-        // TODO: GameAdsHelperBridge::CBRequestGDPR.Raise(0, "0");
+        GameAdsHelperBridge::gameOnNotShowCMP();
         return false;
     }
     isShowCMP = true;

@@ -1,5 +1,7 @@
 #include "game/startup/pages/popup_manager.h"
 
+#include "game/ads/native/ads_native_object.h"
+
 #include "base/log.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
@@ -71,11 +73,10 @@ void PopupManager::PlaceBackdropBeneath(const Object& popup) {
 }
 
 void PopupManager::RefreshNaitveAds() {
-    // TODO: once AdsNativeObject exists:
-    // for (const auto& view : std::vector(AdsNativeObject::allNavtive)) {
-    //     if (!view) continue;
-    //     const Ref<BasePopup> popup = view->object.GetInParents<BasePopup>();
-    //     view->setEnableClick(popup ? popup->object.SiblingIndex() >= transparent->SiblingIndex() : !HasPopup());
-    // }
+    for (const auto& view : std::vector(AdsNativeObject::allNavtive)) {
+        if (!view) continue;
+        const Ref<BasePopup> popup = view->object.GetInParents<BasePopup>();
+        view->setEnableClick(popup ? popup->object.SiblingIndex() >= transparent->SiblingIndex() : !HasPopup());
+    }
     Log::Info("diror: RefreshNaitveAds");
 }
