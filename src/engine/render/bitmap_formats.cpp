@@ -88,10 +88,3 @@ std::string Bitmap::EncodeJpeg(int quality) const {
         return IMG_SaveJPG_RW(surface, stream, 0, Clamp(quality, 1, 100));
     });
 }
-
-#ifdef __has_feature
-#if __has_feature(thread_sanitizer)
-// Surfaces share their pixel formats under a spin lock of SDL's own, which the thread sanitizer cannot see.
-extern "C" const char* __tsan_default_suppressions() { return "called_from_lib:libSDL2-2.0.so.0\n"; }
-#endif
-#endif
