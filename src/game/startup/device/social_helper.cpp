@@ -3,6 +3,8 @@
 #include "base/log.h"
 #include "game/startup/device/game_helper_android.h"
 #include "platform/java.h"
+#include "engine/ui/image.h"
+#include "game/services/downloads/image_loader.h"
 
 namespace {
 
@@ -34,9 +36,13 @@ bool SocialHelper::checkGamePlayInstalled() {
     return GameHelperAndroid::checkPackageAppIsPresent("com.google.android.play.games");
 }
 
-void SocialHelper::showAvatar([[maybe_unused]] Ref<ui::Image> image, std::function<void(bool)> callback) {
+void SocialHelper::showAvatar(Ref<ui::Image> image, std::function<void(bool)> callback) {
     if (getImgUrl().size() <= 5) return Call(callback, false);
-    // TODO: ImageLoader::loadImageTexture(getImgUrl(), 100, 100, ...) into the image, then callback(arrived)
+    const auto show = [image, callback](Ref<Texture> picture) {
+        if (picture) image->SetSprite(ImageLoader::CreateSprite(picture));
+        Call(callback, static_cast<bool>(picture));
+    };
+    ImageLoader::loadImageTexture(getImgUrl(), 100, 100, Bind(image, show));
 }
 
 void SocialHelper::javaAuthen() { CallGamesService("login"); }

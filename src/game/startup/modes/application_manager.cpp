@@ -16,6 +16,7 @@
 #include "game/startup/session/startup_ads.h"
 #include "game/startup/settings/stored_setting.h"
 #include "game/startup/util/sdk_util.h"
+#include "game/services/purchases/inapp_helper.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ void PhysicNativeAds() {
 
 void ApplicationManager::AtCreation() {
     Instance = this;
-    // TODO: InappHelper::SubCallback.Add(this, &ApplicationManager::onSubDaily);
+    InappHelper::SubCallback.Add(this, &ApplicationManager::onSubDaily);
 }
 
 void ApplicationManager::AtStart() {

@@ -13,7 +13,8 @@ constexpr float kSettleSeconds = 0.1f;
 
 void BaseScreen::SetupUI() {
     Page::SetupUI();
-    Show();
+    // One that was shown and hidden before its start is on its way out.
+    if (!wasShown_) Show();
 }
 
 BaseScreen& BaseScreen::Show(Action onShown, Action onHidden) {
@@ -21,7 +22,7 @@ BaseScreen& BaseScreen::Show(Action onShown, Action onHidden) {
     Log::Info("diror: screen show " + object.name);
     RegisterClips();
     CancelTeardown();
-    isCallShow = true;
+    isCallShow = wasShown_ = true;
     object.SetActive(true);
     showCompletedCallback = std::move(onShown);
     hideCompletedCallback = std::move(onHidden);

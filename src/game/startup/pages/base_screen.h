@@ -29,6 +29,8 @@ protected:
 private:
     void AnimateShow();
     void Destroy();
+
+    bool wasShown_ = false;
 };
 
 // A screen whose live copy, shown or cached, is T::Instance. An override of AtCreation must call this one.

@@ -10,5 +10,6 @@ inline constexpr int kTransitions = 200;
 inline constexpr int kSplash = 300;
 inline constexpr int kStartUpPopups = 400;
 inline constexpr int kUpdatePopup = 500;
+inline constexpr int kReadouts = 600;
 
 }  // namespace canvas_order

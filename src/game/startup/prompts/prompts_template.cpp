@@ -92,10 +92,10 @@ void BuildChooseAge(Object& root) {
     ui::Icon(dialog.body, "Picture", "sprites/scenery/cake", 96);
     ui::Label(dialog.body, "Question", theme::Body.Sized(26), "How old are you?");
     auto row = ui::Row(dialog.body, {.gap = 24, .padding = {0, 8, 0, 0}});
-    choice.LeftBtn = ui::IconButton(row, "Younger", {.icon = "left", .look = theme::Neutral});
+    choice.LeftBtn = ui::IconButton(row, "Younger", {.icon = "arrow_left", .look = theme::Neutral});
     auto well = ui::Panel(row, "Age", theme::Well).Size(176, 96);
     choice.Agetxt = ui::Label(well, "Years", theme::Heading.Sized(56), "---");
-    choice.RightBtn = ui::IconButton(row, "Older", {.icon = "right", .look = theme::Neutral});
+    choice.RightBtn = ui::IconButton(row, "Older", {.icon = "arrow_right", .look = theme::Neutral});
     wrapper.btClose = choice.ConfirmBtn = ui::Button(dialog.body, "Confirm", {.text = "Confirm"});
 }
 

@@ -55,7 +55,7 @@ LoadingScreenParts LoadingScreen(ui::Parent parent) {
 
     auto landscape = Landscape(parent);
     ui::Icon(landscape, "Glow", "glow").Pin({0.29f, 0.54f}).Size(900).Tint(theme::Cream.WithAlpha(0.7f));
-    auto village = ui::Icon(landscape, "Village", "sprites/scenery/village").Pin({0.29f, 0.52f}).Size(700);
+    auto village = ui::Icon(landscape, "Village", "sprites/scenery/village").Pin({0.28f, 0.52f}).Size(640);
     village.GetObject().Add<Sway>(Vec2(0, 8), 5.0f);
     Logo(landscape, 540).Pin({kColumn, 0.64f});
 

@@ -6,7 +6,7 @@
 #include <tuple>
 
 #include "base/clock.h"
-#include "base/json.h"
+#include "base/record.h"
 #include "base/log.h"
 #include "base/text.h"
 #include "engine/render/drawing.h"
@@ -25,6 +25,8 @@
 #include "game/startup/util/main_thread_dispatcher.h"
 #include "platform/device.h"
 #include "platform/java.h"
+#include "game/ads/config/notify_object.h"
+#include "game/services/trackers/adjust_helper.h"
 
 namespace {
 
@@ -60,7 +62,7 @@ bool BeginsNewDay() {
 void GreetNewDay() {
     Settings::SetFloat("mem_tcpa_ltv_top", 0);
     Log::Info("diror: Adjust Helper log retention");
-    // TODO: AdjustHelper::LogEvent(AdjustEventName::Retention, {});
+    AdjustHelper::LogEvent(AdjustEventName::Retention);
 }
 
 void AllowOpenAd(bool allowed) {
@@ -135,11 +137,10 @@ Routine SDKManager::wait4loginLog() {
 Routine SDKManager::initNotify() {
     co_await Seconds(10);
     GameHelperAndroid::setupEnviromentNotify(platform::CurrentActivity().ClassName(), "app_icon");
-    const Json list = Json::TryParse(Resources::Text("LocalNotify/Android/dataNotify").value_or("")).value_or(Json());
-    const int version = list["ver"].IntOr(0);
-    if (version <= kNotificationVersion()) co_return;
-    kNotificationVersion.Set(version);
-    if (!list["data"].Items().empty()) GameHelperAndroid::setupLocalNotifyNotify(list["data"].Dump());
+    const auto list = TryFromJson<NotifyObject>(Resources::Text("LocalNotify/Android/dataNotify").value_or(""));
+    if (!list || list->ver <= kNotificationVersion()) co_return;
+    kNotificationVersion.Set(list->ver);
+    if (!list->data.empty()) GameHelperAndroid::setupLocalNotifyNotify(list->data2String());
 }
 
 void SDKManager::EachFrame() {

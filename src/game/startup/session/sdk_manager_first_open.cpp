@@ -92,7 +92,7 @@ bool SDKManager::doShowFirst(bool isSetAllowShowFirst, bool isAllow) {
     }
     if (!isAdsShowFirsted) return false;
     const auto rules = startup_ads::GetFirstOpenRules();
-    if (!rules || startup_ads::IsFullScreenAdUp()) {
+    if (!rules || startup_ads::HasShownInterstitial()) {
         UncoverScreen();
         return false;
     }
@@ -141,7 +141,7 @@ void SDKManager::AwaitFirstOpenAd() {
     const auto rules = startup_ads::GetFirstOpenRules();
     if (!rules || tcheckFirstShow >= rules->waitSeconds) return;
     tcheckFirstShow += Time::Scale() <= kSlowestTimeScale ? Time::UnscaledDelta() : Time::Delta();
-    if (startup_ads::IsFullScreenAdUp()) {
+    if (startup_ads::HasShownInterstitial()) {
         tcheckFirstShow = kWaitIsOver;
         return;
     }

@@ -17,7 +17,8 @@ struct FirstOpenRules {
 };
 
 bool AreAdsRemoved();
-bool IsFullScreenAdUp();
+// In this session.
+bool HasShownInterstitial();
 // How many full-screen ads are up.
 int CountAdsOnScreen();
 // Runs the action on the ad layer's main-thread queue. Usable from any thread.
