@@ -14,7 +14,9 @@ using Veravodorov::LexIndex;
 // Every letter is worth one point, and only E ever occurs.
 Bytes Lexicon(std::string_view tree) {
     ByteWriter writer;
-    writer.Append("\x03" "lex");
+    writer.Append(
+        "\x03"
+        "lex");
     for (char letter = 'A'; letter <= 'Z'; ++letter) writer.Write<int32_t>(1);
     for (char letter = 'A'; letter <= 'Z'; ++letter) writer.Write<int32_t>(letter == 'E');
     for (int number : {100, 0, 0, 100}) writer.Write<int32_t>(number);
@@ -29,7 +31,12 @@ Bytes Lexicon(std::string_view tree) {
     return bytes;
 }
 
-constexpr std::string_view kTree = "A2" "CA2" "T*." "R*PET*ING*." "ZOO*.";
+constexpr std::string_view kTree =
+    "A2"
+    "CA2"
+    "T*."
+    "R*PET*ING*."
+    "ZOO*.";
 
 struct LexIndexTest : testing::Test {
     LexIndexTest() { index.Load(Lexicon(kTree)); }
@@ -38,7 +45,8 @@ struct LexIndexTest : testing::Test {
 
 TEST_F(LexIndexTest, KnowsItsWords) {
     for (const char* word : {"cat", "CAR", "carpet", "carpeting", "zoo"}) EXPECT_TRUE(index.IsAWord(word)) << word;
-    for (const char* word : {"", "ca", "cats", "carp", "carpetin", "dog", "é"}) EXPECT_FALSE(index.IsAWord(word)) << word;
+    for (const char* word : {"", "ca", "cats", "carp", "carpetin", "dog", "é"})
+        EXPECT_FALSE(index.IsAWord(word)) << word;
     EXPECT_EQ(index.WordScore("carpet"), 6);
     EXPECT_EQ(index.RandomLetter(), 'E');
 }

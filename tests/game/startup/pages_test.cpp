@@ -84,7 +84,8 @@ TEST_F(Pages, ShowingAnOpenPopupClosesOnlyTheOthers) {
     EXPECT_EQ(Show<Plain>(), plain);
     ASSERT_TRUE(plain);
     EXPECT_EQ(Layers(), "Backdrop Plain ");
-    Run("tap @Plain/Close");
+    Step();
+    plain->backBtn->Click();
     EXPECT_EQ(Layers(), "");
 }
 
@@ -211,8 +212,9 @@ TEST_F(Pages, ImageChangeHoldsItsIndexAndBlinks) {
 }
 
 TEST_F(Pages, TheFrameTimeReadoutSettles) {
-    Object::CreateRoot("Meter").Add<FPSController>();
-    Run(R"script(until text "16.7 ms (60 fps)")script");
+    const auto& meter = Object::CreateRoot("Meter").Add<FPSController>();
+    Play(2);
+    EXPECT_EQ(meter.object.GetInChildren<ui::Text>()->GetText(), "16.7 ms (60 fps)");
 }
 
 }  // namespace

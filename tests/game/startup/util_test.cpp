@@ -11,7 +11,8 @@ namespace {
 using Utilities = GameTest;
 
 TEST_F(Utilities, Amounts) {
-    const std::pair<int64_t, const char*> shortened[] = {{9999, "9999"}, {10000, "10K"}, {2500000, "2M"}, {3000000000, "3B"}};
+    const std::pair<int64_t, const char*> shortened[] = {
+        {9999, "9999"}, {10000, "10K"}, {2500000, "2M"}, {3000000000, "3B"}};
     for (const auto& [money, text] : shortened) EXPECT_EQ(SdkUtil::convertMoneyToString(money), text);
     const std::pair<int, const char*> grouped[] = {{0, ""}, {999, "999"}, {5007, "5,007"}, {1234567, "1234,567"}};
     for (const auto& [money, text] : grouped) EXPECT_EQ(SdkUtil::getMoney(money), text);

@@ -1,10 +1,10 @@
 #include "game/startup/device/social_helper.h"
 
 #include "base/log.h"
-#include "game/startup/device/game_helper_android.h"
-#include "platform/java.h"
 #include "engine/ui/image.h"
 #include "game/services/downloads/image_loader.h"
+#include "game/startup/device/game_helper_android.h"
+#include "platform/java.h"
 
 namespace {
 

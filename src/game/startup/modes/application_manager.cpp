@@ -11,12 +11,13 @@
 #include "engine/scene/object.h"
 #include "engine/scene/time.h"
 #include "engine/storage/settings.h"
+#include "game/services/purchases/inapp_helper.h"
 #include "game/startup/device/game_helper.h"
 #include "game/startup/modes/real_loading.h"
 #include "game/startup/session/startup_ads.h"
 #include "game/startup/settings/stored_setting.h"
 #include "game/startup/util/sdk_util.h"
-#include "game/services/purchases/inapp_helper.h"
+#include "game/world/environment/vantrel_environment.h"
 
 namespace {
 
@@ -55,7 +56,8 @@ void ApplicationManager::AtStart() {
 }
 
 void ApplicationManager::EachFrame() {
-    // TODO: if (Input::KeyPressed(Key::O) && VantrelEnvironment::instance) ...->saveBlockChunk(0, 16, 0);
+    // A development key.
+    if (Input::KeyPressed(Key::O) && VantrelEnvironment::instance) VantrelEnvironment::instance->SaveGameBinary(0, 0);
     if (Input::PointerPressed()) PhysicNativeAds();
 }
 

@@ -12,6 +12,8 @@
 #include "game/startup/pages/popup_manager.h"
 #include "game/startup/session/startup_ads.h"
 #include "game/startup/settings/stored_setting.h"
+#include "game/world/block_world.h"
+#include "game/world/environment/vantrel_environment.h"
 
 namespace {
 
@@ -39,8 +41,7 @@ constexpr float kSecondBannerSeconds = 3;
 constexpr std::array kModeResources{"", "GameSource/Pyrelorn", "GameSource/GameBrawlix_V1", "GameSource/iOS/GameWorld"};
 
 bool BlockWorldIsReady() {
-    // TODO: the voxel environment exists and is initialised, and BlockWorld::initialized is set
-    return true;
+    return VantrelEnvironment::instance && VantrelEnvironment::instance->initialized && BlockWorld::initialized;
 }
 
 }  // namespace
@@ -63,7 +64,7 @@ void RealLoading::LoadGame(GameType gameType, bool activePanel) {
     object.SetActive(activePanel);
     bar->SetValue(0);
     startup_ads::HideBanner();
-    // TODO: if (type == GameType::Mortarvale) BlockWorld::initialized = false;
+    if (type == GameType::Mortarvale) BlockWorld::initialized = false;
     loadSceneRoutine_.Stop();
     // The panel may be inactive, so it cannot run the routine itself.
     loadSceneRoutine_ = ApplicationManager::Instance->Start(Load());

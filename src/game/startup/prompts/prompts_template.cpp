@@ -3,6 +3,7 @@
 #include "game/startup/prompts/prompts.h"
 
 #include "engine/ui/ui.h"
+#include "game/ads/native/native_slot_template.h"
 #include "game/startup/prompts/first_run.h"
 
 namespace {
@@ -81,6 +82,7 @@ void BuildChooseLanguage(Object& root) {
     ui::Icon(english, "Chosen", "check", 48).Tint(theme::Green);
     ui::Space(dialog.body, 1);
     wrapper.btClose = choice.DoneBtn = ui::Button(dialog.body, "Done", {.text = "Done"});
+    NativeAdSlot(root.Child(0), E_PlacementNative::nt_choise_langage).At(ui::Right, 24);
 }
 
 void BuildChooseAge(Object& root) {

@@ -6,8 +6,8 @@
 #include <tuple>
 
 #include "base/clock.h"
-#include "base/record.h"
 #include "base/log.h"
+#include "base/record.h"
 #include "base/text.h"
 #include "engine/render/drawing.h"
 #include "engine/render/texture.h"
@@ -15,6 +15,8 @@
 #include "engine/scene/resources.h"
 #include "engine/scene/time.h"
 #include "engine/storage/settings.h"
+#include "game/ads/config/notify_object.h"
+#include "game/services/trackers/adjust_helper.h"
 #include "game/startup/device/game_helper.h"
 #include "game/startup/device/game_helper_android.h"
 #include "game/startup/session/session_settings.h"
@@ -25,8 +27,6 @@
 #include "game/startup/util/main_thread_dispatcher.h"
 #include "platform/device.h"
 #include "platform/java.h"
-#include "game/ads/config/notify_object.h"
-#include "game/services/trackers/adjust_helper.h"
 
 namespace {
 

@@ -84,8 +84,9 @@ void PreloadAgeInterstitial() {
 void ShowAgeInterstitial() {
     const int imageType = AgeImageType();
     if (imageType < 0) return;
-    Ads()->showFull(kAgePlacement, GameRes::LevelCommon(), {},
-                    {.typeShowImg = imageType, .ischecknumover = false, .isCheckDeltaTime = false, .isAllowShow2 = false});
+    Ads()->showFull(
+        kAgePlacement, GameRes::LevelCommon(), {},
+        {.typeShowImg = imageType, .ischecknumover = false, .isCheckDeltaTime = false, .isAllowShow2 = false});
 }
 
 bool ShowInterstitial(std::string_view placement) {

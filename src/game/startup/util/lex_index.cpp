@@ -47,7 +47,9 @@ void SkipText(ByteReader& reader) {
 
 }  // namespace
 
-int LexNode::LettersCount() const { return (std::bit_width(lettersAndWordFlags_) + kBitsPerLetter - 1) / kBitsPerLetter; }
+int LexNode::LettersCount() const {
+    return (std::bit_width(lettersAndWordFlags_) + kBitsPerLetter - 1) / kBitsPerLetter;
+}
 
 char LexNode::GetLetter(int idx) const {
     return static_cast<char>('A' - 1 + (lettersAndWordFlags_ >> kBitsPerLetter * idx & kValueBits));

@@ -1,0 +1,51 @@
+#include "engine/scene/scene.h"
+#include "engine/storage/settings.h"
+#include "game/startup/modes/application_manager.h"
+#include "game/startup/modes/real_loading.h"
+#include "support/game_test.h"
+
+namespace {
+
+struct ModeContent : Component {
+    void AtCreation() override { Object::CreateRoot("Spawned").SetParent(ApplicationManager::ModeRoot()); }
+};
+
+const TemplateRegistration kMode("Test/Mode", [](Object& root) { root.Add<ModeContent>(); });
+
+struct Modes : GameTest {
+    void SetUp() override {
+        Run("standin consent accept\nset FirstEnter 2\nlaunch\nuntil no object PopupSplashLoading\nwait 3");
+        App().realLoading->blockWorldRoot = "Test/Mode";
+    }
+    static ApplicationManager& App() { return *ApplicationManager::Instance; }
+};
+
+TEST_F(Modes, TipsTakeTurnsAndSkipTheUnfinishedOne) {
+    Settings::SetInt("key_curr_txt_tip", 5);
+    for (const char* word : {"dragon", "quests", "eggs", "Level up", "dragon"}) {
+        EXPECT_NE(RealLoading::NextTip().find(word), std::string::npos) << word;
+    }
+}
+
+TEST_F(Modes, TheLoadWaitsForTheWorldAndCanBeCancelled) {
+    App().OnLoadGame(GameType::Mortarvale);
+    App().OnLoadGame(GameType::Mortarvale);
+    Run("wait 5\nexpect text \"Tips:\"\nexpect object Mode/Spawned");
+    EXPECT_EQ(Scene::FindComponents<ModeContent>().size(), 1u);
+    EXPECT_TRUE(App().IsLoading());
+
+    App().UnloadGame(true);
+    Run("wait 0.1\nexpect no text \"Tips:\"\nexpect no object Spawned");
+    EXPECT_FALSE(App().IsLoading());
+}
+
+TEST_F(Modes, AModeThatIsNotPackagedDoesNotTrapThePlayer) {
+    App().OnLoadGame(GameType::Quillfen);
+    EXPECT_ANY_THROW(Play(1)) << "the fault is reported";
+    EXPECT_FALSE(App().IsLoading());
+    Run("expect no text \"Tips:\"");
+}
+
+TEST_F(Modes, TheSaveKeyDoesNothingOutsideTheBlockWorld) { Run("key Ctrl+O\nwait 0.1"); }
+
+}  // namespace
