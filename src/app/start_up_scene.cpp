@@ -3,6 +3,7 @@
 
 #include "engine/scene/scene.h"
 #include "game/ads/ads_process_cb.h"
+#include "game/services/services_template.h"
 #include "game/startup/device/game_helper.h"
 #include "game/startup/device/social_helper.h"
 #include "game/startup/session/sdk_manager_template.h"
@@ -18,6 +19,7 @@ void BuildStartUpScene(Object& stage) {
     Object& queues = services.AddChild("MainThreadExecutor");
     queues.Add<MainThreadDispatcher>();
     queues.Add<AdsProcessCB>();
+    AddServices(services);
     services.AddChild(std::string(platform::kDeviceMessageReceiver)).Add<GameHelper>();
     services.AddChild("SocialHelper").Add<SocialHelper>();
 }

@@ -40,10 +40,12 @@ public:
     // The conversion data follow.
     virtual void Start() = 0;
 
-    // These three are usable from any thread.
+    // These four are usable from any thread.
     virtual void SendEvent(std::string_view name, const TextPairs& params) = 0;
     virtual void LogAdRevenue(const AdRevenue& revenue) = 0;
     virtual void RecordPromotionClick(std::string_view appId, std::string_view campaign, const TextPairs& params) = 0;
+    virtual void RecordPromotionImpression(std::string_view appId, std::string_view campaign,
+                                           const TextPairs& params) = 0;
 
     // The members of a listener's data, in order, each as text. None when the data are not a JSON object.
     virtual TextPairs ReadData(std::string_view data) = 0;

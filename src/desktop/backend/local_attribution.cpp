@@ -54,6 +54,11 @@ void LocalAttribution::RecordPromotionClick(std::string_view appId, std::string_
     Write("promotion_click", {{"app_id", std::string(appId)}, {"campaign", std::string(campaign)}}, params);
 }
 
+void LocalAttribution::RecordPromotionImpression(std::string_view appId, std::string_view campaign,
+                                                 const TextPairs& params) {
+    Write("promotion_impression", {{"app_id", std::string(appId)}, {"campaign", std::string(campaign)}}, params);
+}
+
 void LocalAttribution::Write(std::string_view name, platform::EventParams params, const TextPairs& moreParams) {
     params.insert(params.end(), moreParams.begin(), moreParams.end());
     analytics_.Write(kSource, name, params);

@@ -23,6 +23,7 @@ public:
     void LogAdRevenue(const platform::AdRevenue& revenue) override;
     // Opens nothing: the game opens the link itself.
     void RecordPromotionClick(std::string_view appId, std::string_view campaign, const TextPairs& params) override;
+    void RecordPromotionImpression(std::string_view appId, std::string_view campaign, const TextPairs& params) override;
 
     TextPairs ReadData(std::string_view data) override;
 

@@ -71,7 +71,8 @@ public:
                                     std::string_view adformat, double revenue, std::string_view countrycode,
                                     std::string_view netplacement);
     static void checkGroupTier(std::string_view countrycode);
-    // Both take ten-thousandths of a dollar, joined by commas.
+    // Thresholds are configured in ten-thousandths of a dollar, and their lists are joined by commas.
+    static float ThresholdDollars(int configured) { return static_cast<float>(configured) / 10'000; }
     static void parThresholdTroas(std::string_view data);
     static void parThresholdTop(std::string_view data);
 
@@ -142,7 +143,9 @@ private:
     void AtStart() override;
     void AtDestruction() override;
 
+    static void LoadReportingSettings();
     static void FlushWaitingEvents();
+    void RunParsePass();
     void StartMessaging();
     void StopMessaging();
     void OnTokenReceived(const std::string& token);

@@ -34,12 +34,15 @@ public:
 
     // `conversionData` is a JSON object.
     void onConversionDataSuccess(const std::string& conversionData);
+    // The data as the server's event log takes them.
+    static std::string EventLogPayload(const platform::TextPairs& conversion);
     // Pretends that a paid campaign brought the player.
     Routine test4Editor();
 
 private:
     void AtCreation() override;
     void AtStart() override;
+    void SendToEventLog(const platform::TextPairs& conversion);
     void FinishAttribution(bool changed);
 
     OrderedMap<std::string, std::string> dicMediaSource;

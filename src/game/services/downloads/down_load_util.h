@@ -35,9 +35,14 @@ public:
     // The cache's folder. Its files are named by ImageLoader::url2nameData, and never expire.
     static std::string pathCache();
     static void checkDirecCache();
+    static std::string CacheFile(std::string_view name);
+    // Replaces a whole file, or throws FileError. It makes no folder but the cache's own, so a cache name that has
+    // taken a slash from its address fails.
+    static void Store(const std::string& path, std::string_view content);
 
 private:
     void AtCreation() override;
+    Routine ServeRequests();
     Routine coDownload(Object4DownloadUtil request);
 
     bool isloading = false;

@@ -50,7 +50,7 @@ public:
 
 private:
     void AtCreation() override;
-    void _loadimageTexture(Object4Imageloadder request);
+    Routine ServeRequests();
     Routine coDownloadImage(Object4Imageloadder request);
 
     bool isloading = false;

@@ -32,9 +32,11 @@ private:
     void AtEnable() override;
     void AtDestruction() override;
 
+    void RequestPicture(size_t index);
     void ShowFirstPicture(const Ref<Sprite>& picture);
     void loadNextImgs();
     void TakePicture(size_t index, const Ref<Sprite>& picture);
+    void RestartCycle();
     Routine CyclePictures();
 
     size_t idxImg = 0;

@@ -86,17 +86,25 @@ private:
     void AtStart() override;
 
     void LoadCatalogue();
+    bool UseCatalogue(std::string_view text);
     PkgObject* Listed(std::string_view skuid) const;
+    template <class T>
+    T ListedValue(std::string_view skuid, T PkgObject::*field) const {
+        const PkgObject* listed = Listed(skuid);
+        return listed ? listed->*field : T();
+    }
     const platform::Product* InStore(std::string_view skuid) const;
 
     void initIap();
     void OnInitialized();
+    // True for a subscription with a usable receipt.
     bool TakeStoreProduct(const platform::Product& product);
     void ProcessPurchase(const platform::Product& product);
     void OnPurchaseFailed(const platform::Product& product, platform::PurchaseFailure reason);
     void OnRestored(bool restored);
 
     void StartDayPack(PkgObject& pack) const;
+    void TakeNetworkTime(bool known, int64_t unixMilliseconds);
     Routine AnnounceHeldRewards();
 
     bool initialized_ = false;
