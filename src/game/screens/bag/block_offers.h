@@ -1,0 +1,66 @@
+// The popups that open when the player has run out of a block. Buying sets the count; it does not add to it.
+#pragma once
+
+#include <optional>
+
+#include "game/startup/pages/popup_manager.h"
+
+class Item;
+class UIMeshRenderer;
+
+namespace UIExtensions {
+class UIItemContainer;
+}
+
+// Sells a few of a model block, which never refills, for gems or an ad.
+class UIBuyBlock : public SingletonPopup<UIBuyBlock> {
+public:
+    // Set by the template.
+    Ref<ui::ButtonWidget> buyBtn, buyX5Btn, freeBtn;
+    Ref<UIMeshRenderer> meshRenderer;
+
+    struct Offer {
+        int gems;
+        int count;
+        const char* event;
+    };
+    static constexpr Offer kFew{20, 5, "buy_new_item"};
+    static constexpr Offer kMany{50, 15, "buy_new_item_x5"};
+
+    void SetItem(const Item& item);
+
+    void OnClickBuy() { Buy(kFew); }
+    void OnClickBuyX5() { Buy(kMany); }
+    void OnClickFree();
+
+private:
+    void SetupUI() override;
+    void Buy(const Offer& offer);
+    void Deliver(const Offer& offer);
+
+    int blockId_ = 0;
+};
+
+// Counts down to a block's free refill, and offers it at once for gold or an ad.
+class UIRefillBlock : public SingletonPopup<UIRefillBlock> {
+public:
+    // Set by the template.
+    Ref<ui::ButtonWidget> buyButton, adsFreeButton;
+    Ref<ui::Text> cost;  // its text is the price in gold
+    Ref<ui::Text> rest;
+    Ref<UIExtensions::UIItemContainer> picture;
+
+    // Ignores whatever is not counted in the block stock.
+    void SetItem(const Item& item);
+
+    void Fill();
+    void FillAds();
+
+private:
+    void SetupUI() override;
+    void AtEnable() override;
+    void EachFrame() override;
+    void Restore();
+
+    std::optional<int> blockId_;
+};

@@ -1,0 +1,28 @@
+// The strip along the top: the player's level, experience and name, their gold and gems, and an ad for free gems.
+#pragma once
+
+#include <string>
+
+#include "engine/ui/kit/built.h"
+
+class UITopBar : public ui::ElementComponent {
+public:
+    // Set by the template.
+    Ref<ui::ButtonWidget> freeGemButton, addCoinButton, addGemButton;
+    Ref<ui::BarWidget> expProgress;
+    Ref<ui::Text> levelText, nameText;
+    Ref<Object> portrait;  // the card that holds level, experience and name
+
+    // Makes the coin and gem buttons deaf, or lets them hear again.
+    void SetControlState(bool state);
+
+private:
+    void AtStart() override;
+    void ShowExp(int exp);
+    void ShowLevel(int level);
+    void ShowName(const std::string& name);
+    void OnClickFreeGems();
+};
+
+// Along the top of its parent, with room for the banner in the middle. The HUD moves it right of its close button.
+ui::Built<UITopBar> TopBar(ui::Parent parent);

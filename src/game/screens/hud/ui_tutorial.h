@@ -1,0 +1,31 @@
+// The tutorial's pointing hand and its line of advice. It has no backdrop, and lets every tap through.
+#pragma once
+
+#include <string>
+
+#include "base/math.h"
+#include "game/startup/pages/popup_manager.h"
+
+class UITutorial : public SingletonPopup<UITutorial> {
+public:
+    static constexpr const char* kDragClip = "HandTutDrag";
+
+    // Set by the template.
+    Ref<ui::Text> descText;
+    Ref<ui::Element> hand;  // its pivot is the fingertip
+    Ref<AnimationPlayer> ani;
+    Ref<ui::Image> darkBg;
+
+    // Points at a piece of the interface. With `showDark`, that is lifted above a dark background until Hide.
+    void Initialized(std::string desc, Object& target, bool isFlip, bool isDrag, bool showDark);
+    // Points at a place, counted from the middle of the screen.
+    void Initialized(std::string desc, Vec2 point);
+    void Hide() override;
+
+private:
+    void Say(std::string desc);
+    void PutTargetBack();
+
+    Ref<Object> tar_, tarParent_;
+    int tarIndex_ = 0;
+};

@@ -1,0 +1,39 @@
+#include "game/screens/sounds.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/scene/object.h"
+#include "engine/ui/kit/theme.h"
+#include "game/screens/prefs_utils.h"
+
+Sounds& Sounds::AddTo(Object& object) {
+    object.Add<AudioSource>();
+    Sounds& sounds = object.Add<Sounds>();
+    sounds.ClipList = AudioClip::LoadFolder("Sounds");
+    return sounds;
+}
+
+void Sounds::AtCreation() {
+    Instance = this;
+    source_ = object.Get<AudioSource>();
+    for (const Ref<AudioClip>& clip : ClipList) clips_[clip->name] = clip;
+    theme::clickSound = [] { PlayOneShot("ui_click"); };
+}
+
+void Sounds::PlayOneShot(std::string_view clipName, float volume, float delay) {
+    if (!Instance || !PrefsUtils::isSoundEnable()) return;
+    const auto found = Instance->clips_.find(clipName);
+    if (found == Instance->clips_.end()) return;
+
+    const auto play = [source = Instance->source_, clip = found->second, volume] { source->PlayOneShot(clip, volume); };
+    if (delay == 0) {
+        play();
+    } else {
+        Instance->After(delay, play);
+    }
+}
+
+void Sounds::PlayOneShot(const Ref<AudioClip>& clip) {
+    if (Instance && PrefsUtils::isSoundEnable()) Instance->source_->PlayOneShot(clip);
+}
+
+float Sounds::GetDuration(std::string_view clipName) { return Instance->clips_.at(std::string(clipName))->Length(); }
