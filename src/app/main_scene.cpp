@@ -4,6 +4,7 @@
 #include "engine/scene/resources.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/ui.h"
+#include "game/screens/sounds.h"
 #include "game/startup/modes/application_manager.h"
 #include "game/startup/modes/real_loading.h"
 #include "game/startup/pages/canvas_order.h"
@@ -20,7 +21,8 @@ void BuildMainScene(Object& stage) {
     manager.fireTransition = ui::Box(transitions, "FireTransition").Hidden();
     manager.teleportTransition = ui::Box(transitions, "TeleportTransition").Hidden();
 
-    // TODO: add ItemManager, Sounds and FakeLoading once they exist
+    Sounds::AddTo(stage.AddChild("Sounds"));
+    // TODO: add ItemManager and FakeLoading once they exist
 }
 
 const SceneRegistration kScene("Main", BuildMainScene, 1);

@@ -76,14 +76,16 @@ void Image::SetSprite(Ref<Sprite> sprite) {
 
 Ref<Texture> Image::MainTexture() const { return sprite_ ? sprite_->texture : nullptr; }
 
-std::optional<PictureSource> Image::Source() const {
-    const Border& border = sprite_->border;
-    return PictureSource{.uv = sprite_->Uv(),
-                         .textureSize = sprite_->texture->Size(),
-                         .size = sprite_->Size(),
+std::optional<PictureSource> Image::Source() const { return SourceOf(*sprite_); }
+
+PictureSource SourceOf(const Sprite& sprite) {
+    const Border& border = sprite.border;
+    return PictureSource{.uv = sprite.Uv(),
+                         .textureSize = sprite.texture->Size(),
+                         .size = sprite.Size(),
                          .border = {border.left, border.bottom, border.right, border.top},
-                         .pixelsPerUnit = sprite_->pixelsPerUnit / kReferencePixelsPerUnit,
-                         .repeats = sprite_->texture->GetSampling().repeat};
+                         .pixelsPerUnit = sprite.pixelsPerUnit / kReferencePixelsPerUnit,
+                         .repeats = sprite.texture->GetSampling().repeat};
 }
 
 void RawImage::SetTexture(Ref<Texture> texture) {

@@ -51,6 +51,8 @@ private:
     float borderDensity_ = 1;
 };
 
+PictureSource SourceOf(const Sprite& sprite);
+
 class Image : public PictureGraphic {
 public:
     Ref<Sprite> GetSprite() const { return sprite_; }

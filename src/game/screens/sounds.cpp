@@ -19,12 +19,17 @@ void Sounds::AtCreation() {
     theme::clickSound = [] { PlayOneShot("ui_click"); };
 }
 
-void Sounds::PlayOneShot(std::string_view clipName, float volume, float delay) {
-    if (!Instance || !PrefsUtils::isSoundEnable()) return;
+Ref<AudioClip> Sounds::Find(std::string_view clipName) {
+    if (!Instance) return nullptr;
     const auto found = Instance->clips_.find(clipName);
-    if (found == Instance->clips_.end()) return;
+    return found == Instance->clips_.end() ? nullptr : found->second;
+}
 
-    const auto play = [source = Instance->source_, clip = found->second, volume] { source->PlayOneShot(clip, volume); };
+void Sounds::PlayOneShot(std::string_view clipName, float volume, float delay) {
+    const Ref<AudioClip> clip = Find(clipName);
+    if (!clip || !PrefsUtils::isSoundEnable()) return;
+
+    const auto play = [source = Instance->source_, clip, volume] { source->PlayOneShot(clip, volume); };
     if (delay == 0) {
         play();
     } else {

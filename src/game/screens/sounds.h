@@ -25,6 +25,8 @@ public:
     // An unknown name is silent, as is everything while there is no instance. A delayed sound asks the switch only now.
     static void PlayOneShot(std::string_view clipName, float volume = 1, float delay = 0);
     static void PlayOneShot(const Ref<AudioClip>& clip);
+    // Empty for an unknown name.
+    static Ref<AudioClip> Find(std::string_view clipName);
     // In seconds. Throws std::out_of_range for an unknown name.
     static float GetDuration(std::string_view clipName);
 

@@ -1,7 +1,7 @@
 // The popups that open when the player has run out of a block. Buying sets the count; it does not add to it.
 #pragma once
 
-#include <optional>
+#include <memory>
 
 #include "game/startup/pages/popup_manager.h"
 
@@ -27,7 +27,7 @@ public:
     static constexpr Offer kFew{20, 5, "buy_new_item"};
     static constexpr Offer kMany{50, 15, "buy_new_item_x5"};
 
-    void SetItem(const Item& item);
+    void SetItem(std::shared_ptr<Item> item);
 
     void OnClickBuy() { Buy(kFew); }
     void OnClickBuyX5() { Buy(kMany); }
@@ -38,7 +38,7 @@ private:
     void Buy(const Offer& offer);
     void Deliver(const Offer& offer);
 
-    int blockId_ = 0;
+    std::shared_ptr<Item> item_;
 };
 
 // Counts down to a block's free refill, and offers it at once for gold or an ad.
@@ -50,8 +50,8 @@ public:
     Ref<ui::Text> rest;
     Ref<UIExtensions::UIItemContainer> picture;
 
-    // Ignores whatever is not counted in the block stock.
-    void SetItem(const Item& item);
+    // Ignores whatever is not a BlockItem.
+    void SetItem(std::shared_ptr<Item> item);
 
     void Fill();
     void FillAds();
@@ -62,5 +62,5 @@ private:
     void EachFrame() override;
     void Restore();
 
-    std::optional<int> blockId_;
+    std::shared_ptr<Item> item_;
 };

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/ui/kit/built.h"
+#include "engine/ui/element.h"
 
 class UITopBar : public ui::ElementComponent {
 public:
@@ -12,6 +12,9 @@ public:
     Ref<ui::BarWidget> expProgress;
     Ref<ui::Text> levelText, nameText;
     Ref<Object> portrait;  // the card that holds level, experience and name
+
+    // Along the top of the parent, with room for the banner in the middle and for a close button on its left.
+    static UITopBar& AddTo(Object& parent);
 
     // Makes the coin and gem buttons deaf, or lets them hear again.
     void SetControlState(bool state);
@@ -23,6 +26,3 @@ private:
     void ShowName(const std::string& name);
     void OnClickFreeGems();
 };
-
-// Along the top of its parent, with room for the banner in the middle. The HUD moves it right of its close button.
-ui::Built<UITopBar> TopBar(ui::Parent parent);

@@ -8,6 +8,7 @@
 
 class UITutorial : public SingletonPopup<UITutorial> {
 public:
+    static constexpr const char* kTapClip = "HandTutTap";
     static constexpr const char* kDragClip = "HandTutDrag";
 
     // Set by the template.
@@ -17,7 +18,7 @@ public:
     Ref<ui::Image> darkBg;
 
     // Points at a piece of the interface. With `showDark`, that is lifted above a dark background until Hide.
-    void Initialized(std::string desc, Object& target, bool isFlip, bool isDrag, bool showDark);
+    void Initialized(std::string desc, Object& target, bool isFlip = false, bool isDrag = false, bool showDark = false);
     // Points at a place, counted from the middle of the screen.
     void Initialized(std::string desc, Vec2 point);
     void Hide() override;

@@ -5,7 +5,8 @@
 #include "engine/scene/time.h"
 
 void SmoothLookAt::AtStart() {
-    if (const Ref<PhysicsBody> body = object.Get<PhysicsBody>()) body->FreezeRotation();
+    if (const Ref<PhysicsBody> body = object.Get<PhysicsBody>())
+        body->SetConstraints(body->Constraints() | Freeze::Rotation);
 }
 
 void SmoothLookAt::AfterFrame() {

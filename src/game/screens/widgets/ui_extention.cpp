@@ -29,7 +29,7 @@ void UIExtention::SetText(const Ref<ui::Text>& label, std::string_view key, Stat
     if (key.empty()) return;
     Write(label, [&] {
         const std::string text = MutilLanguage::getStringWithKey(key);
-        return Capitalized(stateFormat == FormatText::None ? text : FormatList(text, values), stateCap);
+        return MutilLanguage::WithCase(stateFormat == FormatText::None ? text : FormatList(text, values), stateCap);
     });
 }
 

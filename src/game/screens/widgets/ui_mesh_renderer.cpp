@@ -48,7 +48,7 @@ Correction CorrectionFor(std::string_view meshName) {
 // The furthest that a vertex lies from the centre, sideways or up and down.
 float ReachOf(const Mesh& mesh) {
     float reach = 0.0001f;
-    for (const Vec3 vertex : mesh.Data().positions) {
+    for (const Vec3& vertex : mesh.Data().positions) {
         const Vec3 away = glm::abs(vertex - mesh.GetBounds().Center());
         reach = std::max({reach, away.x, away.y});
     }

@@ -37,7 +37,9 @@ std::string Capitalised(std::string_view text) {
     return text.empty() ? "" : ToUpper(Substring(text, 0, 1)) + Substring(text, 1);
 }
 
-std::string WithCase(std::string text, StateCapText state) {
+}  // namespace
+
+std::string MutilLanguage::WithCase(std::string text, StateCapText state) {
     switch (state) {
         case StateCapText::FirstCap: return Capitalised(text);
         case StateCapText::FirstCapOnly: return Capitalised(ToLower(text));
@@ -47,8 +49,6 @@ std::string WithCase(std::string text, StateCapText state) {
     }
     return text;
 }
-
-}  // namespace
 
 MutilLanguage& MutilLanguage::Instance() { return instance ? *instance : instance.emplace(); }
 

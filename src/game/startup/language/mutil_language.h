@@ -41,6 +41,7 @@ public:
                                         FormatText stateFormat = FormatText::None, const FormatArgument& obFormat = "",
                                         std::string_view defaulttxt = "");
     static std::string getStringWithKeyNormal(std::string_view key, std::string_view defaulttxt = "");
+    static std::string WithCase(std::string text, StateCapText state);
 
     // Loads the table of the chosen language, or else of the device's.
     void initRes();

@@ -11,6 +11,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/time.h"
 #include "engine/storage/settings.h"
+#include "game/screens/ui_notification.h"
 #include "game/services/purchases/inapp_helper.h"
 #include "game/startup/device/game_helper.h"
 #include "game/startup/modes/real_loading.h"
@@ -98,8 +99,10 @@ void ApplicationManager::onSubDaily(std::string_view /*skuid*/, [[maybe_unused]]
 
 bool ApplicationManager::CheckFullDisk() {
     if (GameHelper::getFreeDisk() >= kLeastFreeMegabytes) return false;
-    // TODO: PopupManager::ShowPopup<UINotification>().SetNotification("Warning", "Your startup disk is almost full. To
-    // make more space available your startup disk, delete some files", "Yes", "", {}, {});
+    PopupManager::ShowPopup<UINotification>().SetNotification(
+        "Warning",
+        "Your startup disk is almost full. To make more space available your startup disk, delete some files", "Yes",
+        "", {}, {}, /*isClose=*/false);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "engine/scene/object.h"
 #include "engine/scene/time.h"
+#include "game/screens/widgets/ui_camera.h"
 #include "game/startup/pages/popup_manager.h"
 
 namespace {
@@ -10,10 +11,6 @@ namespace {
 constexpr const char* kShowCall = "AnimateShow";
 // By then the popup has settled, and the ads in it have appeared.
 constexpr float kSecondAdRefreshSeconds = 0.5f;
-
-void AnnounceStackChange() {
-    // TODO: UICamera::uiChange.Raise(); once it exists
-}
 
 }  // namespace
 
@@ -36,7 +33,7 @@ BasePopup& BasePopup::Show(Action onShown, Action onHidden, bool overlay) {
         After(kShowCall, wait, [this] { AnimateShow(); });
     }
     RefreshNativeAdsNowAndSoon();
-    AnnounceStackChange();
+    UICamera::uiChange.Raise();
     return *this;
 }
 
@@ -75,7 +72,7 @@ void BasePopup::Hide() {
     if (!IsAlive()) return;
     Log::Info("diror: popup hide " + object.name);
     if (std::exchange(isShowed, false)) AnimateHide();
-    AnnounceStackChange();
+    UICamera::uiChange.Raise();
 }
 
 void BasePopup::AnimateHide() {

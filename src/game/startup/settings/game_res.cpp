@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "base/text.h"
+#include "game/screens/widgets/item_display.h"
 #include "game/startup/settings/player_prefs_base.h"
 #include "game/startup/util/main_thread_dispatcher.h"
 #include "game/startup/util/sdk_util.h"
@@ -111,7 +112,8 @@ bool GameRes::isAddRes(std::string_view nameRes, int value) { return Sum(getRes(
 bool GameRes::AddRes(RES_type type, int value, std::string_view desUpdate, bool isLog, float delayTime,
                      ChangeCallback cbAddRes) {
     if (value < 0) CountSpending(type, -value);
-    // TODO: const int old = getRes(type); ItemDisplay::OnItemChange.Raise(old, Sum(old, value), type, 0, 0.75f);
+    const int old = getRes(type);
+    ItemDisplay::OnItemChange.Raise(old, Sum(old, value), type, 0, 0.75f);
     return AddRes(KeyWord(type), value, desUpdate, isLog, delayTime, std::move(cbAddRes));
 }
 
