@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/geometry.h"
+#include "game/world/voxel/vector3i.h"
 
 class FieldMapper;
 
@@ -13,20 +14,18 @@ struct BuildingInstance {
     static constexpr int kGoldPerBlock = 10;
 
     std::string Name;  // its key in the catalogue
-    Int3 From;         // it covers the cells From <= cell < To
-    Int3 To;
+    Vector3i From;     // it covers the cells From <= cell < To
+    Vector3i To;
     int RestBlocks = 0;  // still to build
     int Rotation = 0;    // degrees
     bool Free = false;   // finishing it early costs nothing
     // The site cells that can be tapped now, oldest first. Not stored: the manager finds them again in the world.
-    std::vector<Int3> BuildingCubes;
+    std::vector<Vector3i> BuildingCubes;
 
     bool Finish() const { return RestBlocks == 0; }
-    ::Bounds Bounds() const { return {Vec3(From), Vec3(To)}; }
+    ::Bounds Bounds() const { return {From, To}; }
     // Unlike the bounds, this leaves out the far faces.
-    bool Covers(Int3 cell) const {
-        return glm::all(glm::lessThanEqual(From, cell)) && glm::all(glm::lessThan(cell, To));
-    }
+    bool Covers(Vector3i cell) const { return Bounds().Contains(cell.Center()); }
     // From a point to its bounds.
     float SquaredDistance(Vec3 point) const { return LengthSquared(Bounds().ClosestPoint(point) - point); }
     // The gold that finishes it at once.

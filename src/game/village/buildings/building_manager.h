@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,8 @@ public:
 
     // ---- The catalogue's rules
 
+    // By its key; null when there is none, or no manager.
+    static const BuildingInfo* Entry(std::string_view key);
     // How many of these stand in the world, and how many may.
     int GetCount(std::string_view name) const;
     int GetMaxCount(const BuildingInfo& info) const;
@@ -59,41 +62,43 @@ public:
 
     // The first building whose bounds hold the cell, faces included; null when there is none. With
     // `isCheckBuildingCube`, its BuildingCubes are ready for use.
-    BuildingPtr Find(Int3 cell, bool isCheckBuildingCube = false) const;
+    BuildingPtr Find(Vector3i cell, bool isCheckBuildingCube = false) const;
     // The nearest site whose squared distance is below `max`.
     BuildingPtr FindNearBuilding(Vec3 point, float max = 9999) const;
     const BuildingPtr& NearBuilding() const { return nearBuilding_; }
     // Whether the site that was last built on needs this cell.
-    bool HasVoxelBuilding(Int3 cell) const;
+    bool HasVoxelBuilding(Vector3i cell) const;
 
     // ---- Construction. None of these charges gold or gems.
 
     bool Available(const Bounds& box) const;
     // With `callStart`, the player is put in front of a new site.
-    BuildingPtr Add(Int3 from, Int3 to, int rotation, const BuildingInfo& info, bool isFinish, bool callStart = true);
+    BuildingPtr Add(Vector3i from, Vector3i to, int rotation, const BuildingInfo& info, bool isFinish,
+                    bool callStart = true);
     // Builds the site block in this cell from the stock. Gives its id, or 0 when nothing was built.
-    int PlaceBuildingBlock(Int3 cell, BuildingPtr building);
+    int PlaceBuildingBlock(Vector3i cell, BuildingPtr building);
     void FinishBuilding(BuildingPtr building);
     // The foundation stays.
     void Remove(BuildingPtr building);
 
     // The blueprint's cell that stands at this offset from the lowest corner of a turned building.
-    static Int3 Rotate(Int3 offset, Int3 blueprintSize, int rotation);
+    static Vector3i Rotate(Vector3i offset, Int3 blueprintSize, int rotation);
 
 private:
     void AtCreation() override;
     void EachFrame() override;
 
     void Load();
-    void LoadBoughtSlots();
+    void MoveStoredListToFile();
     void SaveNamePair() const;
     void AddBuildingInstance(const BuildingPtr& building);
     void RemoveBuildingInstance(const BuildingPtr& building);
-    bool MayWrite() const;
+    std::optional<size_t> WritableSlotOf(const BuildingPtr& building) const;
+    static bool IsWorldReady();
 
-    int BlueprintBlockAt(const BuildingInstance& building, Int3 cell) const;
+    static void LoadBuildingCube(BuildingInstance& building);
     void PlaceBuilding(const BuildingPtr& building, bool isFinish);
-    void OnFinishBuilding(const BuildingPtr& building);
+    static void OnFinishBuilding(const BuildingPtr& building);
     void UpdateNearBuilding();
 
     struct NamePair {

@@ -31,7 +31,7 @@ public:
 
     // Whether a player in that cell, at that position and with that Player::getDirectionView gets the panel. The
     // further off the site is, the more directly they must face it.
-    static bool IsInView(const BuildingInstance& site, Int3 cell, Vec3 position, Vec3 view);
+    static bool IsInView(const BuildingInstance& site, Vector3i cell, Vec3 position, Vec3 view);
 
 private:
     void AtEnable() override;
