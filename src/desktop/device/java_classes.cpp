@@ -140,6 +140,13 @@ void JavaClasses::AddNotifications(JavaMethods& utilities) {
 void JavaClasses::AddSharing() {
     const auto activity = NewStandIn(kActivityClass);
     activity->methods.Add("startActivity", "L");
+    activity->methods.Add("runOnUiThread", "L", [this](const JavaArgs& args) {
+        context_.pluginThread.Queue([runnable = args[0].As<JavaObject>()] { runnable.Call("run"); });
+    });
+    // A window has none of the phone's dimensions.
+    const auto resources = NewStandIn("android.content.res.Resources");
+    resources->methods.Add("getIdentifier", "SSS", [](const JavaArgs&) { return 0; });
+    activity->methods.Add("getResources", "", [resources](const JavaArgs&) { return JavaObject(resources); });
     activity_ = JavaObject(activity);
 
     AddClass(kIntentClass, "", [](JavaMethods& intent) {

@@ -7,9 +7,15 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
 #include "engine/storage/settings.h"
+#include "game/services/downloads/down_load_util.h"
+#include "game/services/downloads/image_loader.h"
+#include "game/services/promotion/promo_game.h"
+#include "game/services/promotion/promo_game_ob.h"
 #include "game/startup/device/game_helper.h"
 #include "game/startup/device/game_helper_android.h"
 #include "game/startup/device/social_helper.h"
+#include "game/startup/pages/layout_helpers.h"
+#include "game/startup/promotion/other_games.h"
 #include "game/startup/promotion/own_ads.h"
 #include "game/startup/session/sdk_manager.h"
 #include "game/startup/settings/game_res.h"
@@ -20,7 +26,7 @@ namespace {
 // The services run, and the splash is over without having loaded the main scene.
 struct Services : GameTest {
     void Launch(const std::string& before = "") {
-        Run("standin consent accept\n" + before + "\nlaunch");
+        Run("standin consent accept\nremote time_splash_scr 2\n" + before + "\nlaunch");
         Manager().IndexSceneLoading = 0;
         Manager().updateTimeSplash(0);
         Run("until no object PopupSplashLoading");
@@ -72,6 +78,7 @@ TEST_F(Services, OnlyAGoodRatingLeadsToTheReview) {
     Run(R"(expect no object Lit
            tap @Star3
            tap @Dialog/Rate
+           expect event game_rate_3
            expect no call "appReview")");
     EXPECT_FALSE(Manager().showRate());
 
@@ -103,7 +110,15 @@ TEST_F(Services, ALevelsTimeIsCountedWhileTheGameRuns) {
     Play(2);
     Manager().onEndGame(LevelPassStatus::WinAgain, "board");
     EXPECT_EQ(Manager().totalTimePlayGame, 2);
-    Run("expect setting mem_status_play 0");
+    Run(R"(expect event level_007_play
+           expect event level_007_win
+           expect event level_007_winagain
+           expect setting mem_status_play 0)");
+}
+
+TEST_F(Services, ALevelThatWasCutShortIsClosedAtTheNextLaunch) {
+    Launch("set mem_status_play 1\nset mem_lv_play_4_log 1234\nset mem_mode_play_4_log \"arena\"");
+    Run("expect event level_arena_1234_endother\nexpect setting mem_status_play 0");
 }
 
 TEST_F(Services, AnAdClickHoldsBackTheAppOpenAd) {
@@ -160,6 +175,7 @@ TEST_F(Services, AnOptedOutIdentifierIsAskedForAgain) {
     Launch("set key_ads_identify \"00000000-0000\"\nset mem_show_CMP 1\ndevice country \"VN\"");
     Run(R"(expect call "getAdsIdentify"
            expect setting mem_dt_iam 1
+           expect event check_isvna1vn_1
            expect no call "ShowconsentCMP")");
 }
 
@@ -173,6 +189,11 @@ TEST_F(Services, RarelyUsedCallsReachThePlugin) {
     GameHelper::switchFlash(true);
     GameHelperAndroid::Share({.body = "Look", .url = "file:///a.png", .chooser = true});
     SocialHelper::javaSubmitscore(12, "best");
+    CanvasPropertyOverrider::GetNavigationBarHeight();
+    bool ran = false;
+    Object::CreateRoot("Panel").Add<CanvasPropertyOverrider>().RunOnAndroidUiThread([&] { ran = true; });
+    Step(2);
+    EXPECT_TRUE(ran);
     Run(R"script(expect call "70, 40)"
                  expect no call "100, 200)"
                  expect call "startActivity"
@@ -213,6 +234,48 @@ TEST_F(Services, AnOwnAdCannotBeClosedAtOnce) {
     EXPECT_EQ(news, std::vector({1, 2}));
     popup.SetActive(true);
     Run("tap @PopupMyOpenAds/Ad\nexpect call \"id=other.game\"");
+}
+
+constexpr const char* kTwoGames =
+    "remote clear\n"
+    R"(set cf_game_promo "{\"games\":[)"
+    R"({\"name\":\"A\",\"pkg\":\"game.a\",\"appid\":\"a\",\"icon\":\"http://127.0.0.1:1/a.png\",\"link\":\"\",\"des\":\"\"},)"
+    R"({\"name\":\"B\",\"pkg\":\"game.b\",\"appid\":\"b\",\"icon\":\"http://127.0.0.1:1/b.png\",\"link\":\"\",\"des\":\"\"}]}")";
+
+void CacheIcon(const std::string& file) {
+    const std::string name = ImageLoader::url2nameData("http://127.0.0.1:1/" + file, DownLoadUtil::kImage);
+    ImageLoader::saveTextturetocache(*Texture::Create(Texture::White().Pixels()), name);
+}
+
+TEST_F(Services, TheOtherGamesRowShowsATileForEachGame) {
+    Launch(kTwoGames);
+    Object& root = Template("Others", [](Object& root) {
+                       auto& list = root.Add<ListOtherGame>();
+                       list.obList = root.AddChild("Row");
+                       list.obPref = Instantiate(PromoGame::kTemplate, {.parent = list.obList}).Get<PromoGame>();
+                   }).Instantiate();
+    Step();
+    EXPECT_EQ(root.GetAllInChildren<PromoGame>(Inactive::Include).size(), 3u);
+    EXPECT_EQ(root.GetAllInChildren<PromoGame>().size(), 2u);
+}
+
+TEST_F(Services, TheOtherGameButtonKeepsItsCachedGameForAWhile) {
+    Launch(kTwoGames);
+    CacheIcon("a.png");
+    CacheIcon("b.png");
+    auto& button = Object::CreateRoot("Other").Add<WrapperBtOtherGame>();
+    button.gameOther = Instantiate(PromoGame::kTemplate, {.parent = button.object}).Get<PromoGame>();
+    const auto gameAfter = [&](int seconds) {
+        Run("clock +" + std::to_string(seconds));
+        button.object.SetActive(false);
+        button.object.SetActive(true);
+        Play(0.5);
+        return button.gameOther->object.IsActive() ? button.gameOther->gameOb->pkg : "";
+    };
+    const std::string first = gameAfter(0);
+    EXPECT_NE(first, "");
+    EXPECT_EQ(gameAfter(60), first);
+    EXPECT_NE(gameAfter(30), first);
 }
 
 }  // namespace

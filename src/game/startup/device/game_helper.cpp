@@ -8,6 +8,7 @@
 #include "engine/render/display.h"
 #include "engine/storage/settings.h"
 #include "game/ads/game_ads_helper_bridge.h"
+#include "game/services/fir_helper.h"
 #include "game/startup/device/game_helper_android.h"
 #include "game/startup/language/mutil_language.h"
 #include "game/startup/session/startup_ads.h"
@@ -62,7 +63,7 @@ void GameHelper::AtCreation() {
     if (AdsIdentify.starts_with("0000000")) AdsIdentify.clear();
     getLanguageCode();
     if (languageCode.empty()) languageCode = MutilLanguage::langDefault;
-    // TODO: FIRhelper::checkGroupTier(countryCode);
+    FIRhelper::checkGroupTier(countryCode);
     MutilLanguage::Instance().initRes();
 }
 
@@ -72,7 +73,7 @@ void GameHelper::AtStart() {
     if (countryCode.empty() || countryCode == CountryDefault) {
         getCountryCode();
     } else {
-        // TODO: FIRhelper::checkGroupTier(countryCode);
+        FIRhelper::checkGroupTier(countryCode);
         Log::Info("diror: GameHelper Start countryCode=" + countryCode);
     }
     if (AdsIdentify.size() < 2) getAdsIdentify();
@@ -89,10 +90,10 @@ void GameHelper::getCountryCode() {
     Log::Info("diror: GameHelper getCountryCode countryCode=" + countryCode);
     if (countryCode == "vn") {
         kRegionFlag.Set(kInVn);
-        // TODO: FIRhelper::logEvent(Format("check_isvna1{0}_{1}", countryCode, kInVn));
+        FIRhelper::logEvent(Format("check_isvna1{0}_{1}", countryCode, kInVn));
     } else if (getFlagVn() != kInVn) {
         kRegionFlag.Set(GameHelperAndroid::isVn());
-        // TODO: FIRhelper::logEvent(Format("check_isvna2{0}_{1}", countryCode, getFlagVn()));
+        FIRhelper::logEvent(Format("check_isvna2{0}_{1}", countryCode, getFlagVn()));
     }
     Log::Info(Concat("diror: GameHelper getCountryCode iam=", getFlagVn()));
 }
@@ -113,9 +114,9 @@ void GameHelper::TakeCountryCode(std::string_view code) {
     countryCode = code;
     Log::Info("diror: GameHelper HandleGetCountryCode countryCode=" + countryCode);
     Settings::SetText(kCountryKey, countryCode);
-    // TODO: if (FIRhelper::Instance) FIRhelper::Instance->checkcounty();
+    if (FIRhelper::Instance) FIRhelper::Instance->checkcounty();
     if (hasMoved) startup_ads::ReadRegionalRules();
-    // TODO: FIRhelper::checkGroupTier(countryCode);
+    FIRhelper::checkGroupTier(countryCode);
 }
 
 void GameHelper::HandleGetAdsIdentify(std::string description) {

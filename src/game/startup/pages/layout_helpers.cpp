@@ -8,11 +8,24 @@
 #include "engine/scene/time.h"
 #include "engine/ui/ui.h"
 #include "game/startup/pages/canvas_order.h"
+#include "platform/java.h"
 
 void CanvasPropertyOverrider::UpdateCanvasProperty() {
     if (!isSafeCanvas) return;
     ui::Element& element = ui::Element::Of(object);
     element.SetAnchors(element.AnchorMin(), {1, Display::SafeArea().Max().y / Display::Height()});
+}
+
+void CanvasPropertyOverrider::GetNavigationBarHeight() {
+    const auto resources = platform::CurrentActivity().Call<platform::JavaObject>("getResources");
+    const int id = resources.Call<int>("getIdentifier", "navigation_bar_height", "dimen", "android");
+    if (id > 0) navigationBarHeight = resources.Call<int>("getDimensionPixelSize", id);
+}
+
+void CanvasPropertyOverrider::RunOnAndroidUiThread(Action target) {
+    runnable_ = std::make_shared<platform::JavaProxy>("java.lang.Runnable");
+    runnable_->On("run", std::move(target));
+    platform::CurrentActivity().Call("runOnUiThread", *runnable_);
 }
 
 void RefreshLayoutGroup::AtEnable() {

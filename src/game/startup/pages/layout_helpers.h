@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "base/color.h"
@@ -11,6 +12,9 @@
 
 class Sprite;
 class SpriteRenderer;
+namespace platform {
+class JavaProxy;
+}
 
 // Makes its panel end at the top of the screen's safe area.
 class CanvasPropertyOverrider : public Component {
@@ -21,8 +25,15 @@ public:
     void UpdateCanvasProperty();
     static Rect offset() { return {{0, 0}, {0, navigationBarHeight}}; }
 
+    // Asks the device.
+    static void GetNavigationBarHeight();
+    // Takes the place of a target that has not run yet.
+    void RunOnAndroidUiThread(Action target);
+
 private:
     void AtStart() override { UpdateCanvasProperty(); }
+
+    std::shared_ptr<platform::JavaProxy> runnable_;
 };
 
 // Arranges the layout on its object anew, a while after it has been shown.

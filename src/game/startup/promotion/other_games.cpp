@@ -15,9 +15,9 @@ namespace {
 constexpr int64_t kMillisecondsPerGame = 90'000;
 constexpr int kIconPixels = 100;
 
-// The picture lies in the tile's first child, inside the frame.
+// The picture takes all the room inside the frame.
 void DressTile(PromoGame& tile, const Ref<Sprite>& placeholder) {
-    ui::Element& window = ui::Element::Of(tile.object.Child(0));
+    ui::Element& window = tile.uiImg->element;
     window.Fill();
     window.SetAnchors({0.06875f, 0.09375f}, {0.93125f, 0.93125f});
     if (placeholder) tile.uiImg->SetSprite(placeholder);

@@ -4,6 +4,7 @@
 #include "engine/scene/object.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
+#include "game/services/fir_helper.h"
 #include "game/startup/device/game_helper.h"
 #include "game/startup/session/session_settings.h"
 #include "game/startup/util/sdk_util.h"
@@ -42,7 +43,7 @@ void PopupRateCtl::onclickStar(int count) {
 }
 
 void PopupRateCtl::onClickRate() {
-    // TODO: if (countStar_ > 0) FIRhelper::logEvent(Concat("game_rate_", countStar_));
+    if (countStar_ > 0) FIRhelper::logEvent(Concat("game_rate_", countStar_));
     if (countStar_ >= kGoodRating) GameHelper::rate();
     session_settings::kRatingIsAnswered.Set(true);
     onClose();

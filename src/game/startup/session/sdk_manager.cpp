@@ -16,6 +16,7 @@
 #include "engine/scene/time.h"
 #include "engine/storage/settings.h"
 #include "game/ads/config/notify_object.h"
+#include "game/services/fir_helper.h"
 #include "game/services/trackers/adjust_helper.h"
 #include "game/startup/device/game_helper.h"
 #include "game/startup/device/game_helper_android.h"
@@ -99,7 +100,8 @@ void SDKManager::AtStart() {
     PrepareFirstOpenWait();
     BeginStartUp();
     Start(wait4loginLog());
-    // TODO: loadMoreGame(); downMoreGame(); once the cross-promotion defines them
+    loadMoreGame();
+    downMoreGame();
     if (flagNewDay) GreetNewDay();
     Start(initNotify());
     if (statusCheckFollowPlay) onEndGame(LevelPassStatus::EndOther, "terminate");
@@ -152,7 +154,7 @@ void SDKManager::EachFrame() {
 }
 
 void SDKManager::AtLowMemory() {
-    // TODO: FIRhelper::logEvent("app_low_mem");
+    FIRhelper::logEvent("app_low_mem");
     if (kUnloadsOnLowMemory()) Resources::UnloadUnused();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/object.h"
 #include "engine/scene/time.h"
+#include "game/services/fir_helper.h"
 #include "game/startup/device/game_helper.h"
 #include "game/startup/session/sdk_manager.h"
 #include "game/startup/session/session_settings.h"
@@ -40,7 +41,7 @@ bool SDKManager::isShowSplash() {
 
 void SDKManager::onSplashFinishLoding(bool isSetAllowShowFirstOpen) {
     Log::Info("diror: sdkmanager onSplashFinishLoding");
-    // TODO: FIRhelper::logEvent("finish_loading");
+    FIRhelper::logEvent("finish_loading");
     splashLoadingCtr = nullptr;
     if (isSetAllowShowFirstOpen) isAllowShowFirstOpen = true;
     GameHelper::setAllowShowOpenAd(true);

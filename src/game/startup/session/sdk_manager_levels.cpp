@@ -6,6 +6,7 @@
 #include "base/log.h"
 #include "base/text.h"
 #include "engine/storage/settings.h"
+#include "game/services/fir_helper.h"
 #include "game/startup/session/sdk_manager.h"
 #include "game/startup/session/session_settings.h"
 #include "game/startup/session/startup_ads.h"
@@ -42,8 +43,8 @@ void ReportStoredLevel(const Words& words, [[maybe_unused]] LevelPassStatus stat
                        [[maybe_unused]] std::string_view where) {
     const std::string mode = Settings::GetText(kModeKey);
     const std::string prefix = mode.empty() ? "" : mode + "_";
-    for ([[maybe_unused]] std::string_view word : words) {
-        // TODO: FIRhelper::logEvent(Format("level_{0}{1:000}_{2}", prefix, kLevel(), word));
+    for (std::string_view word : words) {
+        FIRhelper::logEvent(Format("level_{0}{1:000}_{2}", prefix, kLevel(), word));
     }
     // TODO: LogEventApi::Instance().logLevel(kLevel(), mode, static_cast<TypeDif>(kDifficulty()), status, seconds,
     // where);
