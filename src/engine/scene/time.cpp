@@ -1,13 +1,15 @@
 #include "engine/scene/time.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace {
 
 constexpr double kRoundingSlack = 1e-6;
 
 struct {
-    double now = 0, unscaledNow = 0, realNow = 0;
+    std::atomic<double> now = 0;  // other threads may schedule by it
+    double unscaledNow = 0, realNow = 0;
     double unstepped = 0;
     float delta = 0, unscaledDelta = 0;
     float scale = 1;
