@@ -25,7 +25,8 @@ public:
     static void InitAnalytics() {}
 
     // An event with more than five parameters is refused. `val` is added to them as "value".
-    static void TrackDesign(const std::string& eventName, std::optional<float> val = {}, platform::EventParams data = {});
+    static void TrackDesign(const std::string& eventName, std::optional<float> val = {},
+                            platform::EventParams data = {});
 
     // Ending sends the design event "<name>_timed", with the seconds since the first beginning.
     static void BeginTimedEvent(const std::string& eventName, platform::EventParams dimensions = {});

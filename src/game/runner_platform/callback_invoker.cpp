@@ -36,7 +36,8 @@ void CallbackInvoker::RunInstant() {
 void CallbackInvoker::RunDue() {
     while (true) {
         std::unique_lock lock(mutex_);
-        const auto due = std::ranges::find_if(delayedList_, [](const auto& entry) { return entry.dueDate <= Time::Now(); });
+        const auto due =
+            std::ranges::find_if(delayedList_, [](const auto& entry) { return entry.dueDate <= Time::Now(); });
         if (due == delayedList_.end()) return;
         const DelayedCallback entry = std::move(*due);
         delayedList_.erase(due);

@@ -19,7 +19,12 @@ int GameConfig::PeriodicRewardValue() const {
 
 int GameConfig::GetPeriodicGiftDelaysMin(int idx) const {
     std::string list = PeriodicGiftDelaysMins;
-    std::ranges::replace_if(list, [](char c) { return Contains(" ;\r\n", {&c, 1}); }, ',');
+    std::ranges::replace_if(
+        list,
+        [](char c) {
+            return Contains(" ;\r\n", {&c, 1});
+        },
+        ',');
     const std::vector<std::string> delays = SplitNonEmpty(list, ',');
     return ParseInt(delays.at(std::min<size_t>(idx, delays.size() - 1)));
 }

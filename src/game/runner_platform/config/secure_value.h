@@ -1,5 +1,5 @@
-// Holds an amount or an id that matters to the runner's economy. It reads and writes like the plain value, and is stored
-// as {"Value": v}.
+// Holds an amount or an id that matters to the runner's economy. It reads and writes like the plain value, and is
+// stored as {"Value": v}.
 #pragma once
 
 #include <fmt/format.h>
@@ -45,7 +45,9 @@ public:
         }
     }
     template <std::convertible_to<SecureValue> Other>
-    bool operator==(const Other& other) const { return ToString() == SecureValue(other).ToString(); }
+    bool operator==(const Other& other) const {
+        return ToString() == SecureValue(other).ToString();
+    }
 
     Json Encode(RecordForm form) const;
     void Decode(const Json& json, RecordForm form);
@@ -59,7 +61,9 @@ private:
 template <class T>
 struct SecureValueConverter {
     template <class Other>
-    static constexpr bool CanConvert() { return std::same_as<Other, SecureValue<T>>; }
+    static constexpr bool CanConvert() {
+        return std::same_as<Other, SecureValue<T>>;
+    }
 
     static Json WriteJson(const SecureValue<T>& value) { return EncodeValue(value.Value()); }
 

@@ -15,8 +15,8 @@ constexpr auto kEnglishTable = "localization_en";
 constexpr std::array<std::string_view, 5> kWideScripts{"zh", "zh-hans", "zh-hant", "ja", "ko"};
 
 constexpr std::pair<std::string_view, std::string_view> kNativeNames[] = {
-    {"de", "Deutsch"}, {"en", "English"}, {"es", "Español"}, {"fr", "Français"}, {"it", "Italiano"},
-    {"id", "Indonesia"}, {"ms", "Bahasa Melayu"}, {"nb", "Norsk bokmål"},
+    {"de", "Deutsch"},  {"en", "English"},   {"es", "Español"},       {"fr", "Français"},
+    {"it", "Italiano"}, {"id", "Indonesia"}, {"ms", "Bahasa Melayu"}, {"nb", "Norsk bokmål"},
 };
 
 bool IsSupported(std::string_view code) { return std::ranges::count(LocalizationManager::SupportedLocales, code) > 0; }

@@ -1,8 +1,8 @@
 // Turns the runner's text keys into the player's language.
 //
 // A table, "localization_" + the language's code, has one "key;value" a line. Keys ignore case. In a value, $key stands
-// for another entry, $key{a,b} for that entry with its {0} and {1} filled, \n for a line break and &nbsp; for a space that
-// does not break.
+// for another entry, $key{a,b} for that entry with its {0} and {1} filled, \n for a line break and &nbsp; for a space
+// that does not break.
 #pragma once
 
 #include <array>

@@ -13,7 +13,8 @@ constexpr std::pair<std::string_view, std::string_view> kReplacements[] = {
 };
 
 constexpr std::pair<const char*, const char*> kElements[] = {
-    {"element_wood", "00FF00"}, {"element_fire", "FF0000"}, {"element_water", "00CDE8"}, {"element_shadow", "FF00FF"}, {"element_light", "FFFF00"},
+    {"element_wood", "00FF00"},   {"element_fire", "FF0000"},  {"element_water", "00CDE8"},
+    {"element_shadow", "FF00FF"}, {"element_light", "FFFF00"},
 };
 
 constexpr std::string_view kKeyCharacters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_";
@@ -55,7 +56,8 @@ std::string ColorWord(std::string_view text, std::string_view word, std::string_
     std::u32string result = DecodeUtf8(text);
     for (size_t at = result.find(plain); !plain.empty() && at != result.npos; at = result.find(plain, at)) {
         const size_t end = at + plain.size();
-        const bool whole = (at == 0 || !IsLetterOrDigit(result[at - 1])) && (end == result.size() || !IsLetterOrDigit(result[end]));
+        const bool whole =
+            (at == 0 || !IsLetterOrDigit(result[at - 1])) && (end == result.size() || !IsLetterOrDigit(result[end]));
         if (whole) result.replace(at, plain.size(), colored);
         at += whole ? colored.size() : 1;
     }
@@ -104,7 +106,8 @@ std::string LocalizationManager::FormatVerbatim(std::string_view key, const std:
 
 std::string LocalizationManager::LocalizeTime(TimeSpan span, bool shortTime, bool lowPrecision) const {
     auto amount = [&](int count, std::string_view unit) {
-        const std::string key = shortTime ? Concat("short_time_", unit) : Concat("long_time_", unit, count < 2 ? "" : "s");
+        const std::string key =
+            shortTime ? Concat("short_time_", unit) : Concat("long_time_", unit, count < 2 ? "" : "s");
         return FormatVerbatim(key, {ToText(count)});
     };
     auto ifAny = [&](int count, std::string_view unit) { return count > 0 ? amount(count, unit) : ""; };
@@ -114,7 +117,8 @@ std::string LocalizationManager::LocalizeTime(TimeSpan span, bool shortTime, boo
 
     if (span.Days() > 0) return layOut("time_dh", amount(span.Days(), "day"), ifAny(span.Hours(), "hour"));
     if (span.Hours() > 0) return layOut("time_hm", amount(span.Hours(), "hour"), ifAny(span.Minutes(), "min"));
-    if (span.Minutes() > 0) return layOut("time_ms", amount(span.Minutes(), "min"), ifAny(lowPrecision ? 0 : span.Seconds(), "sec"));
+    if (span.Minutes() > 0)
+        return layOut("time_ms", amount(span.Minutes(), "min"), ifAny(lowPrecision ? 0 : span.Seconds(), "sec"));
     return layOut("time_ms", span.Seconds() < 0 ? "" : amount(span.Seconds(), "sec"), "");
 }
 

@@ -1,4 +1,5 @@
-// The player's account with the runner's back end. There is no such back end, so only the device's id is ever filled in.
+// The player's account with the runner's back end. There is no such back end, so only the device's id is ever filled
+// in.
 #pragma once
 
 #include <cstdint>
@@ -17,13 +18,13 @@ struct AccountData {
     std::string Email;
 
     void MapFields(FieldMapper& field) {
-    field("socialId", SocialId);
-    field("deviceUid", DeviceUid);
-    field("userId", UserId);
-    field("deviceId", DeviceId);
-    field("playerSaveId", PlayerSaveId);
-    field("email", Email);
-}
+        field("socialId", SocialId);
+        field("deviceUid", DeviceUid);
+        field("userId", UserId);
+        field("deviceId", DeviceId);
+        field("playerSaveId", PlayerSaveId);
+        field("email", Email);
+    }
 };
 
 struct Coupon {

@@ -28,7 +28,9 @@ std::optional<std::string> ImageAddress(const std::string& fileName) {
 
 }  // namespace
 
-std::filesystem::path FileManager::StoredPath(const std::string& fileName) { return Paths::Data() / StoredName(fileName); }
+std::filesystem::path FileManager::StoredPath(const std::string& fileName) {
+    return Paths::Data() / StoredName(fileName);
+}
 
 std::optional<std::filesystem::path> FileManager::GetFilePath(const std::string& fileName) {
     for (const std::filesystem::path& folder : {Paths::Data(), Resources::Folder()}) {
@@ -50,7 +52,8 @@ std::string FileManager::GetStreamedFileURL(const std::string& fileName) {
 
 const AesCipher& FileManager::GetDecryptor() {
     static const std::string phrase = ZentavoUtils::SecretEncryptionKey();
-    static const AesCipher cipher = AesCipher::FromPassword(phrase, phrase, ZentavoUtils::kKeyIterations, Padding::AnsiX923);
+    static const AesCipher cipher =
+        AesCipher::FromPassword(phrase, phrase, ZentavoUtils::kKeyIterations, Padding::AnsiX923);
     return cipher;
 }
 

@@ -1,5 +1,6 @@
-// The runner's one door to files. A record whose name ends in ".json", ".xml" or ".txt" is stored encrypted, with ".wtf"
-// in place of that ending; docs/runner-saves.md has the format. The component itself is needed only to load pictures.
+// The runner's one door to files. A record whose name ends in ".json", ".xml" or ".txt" is stored encrypted, with
+// ".wtf" in place of that ending; docs/runner-saves.md has the format. The component itself is needed only to load
+// pictures.
 #pragma once
 
 #include <filesystem>

@@ -20,8 +20,7 @@ void SettingModel::MapFields(FieldMapper& field) {
 }
 
 SettingModel& UserSettings::CurrentSettings() {
-    if (!current) current = FileManager::GetJSONObject<SettingModel>(kFileName);
-    if (!current) ResetSave();
+    if (!current) current = FileManager::GetJSONObject<SettingModel>(kFileName).value_or(SettingModel());
     return *current;
 }
 

@@ -24,7 +24,7 @@ struct SettingModel {
 
 class UserSettings {
 public:
-    // Read at the first call; without a readable file, the defaults are stored.
+    // Read at the first call; without a readable file, these are the defaults.
     static SettingModel& CurrentSettings();
     static void SaveSettings();
     static void OverrideSettings(SettingModel settings);

@@ -54,7 +54,9 @@ void CopyStream(std::istream& src, std::ostream& dst) {
 
 std::string Md5Sum(std::string_view strToEncrypt) { return ToHex(Md5(strToEncrypt)); }
 std::string HashToSHA1(std::string_view data) { return ToHex(Sha1(data)); }
-std::string HashData(std::string_view data) { return ToHex(Sha256(Concat(data, platform::DeviceSetting("runner.hashSalt")))); }
+std::string HashData(std::string_view data) {
+    return ToHex(Sha256(Concat(data, platform::DeviceSetting("runner.hashSalt"))));
+}
 
 std::string Compress(std::string_view text, int compressionLevel) {
     return ToBase64(Gzip(Concat(kByteOrderMark, text), compressionLevel));

@@ -19,7 +19,8 @@ constexpr float kShakeSeconds = 0.1f;
 Ref<Object> cameraOverride;
 
 std::string TypeName(const std::type_info& type) {
-    const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free);
+    const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
+                                                           std::free);
     return name ? name.get() : type.name();
 }
 
@@ -49,7 +50,8 @@ void OverrideCameraObject(const Ref<Object>& camera) { cameraOverride = camera; 
 
 Object& RequireChild(const Ref<Object>& root, std::string_view path, const std::type_info& wanted) {
     if (const Ref<Object> child = root ? root->FindChild(path) : nullptr) return *child;
-    throw std::invalid_argument(Concat("Cannot find component ", TypeName(wanted), " ", path, " under ", root ? root->name : "null"));
+    throw std::invalid_argument(
+        Concat("Cannot find component ", TypeName(wanted), " ", path, " under ", root ? root->name : "null"));
 }
 
 Object& InstantiateTemplate(std::string_view pathInResources, Object& parent, Vec3 pos, Quat rot) {

@@ -26,10 +26,14 @@ void OverrideCameraObject(const Ref<Object>& camera);
 Object& RequireChild(const Ref<Object>& root, std::string_view path, const std::type_info& wanted);
 
 template <class T>
-Ref<T> FindComponent(const Ref<Object>& root, std::string_view path) { return RequireChild(root, path, typeid(T)).template Get<T>(); }
+Ref<T> FindComponent(const Ref<Object>& root, std::string_view path) {
+    return RequireChild(root, path, typeid(T)).template Get<T>();
+}
 
 template <class T>
-Ref<T> FindComponent(std::string_view path) { return Scene::Find(path)->Get<T>(); }
+Ref<T> FindComponent(std::string_view path) {
+    return Scene::Find(path)->Get<T>();
+}
 
 inline Object& InstantiateTemplate(std::string_view pathInResources) { return Instantiate(pathInResources); }
 // The position and rotation are local.

@@ -25,15 +25,21 @@ constexpr std::string_view kNameSuffixes =
     "netto nk o gi dorf liu chan charm dur go macto ken tha";
 
 // Three of the symbols end in a blank.
-constexpr std::pair<std::string_view, std::string_view> kCurrencies[] = {{"€", "EUR"}, {"$b", "BOB"}, {"R$", "BRL"}, {"лв", "BGN"}, {"₡", "CRC"}, {"Kč", "CZK"}, {"Ft", "HUF"}, {"₹ ", "INR"}, {"Rp", "IDR"}, {"₪", "ILS"}, {"CHF", "CHF"}, {"RM", "MYR"}, {"د.م.", "MAD"}, {"₨", "PKR"}, {"S/.", "PEN"}, {"₱", "PHP"}, {"zł", "PLN"}, {"lei", "RON"}, {"руб", "RUB"}, {"﷼", "SAR"}, {"R", "ZAR"}, {"₩", "KRW"}, {"NT$", "TWD"}, {"฿ ", "THB"}, {"₺ ", "TRY"}, {"₴", "UAH"}, {"د.إ.", "AED"}, {"₫", "VND"},};
+constexpr std::pair<std::string_view, std::string_view> kCurrencies[] = {
+    {"€", "EUR"},   {"$b", "BOB"},  {"R$", "BRL"}, {"лв", "BGN"},  {"₡", "CRC"},   {"Kč", "CZK"},   {"Ft", "HUF"},
+    {"₹ ", "INR"},  {"Rp", "IDR"},  {"₪", "ILS"},  {"CHF", "CHF"}, {"RM", "MYR"},  {"د.م.", "MAD"}, {"₨", "PKR"},
+    {"S/.", "PEN"}, {"₱", "PHP"},   {"zł", "PLN"}, {"lei", "RON"}, {"руб", "RUB"}, {"﷼", "SAR"},    {"R", "ZAR"},
+    {"₩", "KRW"},   {"NT$", "TWD"}, {"฿ ", "THB"}, {"₺ ", "TRY"},  {"₴", "UAH"},   {"د.إ.", "AED"}, {"₫", "VND"},
+};
 
 // Symbols that many currencies share mean the one of the device's country.
 struct SharedSymbol {
     std::string_view symbol, country, code;
 };
 constexpr SharedSymbol kSharedSymbols[] = {
-    {"$", "us", "USD"}, {"$", "ca", "CAD"}, {"$", "au", "AUD"}, {"$", "nz", "NZD"}, {"$", "mx", "MXN"}, {"$", "sg", "SGD"},
-    {"£", "gb", "GBP"}, {"¥", "jp", "JPY"}, {"¥", "cn", "CNY"}, {"Kr", "se", "SEK"}, {"Kr", "no", "NOK"}, {"Kr", "dk", "DKK"},
+    {"$", "us", "USD"}, {"$", "ca", "CAD"},  {"$", "au", "AUD"},  {"$", "nz", "NZD"},
+    {"$", "mx", "MXN"}, {"$", "sg", "SGD"},  {"£", "gb", "GBP"},  {"¥", "jp", "JPY"},
+    {"¥", "cn", "CNY"}, {"Kr", "se", "SEK"}, {"Kr", "no", "NOK"}, {"Kr", "dk", "DKK"},
 };
 
 std::string Bucket(double value, int step, int max, std::string_view unit) {
@@ -64,7 +70,9 @@ std::string RGBToHex(Color color) {
     return ToText(byte(color.r) * 65536 + byte(color.g) * 256 + byte(color.b), "X6");
 }
 
-DateTime FitIntoDecenthours(DateTime notifTime) { return std::max(notifTime, notifTime.Date().AddHours(kFirstDecentHour)); }
+DateTime FitIntoDecenthours(DateTime notifTime) {
+    return std::max(notifTime, notifTime.Date().AddHours(kFirstDecentHour));
+}
 int PowerOfTwo(int i) { return static_cast<int>(std::bit_ceil<unsigned>(std::max(i, 1))); }
 
 bool IsClientVersionDeprecated(std::string_view clientV, std::string_view serverV) {
@@ -72,7 +80,9 @@ bool IsClientVersionDeprecated(std::string_view clientV, std::string_view server
 }
 
 std::string BucketValue(int val, int step, int max) { return Bucket(val, step, max, ""); }
-std::string ElapsedSince(DateTime start, int step, int max) { return Bucket((Clock::UtcNow() - start).TotalSeconds(), step, max, "s"); }
+std::string ElapsedSince(DateTime start, int step, int max) {
+    return Bucket((Clock::UtcNow() - start).TotalSeconds(), step, max, "s");
+}
 int BucketIntValue(int val, int step, int max) { return step == 0 ? 0 : CeilToInt(100.0 * val / max) / step * step; }
 
 std::string GenerateRandomName() {

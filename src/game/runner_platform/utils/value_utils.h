@@ -29,7 +29,9 @@ int BucketIntValue(int val, int step, int max);
 
 inline float RandomFloat(float max, float min) { return Random::Range(min, max); }
 template <class List>
-void ShuffleList(List& list) { Random::Shuffle(list); }
+void ShuffleList(List& list) {
+    Random::Shuffle(list);
+}
 std::string GenerateRandomName();
 
 // In the language table's format for that currency; without one, `defaultFormat` or the plain amount.
