@@ -16,8 +16,8 @@ public:
 
 private:
     void AtEnable() override;
-    void AtDisable() override;
     void EachPhysicsStep() override;
+    void AtContactBegin(const Contact& contact) override { AtContactStay(contact); }
     void AtContactStay(const Contact& contact) override;
-    void ShrinkAway(float seconds);
+    void ShrinkAway(float seconds, float delay = 0);
 };

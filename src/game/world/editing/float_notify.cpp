@@ -1,0 +1,64 @@
+#include "game/world/editing/float_notify.h"
+
+#include "engine/tween/transform_tweens.h"
+#include "engine/tween/ui_tweens.h"
+#include "engine/ui/ui.h"
+
+namespace {
+
+constexpr float kFadeInSeconds = 0.075f;
+constexpr float kMoveSeconds = 0.35f;
+constexpr float kShownSeconds = 0.65f;
+
+constexpr float kLargeText = 50, kSmallText = 35;
+constexpr float kStartHeight = 90, kEndHeight = 175, kRiseDelay = 0.3f;
+constexpr float kBackgroundMargin = 35, kBackgroundHeight = 55;
+
+}  // namespace
+
+void FloatNotify::AtCreation() {
+    SingletonScript::AtCreation();
+    canvasGroup->object.SetActive(false);
+}
+
+void FloatNotify::ShowNotify(std::string_view context) {
+    const Ref<FloatNotify> self = Instance();
+    if (!self) return;
+    Object& notice = self->canvasGroup->object;
+    ui::Element::Of(notice).SetOffset({0, kStartHeight});
+    self->fotifyContext->SetFontSize(kLargeText);
+    self->fotifyContext->SetText(std::string(context));
+    if (!self->Appear(0.15f)) return;
+    self->background->SetEnabled(false);
+    TweenOffset(notice, ui::Vertical, kEndHeight, kMoveSeconds).WithDelay(kRiseDelay);
+}
+
+void FloatNotify::ShowNotify(std::string_view context, Vec2 target) {
+    const Ref<FloatNotify> self = Instance();
+    if (!self) return;
+    self->fotifyContext->SetFontSize(kSmallText);
+    self->fotifyContext->SetText(std::string(context));
+    const Vec2 size(self->fotifyContext->PreferredWidth() + kBackgroundMargin, kBackgroundHeight);
+    self->background->element.SetSize(size);
+
+    // Near an edge it moves inwards, so that all of it can be read.
+    const ui::Element& screen = ui::Element::Of(self->object);
+    const Vec2 reach = glm::max((screen.Size() - size) * 0.5f, 0.0f);
+    const Vec2 place = screen.ScreenToLocal(target).value_or(Vec2());
+    ui::Element::Of(self->canvasGroup->object).SetOffset(glm::clamp(place, -reach, reach));
+    if (self->Appear(0.25f)) self->background->SetEnabled(true);
+}
+
+bool FloatNotify::Appear(float fadeOutSeconds) {
+    Object& notice = canvasGroup->object;
+    if (notice.IsActiveSelf()) return false;
+    notice.SetActive(true);
+    notice.SetLocalScale(0);
+    canvasGroup->SetAlpha(0);
+    TweenAlpha(*canvasGroup, 1, kFadeInSeconds).WithEase(Ease::OutSine);
+    TweenScale(notice, 1.0f, kMoveSeconds).WithEase(Ease::OutBack);
+    TweenAlpha(*canvasGroup, 0, fadeOutSeconds).WithEase(Ease::OutSine).WithDelay(kShownSeconds).OnComplete([&notice] {
+        notice.SetActive(false);
+    });
+    return true;
+}
