@@ -69,8 +69,9 @@ public:
     void Init(std::string_view blocks);
     static void LoadBlocks(const std::vector<std::string>& strings);
 
-    static Ref<VoxelDefinition> CreateDefinition(const Recipe& recipe, BlockState state, float alpha,
-                                                 bool generateColliders);
+    static Ref<VoxelDefinition> CreateDefinition(const Recipe& recipe, BlockState state);
+    // With all three definitions.
+    static BlockTemplate CreateTemplate(const Recipe& recipe);
     // Registers the three definitions with the environment, if there is one.
     static void InitVoxelDefinition(const BlockTemplate& blockTemplate);
     // Stores a kind and registers it, then does the same for its three turned copies if it has any.

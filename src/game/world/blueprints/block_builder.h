@@ -41,7 +41,8 @@ private:
     void BuildKind(const BlockVolume& blocks, Int3 cell, Vec3 modelPosition, const VoxelDefinition& def);
     void BuildBlock(const BlockVolume& blocks, Int3 cell, const VoxelDefinition& def);
     void BuildCutoutCross(Vec3 pos, const VoxelDefinition& def);
-    void BuildCustom(Vec3 pos, const VoxelDefinition& def, std::string_view texture);
+    void BuildCustom(const Template& model, const Mat4& pose, std::string_view texture);
+    void AddModel(const RawMeshData& model, const Mat4& pose, std::string_view texture, RawMeshData::SubMesh subMesh);
     void BuildCustomMesh(int meshId, const Mat4& pose, std::string_view texture);
     void BuildFence(const BlockVolume& blocks, Int3 cell, std::string_view texture);
     void AddFaceVegetation(std::span<const Vec3, 4> faceVertices, Vec3 pos, int textureIndex, float w);

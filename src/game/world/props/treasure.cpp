@@ -20,7 +20,7 @@ void Treasure::AtCreation() {
 }
 
 void Treasure::EachFrame() {
-    if (Input::KeyWentDown(Key::L)) GetDropItem();
+    if (Input::KeyPressed(Key::L)) GetDropItem();
 }
 
 bool Treasure::OnClickAction(Object&, Vec3) {
