@@ -7,7 +7,9 @@
 #include "engine/scene/time.h"
 #include "engine/storage/paths.h"
 #include "game/creatures/player/player.h"
+#include "game/screens/hud/ui_in_game.h"
 #include "game/services/fir_helper.h"
+#include "game/startup/pages/screen_manager.h"
 #include "game/startup/settings/pref.h"
 #include "game/village/buildings/building_manager.h"
 #include "game/village/stock/backpack.h"
@@ -87,7 +89,7 @@ void BlockWorld::Init() {
     NativeMesh::Instance->Init();
     TemplateManager::Instance->InitPlantTemplates();
     BlockDef::initialized = true;
-    // TODO: call ScreenManager::ShowScreen<UIInGame>() once it exists
+    ScreenManager::ShowScreen<UIInGame>();
 }
 
 Routine BlockWorld::Refill() {

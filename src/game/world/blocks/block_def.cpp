@@ -236,7 +236,7 @@ const BlockTemplate& BlockDef::Get(int blockID) {
 }
 
 void BlockDef::GetFaceUvs(int textureId, std::vector<Vec2>& uvs, bool isGetFirstUv) {
-    for (const Vec2 corner : TileCorners(textureId, isGetFirstUv)) uvs.push_back(corner);
+    for (const Vec2& corner : TileCorners(textureId, isGetFirstUv)) uvs.push_back(corner);
 }
 
 void BlockDef::GetFaceUvs(int textureId, std::vector<Vec4>& uvs, float l0, float l1, float l2, float l3, float alpha,

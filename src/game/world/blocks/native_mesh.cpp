@@ -9,7 +9,7 @@ constexpr Rect kAsItIs{{0, 0}, {1, 1}};
 std::vector<Vec4> MoveInto(const Rect& tile, std::span<const Vec4> uvs, float light, float alpha) {
     std::vector<Vec4> moved;
     moved.reserve(uvs.size());
-    for (const Vec4 uv : uvs) moved.emplace_back(tile.min + Vec2(tile.size.y, tile.size.x) * Vec2(uv), alpha, light);
+    for (const Vec4& uv : uvs) moved.emplace_back(tile.min + Vec2(tile.size.y, tile.size.x) * Vec2(uv), alpha, light);
     return moved;
 }
 

@@ -45,7 +45,7 @@ float CornerLight(const BlockVolume& blocks, Int3 cell, Int3 normal, Vec3 corner
 
 void AddQuad(RawMeshData& mesh, RenderType type, std::span<const Vec3, 4> corners, Vec3 pos, bool splitsAtFirst) {
     const auto n = static_cast<uint32_t>(mesh.Count());
-    for (const Vec3 corner : corners) mesh.vertices.push_back(pos + corner);
+    for (const Vec3& corner : corners) mesh.vertices.push_back(pos + corner);
     RawMeshData::Indices& triangles = mesh.GetTriangles(type);
     if (splitsAtFirst) {
         triangles.insert(triangles.end(), {n, n + 1, n + 3, n + 3, n + 2, n});
@@ -147,11 +147,11 @@ void BlockBuilder::BuildFence(const BlockVolume& blocks, Int3 cell, std::string_
 void BlockBuilder::AddModel(const RawMeshData& model, const Mat4& pose, std::string_view texture,
                             RawMeshData::SubMesh subMesh) {
     const int first = allMeshData_.Count();
-    for (const Vec3 vertex : model.vertices) allMeshData_.vertices.push_back(TransformPoint(pose, vertex));
+    for (const Vec3& vertex : model.vertices) allMeshData_.vertices.push_back(TransformPoint(pose, vertex));
     for (const RawMeshData::Indices& part : model.allIndices) {
         for (const uint32_t index : part) allMeshData_.allIndices[subMesh].push_back(first + index);
     }
-    for (const Vec4 uv : NativeMesh::GetModelUvs(texture, model.uvs, FULL_LIGHT, 1)) allMeshData_.uvs.push_back(uv);
+    for (const Vec4& uv : NativeMesh::GetModelUvs(texture, model.uvs, FULL_LIGHT, 1)) allMeshData_.uvs.push_back(uv);
 }
 
 void BlockBuilder::AddFaceWithAO(RawMeshData& mesh, std::span<const Vec3, 4> faceVertices, Vec3 pos, int textureIndex,

@@ -10,7 +10,7 @@
 namespace building_blocks {
 namespace {
 
-BuildingPtr BuildingAt(Vector3i cell) { return BuildingManager::Instance->Find({cell.x, cell.y, cell.z}, true); }
+BuildingPtr BuildingAt(Vector3i cell) { return BuildingManager::Instance->Find(cell, true); }
 
 }  // namespace
 
@@ -19,7 +19,7 @@ bool TakeOut(Vector3i cell) {
     const BuildingPtr building = BuildingAt(cell);
     if (!building || building->Finish()) return PlayerPrefsUtil::IsEditHouse() && voxels.VoxelDestroy(cell);
 
-    building->BuildingCubes.emplace_back(cell.x, cell.y, cell.z);
+    building->BuildingCubes.push_back(cell);
     BuildingManager::Instance->SetResetBlock(building, building->RestBlocks + 1);
     const BlockTemplate& kind = BlockDef::Get(voxels.GetVoxel(cell).type().DefId);
     voxels.VoxelPlace(cell, kind.buildDefinition, /*refresh=*/true, /*refreshWater=*/false);

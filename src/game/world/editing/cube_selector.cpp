@@ -166,7 +166,7 @@ bool CubeSelector::AddItem(Player& player, Item& item, Vector3i pos) {
 bool CubeSelector::AddBlock(Player& player, Item& item) {
     const bool replacesPlant = IsPlant(Voxels().GetVoxel(position_).type());
     const Vector3i target = replacesPlant ? position_ : position_ + Direct + Vector3i(RayOffset);
-    if (BuildingManager::Instance->HasVoxelBuilding({target.x, target.y, target.z})) return false;
+    if (BuildingManager::Instance->HasVoxelBuilding(target)) return false;
 
     const Standing standing(player, target);
     const int block = item.Info.MetaInfo;

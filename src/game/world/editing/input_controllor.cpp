@@ -216,7 +216,7 @@ bool InputControllor::BuildBuildingBlock() {
         blockRaycastHits_, [](Vector3i cell) { return VoxelAt(cell).type().state == BlockState::Building; });
     if (site == blockRaycastHits_.end()) return false;
 
-    const Int3 cell(site->x, site->y, site->z);
+    const Vector3i cell = *site;
     BuildingManager& buildings = *BuildingManager::Instance;
     if (const int built = buildings.PlaceBuildingBlock(cell, buildings.Find(cell))) BlockDef::Get(built).PlayPutSound();
     return true;
