@@ -21,7 +21,7 @@ public:
 
     ItemInfo Info;
 
-    explicit Item(ItemInfo info = {}) : Info(std::move(info)) {}
+    explicit Item(ItemInfo info) : Info(std::move(info)) {}
     virtual ~Item() = default;
 
     // Reads what ToString writes: a plain block id, or "Kind-payload". Anything else is the hand. Throws FormatError

@@ -12,7 +12,7 @@
 #include "game/creatures/actors/creature.h"
 #include "game/world/voxel/vector3i.h"
 
-class BuildingInstance;
+struct BuildingInstance;
 class Equip;
 class PlayerEquip;
 class PlayerMounts;
