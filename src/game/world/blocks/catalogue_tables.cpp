@@ -57,7 +57,8 @@ std::vector<NativeMesh::MeshInfo> NativeMesh::LoadPackaged() {
         switch (const Kind kind = row.Choice("kind", kKinds)) {
             case Kind::Mesh: model.meshData = MeshRoundCellCentre(source); break;
             case Kind::Template: model.sceneTemplate = Template::Load(source); break;
-            default: model.sceneTemplate = {model.Name, [kind, source](Object& root) { BuildProp(root, kind, source); }};
+            default:
+                model.sceneTemplate = {model.Name, [kind, source](Object& root) { BuildProp(root, kind, source); }};
         }
     }
     return models;

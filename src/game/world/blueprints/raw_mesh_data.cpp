@@ -3,7 +3,10 @@
 #include "engine/render/mesh.h"
 
 RawMeshData::RawMeshData(const Mesh& mesh)
-    : vertices(mesh.Data().positions), uvs(mesh.Data().uvs), allIndices(mesh.Data().parts), normal(mesh.Data().normals) {
+    : vertices(mesh.Data().positions),
+      uvs(mesh.Data().uvs),
+      allIndices(mesh.Data().parts),
+      normal(mesh.Data().normals) {
     uvs.resize(vertices.size());
 }
 

@@ -18,7 +18,8 @@ std::optional<std::string_view> Refusal(Vec3 point) {
 
 bool AllowsOrExplains(Vec3 point) {
     const auto refusal = Refusal(point);
-    if (refusal && InputControllor::Instance) FloatNotify::ShowNotify(*refusal, InputControllor::Instance->inputPosition());
+    if (refusal && InputControllor::Instance)
+        FloatNotify::ShowNotify(*refusal, InputControllor::Instance->inputPosition());
     return !refusal;
 }
 

@@ -90,7 +90,8 @@ void MoveSavePoint(Player& player, Vector3i cell) {
 
 void CountRemoval() {
     // TODO: once they exist, QuestManager's AddAchievementProgress(RecoverBlock, 1, true) and
-    // AddDailyQuestProgress(RecoverBlock, 1), KRVAchievement's AddProgress(RecoverBlock), then QuestManager's SaveData()
+    // AddDailyQuestProgress(RecoverBlock, 1), KRVAchievement's AddProgress(RecoverBlock), then QuestManager's
+    // SaveData()
     Sounds::PlayOneShot("system_delete", 0.5f);
 }
 
@@ -139,7 +140,8 @@ bool CubeSelector::AimLiquid(int liquid) {
 
 bool CubeSelector::UseItem(Player& player, Item& item) {
     const std::string& type = item.Info.Type;
-    if (type == "Item" || block_id::IsAttachedItem(item.Info.MetaInfo)) return AddItem(player, item, position_ + Direct);
+    if (type == "Item" || block_id::IsAttachedItem(item.Info.MetaInfo))
+        return AddItem(player, item, position_ + Direct);
     if (type == "Block" || type == "Egg") return AddBlock(player, item);
     // An animal neither decorates a house nor moves the cursor.
     if (type == "Animal") AddAnimal(player, item, position_ + Direct);

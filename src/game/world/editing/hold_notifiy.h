@@ -1,5 +1,5 @@
-// Times a long press on a block or an item, shows its progress under the finger, and acts when it is complete. While the
-// finger stays down, it goes on to whatever lies behind.
+// Times a long press on a block or an item, shows its progress under the finger, and acts when it is complete. While
+// the finger stays down, it goes on to whatever lies behind.
 #pragma once
 
 #include <optional>

@@ -67,7 +67,8 @@ CursorBox BoxOfItem(const Vantrel::Item& item, const MeshRenderer& model) {
         const Bounds& stick = model.mesh->GetBounds();
         return {model.object.ToWorld(stick.Center()) - origin, stick.Size() + kCursorMargin, model.object.Rotation()};
     }
-    if (Vec3 center; item.GetCenter(center)) return {center, glm::abs(item.object.Rotation() * item.size) + kCursorMargin};
+    if (Vec3 center; item.GetCenter(center))
+        return {center, glm::abs(item.object.Rotation() * item.size) + kCursorMargin};
     const Bounds room = model.WorldBounds();
     return {room.Center() - origin, room.Size() + kCursorMargin};
 }

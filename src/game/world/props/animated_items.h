@@ -30,7 +30,8 @@ private:
     void AtEnable() override;
 };
 
-// A cube that looks like another kind of block. Each frame shows the next tiles to the right, and in the end it is gone.
+// A cube that looks like another kind of block. Each frame shows the next tiles to the right, and in the end it is
+// gone.
 class AnimationBlock : public FrameAnimatedItem {
 public:
     int refDefId = 0;

@@ -42,8 +42,8 @@ void BuildTorch(Object& root) {
 void AddSheet(Object& root, std::string name, std::vector<Vec3> corners) {
     MeshData sheet{.positions = std::move(corners), .parts = {{0, 1, 2, 2, 3, 0}}};
     sheet.ComputeNormals();
-    const auto material =
-        Material::Create({.pass = Pass::Cutout, .texture = Resources::Load<Texture>("blocks/atlas"), .sides = Sides::Both});
+    const auto material = Material::Create(
+        {.pass = Pass::Cutout, .texture = Resources::Load<Texture>("blocks/atlas"), .sides = Sides::Both});
     root.AddChild(std::move(name)).Add<MeshRenderer>(Mesh::Create(std::move(sheet)), material).castsShadows = false;
 }
 
@@ -93,7 +93,8 @@ void BuildCampfire(Object& root) {
     fire.isLoop = true;
     fire.frame = 0.12f;
     fire.frameCount = kFlameFrames;
-    for (int i = 0; i < kFlameFrames; ++i) fire.fireText.push_back(Resources::Load<Texture>(fmt::format("blocks/flame_{}", i)));
+    for (int i = 0; i < kFlameFrames; ++i)
+        fire.fireText.push_back(Resources::Load<Texture>(fmt::format("blocks/flame_{}", i)));
     fire.fireMat = Material::Create({.shader = "unlit", .pass = Pass::Cutout, .sides = Sides::Both});
 
     MeshData flames;

@@ -24,7 +24,9 @@ VantrelEnvironment& Voxels() { return *VantrelEnvironment::instance; }
 // It is the same in the air as in rock.
 float LossPerStep() { return 0.225f + (Random::Range(3, 5) / 5.0f + 0.3f) * kStep; }
 
-bool GivesWay(Voxel voxel) { return voxel.hasContent && voxel.type().state != BlockState::Building && !voxel.hasWater(); }
+bool GivesWay(Voxel voxel) {
+    return voxel.hasContent && voxel.type().state != BlockState::Building && !voxel.hasWater();
+}
 
 void ReturnEggToStock(const VoxelCell& cell) {
     const Ref<VoxelPlaceholder> holder = Voxels().GetVoxelPlaceholder(*cell.chunk, cell.voxelIndex);
@@ -99,7 +101,8 @@ void TNTBlock::CheckRay(Vec3 center, Vec3 ray, float intensity) {
 
 void TNTBlock::ContinueExplosion() {
     std::map<Vector2i, std::vector<Vector3i>> columns;
-    for (const Vector3i cell : std::exchange(destroyedBlocksPositions_, {})) columns[ColumnOfCell(cell)].push_back(cell);
+    for (const Vector3i cell : std::exchange(destroyedBlocksPositions_, {}))
+        columns[ColumnOfCell(cell)].push_back(cell);
     for (const auto& [column, cells] : columns) {
         for (const Vector3i cell : cells) BlowAway(cell);
         Voxels().SaveGameBinary(column);
