@@ -2,6 +2,7 @@
 // scene.
 
 #include "engine/scene/scene.h"
+#include "game/ads/ads_helper_template.h"
 #include "game/ads/ads_process_cb.h"
 #include "game/services/services_template.h"
 #include "game/startup/device/game_helper.h"
@@ -21,6 +22,7 @@ void BuildStartUpScene(Object& stage) {
     queues.Add<AdsProcessCB>();
     AddServices(services);
     services.AddChild(std::string(platform::kDeviceMessageReceiver)).Add<GameHelper>();
+    AddAdsHelper(services);
     services.AddChild("SocialHelper").Add<SocialHelper>();
 }
 

@@ -35,7 +35,7 @@ public:
     // Variants of the configuration, under the campaigns that they are for. One may be currConfig itself.
     using ConfigVariants = OrderedMap<std::string, std::shared_ptr<ObjectAdsCf>>;
 
-    enum Format { kBanner, kInterstitial, kRewarded };
+    enum Kind { kBanner, kInterstitial, kRewarded };
 
     static inline Ref<AdsHelper> Instance;
     // A full-screen ad has been shown: kInterstitial or kRewarded.
@@ -131,6 +131,8 @@ public:
     void removeAdsWithTimeInterval(int timeIntervalInHour, std::function<void(bool)> result);
     void checkRemoveAdsInterval();
     bool isDisableAds(int format) const;
+    // For a region without ads: from now on, every show and load is refused.
+    void RefuseAllAds();
     int cfStatusRemoveAdsInterval = 1;
 
     // ---- Configuration
@@ -239,9 +241,12 @@ private:
     void AtPause(bool paused) override;
 
     void RegisterAdapters();
+    std::vector<AdsBase*> Adapters() const;
     Routine loadStart();
+    void TakeDownAds();
 
     OrderedMap<std::string, AdCfPlacement> listAdCf;
+    bool refusesAll_ = false;
     std::unique_ptr<Removal> removal_;
     std::unique_ptr<StepLists> lists_;
     std::unique_ptr<Banners> banners_;

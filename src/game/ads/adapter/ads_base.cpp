@@ -36,8 +36,10 @@ AdsBase::FullPlacement LookupFull(const AdPlacements<AdPlacementFull>& dic, cons
 
 }  // namespace
 
-std::string WithPlacementPrefix(std::string_view prefix, std::string_view placement) {
-    return placement.starts_with(prefix) ? std::string(placement) : Concat(prefix, placement);
+std::string WithPlacementPrefix(std::string_view prefix, std::string_view placement, std::string_view replaced) {
+    if (placement.starts_with(prefix)) return std::string(placement);
+    if (!replaced.empty() && placement.starts_with(replaced)) return ReplaceAll(placement, replaced, prefix);
+    return Concat(prefix, placement);
 }
 
 void AdsBase::ReadBuiltInIds(std::string_view section) {
@@ -97,8 +99,7 @@ AdsBase::FullPlacement AdsBase::getPlGift(Name placement) {
 }
 
 AdsBase::FullPlacement AdsBase::getPlOpenAd(Name placement) {
-    const std::string key = placement.starts_with("full_") ? ReplaceAll(placement, "full_", "openad_")
-                                                           : WithPlacementPrefix("openad_", placement);
+    const std::string key = WithPlacementPrefix("openad_", placement, "full_");
     return Lookup(dicPLOpenAd, placement, {key, PLOpenDefault});
 }
 

@@ -238,5 +238,6 @@ private:
     void RememberId(std::string& id, std::string_view format, const std::string& adid);
 };
 
-// The name with its format's prefix, such as "gift_", unless it already begins with it.
-std::string WithPlacementPrefix(std::string_view prefix, std::string_view placement);
+// The name with its format's prefix, such as "gift_", unless it already begins with it. In a name that begins with
+// `replaced`, the prefix takes the place of every occurrence of that.
+std::string WithPlacementPrefix(std::string_view prefix, std::string_view placement, std::string_view replaced = {});

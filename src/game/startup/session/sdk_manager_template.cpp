@@ -18,19 +18,20 @@ Object& AddCanvas(Object& root, std::string name, int order) {
     return ui::MakeCanvas(root.AddChild(std::move(name)), {.order = order});
 }
 
-Object& BuildWaitOverlay(Object& host) {
-    auto overlay = ui::Shade(host, "PopupShowFirstAds", theme::Dusk.WithAlpha(0.85f)).Hidden();
+}  // namespace
+
+Object& BuildWaitOverlay(Object& host, std::string name) {
+    auto overlay = ui::Shade(host, std::move(name), theme::Dusk.WithAlpha(0.85f)).Hidden();
     ui::Icon(overlay, "Spinner", "sprites/scenery/spinner", 112).Pin(ui::Center, 0, 24).GetObject().Add<Spinner>();
     // The second child, which a purchase hides.
     ui::Label(overlay, "AdNotice", theme::Title, "A short ad is on its way...").Pin(ui::Center, 0, -80);
     return overlay;
 }
 
-}  // namespace
-
 void BuildSDKManager(Object& root) {
     auto& manager = root.Add<SDKManager>();
     manager.CanvasLoading = AddCanvas(root, "CanvasLoading", canvas_order::kSplash);
-    manager.PopupShowFirstAds = BuildWaitOverlay(AddCanvas(root, "CanvasPopups", canvas_order::kStartUpPopups));
+    manager.PopupShowFirstAds =
+        BuildWaitOverlay(AddCanvas(root, "CanvasPopups", canvas_order::kStartUpPopups), "PopupShowFirstAds");
     manager.canvasUpdate = AddCanvas(root, "CanvasUpdate", canvas_order::kUpdatePopup);
 }
