@@ -27,9 +27,6 @@ constexpr int kResolutionPercent = 85;
 constexpr int kFramesPerSecond = 60;
 constexpr int kLeastFreeMegabytes = 50;
 
-// The menu takes the middle 720 pixels, and a banner 320 dp.
-bool MenuHasRoomForBanner() { return SdkUtil::isiPad() || 160 / Display::Dpi() * (Display::Width() - 720) > 320; }
-
 // Helps to find out why a native ad takes no clicks.
 void PhysicNativeAds() {
     const Ref<Camera> camera = ApplicationManager::GetCamera();
@@ -66,7 +63,7 @@ void ApplicationManager::OnShowWelcome() {
     startup_ads::HideBanner();
     // First, so that the menu and the banner are fitted to the turned screen.
     Display::SetOrientation(Orientation::Landscape);
-    if (MenuHasRoomForBanner()) startup_ads::ShowTopBanner();
+    if (SdkUtil::HasRoomForBanner()) startup_ads::ShowTopBanner();
     // TODO: ScreenManager::ShowScreen<UIWellcome>();
     Atmosphere::fog.on = true;
 }

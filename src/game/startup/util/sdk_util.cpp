@@ -88,6 +88,8 @@ bool SdkUtil::isiPad() {
     return shortSide > 0 && static_cast<float>(longSide) / shortSide < kTabletAspect;
 }
 
+bool SdkUtil::HasRoomForBanner() { return isiPad() || 160 / Display::Dpi() * (Display::Width() - 720) > 320; }
+
 bool SdkUtil::isDevicesStrong() {
     const int64_t bytes = int64_t{sysconf(_SC_PHYS_PAGES)} * sysconf(_SC_PAGESIZE);
     return bytes >> 20 >= kStrongMemoryMegabytes;

@@ -52,6 +52,8 @@ public:
 
     // Whether the screen is shaped like a tablet's.
     static bool isiPad();
+    // Whether a banner of 320 dp fits beside the 720 pixels that the interface needs.
+    static bool HasRoomForBanner();
     static bool isDevicesStrong();
     // 0 when the platform does not tell.
     static int getAndroidBuildVersion();

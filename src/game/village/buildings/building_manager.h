@@ -98,7 +98,7 @@ private:
 
     static void LoadBuildingCube(BuildingInstance& building);
     void PlaceBuilding(const BuildingPtr& building, bool isFinish);
-    static void OnFinishBuilding(const BuildingPtr& building);
+    void OnFinishBuilding(const BuildingPtr& building);
     void UpdateNearBuilding();
 
     struct NamePair {

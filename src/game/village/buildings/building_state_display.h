@@ -12,8 +12,8 @@ public:
     static constexpr float maxDist = 130;
 
     // Set by the template.
-    Ref<ui::BarWidget> progressBar;
-    Ref<ui::Text> totalBlock, finishCost;
+    Ref<ui::BarWidget> progressBar;  // reads "built / all"
+    Ref<ui::Text> finishCost;
 
     // When set, it is shown in place of the nearest site.
     BuildingPtr buildingInstance;
@@ -37,7 +37,6 @@ private:
     void AtEnable() override;
     void AtDisable() override;
     BuildingPtr SiteToShow() const;
-    void Redraw(const BuildingInstance& site);
 
     int cost_ = 0;
     bool activeRecursively_ = false;

@@ -15,7 +15,6 @@ public:
     Ref<ui::Image> priceIcon;
     Ref<Object> areText;  // says that it is owned
     Ref<ui::ButtonWidget> buyBtn;
-    Ref<Object> displayer;  // in the world, at the middle of the house
     Ref<Camera> viewCamera;
     Ref<Object> confetti;
 

@@ -54,6 +54,7 @@ public:
 
 private:
     void Load();
+    int CountOf(const Item& item) const;
     static void OnNoItem(const Item& item);
 
     int fillCount_;

@@ -18,6 +18,8 @@ public:
 
     // Loads the slots.
     Equip();
+    Equip(const Equip&) = delete;
+    Equip& operator=(const Equip&) = delete;
 
     const Slot& operator[](int slot) const { return items_.at(slot); }
     // Ends building mode. An item lies in one slot only, so any other that holds it is emptied.
@@ -31,8 +33,6 @@ public:
     Slot OnHandItem() const;
 
 private:
-    // False when the slot held that already.
-    bool Put(int slot, Slot item);
     void Save() const;
 
     std::array<Slot, kSlots> items_;

@@ -1,0 +1,188 @@
+#include "game/village/stock/backpack.h"
+
+#include "base/clock.h"
+#include "base/files.h"
+#include "base/log.h"
+#include "base/text.h"
+#include "game/creatures/items/item_kinds.h"
+#include "game/creatures/items/ui_buy_item.h"
+#include "game/screens/bag/block_offers.h"
+#include "game/startup/pages/popup_manager.h"
+#include "game/startup/settings/player_prefs_util.h"
+#include "game/startup/settings/pref.h"
+#include "game/startup/util/sdk_util.h"
+#include "game/world/blocks/block_def.h"
+#include "game/world/blocks/block_ids.h"
+#include "game/world/environment/vantrel_environment.h"
+
+namespace {
+
+constexpr int kFillCount = 300;
+constexpr int kReducedFillCount = 150;
+// Installs made by this version or an earlier one always get the full count.
+constexpr int kLastGenerousVersion = 38;
+constexpr int kSpecialDivisor = 30;
+constexpr int kFirstSpecialBlock = 105, kLastSpecialBlock = 182;
+
+constexpr int kSlices = 6;
+constexpr int kSliceLength = BlockDef::NumFillBlocks / kSlices;
+
+constexpr size_t kFileLength = BlockDef::NumOfBlocks * Backpack::CountByteBlock;
+
+size_t CountAt(int id) { return static_cast<size_t>(id) * Backpack::CountByteBlock; }
+size_t FillTimeAt(int id) { return CountAt(id) + sizeof(int16_t); }
+
+std::filesystem::path StockFile() {
+    return std::filesystem::path(VantrelEnvironment::GetPathDataSave()) / "BlockData.dat";
+}
+
+int BaseFillCount() {
+    const bool isRecentInstall = Pref::GetInt("mem_ver_app_ins", SdkUtil::kAppVersion) > kLastGenerousVersion;
+    return isRecentInstall && PlayerPrefsUtil::IsClaim150Block() ? kReducedFillCount : kFillCount;
+}
+
+// Furniture and the like, which is bought piece by piece.
+bool IsForSale(int id) {
+    const Ref<VoxelDefinition> definition = BlockDef::GetDefinition(id);
+    return id >= BlockDef::NumFillBlocks && definition && definition->sceneTemplate;
+}
+
+template <class Kind>
+bool Is(const Item& item) {
+    return dynamic_cast<const Kind*>(&item) != nullptr;
+}
+
+template <class Popup, class Kind>
+void Offer(const Item& item) {
+    PopupManager::ShowPopup<Popup>({}, {}, /*overlay=*/true).SetItem(std::make_shared<Kind>(item.Info));
+}
+
+void ReportUse(const Item& item) {
+    if (Is<BlockItem>(item)) {
+        // TODO: add 1 to the daily quest, the achievement and the city chain's UseBlock, and save the quests
+    } else if (Is<AnimalItem>(item)) {
+        // TODO: add 1 to the achievement Animal and the city chain's UseAnimal, and save the quests
+    }
+}
+
+}  // namespace
+
+Backpack& Backpack::Instance() {
+    static Backpack instance;
+    return instance;
+}
+
+Backpack::Backpack() : fillCount_(BaseFillCount()) {
+    NoItem.Add(Owner::Forever(), OnNoItem);
+    Load();
+}
+
+void Backpack::Load() {
+    const bool isNew = !FileExists(StockFile());
+    if (!isNew) blockData_ = ReadFileBytes(StockFile());
+    // What a short file lacks reads as none left and long overdue, so the next sweep restores it.
+    blockData_.resize(kFileLength);
+    if (!isNew) return;
+
+    const int64_t now = Clock::UnixSeconds();
+    for (int id = 0; id < BlockDef::NumOfBlocks; ++id) {
+        SetBlockCount(id, GetDefBlockCount(id));
+        SetBlockFillTime(id, now);
+    }
+    // At once, since the next run may first ask for the stock in the menu, where there is no table to count by.
+    Save();
+}
+
+void Backpack::Save() const { ReplaceFile(StockFile(), blockData_); }
+
+int Backpack::GetBlockCount(int id) const { return LoadNumber<int16_t>(blockData_, CountAt(id), ByteOrder::Big); }
+
+void Backpack::SetBlockCount(int id, int count) {
+    StoreNumber<int16_t>(blockData_, CountAt(id), count, ByteOrder::Big);
+    BlockCountChanged.Raise(id, count);
+}
+
+int64_t Backpack::GetBlockFillTime(int id) const {
+    return LoadNumber<int64_t>(blockData_, FillTimeAt(id), ByteOrder::Big) + FillSecond;
+}
+
+void Backpack::SetBlockFillTime(int id, int64_t seconds) {
+    StoreNumber<int64_t>(blockData_, FillTimeAt(id), seconds, ByteOrder::Big);
+}
+
+bool Backpack::IsSpecialBlock(int id) {
+    return (id >= kFirstSpecialBlock && id <= kLastSpecialBlock) ||
+           (id >= block_id::kFire && id <= block_id::kBounce) || id == block_id::kTeleport;
+}
+
+int Backpack::GetDefBlockCount(int id) const {
+    if (id < 0 || id >= BlockDef::NumOfBlocks) {
+        const std::out_of_range error("no such block");
+        Log::Error(Concat("------", id, "----", error.what()));
+        throw error;
+    }
+    if (IsForSale(id)) return 0;
+    return IsSpecialBlock(id) ? fillCount_ / kSpecialDivisor : fillCount_;
+}
+
+void Backpack::FillBlock() {
+    const int64_t now = Clock::UnixSeconds();
+    const bool isLastSlice = countCheckFillBlock_ == kSlices - 1;
+    const int first = countCheckFillBlock_ * kSliceLength;
+    const int end = isLastSlice ? BlockDef::NumFillBlocks : first + kSliceLength;
+    for (int id = first; id < end; ++id) {
+        // A count above the default is brought down to it as well.
+        if (GetBlockCount(id) == GetDefBlockCount(id) || GetBlockFillTime(id) > now) continue;
+        SetBlockFillTime(id, now);
+        SetBlockCount(id, GetDefBlockCount(id));
+        isDataChange_ = true;
+    }
+    countCheckFillBlock_ = (countCheckFillBlock_ + 1) % kSlices;
+    if (isLastSlice && std::exchange(isDataChange_, false)) Save();
+}
+
+void Backpack::Fill(int id, int amount) {
+    SetBlockCount(id, amount == kDefaultAmount ? GetDefBlockCount(id) : amount);
+    Save();
+}
+
+int Backpack::CountOf(const Item& item) const {
+    return Is<BlockItem>(item) ? GetBlockCount(item.Info.MetaInfo) : Pref::GetInt(item.Info.MetaInfoStr);
+}
+
+bool Backpack::UseItem(const Item& item, int use) {
+    const int left = CountOf(item) - use;
+    if (left < 0) {
+        NoItem.Raise(item);
+        return false;
+    }
+    SetItemCount(item, left);
+    ReportUse(item);
+    return true;
+}
+
+void Backpack::SetItemCount(const Item& item, int count) {
+    if (Is<BlockItem>(item)) {
+        SetBlockCount(item.Info.MetaInfo, count);
+        Save();
+    } else {
+        Pref::SetInt(item.Info.MetaInfoStr, count);
+        ItemCountChanged.Raise(item, count);
+    }
+}
+
+int Backpack::CheckItem(const Item* item) {
+    if (!item || !(Is<BlockItem>(*item) || Is<AnimalItem>(*item) || Is<PlantItem>(*item))) return 0;
+    const int count = CountOf(*item);
+    if (count == 0) NoItem.Raise(*item);
+    return count;
+}
+
+void Backpack::OnNoItem(const Item& item) {
+    if (Is<AnimalItem>(item)) return Offer<UIBuyAnimal, AnimalItem>(item);
+    if (Is<EggItem>(item)) return Offer<UIBuyEgg, EggItem>(item);
+    if (Is<PlantItem>(item)) return Offer<UIBuyPlant, PlantItem>(item);
+    if (!Is<BlockItem>(item)) return;
+    if (IsForSale(item.Info.MetaInfo)) return Offer<UIBuyBlock, BlockItem>(item);
+    Offer<UIRefillBlock, BlockItem>(item);
+}

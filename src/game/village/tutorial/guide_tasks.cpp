@@ -1,0 +1,181 @@
+#include "game/village/tutorial/guide_tasks.h"
+
+#include <algorithm>
+
+#include "engine/scene/object.h"
+#include "engine/scene/time.h"
+#include "game/creatures/camera/person_camera.h"
+#include "game/creatures/player/player.h"
+#include "game/creatures/player/player_controller.h"
+#include "game/screens/hud/ui_in_game.h"
+#include "game/screens/hud/ui_tutorial.h"
+#include "game/startup/pages/popup_manager.h"
+#include "game/village/building_screens/building_detail.h"
+#include "game/village/building_screens/ui_building.h"
+#include "game/village/building_screens/ui_building_node.h"
+#include "game/village/buildings/building_manager.h"
+#include "game/village/stock/equip.h"
+#include "game/world/editing/cube_selector.h"
+#include "game/world/editing/input_controllor.h"
+#include "game/world/environment/vantrel_environment.h"
+#include "game/world/game_utils.h"
+#include "game/world/item.h"
+
+namespace {
+
+// Places on the village green.
+constexpr Vec3 kEggOffset{2.5f, 0, 0.5f};  // from the player
+constexpr float kGreenHeight = 27.5f;
+constexpr Vector3i kWorkshopFrom{439, 28, 595}, kWorkshopTo{444, 33, 601};
+constexpr int kWorkshopRotation = 180;
+constexpr Vec3 kWellSpot{429, 29, 603};
+
+constexpr float kLookAtWorkshopSeconds = 1;
+// The catalogue opens on this entry, so that choosing the well is a change.
+constexpr size_t kFirstShownEntry = 3;
+
+void SetPlayerFree(bool free) {
+    if (PersonCamera::Instance) PersonCamera::Instance->fixedRotation = !free;
+    // TODO: NpcManager::interactEnable = free; once it exists
+}
+
+void SetHudFree(bool free) {
+    if (!UIInGame::Instance) return;
+    UIInGame::Instance->SetControlState(free);
+    UIInGame::Instance->SetFunctionButtonState(free);
+}
+
+void HideHint() {
+    if (const Ref<UITutorial> hint = PopupManager::FindOpen<UITutorial>()) hint->Hide();
+}
+
+bool IsHatchingPopupOpen() {
+    // TODO: return PopupManager::HasPopup<UIHatchingAnimal>(); once it exists
+    return false;
+}
+
+bool IsCatalogueOpen() { return PopupManager::HasPopup<UIBuilding>(); }
+
+}  // namespace
+
+// ---- The egg
+
+void PlaceRemoveBlockTask::Play() {
+    GuideTask::Play();
+    added_ = false;
+    SetHudFree(false);
+    UIInGame::Instance->SetBackState(false);
+    SetPlayerFree(false);
+    CubeSelector::BlockAdded.Add(this, &PlaceRemoveBlockTask::OnBlockAdded);
+    Start(CheckPlaceAndRemove());
+}
+
+Routine PlaceRemoveBlockTask::CheckPlaceAndRemove() {
+    target->SetActive(true);
+    CubeSelector::EnableClick = true;
+    co_await NextFrame();
+
+    const Vec3 feet = GameUtils::ObjectToWorld(Player::Instance->object.Position());
+    const Vec3 ground = WithY(feet + kEggOffset, kGreenHeight), egg = ground + kUp;
+    PointAt(ground, "<color=#FF9900>Set</color> a egg here!", {0, 80});
+    co_await WatchTargetUntil([this] { return added_; });
+    HideHint();
+
+    Player::Instance->Equip->Set(0, Item::FromString("1"));
+    PointAt(egg, "<color=#FF9900>Check</color> a egg here!", {0, -25});
+    // A long press puts the egg back into the bag, and then there is nothing left to tap.
+    const auto isEggGone = [egg] { return !VantrelEnvironment::instance->GetVoxel(egg).hasContent; };
+    co_await WatchTargetUntil([isEggGone] { return IsHatchingPopupOpen() || isEggGone(); });
+    HideHint();
+    co_await WatchTargetUntil([] { return !IsHatchingPopupOpen(); });
+    Finish();
+}
+
+Routine PlaceRemoveBlockTask::WatchTargetUntil(std::function<bool()> done) {
+    while (!done()) {
+        Player::Instance->LookAt(target->Position(), /*isSmooth=*/true);
+        co_await NextFrame();
+    }
+}
+
+void PlaceRemoveBlockTask::PointAt(Vec3 point, const std::string& desc, Vec2 hand) {
+    InputControllor::Instance->SetSelectorPosition(point);
+    target->SetPosition(point);
+    PopupManager::ShowPopup<UITutorial>({}, {}, /*overlay=*/true).Initialized(desc, hand);
+}
+
+void PlaceRemoveBlockTask::OnBlockAdded() {
+    added_ = true;
+    CubeSelector::EnableClick = false;
+    CubeSelector::EnableHold = true;
+    CubeSelector::BlockAdded.Remove(this);
+}
+
+void PlaceRemoveBlockTask::Kill() {
+    CubeSelector::FixedPosition = false;
+    CubeSelector::EnableClick = CubeSelector::EnableHold = true;
+    CubeSelector::BlockAdded.Remove(this);
+    SetPlayerFree(true);
+}
+
+void PlaceRemoveBlockTask::Finish() {
+    target->SetActive(false);
+    Kill();
+    SetHudFree(true);
+    UIInGame::Instance->SetBackState(true);
+
+    const BuildingPtr site = BuildingManager::Instance->Add(kWorkshopFrom, kWorkshopTo, kWorkshopRotation,
+                                                            *BuildingManager::Entry("WorkShop"),
+                                                            /*isFinish=*/false, /*callStart=*/false);
+    // The hint then starts at the corner that is nearest to the player.
+    std::ranges::reverse(site->BuildingCubes);
+    Start(LockAt((kWorkshopFrom + kWorkshopTo) / 2));
+    GuideTask::Finish();
+}
+
+Routine PlaceRemoveBlockTask::LockAt(Vec3 point) {
+    for (float seconds = 0; seconds < kLookAtWorkshopSeconds; seconds += Time::Delta()) {
+        Player::Instance->LookAt(point, /*isSmooth=*/true);
+        co_await NextFrame();
+    }
+}
+
+// ---- The build button
+
+void ClickBuildingTask::Play() {
+    GuideTask::Play();
+    SetHudFree(false);
+    SetPlayerFree(false);
+    PlayerController::Instance->UnInteraction();
+    Start(Lead());
+}
+
+Routine ClickBuildingTask::Lead() {
+    co_await NextFrame();
+    UIInGame::Instance->ShowBuildTutorial("<color=#FF9900>Click</color> build button!");
+    co_await Until(IsCatalogueOpen);
+
+    const BuildingInfo& first = BuildingManager::Instance->Repertory.Buildings.at(kFirstShownEntry);
+    BuildingManager::MarkSeen(first);
+    BuildingDetail::Instance->SetBuilding(first, /*force=*/false);
+    UIBuildingNode::clickBuildingEvent.Raise(first);
+    Player::Instance->object.SetPosition(kWellSpot);
+    UIBuilding::Instance->ShowSetWellTutorial("<color=#FF9900>Select</color> well house!");
+
+    // The catalogue's build button ends the task at any time, also when it only opens the shop.
+    const auto isOver = [this] { return !IsPlaying() || !IsCatalogueOpen(); };
+    const auto showsWell = [] { return BuildingDetail::Instance->Shown()->GetName() == UIBuildingNode::kWell; };
+    co_await Until([=] { return isOver() || showsWell(); });
+    if (!isOver()) BuildingDetail::Instance->ShowClickBuildTutorial("<color=#FF9900>Click</color> building a house!");
+    co_await Until(isOver);
+
+    UIBuilding::Instance->SetTutorialControl(true);
+    HideHint();
+    Finish();
+}
+
+void ClickBuildingTask::Finish() {
+    SetHudFree(true);
+    SetPlayerFree(true);
+    GuideTask::Finish();
+}
