@@ -23,5 +23,8 @@ public:
     using Maker = std::function<ItemDefinition()>;
 
     explicit ItemRegistration(Maker make) { All().push_back(std::move(make)); }
-    static std::vector<Maker>& All();
+    static std::vector<Maker>& All() {
+        static std::vector<Maker> makers;
+        return makers;
+    }
 };
