@@ -4,6 +4,9 @@
 #include "engine/physics/physics.h"
 #include "engine/scene/object.h"
 #include "game/creatures/player/player_template.h"
+#include "game/village/buildings/building_manager.h"
+#include "game/village/houses/house_manager.h"
+#include "game/village/tutorial/guide.h"
 #include "game/world/block_world.h"
 #include "game/world/blocks/native_mesh.h"
 #include "game/world/blocks/template_manager.h"
@@ -32,12 +35,19 @@ void AddProps(Object& root) {
     Physics::SetLayerMeetsOnly(world_layer::kCoin, ~LayerMask{world_layer::kCoin, world_layer::kProp, "Player"});
 }
 
+void AddVillage(Object& root) {
+    for (std::string_view part : {BuildingManager::kTemplate, HouseManager::kTemplate, Guide::kTemplate}) {
+        Instantiate(part, {.parent = root});
+    }
+}
+
 // Creation hooks run in this order.
 void BuildBlockWorldRoot(Object& root) {
     AddBlockWorld(root);
     AddProps(root);
     AddEditing(root);
     root.AddChild("Weather", Template::Load(WeatherController::kTemplate));
+    AddVillage(root);
     AddPlayer(root);
 }
 

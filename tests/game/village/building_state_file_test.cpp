@@ -26,7 +26,12 @@ TEST_F(BuildingStateFileTest, ARecordHasItsFixedLayout) {
     const BuildingInstance well{
         .Name = "Well", .From = {-2, 28, 300}, .To = {1, 33, 304}, .RestBlocks = 258, .Rotation = 270, .Free = true};
     const Bytes record = BuildingStateFile::BuildingToByteArray(well);
-    EXPECT_EQ(ToHex(record), "0457656c6c" + std::string(90, '0') + "0e01" "01" "0201" "feff1c002c01" "010021003001");
+    EXPECT_EQ(ToHex(record), "0457656c6c" + std::string(90, '0') +
+                                 "0e01"
+                                 "01"
+                                 "0201"
+                                 "feff1c002c01"
+                                 "010021003001");
 
     const BuildingPtr read = BuildingStateFile::ByteArrayToBuilding(record, 0);
     EXPECT_EQ(BuildingStateFile::BuildingToByteArray(*read), record);

@@ -28,7 +28,9 @@ TEST_F(EquipTest, LoadingMendsBadSlotsAndWritesNothing) {
 TEST_F(EquipTest, AnItemLiesInOneSlotOnly) {
     Equip equip;
     std::string changes;
-    equip.EquipChanged.Add(Owner::Forever(), [&](int slot, const Equip::Slot& item) { changes += Concat(slot, "=", item->ToString(), " "); });
+    equip.EquipChanged.Add(Owner::Forever(), [&](int slot, const Equip::Slot& item) {
+        changes += Concat(slot, "=", item->ToString(), " ");
+    });
 
     equip.Set(2, Item::FromString("5"));
     equip.Set(2, Item::FromString("5"));

@@ -6,7 +6,8 @@
 namespace {
 
 TEST(TeleportConfig, ThePriceRisesBetweenTheTwoRanges) {
-    for (const auto& [distance, price] : {std::pair(50, 100), {100, 100}, {101, 102}, {450, 550}, {800, 1000}, {900, 1000}}) {
+    for (const auto& [distance, price] :
+         {std::pair(50, 100), {100, 100}, {101, 102}, {450, 550}, {800, 1000}, {900, 1000}}) {
         EXPECT_EQ(UIMinimap::TeleportConfig().CalcCost(distance), price) << distance;
     }
 }

@@ -23,7 +23,8 @@ struct Volume {
 };
 
 int IdOf(const std::vector<TableRow>& blocks, const Field& name) {
-    const auto found = std::ranges::find_if(blocks, [&](const TableRow& row) { return row.Text("name") == name.Text(); });
+    const auto found =
+        std::ranges::find_if(blocks, [&](const TableRow& row) { return row.Text("name") == name.Text(); });
     if (found == blocks.end()) name.Fail("there is no block " + name.Text());
     return found->Int("id");
 }
