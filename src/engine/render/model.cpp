@@ -49,9 +49,25 @@ Object& Model::AddTo(Object& parent, std::string childName) const {
     return root;
 }
 
-void Model::AddMergedTo(Object& object) {
+void Model::AddMergedTo(Object& object) { MergedLook().ShowOn(object); }
+
+void Model::ShowMergedOn(MeshRenderer& renderer) {
+    renderer.mesh = MergedLook().mesh;
+    renderer.materials = MergedLook().materials;
+}
+
+void Model::ShowNodeOn(MeshRenderer& renderer, std::string_view node) const {
+    renderer.mesh = nullptr;
+    for (size_t index = 0; index < looks_.size(); ++index) {
+        if (data_.nodes[index].name != node) continue;
+        renderer.mesh = looks_[index].mesh;
+        renderer.materials = looks_[index].materials;
+    }
+}
+
+const Model::Look& Model::MergedLook() {
     if (!merged_.mesh) merged_ = LookOf(data_.Merged());
-    merged_.ShowOn(object);
+    return merged_;
 }
 
 Ref<Mesh> Model::MergedMesh() const {

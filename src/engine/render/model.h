@@ -14,6 +14,7 @@
 
 class Material;
 class Mesh;
+class MeshRenderer;
 class Object;
 class Texture;
 
@@ -31,6 +32,10 @@ public:
     Object& AddTo(Object& parent, std::string childName = {}) const;
     // Gives the object one renderer with the whole rest pose: cheaper, for what is never animated.
     void AddMergedTo(Object& object);
+    // These give a renderer the mesh and materials of the whole rest pose, or of one node without its children. A node
+    // that the model lacks shows nothing.
+    void ShowMergedOn(MeshRenderer& renderer);
+    void ShowNodeOn(MeshRenderer& renderer, std::string_view node) const;
 
     // The rest pose as one mesh with one part, for colliders and for meshing into chunks.
     Ref<Mesh> MergedMesh() const;
@@ -47,6 +52,7 @@ private:
     };
 
     Look LookOf(MeshData mesh) const;
+    const Look& MergedLook();
 
     ModelData data_;
     Bounds bounds_;

@@ -7,6 +7,8 @@
 #include "game/creatures/actors/actor.h"
 
 class PhysicsBody;
+struct Vector3i;
+struct Voxel;
 
 class Creature : public Actor {
 public:
@@ -19,9 +21,14 @@ public:
     virtual void CheckDistance();
 
 protected:
+    // How far above the floor of its cell furniture is looked for.
+    static constexpr float kPropReach = 1.25f;
+
     void AtCreation() override;
     void EachPhysicsStep() override;
 
+    // A block to stand on: no plant, liquid or door.
+    static bool IsFirm(const Voxel& voxel);
     // Whether one of the cells under the feet `carries`. None does unless the feet are level with the top of a cell.
-    bool StandsOn(const std::function<bool(Int3 cell)>& carries) const;
+    bool StandsOn(const std::function<bool(Vector3i cell)>& carries) const;
 };

@@ -1,9 +1,10 @@
 // The figure that outfits fit, for the player, the shop's previews and the city's people.
 #pragma once
 
-#include "base/ref.h"
+#include <string>
 
-class Object;
+#include "engine/scene/template.h"
+
 class PlayerAnim;
 class PlayerEquip;
 class PlayerMounts;
@@ -20,3 +21,7 @@ struct PlayerFigure {
 
 // Adds a child 1 below the parent that is dressed, animated and able to ride. Its mounts become its siblings.
 PlayerFigure AddPlayerFigure(Object& parent);
+
+inline constexpr const char* kMountRootBone = "Model/Body";
+// A model of mounts/ with a file of Clips/Mounts. Once the game has shrunk it, it stands where the figure would.
+Template MountTemplate(const std::string& model, const std::string& clips);

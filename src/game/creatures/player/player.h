@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "base/event.h"
-#include "base/geometry.h"
 #include "game/creatures/actors/creature.h"
 #include "game/world/voxel/vector3i.h"
 
@@ -84,6 +83,7 @@ public:
     // ---- Standing and looking
 
     Vector3i Position() const { return lastPos; }
+    Vector3i CellUnderfoot() const;
     bool CheckGround() override;
     bool IsJumpGround() const;
     bool IsBoostSpeedGround() const;
@@ -95,6 +95,8 @@ public:
     void SetVisible(bool visible);
     // Brings in the creatures round the player.
     void ReloadActor();
+    // Sets up the chests, parked cars and house markers round the viewer.
+    static void UpdateSpots();
 
     // ---- Travelling
 
@@ -119,6 +121,7 @@ private:
 
     Routine StartUp();
     bool HasGroundBelow() const;
+    void StandOn(Vec3 top);
     void PlaceAsVisitor();
     void PlaceAtHome();
     void LoadSavePoint();
@@ -128,7 +131,6 @@ private:
     void LoadTeleportPoints();
     void SaveTeleportPoints() const;
     void ReactToGround();
-    void MoveBefore(const Bounds& building, int rotation, int dist);
 
     Vector3i lastCullAnimal_;
     float movedSeconds_ = 0;  // since the pose was saved

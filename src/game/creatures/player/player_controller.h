@@ -136,6 +136,7 @@ private:
     void AtCreation() override;
     void AtStart() override;
     void EachPhysicsStep() override;
+    void AtDestruction() override;
 
     Vec2 GetInput();
     void Push(Vec2 input);

@@ -1,0 +1,22 @@
+#include "game/village/catalogue/catalogue_entry.h"
+
+#include "base/table.h"
+#include "engine/scene/resources.h"
+
+namespace {
+
+constexpr std::pair<std::string_view, BuyType> kBuyTypes[] = {
+    {"None", BuyType::None}, {"Trade", BuyType::Trade}, {"Iap", BuyType::Iap}, {"Ads", BuyType::Ads}};
+constexpr std::pair<std::string_view, RES_type> kCurrencies[] = {{"GOLD", RES_type::GOLD},
+                                                                 {"CRYSTAL", RES_type::CRYSTAL}};
+
+}  // namespace
+
+CatalogueEntry CatalogueEntry::Read(const TableRow& row) {
+    return {row.Text("name"), row.Text("art"), row.Choice("buy", kBuyTypes), row.Choice("currency", kCurrencies),
+            row.Int("price")};
+}
+
+std::vector<TableRow> CatalogueEntry::PackagedRows(std::string_view path) {
+    return TableRow::ParseAll(Resources::Text(path).value(), path);
+}

@@ -1,0 +1,37 @@
+#include "game/village/catalogue/equipment_data.h"
+
+#include "base/table.h"
+#include "engine/render/model.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/resources.h"
+
+namespace {
+
+EquipmentData ReadPackaged() {
+    std::vector<std::pair<std::string_view, EquipType>> types;
+    for (EquipType type : kEquipTypes) types.emplace_back(NameOf(type), type);
+
+    EquipmentData data;
+    for (const TableRow& row : CatalogueEntry::PackagedRows("catalogue/outfits.csv")) {
+        data.allEquipments.push_back({CatalogueEntry::Read(row), row.Int("id"), row.Choice("type", types)});
+    }
+    return data;
+}
+
+}  // namespace
+
+Ref<Model> Equipment::model() const { return Model::Load("outfits/" + art); }
+
+Ref<Sprite> Equipment::icon() const { return Resources::Load<Sprite>("sprites/outfits/" + art); }
+
+const EquipmentData& EquipmentData::Packaged() {
+    static const EquipmentData data = ReadPackaged();
+    return data;
+}
+
+const Equipment* EquipmentData::Find(EquipType type, int id) const {
+    for (const Equipment& piece : allEquipments) {
+        if (piece.equipType == type && piece.id == id) return &piece;
+    }
+    return nullptr;
+}

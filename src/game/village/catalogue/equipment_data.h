@@ -1,0 +1,26 @@
+// The catalogue of outfit pieces and guns.
+#pragma once
+
+#include "base/ref.h"
+#include "game/creatures/figure/equip_type.h"
+#include "game/village/catalogue/catalogue_entry.h"
+
+class Model;
+class Sprite;
+
+struct Equipment : CatalogueEntry {
+    int id = 0;  // unique over all types
+    EquipType equipType = EquipType::Hat;
+
+    // Holds its meshes and its texture.
+    Ref<Model> model() const;
+    Ref<Sprite> icon() const;
+};
+
+struct EquipmentData {
+    std::vector<Equipment> allEquipments;
+
+    static const EquipmentData& Packaged();
+    // Null when there is none.
+    const Equipment* Find(EquipType type, int id) const;
+};
