@@ -10,7 +10,6 @@
 #include "base/math.h"
 #include "engine/scene/component.h"
 
-class AINpc;
 class AudioSource;
 class Collider;
 class GameJoystick;
@@ -127,9 +126,9 @@ public:
     void UnJoinCar();
     void UnFollowCar();
 
-    void NpcInteract(AINpc& aiNpc);
+    void NpcInteract(Component& aiNpc);
     // False when the player is busy with another pose.
-    bool Interaction(InteractState state, AINpc& aiNpc);
+    bool Interaction(InteractState state, Component& aiNpc);
     void UnInteraction();
 
 private:
@@ -198,4 +197,5 @@ private:
     Ref<PlayerCar> firstCar_;
     bool isCarRobbery_ = false;  // walking to firstCar_
     Vec2 followCarAxis_;
+    Ref<Component> partner_;  // in conversation
 };

@@ -119,7 +119,7 @@ void PlayerController::SetWalkClip(std::string_view soundName) {
     } else if (!clip && source.clip) {
         source.loop = false;
         CancelCalls("RemoveWalkSoundClip");
-        After("RemoveWalkSoundClip", source.clip->Seconds() - source.Position(), [this] { RemoveWalkSoundClip(); });
+        After("RemoveWalkSoundClip", source.clip->Length() - source.Position(), [this] { RemoveWalkSoundClip(); });
     }
 }
 
