@@ -10,7 +10,7 @@
 #include "game/creatures/figure/person_display.h"
 #include "game/creatures/player/player.h"
 #include "game/creatures/player/player_controller.h"
-#include "game/screens/ui_setting.h"
+#include "game/screens/menu/ui_setting.h"
 #include "game/startup/settings/pref.h"
 #include "game/startup/settings/stored_setting.h"
 #include "game/village/buildings/building_manager.h"

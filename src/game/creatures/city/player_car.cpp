@@ -20,7 +20,9 @@ void PlayerCar::SetUpCar(bool isPlayer) {
 
 void PlayerCar::DisableFrontHolder() { frontHolder->SetActive(false); }
 
-Vec3 PlayerCar::SizeCar() const { return object.Right() * Distance(leftDoor->Position(), rightDoor->Position()) / 1.5f; }
+Vec3 PlayerCar::SizeCar() const {
+    return object.Right() * Distance(leftDoor->Position(), rightDoor->Position()) / 1.5f;
+}
 
 Vec3 PlayerCar::HeadLeft() const { return headCar->Position() - SizeCar(); }
 Vec3 PlayerCar::HeadRight() const { return headCar->Position() + SizeCar(); }

@@ -48,12 +48,8 @@ void PlayerEquip::SetEquip(EquipType type, const Equipment* equipment) {
             FitPart(*torso, *equipment);
             for (const auto& part : body) FitPart(*part, *equipment);
             break;
-        case EquipType::Shoes:
-            SetShoes(equipment);
-            break;
-        case EquipType::Bag:
-            Fill(*bag, equipment);
-            break;
+        case EquipType::Shoes: SetShoes(equipment); break;
+        case EquipType::Bag: Fill(*bag, equipment); break;
         case EquipType::Weapon:
             if (weapon) Fill(*weapon, equipment);
             break;

@@ -8,6 +8,10 @@
 
 class Item;
 
+namespace UIExtensions {
+class AtlasImage;
+}
+
 namespace ui {
 class ModelView;
 }
@@ -42,7 +46,7 @@ public:
 class UIBuyEgg : public UIBuyItem {
 public:
     Ref<ui::ModelView> models;  // shows what hatches
-    Ref<ui::Image> eggIcon;
+    Ref<UIExtensions::AtlasImage> eggIcon;
     Ref<ui::Text> eggName;
     Ref<ui::Text> lockText;
     Ref<Object> lockObject;

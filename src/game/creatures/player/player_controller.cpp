@@ -16,7 +16,7 @@
 #include "game/screens/sounds.h"
 #include "game/world/block_world.h"
 #include "game/world/editing/block_ray.h"
-#include "game/world/props/ladder.h"
+#include "game/world/props/attached_items.h"
 
 namespace {
 
@@ -156,7 +156,9 @@ void PlayerController::Halt() {
     if (std::exchange(walking, false)) body_->SetVelocity(kUp * body_->Velocity().y);
 }
 
-void PlayerController::Fly() { body_->AddVelocityChange(kUp * advancedSettings.flyJump * (IsRideMounts() ? 4.0f : 1.0f)); }
+void PlayerController::Fly() {
+    body_->AddVelocityChange(kUp * advancedSettings.flyJump * (IsRideMounts() ? 4.0f : 1.0f));
+}
 
 // ---- On the ground
 
@@ -251,7 +253,7 @@ bool PlayerController::GetClimbDir(Vec3 dir) const {
     const auto near = Physics::OverlapBox(Feet() + kUp, {0.6f, 1, 0.6f}, {}, {"CustomGround"});
     if (near.empty()) return false;
     const Object& rungs = near.front()->object;
-    if (!rungs.Get<Ladder>() && !rungs.Get<Vine>()) return false;
+    if (!rungs.Get<Climbable>()) return false;
 
     const Vec3 from = WithY(Feet(), rungs.Position().y);
     const auto hit = Physics::Raycast({from, Normalized(rungs.Position() - from)}, 1, SolidLayers());

@@ -13,7 +13,7 @@
 #include "game/creatures/figure/player_equip.h"
 #include "game/creatures/player/player.h"
 #include "game/creatures/player/player_controller.h"
-#include "game/screens/ui_in_game.h"
+#include "game/screens/hud/ui_in_game.h"
 #include "game/services/fir_helper.h"
 #include "game/startup/pages/popup_manager.h"
 #include "game/village/houses/house_point.h"
@@ -43,7 +43,7 @@ constexpr Pose kPoses[] = {
     {PlayerAnim::StateAnim::Hug, 1.85f, "player_interact_npc_hug"},
 };
 
-void SwitchControl(UIInGame::ControlType type) {
+void SwitchControl(ControlState type) {
     if (UIInGame::Instance) UIInGame::Instance->SwitchControl(type);
 }
 
@@ -148,7 +148,7 @@ void PlayerController::OnJoinCar(PlayerCar& selectCar) {
 
     currentCar = selectCar;
     isInCar = true;
-    SwitchControl(UIInGame::ControlType::Car);
+    SwitchControl(ControlState::Car);
     FIRhelper::logEvent("player_join_car");
 }
 
@@ -166,7 +166,7 @@ void PlayerController::UnJoinCar() {
     currentCar = nullptr;
     isInCar = false;
     Traffic::SetTracked(object);
-    SwitchControl(UIInGame::ControlType::Default);
+    SwitchControl(ControlState::Default);
     FIRhelper::logEvent("player_un_join_car");
 }
 
@@ -179,7 +179,7 @@ void PlayerController::NpcInteract(Component& aiNpc) {
     camera.UpdateCameraState(false);
     partner_ = aiNpc;
     // TODO: NpcManager::interactNpc = aiNpc, once it exists; it then takes the place of partner_.
-    SwitchControl(UIInGame::ControlType::NpcInteract);
+    SwitchControl(ControlState::NpcInteract);
     FIRhelper::logEvent("player_interact_npc");
 }
 
@@ -201,7 +201,7 @@ bool PlayerController::Interaction(InteractState state, Component& aiNpc) {
 
 void PlayerController::UnInteraction() {
     if (!partner_) return;
-    SwitchControl(UIInGame::ControlType::Default);
+    SwitchControl(ControlState::Default);
     // TODO: the character's UnInteraction(), and NpcManager::interactNpc = nullptr, once they exist.
     partner_ = nullptr;
 

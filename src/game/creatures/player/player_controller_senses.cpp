@@ -9,14 +9,13 @@
 #include "game/creatures/figure/player_mounts.h"
 #include "game/creatures/player/player.h"
 #include "game/creatures/player/player_controller.h"
+#include "game/screens/hud/ui_in_game.h"
 #include "game/screens/sounds.h"
-#include "game/screens/ui_in_game.h"
 #include "game/screens/ui_notification.h"
 #include "game/startup/pages/popup_manager.h"
 #include "game/startup/settings/stored_setting.h"
 #include "game/world/block_world.h"
-#include "game/world/blocks/block_ids.h"
-#include "game/world/editing/music_blocks.h"
+#include "game/world/editing/special_blocks.h"
 #include "game/world/environment/vantrel_environment.h"
 
 namespace {
@@ -134,14 +133,7 @@ void PlayerController::OnCheckBlock() {
     const bool isSameCell = std::exchange(lastVoxelIndex_, IndexOfCell(cell)) == IndexOfCell(cell);
     if (isSameCell && WalkSoundSource->loop) return;
 
-    const int block = player_->GroundBlock;
-    if (block == block_id::kNote || block == block_id::kLowNote) {
-        MusicBlocks::PlayNote(block, VoxelAt(cell).GetFlags());
-    } else if (block == block_id::kMelody) {
-        MusicBlocks::PlayTuneAround(cell);
-    } else if (!WalkSoundSource->IsPlaying()) {
-        WalkSoundSource->Play();
-    }
+    if (!special_blocks::Play(cell) && !WalkSoundSource->IsPlaying()) WalkSoundSource->Play();
 }
 
 // ---- Distances

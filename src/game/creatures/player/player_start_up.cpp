@@ -8,8 +8,8 @@
 #include "game/creatures/figure/player_equip.h"
 #include "game/creatures/player/player.h"
 #include "game/creatures/player/player_keys.h"
+#include "game/screens/menu/ui_setting.h"
 #include "game/screens/ui_notification.h"
-#include "game/screens/ui_setting.h"
 #include "game/startup/modes/application_manager.h"
 #include "game/startup/pages/popup_manager.h"
 #include "game/startup/settings/pref.h"
@@ -82,7 +82,8 @@ void Player::PlaceAsVisitor() {
     Vector3i best = GetTopPosition(Vector3i(postVisit) - kDiagonal);
     for (const auto& [side, step] : {std::pair{4, -1}, std::pair{3, 1}}) {
         for (int place = 1; place < side * side; ++place) {
-            const Vector3i top = GetTopPosition(Vector3i(postVisit + Vec3(place / side * step, 0, place % side * step)));
+            const Vector3i top =
+                GetTopPosition(Vector3i(postVisit + Vec3(place / side * step, 0, place % side * step)));
             if (top.y > best.y) best = top;
         }
     }

@@ -21,6 +21,7 @@
 #include "game/creatures/weapons/bullet.h"
 #include "game/creatures/weapons/gun.h"
 #include "game/world/weather/water_reflection.h"
+#include "game/world/world_layers.h"
 
 namespace {
 
@@ -31,9 +32,9 @@ constexpr Vec3 kBodySize{0.6f, 1.75f, 0.6f};
 
 void SetUpLayers() {
     // The feelers of creatures look for things to walk round.
-    Physics::SetLayerMeetsOnly("Checker", LayerMask::AllBut({"Checker", "Player", "Bullet", "BreakableObject"}));
-    Physics::SetLayerMeetsOnly("Bullet", LayerMask::AllBut({"Bullet", "Checker", "Player", "Selector"}));
-    Physics::SetLayerMeetsOnly("BrokenPieces", {"Ground", "CustomGround"});
+    Physics::SetLayerMeetsOnly("Checker",
+                               LayerMask::AllBut({"Checker", "Player", "BreakableObject", world_layer::kCoin}));
+    Physics::SetLayerMeetsOnly("Bullet", LayerMask::AllBut({"Bullet", "Checker", "Player", world_layer::kCoin}));
 }
 
 void AddBody(Object& root) {

@@ -17,6 +17,20 @@ namespace {
 // From the floor of the top block to the pivot of a player who drops onto it.
 constexpr Vec3 kArrival{0, 2, 0};
 
+template <class Point>
+using Networks = std::vector<std::vector<Point>>;
+
+// Between the world's cells and the vectors that records hold.
+template <class To, class From>
+Networks<To> Recast(const Networks<From>& networks) {
+    Networks<To> result;
+    for (const std::vector<From>& points : networks) {
+        result.emplace_back();
+        for (const From& point : points) result.back().emplace_back(point.x, point.y, point.z);
+    }
+    return result;
+}
+
 bool IsChannel(int flags) { return flags >= 0 && flags < Player::kTeleportChannels; }
 
 bool IsLandingPlace(const Voxel& voxel) {
@@ -133,8 +147,8 @@ void Player::RemoveTeleportPoint(int flags, Vector3i point) {
 
 void Player::LoadTeleportPoints() {
     if (!Pref::HasKey(player_key::TeleportPoints())) return SaveTeleportPoints();
-    allTeleportPoint = Pref::GetObj<decltype(allTeleportPoint)>(player_key::TeleportPoints());
+    allTeleportPoint = Recast<Vector3i>(Pref::GetObj<Networks<Int3>>(player_key::TeleportPoints()));
     allTeleportPoint.resize(kTeleportChannels);
 }
 
-void Player::SaveTeleportPoints() const { Pref::SetObj(player_key::TeleportPoints(), allTeleportPoint); }
+void Player::SaveTeleportPoints() const { Pref::SetObj(player_key::TeleportPoints(), Recast<Int3>(allTeleportPoint)); }

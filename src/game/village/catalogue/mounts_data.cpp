@@ -30,6 +30,7 @@ const MountsData& MountsData::Packaged() {
 }
 
 const MountsData::MountsInfo* MountsData::GetMountsInfo(int Id) const {
-    const auto found = std::find_if(mountsInfos.begin(), mountsInfos.end(), [&](const MountsInfo& info) { return info.ID == Id; });
+    const auto found =
+        std::find_if(mountsInfos.begin(), mountsInfos.end(), [&](const MountsInfo& info) { return info.ID == Id; });
     return found == mountsInfos.end() ? nullptr : &*found;
 }
