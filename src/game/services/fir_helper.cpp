@@ -101,6 +101,6 @@ void FIRhelper::checkcounty() {
     After(kRegionCheckDelay, [] {
         const bool hasNoAds = GameHelper::Instance && GameHelper::Instance->countryCode == kRegionWithoutAds;
         if (!hasNoAds || !AdsHelper::Instance) return;
-        // TODO: AdsHelper::Instance->RefuseAllAds();
+        AdsHelper::Instance->RefuseAllAds();
     });
 }

@@ -178,5 +178,5 @@ void HandleSub::checkHasSubContainRemoveAds() const {
         const bool removesAds = sub.objInapp->rcv.removeads & InappRcvObject::kRemovesAdsWhileSubscribed;
         if (removesAds && sub.statusSub > SubResultOb::kEnded) return;
     }
-    // TODO: AdsHelper::resetAdsSub();
+    AdsHelper::resetAdsSub();
 }
