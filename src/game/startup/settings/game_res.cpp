@@ -9,6 +9,7 @@
 #include "game/startup/settings/player_prefs_base.h"
 #include "game/startup/util/main_thread_dispatcher.h"
 #include "game/startup/util/sdk_util.h"
+#include "game/services/trackers/adjust_helper.h"
 
 namespace {
 
@@ -42,9 +43,11 @@ void CountSpending(RES_type /*type*/, int /*amount*/) {
     // GOLD: AddAchievementProgress(AchievementType::SpendGold, amount, true); CRYSTAL: the same with SpendGem
 }
 
-void Report(const Change& /*change*/, int /*before*/, int /*after*/) {
-    // TODO: once they exist, with isSource = change.value >= 1:
-    // AdjustHelper::LogEvent(isSource ? ResGet : ResSpend, {{"gold", ToText(change.value)}, {"des", change.reason}});
+void Report(const Change& change, int /*before*/, int /*after*/) {
+    const bool isSource = change.value >= 1;
+    AdjustHelper::LogEvent(isSource ? AdjustEventName::ResGet : AdjustEventName::ResSpend,
+                           {{"gold", ToText(change.value)}, {"des", change.reason}});
+    // TODO: once it exists:
     // LogEventApi::Instance().logResource(GameRes::LevelCommon(), isSource ? "source" : "sink", change.resource, 1,
     //                                     change.resource, change.value, before, after, change.reason);
 }
