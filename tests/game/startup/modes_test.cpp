@@ -1,3 +1,4 @@
+#include "engine/render/display.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/settings.h"
 #include "game/startup/modes/application_manager.h"
@@ -44,6 +45,14 @@ TEST_F(Modes, AModeThatIsNotPackagedDoesNotTrapThePlayer) {
     EXPECT_ANY_THROW(Play(1)) << "the fault is reported";
     EXPECT_FALSE(App().IsLoading());
     Run("expect no text \"Tips:\"");
+}
+
+TEST_F(Modes, TheRunnerIsUprightAndTheMenuLandscapeAgain) {
+    App().realLoading->type = GameType::Ridgeleap;
+    App().realLoading->SetUpQuality();
+    EXPECT_LT(Display::Aspect(), 1);
+    App().OnShowWelcome();
+    EXPECT_GT(Display::Aspect(), 1);
 }
 
 TEST_F(Modes, TheSaveKeyDoesNothingOutsideTheBlockWorld) { Run("key Ctrl+O\nwait 0.1"); }

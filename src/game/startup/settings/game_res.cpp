@@ -6,10 +6,10 @@
 
 #include "base/text.h"
 #include "game/screens/widgets/item_display.h"
+#include "game/services/trackers/adjust_helper.h"
 #include "game/startup/settings/player_prefs_base.h"
 #include "game/startup/util/main_thread_dispatcher.h"
 #include "game/startup/util/sdk_util.h"
-#include "game/services/trackers/adjust_helper.h"
 
 namespace {
 
