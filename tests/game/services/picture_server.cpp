@@ -1,0 +1,45 @@
+#include "picture_server.h"
+
+#include <httplib.h>
+
+#include <atomic>
+#include <thread>
+
+#include "base/text.h"
+#include "engine/scene/resources.h"
+
+struct PictureServer::Running {
+    httplib::Server server;
+    int port = 0;
+    std::atomic<int> requests = 0;
+    std::thread thread;
+
+    void Serve(const httplib::Request& request, httplib::Response& response) {
+        ++requests;
+        if (request.path == "/go") return response.set_redirect(request.get_param_value("to"));
+        if (request.target == "/social/7/picture?width=64&height=32") return response.set_redirect("/reef.png");
+        const bool isText = request.path.starts_with("/text") || request.path == "/junk.png";
+        response.body = isText ? "some text" : Resources::Bytes("promo" + request.path).value_or("");
+        if (response.body.empty()) response.status = 404;
+    }
+};
+
+PictureServer::PictureServer() : running_(std::make_unique<Running>()) {
+    Running& running = *running_;
+    running.server.Get(".*", [&](const auto& request, auto& response) { running.Serve(request, response); });
+    running.server.set_keep_alive_max_count(1);
+    running.port = running.server.bind_to_any_port("127.0.0.1");
+    running.thread = std::thread([&] { running.server.listen_after_bind(); });
+    while (!running.server.is_running()) std::this_thread::yield();
+}
+
+PictureServer::~PictureServer() {
+    running_->server.stop();
+    running_->thread.join();
+}
+
+std::string PictureServer::Url(const std::string& path) const {
+    return Concat("http://127.0.0.1:", running_->port, "/", path);
+}
+
+int PictureServer::Requests() const { return running_->requests; }
