@@ -100,7 +100,6 @@ double FIRhelper::FirConfigGet(std::string_view key, double vdef) {
 void FIRhelper::checkcounty() {
     After(kRegionCheckDelay, [] {
         const bool hasNoAds = GameHelper::Instance && GameHelper::Instance->countryCode == kRegionWithoutAds;
-        if (!hasNoAds || !AdsHelper::Instance) return;
-        AdsHelper::Instance->RefuseAllAds();
+        if (hasNoAds && AdsHelper::Instance) AdsHelper::Instance->RefuseAllAds();
     });
 }

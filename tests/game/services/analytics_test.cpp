@@ -23,7 +23,8 @@ TEST_F(Analytics, EventsWaitForTheBackendAndFollowItsLogin) {
     FIRhelper::setUserProperty("t_kept", "x");
 
     EXPECT_THAT(CallsWith("backend.event").front(), HasSubstr("login"));
-    EXPECT_THAT(CallsWith("backend.event(t_"), ElementsAre(HasSubstr(R"(t_early, {"count":"3"})"), HasSubstr("t_late")));
+    EXPECT_THAT(CallsWith("backend.event(t_"),
+                ElementsAre(HasSubstr(R"(t_early, {"count":"3"})"), HasSubstr("t_late")));
     EXPECT_EQ(Calls("engine.event(t_early"), 1);
     EXPECT_EQ(Calls("t_dropped"), 0);
     EXPECT_EQ(Calls("t_kept"), 1);
@@ -80,8 +81,8 @@ TEST_F(Analytics, RevenueOfAllMediatorsAddsUpToTheThreshold) {
 TEST_F(Analytics, GooglesMediatedRevenueIsAttributedTwiceAtTheReportedShare) {
     Launch(Remote("cf_per_post_adva", "50"));
     FIRhelper::logEventAdsPaidMax("t_unit", "id", "Google Bidding", "open", 0.01, "", "");
-    EXPECT_THAT(CallsWith("t_unit"), ElementsAre(testing::AllOf(HasSubstr("google bidding"), HasSubstr("0.005")),
-                                                 HasSubstr("googleadmob")));
+    EXPECT_THAT(CallsWith("t_unit"),
+                ElementsAre(testing::AllOf(HasSubstr("google bidding"), HasSubstr("0.005")), HasSubstr("googleadmob")));
     FIRhelper::isLogAdmobRevenueAppsFlyerinMe = 0;
     FIRhelper::logEventAdsPaidMax("t_other", "id", "AdMob", "open", 0.01, "", "");
     EXPECT_EQ(Calls("t_other"), 1);

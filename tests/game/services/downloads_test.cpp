@@ -28,8 +28,12 @@ struct Downloads : ServicesTest {
 
 TEST(CacheNames, KeepAShortExtensionAndNoSlash) {
     const std::tuple<const char*, int, const char*> kCases[] = {
-        {"abc", 0, "YWJj.txt"},         {"abc", 2, "YWJj.dat"},       {"abc.png", 0, "YWJj.png"},
-        {"abc.jpeg", 1, "YWJj.jpeg"},   {"abc.x", 1, "YWJjLng=.jpg"}, {"a.webpage", 1, "YS53ZWJwYWdl.jpg"},
+        {"abc", 0, "YWJj.txt"},
+        {"abc", 2, "YWJj.dat"},
+        {"abc.png", 0, "YWJj.png"},
+        {"abc.jpeg", 1, "YWJj.jpeg"},
+        {"abc.x", 1, "YWJjLng=.jpg"},
+        {"a.webpage", 1, "YS53ZWJwYWdl.jpg"},
         {R"(???>>>.js)", 0, "Pz8_Pj4+.js"},
     };
     for (const auto& [url, type, name] : kCases) EXPECT_EQ(ImageLoader::url2nameData(url, type), name);

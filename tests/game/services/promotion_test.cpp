@@ -78,7 +78,8 @@ TEST_F(Promotion, TheListChangesWithANewGameOrVersion) {
 
     Publish(2, "");
     EXPECT_EQ(List(9), "");
-    EXPECT_EQ(Name(Helper().getGamePromo()) + Name(Helper().getGame4Native(1)) + Name(Helper().getGameHasIcon()), "---");
+    EXPECT_EQ(Name(Helper().getGamePromo()) + Name(Helper().getGame4Native(1)) + Name(Helper().getGameHasIcon()),
+              "---");
 }
 
 TEST_F(Promotion, TheButtonTakesTurnsAndSkipsClickedGamesForADay) {
@@ -125,7 +126,7 @@ TEST_F(Promotion, NativeSlotsRotateAfterTheirFirstSecondsAndStartOver) {
 
 TEST_F(Promotion, MoreGamesAreStoredAndFetchedForANewIdOnly) {
     const auto publish = [this](int id, const char* name) {
-        const Json game = Json::Object{{"name", name},  {"icon", server.Url("reef.png")},         {"gameId", "g"},
+        const Json game = Json::Object{{"name", name},  {"icon", server.Url("reef.png")},          {"gameId", "g"},
                                        {"isStatic", 1}, {"playAbleAds", server.Url("reef_v.png")}, {"linkStore", "l"}};
         Fetch("cf_more_game_android", Json(Json::Object{{"id", id}, {"games", Json::Array{game}}}).Dump());
     };
@@ -168,15 +169,6 @@ TEST_F(Promotion, APictureForAnEarlierGameIsDropped) {
     tile.intitGame(std::make_shared<PromoGameOb>());
     Play(0.5);
     EXPECT_EQ(tile.uiImg->GetSprite(), tile.spDefault);
-}
-
-TEST_F(Promotion, LOOK) {
-    Fetch("cf_game_promo_android", ReplaceAll(Json::Parse(*Resources::Text("desktop/remote-config.json"))["cf_game_promo_android"].Dump(), "http://village.localhost/promo/", server.Url("")));
-    Object& canvas = Object::CreateRoot("Canvas");
-    ui::MakeCanvas(canvas, {.order = 30000});
-    Template("x", [](Object& root) { OtherGamesRow(root).At(ui::BottomLeft, 24, 24); OtherGameButton(root).At(ui::BottomRight, 24, 24); }).Instantiate({.parent = canvas});
-    Tile(server.Url("junk.png"));
-    Run("wait 1\nshot /tmp/services_look.png");
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "base/clock.h"
+#include "game/ads/ads_helper.h"
 #include "services_fixture.h"
 
 namespace {
@@ -53,6 +54,14 @@ TEST_F(RemoteConfig, AForcedUpdateWaitsOutItsDays) {
         EXPECT_EQ(static_cast<bool>(SDKManager::Instance->updateGameController), day == 3);
         Clock::Advance(TimeSpan::FromDays(1));
     }
+}
+
+TEST_F(RemoteConfig, InTheRegionWithoutAdsTheManagerStaysAndRefuses) {
+    Launch(R"(device country "cn")");
+    Play(61);
+    ASSERT_TRUE(AdsHelper::Instance);
+    EXPECT_TRUE(AdsHelper::Instance->isDisableAds(AdsHelper::kBanner));
+    EXPECT_NE(AdsHelper::Instance->showGift("shop", kAnyAdLevel, [](AD_State) { ADD_FAILURE(); }), kGiftShown);
 }
 
 TEST_F(RemoteConfig, ThePushTokenIsKeptAndTheTopicFollowsItsSwitch) {

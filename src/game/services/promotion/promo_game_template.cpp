@@ -22,7 +22,9 @@ void BuildPromoGame(Object& root) {
 
 const TemplateRegistration kPromoGame(PromoGame::kTemplate, BuildPromoGame);
 
-Ref<PromoGame> AddTile(Object& parent) { return Instantiate(PromoGame::kTemplate, {.parent = parent}).Get<PromoGame>(); }
+Ref<PromoGame> AddTile(Object& parent) {
+    return Instantiate(PromoGame::kTemplate, {.parent = parent}).Get<PromoGame>();
+}
 
 }  // namespace
 

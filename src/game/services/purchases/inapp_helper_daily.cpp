@@ -8,6 +8,7 @@
 #include "game/services/purchases/inapp_helper.h"
 #include "game/services/purchases/inapp_util.h"
 #include "game/startup/device/game_helper.h"
+#include "game/startup/modes/application_manager.h"
 #include "game/startup/pages/popup_manager.h"
 #include "game/startup/pages/screen_manager.h"
 #include "game/startup/session/sdk_manager.h"
@@ -22,6 +23,7 @@ constexpr float kSettleSeconds = 0.5f;
 
 bool RewardWouldBeSeen() {
     if (!InappHelper::SubCallback.HasSubscribers() || PopupManager::HasPopup()) return false;
+    if (ApplicationManager::Instance && ApplicationManager::Instance->IsLoading()) return false;
     const Ref<BaseScreen> screen = ScreenManager::Instance().currentScreen;
     // TODO: only for the screens UIWellcome and UIInGame, once they exist
     return screen && screen->object.IsActive();
