@@ -27,8 +27,9 @@ TEST_F(BlockTable, ARowMakesThreeNamedDefinitions) {
 }
 
 TEST_F(BlockTable, TurnedCopiesAndUpperHalvesFollowTheirKind) {
-    Load("100,Oven,0,6,a.png,,,b.png,,,,,\n110,Slab,1,13,a.png,,,,,,,,\n288,Lamp,0,13,a.png,,,,,,,,\n"
-         "392,Post,0,0,a.png,,,,,,,,\n253,Water,0,6,a.png,,,,,,,splash,\n");
+    Load(
+        "100,Oven,0,6,a.png,,,b.png,,,,,\n110,Slab,1,13,a.png,,,,,,,,\n288,Lamp,0,13,a.png,,,,,,,,\n"
+        "392,Post,0,0,a.png,,,,,,,,\n253,Water,0,6,a.png,,,,,,,splash,\n");
     const VoxelDefinition& turned = *BlockDef::Templates[102].visibleDefinition;
     EXPECT_EQ(std::tuple(turned.name, turned.DefId, turned.rotation), std::tuple("OvenNormal2", 102, 2));
     EXPECT_FALSE(BlockDef::GetDefinition(104));
@@ -47,8 +48,8 @@ TEST_F(BlockTable, TurnedCopiesAndUpperHalvesFollowTheirKind) {
 }
 
 TEST_F(BlockTable, ABadRowEndsTheLoadThere) {
-    for (const char* row : {"9,Short,0,0,a.png", "x,Id,0,0,a.png,,,,,,,,", "9,Tile,0,0,z.png,,,,,,,,",
-                            "1644,NoRoom,0,6,a.png,,,,,,,,"}) {
+    for (const char* row :
+         {"9,Short,0,0,a.png", "x,Id,0,0,a.png,,,,,,,,", "9,Tile,0,0,z.png,,,,,,,,", "1644,NoRoom,0,6,a.png,,,,,,,,"}) {
         EXPECT_THROW(Load(row), FormatError) << row;
         EXPECT_TRUE(BlockDef::GetDefinition(kPane));
     }

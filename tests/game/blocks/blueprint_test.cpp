@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "base/bytes.h"
+#include "base/text.h"
 #include "game/world/blocks/native_mesh.h"
 #include "game/world/blueprints/block_builder.h"
 #include "game/world/blueprints/building_info.h"
@@ -35,7 +36,8 @@ class Preview : public SmallTable {
 protected:
     void SetUp() override { Load(); }
 
-    static RawMeshData Build(std::initializer_list<std::pair<Int3, int>> cells, BlockBuilder::Columns bound = {0, 0, 3, 3}) {
+    static RawMeshData Build(std::initializer_list<std::pair<Int3, int>> cells,
+                             BlockBuilder::Columns bound = {0, 0, 3, 3}) {
         BlockVolume volume(Int3(3));
         for (const auto& [cell, id] : cells) volume(cell.x, cell.y, cell.z) = static_cast<int16_t>(id);
         RawMeshData mesh;

@@ -22,7 +22,8 @@ TEST(GameUtils, BroadcastVisitsEachCellOnceLayerByLayer) {
 }
 
 TEST(ItemText, NamesTheKind) {
-    for (const char* text : {"", "Handle-3", "Plant-a-b", "stone"}) EXPECT_EQ(Item::FromString(text), Item::Hand) << text;
+    for (const char* text : {"", "Handle-3", "Plant-a-b", "stone"})
+        EXPECT_EQ(Item::FromString(text), Item::Hand) << text;
     for (const char* text : {"12", "Animal-zhu", "Egg-385", "Item-370", "Plant-Rose", "Ticket-gold"}) {
         EXPECT_EQ(Item::FromString(text)->ToString(), text);
     }

@@ -21,7 +21,8 @@ struct RawMeshData {
     std::vector<Indices> allIndices;
     std::vector<Vec3> normal;  // only in the copy of a mesh
 
-    explicit RawMeshData(int subMeshCount = 0) : allIndices(subMeshCount) {}
+    RawMeshData() = default;
+    explicit RawMeshData(int subMeshCount) : allIndices(subMeshCount) {}
     explicit RawMeshData(const Mesh& mesh);
 
     int Count() const { return static_cast<int>(vertices.size()); }

@@ -37,6 +37,14 @@ Ref<T> ComponentOf(const RayHit& hit) {
     return hit.collider ? hit.collider->object.Get<T>() : Ref<T>();
 }
 
+// The model on a building site only shows what is to come.
+Ref<Vantrel::Item> ItemOf(const RayHit& hit) {
+    const Ref<Vantrel::Item> item = ComponentOf<Vantrel::Item>(hit);
+    const bool isOnSite =
+        item && VoxelAt(Vector3i::Floor(item->object.Position())).type().state == BlockState::Building;
+    return isOnSite ? nullptr : item;
+}
+
 bool PlayerCanTouchWorld() {
     // TODO: also false while NpcManager::Instance->interactNpc is set, once it exists
     return BlockWorld::initialized && !PlayerController::Instance->isInCar;
@@ -146,9 +154,8 @@ void InputControllor::CastThrough(Vec2 screenPoint) {
     cube->object.SetActive(blockWins || !raycastHits_->empty());
 
     std::vector<RayHit> chosen = *raycastHits_;
-    std::erase_if(chosen, [&](const RayHit& hit) {
-        return blockWins ? !ComponentOf<CubeSelector>(hit) : !ComponentOf<Vantrel::Item>(hit);
-    });
+    std::erase_if(chosen,
+                  [&](const RayHit& hit) { return blockWins ? !ComponentOf<CubeSelector>(hit) : !ItemOf(hit); });
     OnObjectRayHit.Raise(chosen);
 }
 
@@ -156,7 +163,7 @@ void InputControllor::CastThrough(Vec2 screenPoint) {
 std::optional<float> InputControllor::ObjectRayHit() {
     if (CubeSelector::FixedPosition) return {};
     for (const RayHit& hit : *raycastHits_) {
-        const Ref<Vantrel::Item> item = ComponentOf<Vantrel::Item>(hit);
+        const Ref<Vantrel::Item> item = ItemOf(hit);
         const Ref<MeshRenderer> model = item ? item->object.GetInChildren<MeshRenderer>() : nullptr;
         if (!model || !model->mesh) continue;
         Fit(*cube, Vector3i::Floor(item->object.Position()), BoxOfItem(*item, *model));
@@ -188,7 +195,7 @@ void InputControllor::Click() {
     if (handled || !raycastHits_) return;
     const std::vector<RayHit> hits = *raycastHits_;
     for (const RayHit& hit : hits) {
-        const Ref<Vantrel::Item> item = ComponentOf<Vantrel::Item>(hit);
+        const Ref<Vantrel::Item> item = ItemOf(hit);
         if (item && item->OnClickItem()) return OnClickItem.Raise();
     }
 

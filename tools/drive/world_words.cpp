@@ -1,0 +1,164 @@
+// Words for the block world. A cell or a point is written X,Y,Z.
+
+#include <algorithm>
+
+#include "base/text.h"
+#include "drive/session.h"
+#include "drive/targets.h"
+#include "drive/vocabulary.h"
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/kits/template_pool.h"
+#include "engine/scene/object.h"
+#include "game/creatures/camera/person_camera.h"
+#include "game/creatures/player/player.h"
+#include "game/village/stock/equip.h"
+#include "game/world/block_world.h"
+#include "game/world/environment/vantrel_environment.h"
+#include "game/world/item.h"
+
+namespace drive {
+namespace {
+
+constexpr double kSettleSeconds = 0.5;
+constexpr std::string_view kFaceNames[] = {"top", "bottom", "-x", "+x", "+z", "-z"};  // by FaceDirection
+
+VantrelEnvironment& World() {
+    if (!VantrelEnvironment::instance || !BlockWorld::initialized) Fail("the player is not in the block world");
+    return *VantrelEnvironment::instance;
+}
+
+Vec3 ReadPoint(Words& words) {
+    const std::vector<std::string> numbers = Split(words.Peek(), ',');
+    if (numbers.size() != 3 || !std::ranges::all_of(numbers, [](auto& n) { return TryParseFloat(n).has_value(); })) {
+        words.Reject("X,Y,Z");
+    }
+    words.Word();
+    return {ParseFloat(numbers[0]), ParseFloat(numbers[1]), ParseFloat(numbers[2])};
+}
+
+Vector3i ReadCell(Words& words) { return Vector3i::Floor(ReadPoint(words)); }
+
+// ---- Targets
+
+Vec2 LocateFace(Session&, Words& words) {
+    const Vector3i cell = ReadCell(words);
+    for (int face = 0; face < kFaceCount; ++face) {
+        if (words.Accept(kFaceNames[face])) return LocateInWorld(cell.Center() + Vec3(kFaceNormals[face]) * 0.5f);
+    }
+    words.Reject("top, bottom, -x, +x, -z or +z");
+}
+
+const Vocabulary<Target> kTargets = {
+    {"face X,Y,Z top|bottom|-x|+x|-z|+z", LocateFace},
+    {"point X,Y,Z", [](Session&, Words& words) { return LocateInWorld(ReadPoint(words)); }},
+};
+
+// ---- Setting the stage
+
+void Fill(Session& session, Words& words) {
+    const Vector3i from = ReadCell(words), to = ReadCell(words);
+    const Ref<VoxelDefinition> block = BlockDef::Get(words.Integer()).visibleDefinition;
+    Vector3i::CubeLoop(from, to + Vector3i::One, [&](Vector3i cell) {
+        World().VoxelDestroy(cell, true);
+        if (block) World().VoxelPlace(cell, block);
+    });
+    Vector2i::RectLoop(ColumnOfCell(from), ColumnOfCell(to) + Vector2i::One,
+                       [](Vector2i column) { World().SaveGameBinary(column); });
+    session.Play(kSettleSeconds);
+}
+
+void Stand(Session& session, Words& words) {
+    constexpr float kBodyAboveFeet = 1.1f;
+    const Vec3 feet = ReadCell(words).Center() - kUp * 0.5f;
+    World().BuildAround(feet, 1);
+    Player::Instance->object.SetPosition(feet + kUp * kBodyAboveFeet);
+    session.Play(kSettleSeconds);
+}
+
+void Look(Session& session, Words& words) {
+    World();
+    PersonCamera::Instance->LookAt(ReadCell(words).Center(), false);
+    session.Play(kSettleSeconds);
+}
+
+void Carry(Session&, Words& words) {
+    World();
+    Equip& hotbar = *Player::Instance->Equip;
+    hotbar.Set(hotbar.OnHand(), Item::FromString(words.Word()));
+}
+
+void Spawn(Session&, Words& words) {
+    World();
+    const std::string name = words.Word();
+    TemplatePool::Get(PoolId::Item).Spawn(name, {.position = ReadPoint(words)});
+}
+
+const Vocabulary<Command> kCommands = {
+    {"fill X,Y,Z X,Y,Z ID", Fill}, {"stand X,Y,Z", Stand},      {"look X,Y,Z", Look},
+    {"carry ITEM", Carry},         {"spawn NAME X,Y,Z", Spawn},
+};
+
+// ---- Conditions
+
+Check Equals(int wanted, std::function<int()> read) {
+    return [=] { return Finding{read() == wanted, fmt::format("it is {}", read())}; };
+}
+
+template <int (*kRead)(const Voxel&)>
+Check VoxelHas(Session&, Words& words) {
+    const Vector3i cell = ReadCell(words);
+    return Equals(words.Integer(), [cell] { return kRead(World().GetVoxel(cell)); });
+}
+
+int IdOf(const Voxel& voxel) { return voxel.hasContent ? voxel.type().DefId : 0; }
+int FlagsOf(const Voxel& voxel) { return voxel.GetFlags(); }
+int GlowOf(const Voxel& voxel) { return voxel.torchLight; }
+
+Check StockIs(Session&, Words& words) {
+    const std::shared_ptr<Item> item = Item::FromString(words.Word());
+    return Equals(words.Integer(), [item] { return item->Count(); });
+}
+
+Check ExperienceIs(Session&, Words& words) { return Equals(words.Integer(), Player::Exp); }
+
+Check WorldIsReady(Session&, Words&) {
+    return [] { return Finding{VantrelEnvironment::instance && BlockWorld::initialized, "it has not loaded"}; };
+}
+
+Check PlayerStandsOn(Session&, Words& words) {
+    return [cell = ReadCell(words)] {
+        World();
+        const Vector3i underfoot = Player::Instance->CellUnderfoot();
+        return Finding{underfoot == cell, "the player is over " + underfoot.ToString()};
+    };
+}
+
+// The clips that have started since the launch or the last `forget`.
+std::vector<std::string> heard;
+const bool kListens = [] {
+    Audio::started.Add(Owner::Forever(), [](const AudioClip& clip, float) { heard.push_back(clip.name); });
+    Session::forgetting.Add(Owner::Forever(), [] { heard.clear(); });
+    return true;
+}();
+
+Check WasHeard(Session&, Words& words) {
+    return [name = words.Text()] {
+        const bool found = std::ranges::any_of(heard, [&](const std::string& clip) { return clip.ends_with(name); });
+        return Finding{found, "what played was: " + Join(heard, ", ")};
+    };
+}
+
+const Vocabulary<Condition> kConditions = {
+    {"world", WorldIsReady},
+    {"block X,Y,Z ID", VoxelHas<IdOf>},
+    {"flags X,Y,Z N", VoxelHas<FlagsOf>},
+    {"glow X,Y,Z N", VoxelHas<GlowOf>},
+    {"stock ITEM N", StockIs},
+    {"experience N", ExperienceIs},
+    {"standing X,Y,Z", PlayerStandsOn},
+    {"heard \"clip\"", WasHeard},
+};
+
+}  // namespace
+}  // namespace drive
