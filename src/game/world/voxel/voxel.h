@@ -8,7 +8,7 @@
 #include "base/color.h"
 #include "game/world/voxel/voxel_definition.h"
 
-struct Voxel {
+struct alignas(8) Voxel {
     static constexpr int kFullLevel = 15;   // of a liquid: a source
     static constexpr int kTorchShift = 12;  // where a packed light holds the torch light
     static const Voxel Empty;

@@ -1,0 +1,48 @@
+// The chunks that wait for light and a mesh. It hands them to the meshing threads, nearest first, and puts what comes
+// back into the scene.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "game/world/meshing/chunk_snapshot.h"
+
+class MeshingThread;
+class VantrelEnvironment;
+class WorkBudget;
+struct MeshJobData;
+struct VoxelStyles;
+
+class RenderQueue {
+public:
+    explicit RenderQueue(VantrelEnvironment& env);
+    ~RenderQueue();
+
+    void StartGenerationThreads();
+    void StopGenerationThreads();
+
+    void Add(VoxelChunk& chunk);
+    // To be called when the definitions have changed.
+    void ForgetStyles() { styles_ = nullptr; }
+    const std::shared_ptr<const VoxelStyles>& Styles();
+    ChunkSnapshot::Neighbourhood NeighbourhoodOf(const VoxelChunk& chunk) const;
+
+    // A frame's work: uploads what is finished, then lights and hands over what waits.
+    void Update(Vec3 anchor, const WorkBudget& budget);
+    void WaitForThreads();
+    // Returns when every chunk that waits is in the scene.
+    void Flush(Vec3 anchor);
+
+private:
+    void ComputeLights();
+    void HandOver(Vec3 anchor, const WorkBudget& budget);
+    // False when its thread has no room.
+    bool CreateChunkMeshJob(VoxelChunk& chunk);
+    void UploadFinished(const WorkBudget& budget);
+    void UploadMeshData(const MeshJobData& job);
+
+    VantrelEnvironment& env_;
+    std::vector<VoxelChunk*> waiting_;
+    std::vector<std::unique_ptr<MeshingThread>> threads_;
+    std::shared_ptr<const VoxelStyles> styles_;
+};

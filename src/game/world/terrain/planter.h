@@ -1,0 +1,45 @@
+// Grows the trees and plants that reach out of the chunk in which they are rooted. They are asked for while a chunk is
+// painted, and placed later. Nothing grows into a chunk that the player has edited.
+#pragma once
+
+#include <deque>
+
+#include "game/world/terrain/biome.h"
+
+class VantrelEnvironment;
+class VoxelChunk;
+class WorkBudget;
+
+class Planter {
+public:
+    explicit Planter(VantrelEnvironment& env) : env_(env) {}
+
+    bool GrowsVegetation() const;
+    void RequestTreeCreation(const VoxelChunk& chunk, Vector3i root, const TreeModel& tree);
+    void RequestVegetationCreation(const VoxelChunk& chunk, Vector3i cell, const BlockName& plant);
+
+    // The oldest requests, within the environment's limits for a frame.
+    void CheckRequests(const WorkBudget& budget);
+    // All those made so far.
+    void FinishRequests();
+
+    void CreateTree(Vector3i root, const TreeModel& tree);
+    void CreateVegetation(Vector3i cell, const BlockName& plant);
+
+private:
+    struct Request {
+        const VoxelChunk* chunk;  // the one that asked: once it is reused, the request is void
+        unsigned useCount;
+        Vector3i cell;
+        const TreeModel* tree = nullptr;
+        const BlockName* plant = nullptr;
+    };
+
+    void CarryOut(std::deque<Request>& requests, size_t most, const WorkBudget& budget);
+    // False when the cell is taken.
+    bool GrowInto(Vector3i position, const VoxelDefinition& definition);
+
+    VantrelEnvironment& env_;
+    std::deque<Request> treeRequests_;
+    std::deque<Request> vegetationRequests_;
+};
