@@ -70,7 +70,7 @@ public:
     void Init();
     // Generates, lights and meshes everything within so many chunks of a position before it returns.
     void BuildAround(Vec3 position, int chunkDistance);
-    // Its working parts, from Init on; see voxel_systems.h.
+    // Its working parts; see voxel_systems.h.
     VoxelSystems& Systems() const;
 
     // ---- Queries. Before Init there are no chunks.
@@ -117,7 +117,7 @@ public:
 
     // Registers it, and prepares its material and sides. An empty Ref is ignored.
     void InitVoxelDefinition(const Ref<VoxelDefinition>& vd);
-    // The same for one that is to stay when the table is rebuilt.
+    // The same for one from outside the block table, which names its `tile`.
     void AddVoxelDefinition(const Ref<VoxelDefinition>& vd);
     // False when it is empty or registered already.
     bool AppendVoxelDefinition(const Ref<VoxelDefinition>& vd);
@@ -184,6 +184,7 @@ private:
     void AtDisable() override;
     void AtDestruction() override;
     void AtLowMemory() override;
+    void ProcessThreadMessages();
 
     std::unique_ptr<VoxelSystems> systems_;
 };

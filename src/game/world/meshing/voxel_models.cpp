@@ -29,7 +29,7 @@ private:
 };
 
 void ShowLetter(Object& instance, const Voxel& voxel) {
-    const SpriteInfo* first = BlockDef::Sprites.Find(BlockDef::Get(voxel.type().DefId).texture);
+    const SpriteInfo* first = FindIn(BlockDef::Sprites, BlockDef::Get(voxel.type().DefId).texture);
     if (!first) return;
     const int tile = std::min<int>(first->ID + voxel.GetFlags(), BlockDef::SpriteInfos.size() - 1);
     instance.GetOrAdd<LetterFace>().Show(tile, voxel.packedLight());

@@ -1,7 +1,6 @@
 #include "game/world/terrain/planter.h"
 
-#include "game/world/environment/vantrel_environment.h"
-#include "game/world/environment/work_budget.h"
+#include "game/world/environment/voxel_systems.h"
 #include "game/world/terrain/world_rand.h"
 
 namespace {
@@ -54,13 +53,27 @@ void Planter::CarryOut(std::deque<Request>& requests, size_t most, const WorkBud
     }
 }
 
+void Planter::AtColumnLoaded(Vector2i column) {
+    Vector2i::RectLoop(column - Vector2i::One, column + Vector2i(2, 2), [&](Vector2i neighbour) {
+        if (!grown_.contains(neighbour)) return;
+        for (const GrownTree& tree : grown_[neighbour]) GrowTree(tree, column);
+    });
+}
+
 void Planter::CreateTree(Vector3i root, const TreeModel& tree) {
+    GrowTree(grown_[ColumnOfCell(root)].emplace_back(GrownTree{root, &tree}), std::nullopt);
+}
+
+void Planter::GrowTree(const GrownTree& grown, std::optional<Vector2i> onlyIn) {
+    const Vector3i root = grown.root;
+    const TreeModel& tree = *grown.model;
     const int turns = WorldRand::Range(0, kQuarterTurns, root);
     for (const TreeModel::Bit& bit : tree.bits) {
+        Vector3i cell = root + Turned(bit.offset, turns);
+        if (onlyIn ? ColumnOfCell(cell) != *onlyIn : !env_.Systems().chunks.IsLoaded(ColumnOfCell(cell))) continue;
         const VoxelDefinition* definition = tree.blocks[bit.block].Find();
         if (!definition) definition = env_.defaultVoxel().Get();
         if (!definition) continue;
-        Vector3i cell = root + Turned(bit.offset, turns);
         const int lowest = tree.fitToTerrain && bit.offset.y == 0 ? cell.y - kLongestRoot : cell.y;
         while (cell.y >= lowest && GrowInto(cell, *definition)) --cell.y;
     }

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <deque>
+#include <optional>
+#include <unordered_map>
 
 #include "game/world/terrain/biome.h"
 
@@ -23,6 +25,11 @@ public:
     // All those made so far.
     void FinishRequests();
 
+    // A tree loads no column, or one wood would bring in the next without end. Instead, a column that comes into memory
+    // gets its share of the trees round it.
+    void AtColumnLoaded(Vector2i column);
+    void AtColumnDropped(Vector2i column) { grown_.erase(column); }
+
     void CreateTree(Vector3i root, const TreeModel& tree);
     void CreateVegetation(Vector3i cell, const BlockName& plant);
 
@@ -35,6 +42,12 @@ private:
         const BlockName* plant = nullptr;
     };
 
+    struct GrownTree {
+        Vector3i root;
+        const TreeModel* model;
+    };
+
+    void GrowTree(const GrownTree& tree, std::optional<Vector2i> onlyIn);
     void CarryOut(std::deque<Request>& requests, size_t most, const WorkBudget& budget);
     // False when the cell is taken.
     bool GrowInto(Vector3i position, const VoxelDefinition& definition);
@@ -42,4 +55,5 @@ private:
     VantrelEnvironment& env_;
     std::deque<Request> treeRequests_;
     std::deque<Request> vegetationRequests_;
+    std::unordered_map<Vector2i, std::vector<GrownTree>> grown_;  // by the column of the root
 };
