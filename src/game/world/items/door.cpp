@@ -2,6 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/scene/object.h"
+#include "game/screens/sounds.h"
 #include "game/world/environment/vantrel_environment.h"
 
 namespace {
