@@ -22,7 +22,6 @@ constexpr FaceDirection kFaceOrder[] = {FaceDirection::Back,  FaceDirection::For
 // The side that each rail of a fence reaches to, and how far its model follows the post's.
 constexpr std::pair<Int3, int> kFenceRails[] = {{{-1, 0, 0}, 1}, {{1, 0, 0}, 3}, {{0, 0, -1}, 2}, {{0, 0, 1}, 4}};
 
-Int3 NormalOf(FaceDirection face) { return Vec3(kFaceNormals[static_cast<int>(face)]); }
 
 const VoxelDefinition& DefinitionOrDefault(int id) {
     if (const Ref<VoxelDefinition> definition = BlockDef::GetDefinition(id)) return *definition;
@@ -109,7 +108,7 @@ void BlockBuilder::BuildKind(const BlockVolume& blocks, Int3 cell, Vec3 modelPos
 
 void BlockBuilder::BuildBlock(const BlockVolume& blocks, Int3 cell, const VoxelDefinition& def) {
     for (const FaceDirection face : kFaceOrder) {
-        const Int3 normal = NormalOf(face);
+        const Int3 normal = Vec3(NormalOf(face));
         if (HasBlockOpaque(blocks, cell + normal)) continue;
         const FaceVertices& corners = kFaceVertices[static_cast<int>(face)];
         Vec4 lights;

@@ -23,7 +23,7 @@ public:
     explicit ChunkStore(VantrelEnvironment& env) : env_(env) {}
 
     // Until then there are no chunks.
-    void Init(Object& chunksRoot) { root_ = chunksRoot; }
+    void Init(Ref<Object> chunksRoot) { root_ = std::move(chunksRoot); }
 
     VoxelChunk* Find(Vector3i coordinates);
     VoxelChunk* FindOrCreate(Vector3i coordinates);

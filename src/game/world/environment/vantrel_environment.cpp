@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "base/log.h"
+#include "base/text.h"
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
 #include "engine/scene/resources.h"

@@ -21,11 +21,6 @@ void HandOverPlaceholder(Object& leaving) {
 
 }  // namespace
 
-std::vector<ItemRegistration::Maker>& ItemRegistration::All() {
-    static std::vector<Maker> makers;
-    return makers;
-}
-
 void AttachedItems::InitItems() {
     for (const ItemRegistration::Maker& make : ItemRegistration::All()) {
         Guard("an item definition", [&] { AddItemDefinition(make()); });
