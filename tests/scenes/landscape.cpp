@@ -5,7 +5,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/settings.h"
-#include "game/world/block_world_template.h"
+#include "game/world/environment/bare_world.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ void BuildLandscape(Object& stage) {
     eye.tag = Camera::kMainTag;
     eye.Add<Camera>();
     eye.Add<Tripod>();
-    Template("World", AddBlockWorld).Instantiate({.parent = stage});
+    CreateBareWorld();
 }
 
 const SceneRegistration kScene("Landscape", BuildLandscape);

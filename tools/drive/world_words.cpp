@@ -9,6 +9,7 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/kits/template_pool.h"
+#include "engine/render/camera.h"
 #include "engine/scene/object.h"
 #include "game/creatures/camera/person_camera.h"
 #include "game/creatures/player/player.h"
@@ -28,7 +29,9 @@ VantrelEnvironment& World() {
     return *VantrelEnvironment::instance;
 }
 
+// "X,Y,Z" or "X Y Z".
 Vec3 ReadPoint(Words& words) {
+    if (TryParseFloat(words.Peek())) return Vec3{words.Number(), words.Number(), words.Number()};
     const std::vector<std::string> numbers = Split(words.Peek(), ',');
     if (numbers.size() != 3 || !std::ranges::all_of(numbers, [](auto& n) { return TryParseFloat(n).has_value(); })) {
         words.Reject("X,Y,Z");
@@ -49,7 +52,21 @@ Vec2 LocateFace(Session&, Words& words) {
     words.Reject("top, bottom, -x, +x, -z or +z");
 }
 
+// The middle of the face that the camera sees best, among those that no solid block covers.
+Vec2 LocateCell(Session&, Words& words) {
+    const Vector3i cell = ReadCell(words);
+    const Vec3 toEye = World().cameraMain->object.Position() - cell.Center();
+    Vec3 best;
+    for (Vector3i normal : kFaceNormals) {
+        const bool isOpen = !World().GetVoxel(cell + normal).isSolid();
+        if (isOpen && Dot(normal, toEye) > std::max(Dot(best, toEye), 0.5f)) best = normal;
+    }
+    if (best == Vec3()) Fail("no open face of that cell looks towards the camera");
+    return LocateInWorld(cell.Center() + best * 0.5f);
+}
+
 const Vocabulary<Target> kTargets = {
+    {"cell X Y Z", LocateCell},
     {"face X,Y,Z top|bottom|-x|+x|-z|+z", LocateFace},
     {"point X,Y,Z", [](Session&, Words& words) { return LocateInWorld(ReadPoint(words)); }},
 };

@@ -22,7 +22,6 @@ constexpr FaceDirection kFaceOrder[] = {FaceDirection::Back,  FaceDirection::For
 // The side that each rail of a fence reaches to, and how far its model follows the post's.
 constexpr std::pair<Int3, int> kFenceRails[] = {{{-1, 0, 0}, 1}, {{1, 0, 0}, 3}, {{0, 0, -1}, 2}, {{0, 0, 1}, 4}};
 
-
 const VoxelDefinition& DefinitionOrDefault(int id) {
     if (const Ref<VoxelDefinition> definition = BlockDef::GetDefinition(id)) return *definition;
     Log::Error(fmt::format("A blueprint holds the unknown block {}", id));

@@ -1,8 +1,8 @@
 // The chunks in memory, and the pool from which they come.
 //
 // Chunks come and go by whole columns. A column arrives with every row that its file stores and every other that has
-// terrain, so a save, which writes what is in memory, can never drop a stored row. Its other rows are air, and get a chunk
-// only when one is asked for.
+// terrain, so a save, which writes what is in memory, can never drop a stored row. Its other rows are air, and get a
+// chunk only when one is asked for.
 #pragma once
 
 #include <map>

@@ -37,7 +37,8 @@ void Debris::AddParticles(Vec3 position, const VoxelDefinition& type) {
         const Vec3 offset = Random::InsideUnitSphere() * kScatter;
         piece.velocity = offset * kSideSpeed + kUp * kUpSpeed;
         piece.spin = Random::InsideUnitSphere() * kSpin;
-        piece.scale = Random::Range(kSmallest, kLargest) * (type.renderType == RenderType::CutoutCross ? kPlantScale : 1);
+        piece.scale =
+            Random::Range(kSmallest, kLargest) * (type.renderType == RenderType::CutoutCross ? kPlantScale : 1);
         piece.secondsLeft = Random::Range(kShortestLife, kLongestLife);
         piece.renderer->mesh = mesh;
         piece.renderer->object.SetPosition(position + offset);

@@ -13,7 +13,9 @@ int Arriving(int light, VoxelCell cell) { return light - kStepCost - cell.voxel(
 int BorderCell(FaceDirection side, int a, int b) {
     const Vector3i normal = NormalOf(side);
     const int layer = normal.x + normal.y + normal.z > 0 ? CHUNK_SIZE_MINUS_ONE : 0;
-    return IndexOfCell(normal.x != 0 ? Vector3i(layer, a, b) : normal.y != 0 ? Vector3i(a, layer, b) : Vector3i(a, b, layer));
+    return IndexOfCell(normal.x != 0   ? Vector3i(layer, a, b)
+                       : normal.y != 0 ? Vector3i(a, layer, b)
+                                       : Vector3i(a, b, layer));
 }
 
 }  // namespace
@@ -31,7 +33,8 @@ void TorchLight::ClearTorchLightmap(VoxelCell cell) {
 
 void TorchLight::SpreadTorchLightmapAroundVoxel(VoxelCell cell) {
     for (FaceDirection side : kFaces) {
-        if (const VoxelCell beside = cell.Beside(side)) SpreadTorchLightToNeighbourVoxel(cell, beside.voxel().torchLight);
+        if (const VoxelCell beside = cell.Beside(side))
+            SpreadTorchLightToNeighbourVoxel(cell, beside.voxel().torchLight);
     }
 }
 

@@ -188,8 +188,12 @@ Ref<VoxelDefinition> VantrelEnvironment::GetBlockDefinition(int blockId) const {
     return found ? *found : nullptr;
 }
 
-Ref<VoxelDefinition> VantrelEnvironment::waterVoxel() const { return world ? world->terrainGenerator->waterVoxel : nullptr; }
-Ref<VoxelDefinition> VantrelEnvironment::lavaVoxel() const { return world ? world->terrainGenerator->lavaVoxel : nullptr; }
+Ref<VoxelDefinition> VantrelEnvironment::waterVoxel() const {
+    return world ? world->terrainGenerator->waterVoxel : nullptr;
+}
+Ref<VoxelDefinition> VantrelEnvironment::lavaVoxel() const {
+    return world ? world->terrainGenerator->lavaVoxel : nullptr;
+}
 
 // ---- Queries
 
@@ -239,7 +243,9 @@ Ref<Object> VantrelEnvironment::ItemAttach(Vec3 worldPos, Vec3 normal, const Ite
     return systems_->items.ItemAttachInt(GetVoxelIndex(worldPos, false), normal, definition, refreshChunks);
 }
 
-void VantrelEnvironment::TorchDetach(VoxelChunk& chunk, int voxelIndex) { systems_->items.Detach({&chunk, voxelIndex}); }
+void VantrelEnvironment::TorchDetach(VoxelChunk& chunk, int voxelIndex) {
+    systems_->items.Detach({&chunk, voxelIndex});
+}
 
 void VantrelEnvironment::SaveGameBinary(Vector2i column) {
     systems_->files.saveBlockChunk(column);

@@ -60,7 +60,6 @@ public:
     Ref<Camera> cameraMain;      // found by itself when not set
     Ref<Object> distanceAnchor;  // chunks are loaded round it; the camera when not set
     std::vector<Ref<VoxelDefinition>> voxelDefinitions;
-    Event<> voxelDestroyed;
 
     VantrelEnvironment();
     ~VantrelEnvironment() override;

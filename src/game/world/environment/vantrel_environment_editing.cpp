@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "engine/scene/object.h"
+#include "game/creatures/player/player_controller.h"
 #include "game/world/environment/voxel_systems.h"
 #include "game/world/items/world_item.h"
 
@@ -86,7 +87,8 @@ VoxelCell VantrelEnvironment::VoxelPlace(Vec3 position, const Ref<VoxelDefinitio
     return cell;
 }
 
-VoxelCell VantrelEnvironment::VoxelDestroy(Vec3 position, bool createChunkIfNotExists, bool refresh, bool refreshWater) {
+VoxelCell VantrelEnvironment::VoxelDestroy(Vec3 position, bool createChunkIfNotExists, bool refresh,
+                                           bool refreshWater) {
     const VoxelCell cell = GetVoxelIndex(position, createChunkIfNotExists);
     if (!cell || !VoxelDestroy(*cell.chunk, cell.voxelIndex, refresh, refreshWater)) return {};
     VoxelRefreshItem(position);
@@ -109,7 +111,7 @@ void VantrelEnvironment::VoxelDestroyFast(VoxelChunk& chunk, int voxelIndex, boo
     systems_->items.RemoveAllOn(cell);
     if (refresh) RefreshMeshes(*this, cell);
     if (refreshWater) systems_->water.MakeSurroundingWaterExpand(cell.Position());
-    voxelDestroyed.Raise();
+    if (PlayerController::Instance) PlayerController::Instance->GroundCheck(true);
 }
 
 VoxelCell VantrelEnvironment::VoxelSingleSet(Vec3 position, const VoxelDefinition& voxelType) {
@@ -129,7 +131,8 @@ void VantrelEnvironment::VoxelRefreshItem(Vec3 position) {
     });
 }
 
-Ref<VoxelPlaceholder> VantrelEnvironment::GetVoxelPlaceholder(VoxelChunk& chunk, int voxelIndex, bool createIfNotExists) {
+Ref<VoxelPlaceholder> VantrelEnvironment::GetVoxelPlaceholder(VoxelChunk& chunk, int voxelIndex,
+                                                              bool createIfNotExists) {
     const auto found = chunk.placeholders.find(voxelIndex);
     if (found != chunk.placeholders.end() && found->second) return found->second;
     if (!createIfNotExists) return {};
@@ -139,7 +142,8 @@ Ref<VoxelPlaceholder> VantrelEnvironment::GetVoxelPlaceholder(VoxelChunk& chunk,
     return chunk.placeholders[voxelIndex] = placeholder;
 }
 
-void VantrelEnvironment::ChunkRequestRefresh(VoxelChunk& chunk, bool clearLightmap, bool refreshMesh, bool ignoreFrustum) {
+void VantrelEnvironment::ChunkRequestRefresh(VoxelChunk& chunk, bool clearLightmap, bool refreshMesh,
+                                             bool ignoreFrustum) {
     chunk.needsMeshRebuild |= refreshMesh;
     chunk.ignoreFrustum |= ignoreFrustum;
     if (clearLightmap) chunk.ClearLightmap(noLightValue());
@@ -150,7 +154,8 @@ void VantrelEnvironment::RebuildNeighboursIfNeeded(const VoxelChunk& chunk, int 
     ForTouchingChunks(*this, chunk, voxelIndex, [this](VoxelChunk& other) { ChunkRequestRefresh(other); });
 }
 
-void VantrelEnvironment::GetNeighboursChunk(std::vector<Ref<VoxelChunk>>& list, const VoxelChunk& chunk, int voxelIndex) {
+void VantrelEnvironment::GetNeighboursChunk(std::vector<Ref<VoxelChunk>>& list, const VoxelChunk& chunk,
+                                            int voxelIndex) {
     ForTouchingChunks(*this, chunk, voxelIndex, [&](VoxelChunk& other) {
         if (std::find(list.begin(), list.end(), &other) == list.end()) list.emplace_back(other);
     });

@@ -20,8 +20,16 @@
 
 struct VoxelSystems {
     explicit VoxelSystems(VantrelEnvironment& env)
-        : terrain(env), chunks(env), streamer(env), light(env), renderQueue(env), water(env), items(env), files(env),
-          debris(env), day(env) {}
+        : terrain(env),
+          chunks(env),
+          streamer(env),
+          light(env),
+          renderQueue(env),
+          water(env),
+          items(env),
+          files(env),
+          debris(env),
+          day(env) {}
 
     Terrain terrain;
     ChunkStore chunks;

@@ -70,7 +70,8 @@ bool AttachedItems::MakeObject(LightSource& record, VoxelCell support, VoxelCell
     if (!definition.sceneTemplate) return false;
     VoxelPlaceholder& placeholder = *env_.GetVoxelPlaceholder(*support.chunk, support.voxelIndex, true);
     const VoxelHitInfo hit{support.voxelIndex, support.chunk, support.Position().Center(), record.hitInfo.normal};
-    Object& instance = definition.sceneTemplate.Instantiate({.parent = placeholder.object, .name = "DynamicVoxelInstance"});
+    Object& instance =
+        definition.sceneTemplate.Instantiate({.parent = placeholder.object, .name = "DynamicVoxelInstance"});
     const Ref<Vantrel::Item> item = instance.Get<Vantrel::Item>();
     if (!item || !item->CheckItemAttachInt(hit, *cell.chunk, cell.voxelIndex)) {
         instance.DestroyNow();

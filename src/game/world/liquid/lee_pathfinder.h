@@ -53,7 +53,8 @@ public:
     static PathGrid Expansion(const PathfindingSettings& settings, const Rules& rules, const Bounds& borders);
 
     // Where the searcher comes to stand after stepping to a position.
-    static std::optional<Vector3i> IsPassable(Vector3i position, const PathfindingSettings& settings, bool waterIsObstacle);
+    static std::optional<Vector3i> IsPassable(Vector3i position, const PathfindingSettings& settings,
+                                              bool waterIsObstacle);
     static bool IsObstacle(const Voxel& voxel);
     // The cell in which a fall ends. Without ground, that is the world's lowest.
     static Vector3i GetGround(Vector3i position);

@@ -1,5 +1,5 @@
-// Lets water and lava fall, run towards the nearest drop, dry up, and turn to stone where they meet. A liquid's cell has
-// a level from 1 to 15, which is a source. The columns that it changes are saved when all has come to rest.
+// Lets water and lava fall, run towards the nearest drop, dry up, and turn to stone where they meet. A liquid's cell
+// has a level from 1 to 15, which is a source. The columns that it changes are saved when all has come to rest.
 #pragma once
 
 #include <set>

@@ -261,7 +261,8 @@ void ChunkMesher::AddUprightCollider(const Cell& cell) {
 void ChunkMesher::AddLiquid(const Cell& cell) {
     const bool isLiquid = RenderTypeExtensions::isLiquid(cell.style.renderType);
     const VoxelStyle& liquid = isLiquid ? cell.style : styles_->byIndex[styles_->waterIndex];
-    const FaceLook look = EvenLook(liquid.slot, liquid.tiles[static_cast<int>(FaceDirection::Back)], LightOf(*cell.voxel));
+    const FaceLook look =
+        EvenLook(liquid.slot, liquid.tiles[static_cast<int>(FaceDirection::Back)], LightOf(*cell.voxel));
     const auto isNearMiddle = [](int local) { return local >= kMiddleFrom && local <= kMiddleTo; };
 
     for (FaceDirection face : kFaces) {

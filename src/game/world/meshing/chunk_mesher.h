@@ -1,5 +1,5 @@
-// Turns a snapshot of a chunk into triangles to draw and to collide with. It touches nothing else, so each worker thread
-// has one of its own.
+// Turns a snapshot of a chunk into triangles to draw and to collide with. It touches nothing else, so each worker
+// thread has one of its own.
 #pragma once
 
 #include <vector>
@@ -14,8 +14,8 @@ struct ChunkMesh {
     MeshData look;  // a part for each material slot; its coordinates are (u, v, alpha, light)
     std::vector<Vec3> colliderVertices;
     std::vector<uint32_t> colliderIndices;
-    int64_t colliderSignature = 0;        // differs when the collider does
-    std::vector<int> mivs;                // the cells that hold a scene object
+    int64_t colliderSignature = 0;          // differs when the collider does
+    std::vector<int> mivs;                  // the cells that hold a scene object
     std::vector<Vector3i> middleWaterTops;  // cells near the middle that show water's surface
 };
 

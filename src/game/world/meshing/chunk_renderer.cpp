@@ -25,6 +25,7 @@ void ChunkRenderer::Collect(DrawList& list) {
     for (int slot = 0; slot < mesh->PartCount(); ++slot) {
         if (mesh->Data().parts[slot].empty()) continue;
         if (slot == VoxelMaterials::kCutoutCross && distance > kPlantDistance) continue;
-        list.Add({.mesh = mesh.Get(), .part = slot, .material = &SharedMaterial(slot), .transform = object.WorldMatrix()});
+        list.Add(
+            {.mesh = mesh.Get(), .part = slot, .material = &SharedMaterial(slot), .transform = object.WorldMatrix()});
     }
 }

@@ -95,7 +95,8 @@ void SaveColumnObject::WriteChunk2DataV3(const VoxelChunk& chunk) {
         const VoxelDefinition& type = first.type();
         const int flags = KeepsFlags(type.renderType) ? first.GetFlags() : 0;
         const auto continues = [&](const Voxel& next) {
-            return next.typeIndex == first.typeIndex && next.GetFlags() == flags && type.renderType != RenderType::Custom;
+            return next.typeIndex == first.typeIndex && next.GetFlags() == flags &&
+                   type.renderType != RenderType::Custom;
         };
         while (end < CHUNK_VOXEL_COUNT && continues(chunk.voxels[end])) ++end;
         written.runs.push_back({IndexIn(definitionNames, type.name), start, end - start, flags});

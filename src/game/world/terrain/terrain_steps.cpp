@@ -43,7 +43,8 @@ double Evaluate(const StepData& step, const StepInput& input) {
         case MultiplyAndAdd: return v * step.param + step.param2;
         case Exponential: return std::pow(v, step.param);
         case Threshold: return in0 < step.threshold ? step.thresholdParam : in0 + step.thresholdShift;
-        case FlattenOrRaise: return v < step.threshold ? v : step.threshold + (v - step.threshold) * step.thresholdParam;
+        case FlattenOrRaise:
+            return v < step.threshold ? v : step.threshold + (v - step.threshold) * step.thresholdParam;
         case Island: return v - std::max(std::hypot(x, z) - step.param, 0.0) * step.param2 / maxHeight;
         case BlendAdditive: return step.weight0 * in0 + step.weight1 * in1;
         case BlendMultiply: return in0 * in1;
@@ -60,12 +61,27 @@ double Evaluate(const StepData& step, const StepInput& input) {
 TerrainStepType StepTypeNamed(std::string_view name) {
     using enum TerrainStepType;
     static const std::map<std::string_view, TerrainStepType> kTypes = {
-        {"SampleHeightMapTexture", SampleHeightMapTexture}, {"SampleRidgeNoiseFromTexture", SampleRidgeNoiseFromTexture},
-        {"SampleHeightMapFractal", SampleHeightMapFractal}, {"Constant", Constant}, {"Copy", Copy}, {"Random", Random},
-        {"Invert", Invert}, {"Shift", Shift}, {"BeachMask", BeachMask}, {"AddAndMultiply", AddAndMultiply},
-        {"MultiplyAndAdd", MultiplyAndAdd}, {"Exponential", Exponential}, {"Threshold", Threshold},
-        {"FlattenOrRaise", FlattenOrRaise}, {"Island", Island}, {"BlendAdditive", BlendAdditive},
-        {"BlendMultiply", BlendMultiply}, {"Clamp", Clamp}, {"Select", Select}, {"Fill", Fill}, {"Test", Test}};
+        {"SampleHeightMapTexture", SampleHeightMapTexture},
+        {"SampleRidgeNoiseFromTexture", SampleRidgeNoiseFromTexture},
+        {"SampleHeightMapFractal", SampleHeightMapFractal},
+        {"Constant", Constant},
+        {"Copy", Copy},
+        {"Random", Random},
+        {"Invert", Invert},
+        {"Shift", Shift},
+        {"BeachMask", BeachMask},
+        {"AddAndMultiply", AddAndMultiply},
+        {"MultiplyAndAdd", MultiplyAndAdd},
+        {"Exponential", Exponential},
+        {"Threshold", Threshold},
+        {"FlattenOrRaise", FlattenOrRaise},
+        {"Island", Island},
+        {"BlendAdditive", BlendAdditive},
+        {"BlendMultiply", BlendMultiply},
+        {"Clamp", Clamp},
+        {"Select", Select},
+        {"Fill", Fill},
+        {"Test", Test}};
     const auto found = kTypes.find(name);
     if (found == kTypes.end()) throw FormatError(Concat("Unknown terrain step: ", name));
     return found->second;

@@ -8,7 +8,9 @@ namespace {
 constexpr uint32_t MAGIC1 = 2166136261;
 constexpr uint32_t MAGIC2 = 16777619;
 
-uint32_t Mix(uint32_t hash, float coordinate) { return hash * MAGIC2 ^ static_cast<uint32_t>(TruncateToInt(coordinate)); }
+uint32_t Mix(uint32_t hash, float coordinate) {
+    return hash * MAGIC2 ^ static_cast<uint32_t>(TruncateToInt(coordinate));
+}
 
 }  // namespace
 

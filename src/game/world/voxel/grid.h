@@ -32,7 +32,8 @@ inline constexpr int kFaceCount = 6;
 inline constexpr Vector3i kFaceNormals[kFaceCount] = {Vector3i::Up,    Vector3i::Down,    Vector3i::Left,
                                                       Vector3i::Right, Vector3i::Forward, Vector3i::Back};
 
-inline constexpr FaceDirection kFaces[kFaceCount] = {FaceDirection::Top, FaceDirection::Bottom, FaceDirection::Left, FaceDirection::Right, FaceDirection::Forward, FaceDirection::Back};
+inline constexpr FaceDirection kFaces[kFaceCount] = {FaceDirection::Top,   FaceDirection::Bottom,  FaceDirection::Left,
+                                                     FaceDirection::Right, FaceDirection::Forward, FaceDirection::Back};
 constexpr Vector3i NormalOf(FaceDirection face) { return kFaceNormals[static_cast<int>(face)]; }
 
 struct Misc {
