@@ -6,7 +6,6 @@
 #include "game/startup/pages/popup_manager.h"
 
 class Item;
-class UIMeshRenderer;
 
 namespace UIExtensions {
 class UIItemContainer;
@@ -17,7 +16,7 @@ class UIBuyBlock : public SingletonPopup<UIBuyBlock> {
 public:
     // Set by the template.
     Ref<ui::ButtonWidget> buyBtn, buyX5Btn, freeBtn;
-    Ref<UIMeshRenderer> meshRenderer;
+    Ref<UIExtensions::UIItemContainer> picture;
 
     struct Offer {
         int gems;

@@ -43,7 +43,7 @@ public:
     Ref<ui::ButtonWidget> buildBtn, mapBtn, achievementBtn, profileBtn, outfitBtn, villageBtn;
     Ref<ui::PointerEvents> flyUpBtn, flyDownBtn;
     Ref<GameJoystick> attackBtn;  // a drag that starts on it turns the view
-    Ref<Object> obLockWhenVisit;
+    Ref<Object> obLockWhenVisit, rideMark;
     Ref<Object> likeAndShare;
     Ref<Object> notiDailyQuest, notiBuilding;
     Ref<ui::Group> canvasGroup;
@@ -107,6 +107,7 @@ private:
     void ShowMoveState(MoveState state);
     bool IsOnFoot() const;
     void ShowGun(bool onFoot);
+    void ShowCityQuest();
     void OfferAudioAd();
 
     ControlState control_ = ControlState::Default;

@@ -1,0 +1,57 @@
+#include "game/screens/bag/item_count_display.h"
+#include "game/screens/bag/ui_bag.h"
+#include "game/screens/bag/ui_item_container.h"
+#include "game/startup/pages/page_template.h"
+
+namespace {
+
+constexpr Vec2 kCellSize{104, 106};
+// By UIBag::BagItemType.
+constexpr const char* kTabIcons[] = {
+    "tree", "bricks", "sprites/screens/palette", "sprites/screens/couch", "sprites/screens/tulip", "paw",
+    "egg",  "sprites/screens/letters"};
+
+void BuildCell(Object& root) {
+    auto& cell = root.Add<UIBagItem>();
+    auto tile = ui::Cell(ui::On(root), {}, {.slot = true}).Size(kCellSize.x, kCellSize.y);
+    tile->SetLook(theme::Slot);
+    cell.selectBtn = tile;
+    cell.container = ItemPicture(tile, 74).Pin(ui::Center, 0, 5);
+
+    tile->amount->object.MoveToLast();
+    cell.count = tile->amount->object.Add<ItemCountDisplay>();
+    cell.count->text = tile->amount;
+
+    auto lock = ui::Picture(tile, "Lock", "rounded").Fill(2).Tint(theme::Dusk.WithAlpha(0.45f)).Hidden();
+    ui::Icon(lock, "Padlock", "padlock", 34).At(ui::TopRight, 4, 5);
+    auto price = ui::Picture(lock, "Price", "rounded_small").Along(ui::Bottom, 30, 8).Tint(theme::Blue);
+    ui::Icon(price, "Ad", "ad", 24).At(ui::Left, 10);
+    cell.textAds = ui::Label(price, "Ads", theme::SmallOutlined).Fill({34, 0, 4, 0});
+    cell.obLock = lock;
+}
+
+void BuildBag(Object& root) {
+    auto& bag = AddPopup<UIBag>(root, {.cache = Cache::UntilRelease});
+    bag.allBlockList = UIBag::PackagedTabs();
+    bag.bagObject = Template("BagItem", BuildCell);
+
+    // Between the banner and the toolbar.
+    auto room = ui::Box(root, "Room").Fill({0, 96, 0, 40});
+    auto dialog = ui::Dialog(room, {.size = {1100, 536}, .springs = false});
+    bag.backBtn = dialog.close;
+
+    auto tabs = ui::Column(dialog.panel, {.gap = 4}).Named("Tabs").At(ui::TopLeft, 24, 24).Width(196);
+    for (size_t tab = 0; tab < bag.allBlockList.size(); ++tab) {
+        const std::string& name = bag.allBlockList[tab].tabName;
+        bag.bagPage.push_back(ui::Tab(tabs, name, {.text = name, .icon = kTabIcons[tab]}).Size(196, 56));
+        bag.bagPage.back()->object.Get<ui::LineLayout>()->SetSettings({.gap = 12, .padding = {14, 2}, .align = ui::Left});
+    }
+
+    auto well = ui::Panel(dialog.panel, "Well", theme::Well).Fill({236, 36, 40, 24});
+    bag.scrollRect = ui::List(well, "Items", {.cellSize = kCellSize, .gap = 10, .padding = 12});
+    dialog.close.GetObject().MoveToLast();
+}
+
+const PopupRegistration<UIBag> kBag("Popup/UIBag", BuildBag);
+
+}  // namespace

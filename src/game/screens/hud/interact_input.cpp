@@ -1,0 +1,23 @@
+#include "game/screens/hud/interact_input.h"
+
+#include "engine/ui/widgets/button.h"
+#include "game/creatures/player/player_controller.h"
+#include "game/startup/modes/application_manager.h"
+
+namespace {
+
+void Offer([[maybe_unused]] InteractState gesture) {
+    // TODO: if (NpcManager::interactNpc) NpcManager::interactNpc->Interaction(gesture); once they exist
+}
+
+}  // namespace
+
+void InteractInput::AtStart() {
+    kissBtn->clicked.Add(this, [] { Offer(InteractState::Kiss); });
+    hugBtn->clicked.Add(this, [] { Offer(InteractState::Hug); });
+    claspBtn->clicked.Add(this, [] { Offer(InteractState::Clasp); });
+    closeBtn->clicked.Add(this, [] {
+        PlayerController::Instance->UnInteraction();
+        ApplicationManager::Instance->ShowFullIfDelay("interaction");
+    });
+}

@@ -1,0 +1,108 @@
+#include "game/creatures/cars/ui_input.h"
+#include "game/creatures/player/game_joystick.h"
+#include "game/screens/hud/interact_input.h"
+#include "game/screens/hud/round_button.h"
+#include "game/screens/hud/ui_in_game.h"
+#include "game/screens/hud/ui_tool_bar.h"
+#include "game/screens/hud/ui_top_bar.h"
+#include "game/startup/pages/page_template.h"
+#include "game/village/buildings/building_state_display.h"
+#include "game/village/houses/ui_buy_house.h"
+
+namespace {
+
+using MoveState = UIInGame::MoveState;
+
+// The first line under the top bar.
+constexpr float kBelowTopBar = 96;
+
+// A gold ring that shows while what the button switches on is on.
+Ref<Object> OnMark(ui::Parent button) { return ui::Icon(button, "On", "ring").Fill(-5).Tint(theme::Gold).Hidden(); }
+
+Ref<ui::PointerEvents> HeldButton(ui::Parent parent, std::string name, std::string_view icon, Vec2 place) {
+    auto button = RoundButton(parent, std::move(name), icon, place, 100, "round_blue");
+    button->silent = true;
+    return button->object.Add<ui::PointerEvents>();
+}
+
+void AddMovementButtons(UIInGame& hud) {
+    auto ground = ui::Box(hud, "OnTheGround").Fill();
+    hud.jumpBtn = RoundButton(ground, "Jump", "jump", {104, 112}, 132, "round_green");
+    hud.jumpBtn->silent = true;
+
+    auto air = ui::Box(hud, "InTheAir").Fill().Hidden();
+    hud.flyUpBtn = HeldButton(air, "FlyUp", "chevron_up", {96, 180});
+    hud.flyDownBtn = HeldButton(air, "FlyDown", "chevron_down", {96, 72});
+
+    hud.runBtn = RoundButton(hud, "Run", "run", {236, 72});
+    hud.flyBtn = RoundButton(hud, "Fly", "fly", {64, 288});
+    hud.rideBtn = RoundButton(hud, "Ride", "sprites/screens/horse", {164, 288});
+    hud.rideMark = OnMark(hud.rideBtn);
+    hud.obLockWhenVisit = ui::Icon(hud.flyBtn, "Lock", "ad", 40).Pin(ui::TopRight, -10, -10).Hidden();
+
+    hud.flyFocus = {0, 0.7f, 0};
+    hud.List = {
+        {MoveState::Fly, false, ground},
+        {MoveState::Fly, true, air},
+        {MoveState::Fly, true, OnMark(hud.flyBtn)},
+        {MoveState::Run, true, OnMark(hud.runBtn)},
+    };
+}
+
+void AddGun(UIInGame& hud) {
+    auto trigger = Joystick(hud, "Attack", {.visible = false}).Pin(ui::BottomRight, -248, 188).Size(112).Hidden();
+    ui::Icon(trigger, "Face", "round_red").Fill();
+    ui::Icon(trigger, "Icon", "aim", 68).Pin(ui::Center, 0, 3);
+    hud.attackBtn = trigger;
+    hud.gunFirePoint = ui::Icon(hud, "Crosshair", "sprites/screens/crosshair", 44).Hidden();
+}
+
+void AddScreenButtons(UIInGame& hud) {
+    hud.backBtn = ui::Button(hud, "Close", {.text = "Menu", .look = theme::Danger}).At(ui::TopLeft, 16, 14).Size(112, 60);
+    hud.profileBtn = hud.topBar->portrait->Add<ui::ButtonWidget>();
+
+    auto left = ui::Column(hud, {.gap = 18}).Named("Errands").At(ui::TopLeft, 16, kBelowTopBar);
+    hud.achievementBtn = ui::IconButton(left, "Quests", {.icon = "scroll", .text = "Quests"});
+    hud.notiDailyQuest = ui::RedDot(hud.achievementBtn).Hidden();
+    hud.outfitBtn = ui::IconButton(left, "Shop", {.icon = "shirt", .text = "Shop"});
+    hud.mapBtn = ui::IconButton(left, "Map", {.icon = "map", .text = "Map"});
+
+    auto build = ui::IconButton(hud, "Build", {.icon = "house", .text = "Build", .look = theme::Reward});
+    hud.buildBtn = build.At(ui::TopRight, 16, kBelowTopBar + 8).Size(96, 98);
+    hud.notiBuilding = ui::RedDot(build).Hidden();
+    hud.cameraBtn = ui::IconButton(hud, "Camera", {.icon = "photo", .text = "View"}).At(ui::TopRight, 26, 222);
+
+    auto home = ui::Button(hud, "BackToVillage", {.text = "Back to village", .icon = "flag", .look = theme::Neutral});
+    hud.villageBtn = home.At(ui::Top, 0, kBelowTopBar + 16).Size(272, 60).Hidden();
+}
+
+void AddPanels(UIInGame& hud) {
+    // TODO: put the UIQuestKRV in this place once it exists
+    ui::Box(hud, "CityQuest").At(ui::TopLeft, 112, kBelowTopBar).Size(296, 120);
+    // TODO: add the buttons of the online gift and of the timed packs to this row once they exist
+    ui::Row(hud).Named("Offers").At(ui::TopRight, 128, kBelowTopBar + 16);
+    // TODO: fill this with the visitor's like and share buttons once they exist
+    hud.likeAndShare = ui::Row(hud).Named("LikeAndShare").At(ui::Bottom, 0, 24).Hidden();
+    hud.PosAdAu = ui::Box(hud, "AudioAd").At(ui::TopLeft, 112, 232).Size(88);
+
+    hud.buildingState = BuildingStateDisplay::AddTo(hud.object);
+    hud.uiBuyHouse = ui::Built(UIBuyHouse::AddTo(hud.object)).At(ui::Bottom, 0, 128);
+    hud.interactInput = InteractInput::AddTo(hud.object);
+}
+
+void BuildHud(Object& root) {
+    auto& hud = AddScreen<UIInGame>(root, Cache::UntilRelease);
+    hud.canvasGroup = root.Add<ui::Group>();
+    hud.joystick = Joystick(root, "Joystick", {.rest = {152, 136}}).At(ui::BottomLeft).Size(340, 320);
+    hud.topBar = UITopBar::AddTo(root);
+    AddMovementButtons(hud);
+    AddGun(hud);
+    hud.inputCar = UIInput::AddTo(root);
+    AddScreenButtons(hud);
+    AddPanels(hud);
+    hud.toolBar = UIToolBar::AddTo(root);
+}
+
+const ScreenRegistration<UIInGame> kHud("Screen/UIInGame", BuildHud);
+
+}  // namespace

@@ -1,0 +1,31 @@
+#include "engine/ui/ui.h"
+#include "game/screens/hud/ui_top_bar.h"
+#include "game/screens/widgets/item_display.h"
+
+namespace {
+
+void AddPortrait(UITopBar& bar) {
+    auto card = ui::Panel(bar, "Profile", theme::Glass).At(ui::TopLeft, 140, 12).Size(264, 64);
+    bar.portrait = card;
+    ui::Icon(card, "Face", "sprites/screens/face", 64).At(ui::Left, -2);
+    bar.nameText = ui::Label(card, "Name", theme::SmallOutlined.Aligned(ui::Left)).Along(ui::Top, 26, {70, 0, 12, 4});
+    bar.nameText->SetReadsTags(false);
+    bar.expProgress = ui::Bar(card, "Exp", {.overWorld = true}).Along(ui::Bottom, 26, {68, 7, 14, 0});
+    bar.levelText = bar.expProgress->label;
+}
+
+}  // namespace
+
+UITopBar& UITopBar::AddTo(Object& parent) {
+    auto& bar = ui::Box(parent, "TopBar").Along(ui::Top, 88)->object.Add<UITopBar>();
+    AddPortrait(bar);
+
+    auto purse = ui::Row(bar, {.gap = 8}).Named("Purse").At(ui::TopRight, 16, 14);
+    bar.addCoinButton = BalanceCounter(purse, RES_type::GOLD, /*plus=*/true).Width(180)->plus;
+    bar.addGemButton = BalanceCounter(purse, RES_type::CRYSTAL, /*plus=*/true).Width(172)->plus;
+
+    auto freeGems = ui::IconButton(purse, "FreeGems", {.icon = "gem", .text = "Free", .look = theme::Neutral}).Size(60);
+    ui::Icon(freeGems, "Ad", "ad", 28).Pin(ui::TopRight, -4, -6);
+    bar.freeGemButton = freeGems;
+    return bar;
+}

@@ -1,0 +1,100 @@
+#include "game/screens/loading/fake_loading.h"
+
+#include "engine/render/display.h"
+#include "engine/scene/time.h"
+#include "engine/ui/text/text.h"
+#include "engine/ui/widgets/readouts.h"
+#include "game/ads/ads_helper.h"
+#include "game/screens/menu/own_worlds.h"
+#include "game/screens/menu/ui_wellcome.h"
+#include "game/screens/screen_actions.h"
+#include "game/startup/modes/application_manager.h"
+#include "game/startup/modes/real_loading.h"
+#include "game/startup/session/sdk_manager.h"
+#include "game/world/block_world.h"
+#include "game/world/environment/vantrel_environment.h"
+
+namespace {
+
+// While the first world loads, the bar creeps from the one fill to the other.
+constexpr float kHandOverFill = 0.5f;
+constexpr float kWaitingFill = 0.9f;
+constexpr float kCreepPerSecond = 0.3f;
+
+// At the left edge, half way up.
+void ShowRectangleBanner() {
+    constexpr Vec2 kSizeInDp{300, 250};
+    const float pixelsPerDp = Display::Dpi() / 160;
+    const float right = (Display::SafeArea().min.x + kSizeInDp.x) * pixelsPerDp;
+    AdsHelper::Instance->showBannerRect({.placement = "loading",
+                                         .dxCenter = right / Display::Width() / 2 - 0.5f,
+                                         .dyVertical = 0.5f - kSizeInDp.y * pixelsPerDp / Display::Height() / 2});
+}
+
+bool WorldIsReady() {
+    return VantrelEnvironment::instance && VantrelEnvironment::instance->initialized && BlockWorld::initialized;
+}
+
+bool LoadWasGivenUp() { return !ApplicationManager::Instance->IsLoading() && !ApplicationManager::ModeRoot(); }
+
+}  // namespace
+
+void FakeLoading::AtStart() {
+    begin_ = Time::RealNow();
+    lbTip->SetText(RealLoading::NextTip());
+    ShowRectangleBanner();
+}
+
+void FakeLoading::EachFrame() {
+    switch (stage_) {
+        case Stage::Waiting: return FollowClock();
+        case Stage::MenuShown: return EnterFirstWorld();
+        case Stage::LoadingWorld: return FollowWorld();
+        case Stage::Done: return;
+    }
+}
+
+void FakeLoading::FollowClock() {
+    const float fill = static_cast<float>(Time::RealNow() - begin_) / kWaitSeconds;
+    Bar->SetValue(fill);
+    if (kFirstEnter() == 0 && fill >= kHandOverFill) {
+        stage_ = Stage::MenuShown;
+        ScreenManager::ShowScreen<UIWellcome>();
+    } else if (fill >= 1) {
+        OpenMenu();
+    }
+}
+
+void FakeLoading::EnterFirstWorld() {
+    stage_ = Stage::LoadingWorld;
+    UIWellcome::Instance->Hide();
+    own_worlds::ResetPlayState();
+    own_worlds::ChooseDefault();
+    ApplicationManager::Instance->OnLoadGame(GameType::Mortarvale, /*activePanel=*/false);
+    kFirstEnter.Set(2);
+}
+
+void FakeLoading::FollowWorld() {
+    if (Bar->Value() < kWaitingFill) Bar->SetValue(Bar->Value() + Time::Delta() * kCreepPerSecond);
+    if (WorldIsReady()) {
+        Bar->SetValue(1);
+        Finish();
+        ShowTopBanner("bn_default");
+    } else if (LoadWasGivenUp()) {
+        // Whoever gave up has shown the menu.
+        Finish();
+    }
+}
+
+void FakeLoading::OpenMenu() {
+    SDKManager::Instance->onSplashFinishLoding(false);
+    Finish();
+    ApplicationManager::Instance->OnShowWelcome();
+    ApplicationManager::CheckFullDisk();
+}
+
+void FakeLoading::Finish() {
+    stage_ = Stage::Done;
+    AdsHelper::Instance->hideBannerRect();
+    object.Destroy();
+}

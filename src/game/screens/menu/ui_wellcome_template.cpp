@@ -1,0 +1,85 @@
+#include "engine/audio/audio_source.h"
+#include "game/ads/native/native_slot_template.h"
+#include "game/screens/menu/ui_wellcome.h"
+#include "game/screens/widgets/item_display.h"
+#include "game/startup/pages/page_template.h"
+#include "game/startup/session/scenery.h"
+
+namespace {
+
+constexpr float kMusicVolume = 0.7f;
+
+struct GameCard {
+    GameType type;
+    const char* invitation;
+    const char* picture;  // it stands out over the card's top
+    const char* face;
+    Vec2 size;
+};
+
+constexpr Vec2 kMainCard{352, 340}, kSideCard{256, 284};
+// From left to right.
+constexpr GameCard kCards[] = {
+    {GameType::Ridgeleap, "Run!", "sprites/menu/runner", "sprites/menu/card_runner", kSideCard},
+    {GameType::Mortarvale, "Build!", "sprites/scenery/village", "sprites/menu/card_builder", kMainCard},
+    {GameType::Brawlix, "Brawl!", "sprites/menu/brawler", "sprites/menu/card_brawler", kSideCard},
+    {GameType::Quillfen, "Play!", "gamepad", "sprites/menu/card_runner", kSideCard},
+};
+
+Ref<ui::ButtonWidget> AddGameCard(ui::Parent row, const GameCard& card) {
+    const bool isMain = card.type == GameType::Mortarvale;
+    const std::string title(NameOf(card.type));
+    auto face = ui::Panel(row, title, {card.face}).Size(card.size.x, card.size.y);
+    const float plate = isMain ? 128 : 112;
+
+    ui::Icon(face, "Rays", "rays", card.size.x * 0.9f).Pin(ui::Center, 0, plate * 0.3f).Tint(kWhite.WithAlpha(0.5f));
+    ui::Icon(face, "Picture", card.picture).Fill({-16, plate - 24, -16, -44});
+    ui::Label(face, "Title", theme::Title.Sized(isMain ? 42 : 34), title).Along(ui::Bottom, 48, {8, plate - 46, 8, 0});
+    auto go = ui::Button(face, "Go", {.text = card.invitation, .icon = "play", .look = isMain ? theme::Confirm : theme::Reward});
+    go.At(ui::Bottom, 0, 18).Size(card.size.x - 72, isMain ? 66 : 54);
+    // The whole card is the button.
+    go->RemoveNow();
+    return face.GetObject().Add<ui::ButtonWidget>();
+}
+
+void AddSideButtons(UIWellcome& menu) {
+    auto left = ui::Column(menu, {.gap = 24}).Named("Rewards").At(ui::BottomLeft, 24, 40);
+    menu.dailyGiftBtn = ui::IconButton(left, "DailyGift", {.icon = "gift", .text = "Daily"});
+    menu.achievementBtn = ui::IconButton(left, "Quests", {.icon = "trophy", .text = "Quests"});
+    menu.spinBtn = ui::IconButton(left, "Spin", {.icon = "sprites/menu/wheel", .text = "Spin"});
+    menu.visitBtn = ui::IconButton(left, "Visit", {.icon = "globe", .text = "Visit"});
+
+    auto right = ui::Column(menu, {.gap = 24}).Named("Offers").At(ui::BottomRight, 24, 40);
+    menu.firstIapBtn = ui::IconButton(right, "FirstOffer", {.icon = "money_bag", .look = theme::Special});
+    menu.timeFirstInapp = menu.firstIapBtn->label;
+    menu.vipWeekBtn = ui::IconButton(right, "Vip", {.icon = "crown", .text = "VIP", .look = theme::Special});
+    menu.removeAdsBtn = ui::IconButton(right, "RemoveAds", {.icon = "sprites/menu/no_ads", .text = "No ads"});
+}
+
+void BuildMenu(Object& root) {
+    auto& menu = AddScreen<UIWellcome>(root, Cache::Fixed);
+    menu.audioSource = root.Add<AudioSource>("Music/menu");
+    menu.audioSource->loop = true;
+    menu.audioSource->volume = kMusicVolume;
+
+    Landscape(root);
+    // The banner lies over the logo's sky.
+    ui::Icon(root, "Glow", "glow").Pin({0.5f, 0.76f}).Size(720).Tint(theme::Cream.WithAlpha(0.55f));
+    Logo(root, 480).Pin({0.5f, 0.755f});
+
+    auto games = ui::Row(root, {.gap = 28, .align = ui::Bottom}).Named("Games").At(ui::Bottom, 0, 32);
+    for (const GameCard& card : kCards) menu.modeBtns[static_cast<int>(card.type)] = AddGameCard(games, card);
+    menu.modeBtns[static_cast<int>(GameType::Quillfen)]->object.SetActive(false);
+    menu.otherGame = ui::Box(root, "OtherGame").At(ui::Right, 120).Size(160).Hidden();
+
+    menu.settingBtn = ui::IconButton(root, "Settings", {.icon = "gear"}).At(ui::TopLeft, 24, 16);
+    auto purse = ui::Column(root, {.gap = 0}).Named("Purse").At(ui::TopLeft, 116, 8);
+    BalanceCounter(purse, RES_type::GOLD);
+    BalanceCounter(purse, RES_type::CRYSTAL);
+    AddSideButtons(menu);
+    menu.nativeWrapper = NativeAdSlot(root, E_PlacementNative::nt_main).At(ui::TopRight, 24, 16);
+}
+
+const ScreenRegistration<UIWellcome> kMenu("Screen/UIWellcome", BuildMenu);
+
+}  // namespace
