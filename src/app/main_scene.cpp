@@ -8,6 +8,8 @@
 #include "game/startup/modes/application_manager.h"
 #include "game/startup/modes/real_loading.h"
 #include "game/startup/pages/canvas_order.h"
+#include "game/screens/loading/fake_loading.h"
+#include "game/screens/loading/transitions.h"
 
 namespace {
 
@@ -17,12 +19,12 @@ void BuildMainScene(Object& stage) {
     manager.realLoading = stage.AddChild("RealLoading", Template::Load("Screen/RealLoading")).Get<RealLoading>();
 
     auto transitions = ui::MakeCanvas(stage.AddChild("Transitions"), {.order = canvas_order::kTransitions});
-    // TODO: make these two instances of the FireTransition and TeleportTransition templates once they exist
-    manager.fireTransition = ui::Box(transitions, "FireTransition").Hidden();
-    manager.teleportTransition = ui::Box(transitions, "TeleportTransition").Hidden();
+    manager.fireTransition = Instantiate(FireTransition::kTemplate, {.parent = transitions});
+    manager.teleportTransition = Instantiate(TeleportTransition::kTemplate, {.parent = transitions});
 
     Sounds::AddTo(stage.AddChild("Sounds"));
-    // TODO: add ItemManager and FakeLoading once they exist
+    // TODO: add ItemManager once it exists
+    stage.AddChild("FakeLoading", Template::Load(FakeLoading::kTemplate));
 }
 
 const SceneRegistration kScene("Main", BuildMainScene, 1);

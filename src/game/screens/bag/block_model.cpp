@@ -5,6 +5,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "game/screens/widgets/ui_mesh_renderer.h"
 #include "game/world/blocks/block_def.h"
+#include "game/world/props/animated_items.h"
 
 namespace {
 
@@ -44,6 +45,7 @@ void ShowBlockModel(UIMeshRenderer& picture, int blockId) {
 }
 
 int PicturedBlock(int blockId) {
-    // TODO: the refDefId of the specimen's AnimationBlock, once that exists
-    return blockId;
+    const Specimen specimen(blockId);
+    const Ref<AnimationBlock> animation = specimen.root.GetInChildren<AnimationBlock>(Inactive::Include);
+    return animation ? animation->refDefId : blockId;
 }

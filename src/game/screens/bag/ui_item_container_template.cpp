@@ -14,7 +14,7 @@ struct Facing {
     Vec3 turn;
     float light;
 };
-constexpr Facing kTop{{90, 0, 0}, 1}, kLeft{{0, 0, 0}, 0.88f}, kRight{{0, -90, 0}, 0.7f};
+constexpr Facing kTopFace{{90, 0, 0}, 1}, kLeftFace{{0, 0, 0}, 0.88f}, kRightFace{{0, -90, 0}, 0.7f};
 constexpr Facing kRightOnEnd{{0, -90, 90}, 0.7f};
 
 // Place and size are in blocks; (0, 0, 0) is the bottom left corner of the side that shows on the left.
@@ -47,18 +47,18 @@ ui::Built<UIItemContainer> ItemPicture(ui::Parent parent, float size) {
     root.SetLocalScale(size / kDrawnSize);
     auto& container = root.Add<UIItemContainer>();
 
-    container.leftSprite = Quad(root, kLeft, {1, 0, 0}, {1, 1}, ui::BottomRight);
-    container.rightSprite = Quad(root, kRight, {1, 0, 0}, {1, 1});
-    container.topSprite = Quad(root, kTop, {0.5f, 1, 0.5f}, {1, 1}, ui::Center);
+    container.leftSprite = Quad(root, kLeftFace, {1, 0, 0}, {1, 1}, ui::BottomRight);
+    container.rightSprite = Quad(root, kRightFace, {1, 0, 0}, {1, 1});
+    container.topSprite = Quad(root, kTopFace, {0.5f, 1, 0.5f}, {1, 1}, ui::Center);
     container.blockStair = {
-        Quad(root, kRight, {1, 0, 0.5f}, {0.5f, 1}), Quad(root, kRight, {1, 0, 0}, {0.5f, 0.5f}),
-        Quad(root, kTop, {0, 1, 0.5f}, {1, 0.5f}),   Quad(root, kLeft, {0, 0.5f, 0.5f}, {1, 0.5f}),
-        Quad(root, kLeft, {0, 0, 0}, {1, 0.5f}),     Quad(root, kTop, {0, 0.5f, 0}, {1, 0.5f}),
+        Quad(root, kRightFace, {1, 0, 0.5f}, {0.5f, 1}), Quad(root, kRightFace, {1, 0, 0}, {0.5f, 0.5f}),
+        Quad(root, kTopFace, {0, 1, 0.5f}, {1, 0.5f}),   Quad(root, kLeftFace, {0, 0.5f, 0.5f}, {1, 0.5f}),
+        Quad(root, kLeftFace, {0, 0, 0}, {1, 0.5f}),     Quad(root, kTopFace, {0, 0.5f, 0}, {1, 0.5f}),
     };
     container.blockGlass = {
-        Quad(root, kTop, {-0.1f, 1.1f, 0.42f}, {1.2f, 0.16f}),
+        Quad(root, kTopFace, {-0.1f, 1.1f, 0.42f}, {1.2f, 0.16f}),
         Quad(root, kRightOnEnd, {1.1f, -0.1f, 0.58f}, {1.2f, 0.16f}),
-        Quad(root, kLeft, {-0.1f, -0.1f, 0.42f}, {1.2f, 1.2f}),
+        Quad(root, kLeftFace, {-0.1f, -0.1f, 0.42f}, {1.2f, 1.2f}),
     };
     AddVegetation(container);
     container.centerSprite = ItemIcon(root, "Sprite", {}, 90).Pin(ui::Center).Hidden();

@@ -1,6 +1,7 @@
 #include "game/screens/menu/world_slots.h"
 
 #include "base/files.h"
+#include "base/text.h"
 #include "engine/render/texture.h"
 #include "engine/ui/ui.h"
 #include "game/screens/menu/own_worlds.h"

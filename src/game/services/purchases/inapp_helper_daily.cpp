@@ -12,6 +12,8 @@
 #include "game/startup/pages/popup_manager.h"
 #include "game/startup/pages/screen_manager.h"
 #include "game/startup/session/sdk_manager.h"
+#include "game/screens/hud/ui_in_game.h"
+#include "game/screens/menu/ui_wellcome.h"
 
 namespace {
 
@@ -25,8 +27,7 @@ bool RewardWouldBeSeen() {
     if (!InappHelper::SubCallback.HasSubscribers() || PopupManager::HasPopup()) return false;
     if (ApplicationManager::Instance && ApplicationManager::Instance->IsLoading()) return false;
     const Ref<BaseScreen> screen = ScreenManager::Instance().currentScreen;
-    // TODO: only for the screens UIWellcome and UIInGame, once they exist
-    return screen && screen->object.IsActive();
+    return (screen.As<UIWellcome>() || screen.As<UIInGame>()) && screen->object.IsActive();
 }
 
 bool IsRunningDayPack(const PkgObject& product) {

@@ -19,6 +19,7 @@
 #include "game/startup/settings/stored_setting.h"
 #include "game/startup/util/sdk_util.h"
 #include "game/world/environment/vantrel_environment.h"
+#include "game/screens/menu/ui_wellcome.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ void ApplicationManager::OnShowWelcome() {
     // First, so that the menu and the banner are fitted to the turned screen.
     Display::SetOrientation(Orientation::Landscape);
     if (SdkUtil::HasRoomForBanner()) startup_ads::ShowTopBanner();
-    // TODO: ScreenManager::ShowScreen<UIWellcome>();
+    ScreenManager::ShowScreen<UIWellcome>();
     Atmosphere::fog.on = true;
 }
 
