@@ -17,7 +17,7 @@ struct GameCard {
     Vec2 size;
 };
 
-constexpr Vec2 kMainCard{352, 340}, kSideCard{256, 284};
+constexpr Vec2 kMainCard{352, 340}, kSideCard{256, 296};
 // From left to right.
 constexpr GameCard kCards[] = {
     {GameType::Ridgeleap, "Run!", "sprites/menu/runner", "sprites/menu/card_runner", kSideCard},
@@ -30,13 +30,13 @@ Ref<ui::ButtonWidget> AddGameCard(ui::Parent row, const GameCard& card) {
     const bool isMain = card.type == GameType::Mortarvale;
     const std::string title(NameOf(card.type));
     auto face = ui::Panel(row, title, {card.face}).Size(card.size.x, card.size.y);
-    const float plate = isMain ? 128 : 112;
+    const float plate = isMain ? 140 : 124;
 
     ui::Icon(face, "Rays", "rays", card.size.x * 0.9f).Pin(ui::Center, 0, plate * 0.3f).Tint(kWhite.WithAlpha(0.5f));
     ui::Icon(face, "Picture", card.picture).Fill({-16, plate - 24, -16, -44});
     ui::Label(face, "Title", theme::Title.Sized(isMain ? 42 : 34), title).Along(ui::Bottom, 48, {8, plate - 46, 8, 0});
     auto go = ui::Button(face, "Go", {.text = card.invitation, .icon = "play", .look = isMain ? theme::Confirm : theme::Reward});
-    go.At(ui::Bottom, 0, 18).Size(card.size.x - 72, isMain ? 66 : 54);
+    go.At(ui::Bottom, 0, 26).Size(card.size.x - 72, isMain ? 64 : 52);
     // The whole card is the button.
     go->RemoveNow();
     return face.GetObject().Add<ui::ButtonWidget>();
