@@ -4,12 +4,12 @@
 #include "engine/scene/resources.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/ui.h"
+#include "game/screens/loading/fake_loading.h"
+#include "game/screens/loading/transitions.h"
 #include "game/screens/sounds.h"
 #include "game/startup/modes/application_manager.h"
 #include "game/startup/modes/real_loading.h"
 #include "game/startup/pages/canvas_order.h"
-#include "game/screens/loading/fake_loading.h"
-#include "game/screens/loading/transitions.h"
 
 namespace {
 

@@ -20,7 +20,9 @@ UIInput& UIInput::AddTo(Object& hud) {
     };
     buttons.moveLeftBtn = pushing({-1, 0}, steering("SteerLeft", "chevron_left", 96));
     buttons.moveRightBtn = pushing({1, 0}, steering("SteerRight", "chevron_right", 240));
-    buttons.moveBtn = pushing({0, 1}, RoundButton(input.carInput, "Drive", "chevron_up", {100, 152}, 140, "round_green"));
-    buttons.brakeBtn = pushing({0, -1}, RoundButton(input.carInput, "Brake", "chevron_down", {244, 88}, 112, "round_red"));
+    buttons.moveBtn =
+        pushing({0, 1}, RoundButton(input.carInput, "Drive", "chevron_up", {100, 152}, 140, "round_green"));
+    buttons.brakeBtn =
+        pushing({0, -1}, RoundButton(input.carInput, "Brake", "chevron_down", {244, 88}, 112, "round_red"));
     return input;
 }

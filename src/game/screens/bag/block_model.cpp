@@ -37,9 +37,9 @@ void ShowBlockModel(UIMeshRenderer& picture, int blockId) {
         // Each part keeps its own material, so it goes after those that are there already.
         piece.parts.insert(piece.parts.begin(), materials.size(), {});
         merged.Append(piece, renderer->object.WorldMatrix());
-        for (int part = 0; part < renderer->mesh->PartCount(); ++part) materials.push_back(renderer->SharedMaterial(part));
+        for (int part = 0; part < renderer->mesh->PartCount(); ++part)
+            materials.push_back(renderer->SharedMaterial(part));
     }
-
 
     picture.SetMesh(materials.empty() ? nullptr : Mesh::Create(std::move(merged)), materials);
 }

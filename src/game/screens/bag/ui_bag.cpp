@@ -72,7 +72,8 @@ void UIBag::SetCurrent(int tab) {
     current_ = tab;
     bagPage[tab]->Select();
     scrollRect->Clear();
-    scrollRect->Fill(count, bagObject, [this](Object& cell, int index) { ProvideData(cell, index); }, places_[tab]);
+    scrollRect->Fill(
+        count, bagObject, [this](Object& cell, int index) { ProvideData(cell, index); }, places_[tab]);
 }
 
 void UIBag::ProvideData(Object& cell, int index) const {

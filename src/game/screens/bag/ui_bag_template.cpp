@@ -8,8 +8,8 @@ namespace {
 constexpr Vec2 kCellSize{104, 106};
 // By UIBag::BagItemType.
 constexpr const char* kTabIcons[] = {
-    "tree", "bricks", "sprites/screens/palette", "sprites/screens/couch", "sprites/screens/tulip", "paw",
-    "egg",  "sprites/screens/letters"};
+    "tree", "bricks", "sprites/screens/palette", "sprites/screens/couch", "sprites/screens/tulip",
+    "paw",  "egg",    "sprites/screens/letters"};
 
 void BuildCell(Object& root) {
     auto& cell = root.Add<UIBagItem>();
@@ -44,7 +44,8 @@ void BuildBag(Object& root) {
     for (size_t tab = 0; tab < bag.allBlockList.size(); ++tab) {
         const std::string& name = bag.allBlockList[tab].tabName;
         bag.bagPage.push_back(ui::Tab(tabs, name, {.text = name, .icon = kTabIcons[tab]}).Size(196, 56));
-        bag.bagPage.back()->object.Get<ui::LineLayout>()->SetSettings({.gap = 12, .padding = {14, 2}, .align = ui::Left});
+        bag.bagPage.back()->object.Get<ui::LineLayout>()->SetSettings(
+            {.gap = 12, .padding = {14, 2}, .align = ui::Left});
     }
 
     auto well = ui::Panel(dialog.panel, "Well", theme::Well).Fill({236, 36, 40, 24});

@@ -157,8 +157,8 @@ void UIInGame::SetFirePoint(Vec2 screenPoint) { gunFirePoint->MoveToScreenPoint(
 
 void UIInGame::SetControlState(bool state) {
     for (const Ref<Component>& control :
-         std::initializer_list<Ref<Component>>{joystick, flyBtn, villageBtn, runBtn, jumpBtn, rideBtn, cameraBtn, mapBtn,
-                                               outfitBtn, backBtn, achievementBtn, profileBtn}) {
+         std::initializer_list<Ref<Component>>{joystick, flyBtn, villageBtn, runBtn, jumpBtn, rideBtn, cameraBtn,
+                                               mapBtn, outfitBtn, backBtn, achievementBtn, profileBtn}) {
         control->SetEnabled(state);
     }
     topBar->SetControlState(state);

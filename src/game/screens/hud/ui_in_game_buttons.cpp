@@ -29,9 +29,8 @@ void UIInGame::WireMovementButtons() {
     flyBtn->clicked.Add(this, &UIInGame::OnFlyClick);
     rideBtn->clicked.Add(this, &UIInGame::OnRideClick);
     jumpBtn->clicked.Add(this, [] { Controller().Jump(); });
-    runBtn->clicked.Add(this, [] {
-        Controller().SetState(Controller().State() == MoveState::Run ? MoveState::Walk : MoveState::Run);
-    });
+    runBtn->clicked.Add(
+        this, [] { Controller().SetState(Controller().State() == MoveState::Run ? MoveState::Walk : MoveState::Run); });
     cameraBtn->clicked.Add(this,
                            [] { PersonCamera::Instance->SetFirstPerson(!PersonCamera::Instance->FirstPerson()); });
     villageBtn->clicked.Add(this, [this] {

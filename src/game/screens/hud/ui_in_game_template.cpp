@@ -58,7 +58,8 @@ void AddGun(UIInGame& hud) {
 }
 
 void AddScreenButtons(UIInGame& hud) {
-    hud.backBtn = ui::Button(hud, "Close", {.text = "Menu", .look = theme::Danger}).At(ui::TopLeft, 16, 14).Size(112, 60);
+    hud.backBtn =
+        ui::Button(hud, "Close", {.text = "Menu", .look = theme::Danger}).At(ui::TopLeft, 16, 14).Size(112, 60);
     hud.profileBtn = hud.topBar->portrait->Add<ui::ButtonWidget>();
 
     auto left = ui::Column(hud, {.gap = 18}).Named("Errands").At(ui::TopLeft, 16, kBelowTopBar);

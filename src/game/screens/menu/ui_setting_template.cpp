@@ -24,7 +24,8 @@ void BuildSettings(Object& root) {
     popup.sensitivity = ui::Slider(camera, "Sensitivity").Width(224);
     popup.sensitivityText = ui::Label(camera, "Percent").Width(72);
 
-    popup.restoreBtn = ui::Button(dialog.body, "Restore", {.text = "Restore purchases", .look = theme::Neutral}).Width(320);
+    popup.restoreBtn =
+        ui::Button(dialog.body, "Restore", {.text = "Restore purchases", .look = theme::Neutral}).Width(320);
 }
 
 const PopupRegistration<UISetting> kSettings("Popup/UISetting", BuildSettings);

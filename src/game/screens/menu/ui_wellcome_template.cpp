@@ -35,7 +35,8 @@ Ref<ui::ButtonWidget> AddGameCard(ui::Parent row, const GameCard& card) {
     ui::Icon(face, "Rays", "rays", card.size.x * 0.9f).Pin(ui::Center, 0, plate * 0.3f).Tint(kWhite.WithAlpha(0.5f));
     ui::Icon(face, "Picture", card.picture).Fill({-16, plate - 24, -16, -44});
     ui::Label(face, "Title", theme::Title.Sized(isMain ? 42 : 34), title).Along(ui::Bottom, 48, {8, plate - 46, 8, 0});
-    auto go = ui::Button(face, "Go", {.text = card.invitation, .icon = "play", .look = isMain ? theme::Confirm : theme::Reward});
+    auto go = ui::Button(face, "Go",
+                         {.text = card.invitation, .icon = "play", .look = isMain ? theme::Confirm : theme::Reward});
     go.At(ui::Bottom, 0, 26).Size(card.size.x - 72, isMain ? 64 : 52);
     // The whole card is the button.
     go->RemoveNow();

@@ -53,10 +53,11 @@ void UISaveGameItem::OnClickSelect() {
 }
 
 void UISaveGameItem::OnClickDelete() {
-    UINotification::Tell("After deleting all data in this world, do you want to delete this world", [name = worldName_] {
-        own_worlds::Delete(name);
-        if (UIListSaveGame::Instance) UIListSaveGame::Instance->Refresh();
-    });
+    UINotification::Tell("After deleting all data in this world, do you want to delete this world",
+                         [name = worldName_] {
+                             own_worlds::Delete(name);
+                             if (UIListSaveGame::Instance) UIListSaveGame::Instance->Refresh();
+                         });
 }
 
 void UIListSaveGame::SetupUI() {
@@ -126,7 +127,8 @@ void UICreateNewWorld::OnShowFinish() {
 
 void UICreateNewWorld::OnClickCreate() {
     const std::string name = worldName->GetText();
-    if (const std::optional<std::string> refusal = own_worlds::RefusalOfName(name)) return UINotification::Tell(*refusal);
+    if (const std::optional<std::string> refusal = own_worlds::RefusalOfName(name))
+        return UINotification::Tell(*refusal);
 
     own_worlds::CreateAndChoose(name);
     PlayCurrentWorld();

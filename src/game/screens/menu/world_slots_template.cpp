@@ -18,7 +18,8 @@ void BuildWorldCard(Object& root) {
     card.label = ui::Label(root, "Name", theme::Heading.Sized(28)).Along(ui::Top, 38, {12, 0, 12, 174});
     card.label->SetReadsTags(false);
     card.dateLabel = ui::Label(root, "Date", theme::Hint).Along(ui::Top, 26, {12, 0, 12, 210});
-    card.selectButton = ui::Button(root, "Play", {.text = "Play", .icon = "play"}).At(ui::BottomLeft, 14, 14).Size(192, 64);
+    card.selectButton =
+        ui::Button(root, "Play", {.text = "Play", .icon = "play"}).At(ui::BottomLeft, 14, 14).Size(192, 64);
     card.deleteButton =
         ui::IconButton(root, "Delete", {.icon = "delete", .look = theme::Danger}).At(ui::BottomRight, 14, 14).Size(64);
 }
@@ -40,7 +41,8 @@ void BuildNewWorld(Object& root) {
     auto& popup = AddPopup<UICreateNewWorld>(root);
     auto dialog = PopupDialog(popup, {.title = "New world", .size = {600, 0}});
     ui::Label(dialog.body, "Question", theme::Body.Sized(26), "What shall it be called?");
-    popup.worldName = ui::TextField(dialog.body, "WorldName", {.placeholder = "World name", .characterLimit = kLongestName});
+    popup.worldName =
+        ui::TextField(dialog.body, "WorldName", {.placeholder = "World name", .characterLimit = kLongestName});
 
     auto buttons = ui::Row(dialog.body, {.gap = 24});
     popup.cancelBtn = ui::Button(buttons, "Cancel", {.text = "Cancel", .look = theme::Dark});

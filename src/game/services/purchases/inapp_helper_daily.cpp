@@ -4,6 +4,8 @@
 
 #include "base/log.h"
 #include "base/text.h"
+#include "game/screens/hud/ui_in_game.h"
+#include "game/screens/menu/ui_wellcome.h"
 #include "game/services/day_number.h"
 #include "game/services/purchases/inapp_helper.h"
 #include "game/services/purchases/inapp_util.h"
@@ -12,8 +14,6 @@
 #include "game/startup/pages/popup_manager.h"
 #include "game/startup/pages/screen_manager.h"
 #include "game/startup/session/sdk_manager.h"
-#include "game/screens/hud/ui_in_game.h"
-#include "game/screens/menu/ui_wellcome.h"
 
 namespace {
 

@@ -1,0 +1,174 @@
+#include <set>
+
+#include "base/clock.h"
+#include "base/text.h"
+#include "engine/storage/settings.h"
+#include "engine/ui/ui.h"
+#include "game/creatures/cars/ui_input.h"
+#include "game/creatures/figure/player_equip.h"
+#include "game/creatures/player/game_joystick.h"
+#include "game/creatures/player/player.h"
+#include "game/screens/bag/item_count_display.h"
+#include "game/screens/bag/ui_bag.h"
+#include "game/screens/hud/ui_in_game.h"
+#include "game/screens/hud/ui_top_bar.h"
+#include "game/screens/menu/own_worlds.h"
+#include "game/screens/sounds.h"
+#include "game/screens/widgets/image_atlas.h"
+#include "game/startup/modes/application_manager.h"
+#include "game/startup/settings/game_res.h"
+#include "game/village/stock/backpack.h"
+#include "game/world/block_world.h"
+#include "game/world/environment/vantrel_environment.h"
+#include "game/world/item.h"
+#include "support/game_test.h"
+
+namespace {
+
+class InWorldTest : public GameTest {
+protected:
+    void SetUp() override { Run("include screens/first_launch.steps"); }
+
+    static UIInGame& Hud() { return *UIInGame::Instance; }
+};
+
+TEST_F(InWorldTest, EverySoundThatIsAskedForByNameExists) {
+    std::set<std::string> names = {
+        "system_gift", "system_money", "system_crystal", "system_delete", "system_building_finish",
+        "put_stone",   "tnt_tick",     "tnt_explosion",  "teleport",      "flame_whoosh",
+        "jump_block",  "ii_coin",      "open_door",      "close_door",    "fire"};
+    for (int note = 0; note <= 13; ++note) names.insert(Concat("music_note_", note));
+    for (int note = 0; note <= 9; ++note) names.insert(Concat("music_sub_note_", note));
+    for (const BlockTemplate& block : BlockDef::Templates) names.insert({block.PutSound, block.WalkSound});
+    names.erase("");
+    for (const std::string& name : names) EXPECT_TRUE(Sounds::Find(name)) << name;
+}
+
+TEST_F(InWorldTest, EverythingInTheBagIsOfferedOnceAndHasAPicture) {
+    std::set<std::string> entries;
+    for (const UIBag::BagItem& tab : UIBag::PackagedTabs()) {
+        for (const std::string& entry : tab.blockItem) {
+            EXPECT_TRUE(entries.insert(entry).second) << entry;
+            const Item::ItemInfo info = Item::FromString(entry)->Info;
+            if (info.Type != "Block") {
+                EXPECT_TRUE(UIExtensions::ImageAtlas::Items()->GetSprite(info.MetaInfoStr)) << entry;
+                continue;
+            }
+            const Ref<VoxelDefinition> definition = BlockDef::GetDefinition(info.MetaInfo);
+            ASSERT_TRUE(definition) << entry;
+            // Otherwise it would neither refill nor be for sale.
+            EXPECT_TRUE(info.MetaInfo < BlockDef::NumFillBlocks || definition->sceneTemplate) << entry;
+        }
+    }
+}
+
+TEST_F(InWorldTest, ABlocksCountDoesNotReachTheEggOrAnimalWithItsNumber) {
+    const struct {
+        const char* item;
+        int refilledId;
+        const char* shown;
+    } cases[] = {{"Egg-386", 386, "0"}, {"Animal-xiong", 0, "0"}, {"2", 2, "77"}, {"Item-370", 370, "77"},
+                 {"3", 4, "300"},       {"441", 441, "1"},        {"Hand", 0, ""}};
+    for (const auto& each : cases) {
+        const Ref<ui::Text> label = ui::Label(Hud(), "Count");
+        auto& display = label->object.Add<ItemCountDisplay>();
+        display.text = label;
+        display.SetItem(Item::FromString(each.item));
+        Step();
+        Backpack::Instance().Fill(each.refilledId, 77);
+        EXPECT_EQ(label->GetText(), each.shown) << each.item;
+    }
+}
+
+TEST_F(InWorldTest, AModelBlockIsSoldForGemsAndItsCountIsSet) {
+    const std::shared_ptr<Item> letter = Item::FromString("1642");
+    Backpack::Instance().Fill(1642, 3);
+    GameRes::AddRes(RES_type::CRYSTAL, 69 - GameRes::getRes(RES_type::CRYSTAL));
+    Backpack::Instance().NoItem.Raise(*letter);
+    Run("tap @BuyMany");
+    EXPECT_EQ(letter->Count(), 15);
+
+    Backpack::Instance().NoItem.Raise(*letter);
+    Run("tap @UIBuyBlock/Buy");
+    EXPECT_EQ(letter->Count(), 15);
+    EXPECT_EQ(GameRes::getRes(RES_type::CRYSTAL), 19);
+
+    GameRes::AddRes(RES_type::CRYSTAL, 1);
+    Backpack::Instance().NoItem.Raise(*letter);
+    Run("tap @UIBuyBlock/Buy");
+    EXPECT_EQ(letter->Count(), 5);
+    EXPECT_EQ(GameRes::getRes(RES_type::CRYSTAL), 0);
+}
+
+TEST_F(InWorldTest, TheControlsFollowGunCarAndMode) {
+    const auto showsGun = [] { return Hud().attackBtn->object.IsActive(); };
+    EXPECT_FALSE(showsGun());
+    PlayerEquip::SetEquipID(EquipType::Weapon, 80);
+    Hud().Refresh();
+    EXPECT_TRUE(showsGun());
+    Run("tap @Fly");
+    EXPECT_FALSE(showsGun());
+    Run("tap @Run");
+    EXPECT_EQ(PlayerController::Instance->State(), PlayerController::MoveState::Run);
+    EXPECT_TRUE(showsGun());
+
+    Hud().SwitchControl(ControlState::Car);
+    Run("expect tappable @Drive\nexpect no object Jump\nexpect no object Attack\nexpect no object Build");
+    BlockWorld::GameMode = StateGame::Capture;
+    Hud().GameModeChange();
+    Hud().SwitchControl(ControlState::Car);
+    Run("expect no object Drive\nexpect no object ToolBar\nexpect no object UIInGame/Close");
+}
+
+TEST_F(InWorldTest, AVisitorFliesOnlyAfterAnAd) {
+    BlockWorld::GameMode = StateGame::Visiting;
+    Hud().Hide();
+    ScreenManager::ShowScreen<UIInGame>();
+    Run("wait 10\ntap @Fly");
+    EXPECT_EQ(PlayerController::Instance->State(), PlayerController::MoveState::Walk);
+    EXPECT_TRUE(PlayUntil([] { return PlayerController::Instance->State() == PlayerController::MoveState::Fly; }));
+}
+
+TEST_F(InWorldTest, ALongNameIsCutInTheTopBar) {
+    Player::SetName("Fourteen chärs");
+    EXPECT_EQ(Hud().topBar->nameText->GetText(), "Fourteen chärs");
+    Player::SetName("Fourteen chärs!");
+    EXPECT_EQ(Hud().topBar->nameText->GetText(), "Fourteen chärs...");
+}
+
+TEST_F(GameTest, TheLoadingScreenGoesWhenTheFirstWorldIsGivenUp) {
+    Run("standin consent accept\nlaunch\nuntil setting FirstEnter 2 within 30");
+    Step(2);
+    ApplicationManager::Instance->OnShowWelcome();
+    ApplicationManager::Instance->UnloadGame(/*isCancel=*/true);
+    Run("until no object FakeLoading within 1\nuntil tappable @Settings");
+}
+
+TEST_F(GameTest, NamesThatAreTakenOrNoPlainFolderAreRefused) {
+    Run("include screens/menu.steps");
+    for (const char* name : {"default", "Default", "visiting", "datazip", "BlockData.dat", "datapushzip.dat",
+                             "Farm-BuildingState", "../out", "a/bc", "a\\bc", "/tmp", "....", "    ", "ab\nc"}) {
+        EXPECT_EQ(own_worlds::RefusalOfName(name), "This name cannot be used, please give it another name") << name;
+    }
+    EXPECT_EQ(own_worlds::RefusalOfName("äöü"), "World name requires more than 4 characters");
+    EXPECT_EQ(own_worlds::RefusalOfName("My farm 2.0"), std::nullopt);
+}
+
+TEST_F(GameTest, OnlyAnOldVillageOfAnOldInstallIsReplaced) {
+    Run("include screens/menu.steps");
+    own_worlds::ChooseDefault();
+    const DateTime lastOldSecond = *TryParseIsoDate("2023-04-18T07:59:59Z");
+    const struct {
+        int version;
+        DateTime written;
+        bool replaced;
+    } cases[] = {{5, lastOldSecond, true}, {5, lastOldSecond.AddSeconds(1), false}, {7, lastOldSecond, false}};
+    for (const auto& each : cases) {
+        kVersionAtInstall.Set(each.version);
+        VantrelEnvironment::SetLastWriteTime("v3", each.written);
+        own_worlds::ChooseDefault();
+        EXPECT_EQ(VantrelEnvironment::GetSaveDateTime("v3").ToUtc() != each.written, each.replaced) << each.version;
+    }
+}
+
+}  // namespace
