@@ -1,9 +1,11 @@
 #include "base/clock.h"
-#include "engine/scene/resources.h"
 #include "game/ads/ads_helper.h"
+#include "game/screens/menu/ui_wellcome.h"
+#include "game/screens/ui_notification.h"
 #include "game/services/purchases/handle_sub.h"
 #include "game/services/purchases/inapp_helper.h"
 #include "game/services/purchases/inapp_util.h"
+#include "game/startup/pages/popup_manager.h"
 #include "game/startup/settings/player_prefs_base.h"
 #include "services_fixture.h"
 
@@ -209,6 +211,22 @@ TEST_F(Purchases, MissedDaysAreNotMadeUpAndAReinstallGoesOnFromTheReceipt) {
     Reopen();
     EXPECT_THAT(days, ElementsAre(1, 4, 6));
     EXPECT_EQ(HandleSub::Instance->listSubs.at("vip").countRcv, 6);
+}
+
+TEST_F(Purchases, ARewardThatNobodyHearsWaitsForTheMenuWithoutAPopup) {
+    Open();
+    InappHelper::SubCallback.Clear();
+    Buy("vip");
+    InappHelper::SubCallback.Add(SDKManager::Instance, [this](std::string, int day) { days.push_back(day); });
+    Play(1);
+    ScreenManager::ShowScreen<UIWellcome>();
+    PopupManager::ShowPopup<UINotification>();
+    Play(2);
+    EXPECT_THAT(days, IsEmpty());
+
+    while (PopupManager::Instance().SequenceHidePopup()) Step();
+    Play(2);
+    EXPECT_THAT(days, ElementsAre(1));
 }
 
 TEST_F(Purchases, ARenewalCountsFromTheBeginning) {

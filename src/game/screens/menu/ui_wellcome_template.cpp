@@ -2,6 +2,7 @@
 #include "game/ads/native/native_slot_template.h"
 #include "game/screens/menu/ui_wellcome.h"
 #include "game/screens/widgets/item_display.h"
+#include "game/services/promotion/promo_game_template.h"
 #include "game/startup/pages/page_template.h"
 #include "game/startup/session/scenery.h"
 
@@ -78,6 +79,8 @@ void BuildMenu(Object& root) {
     BalanceCounter(purse, RES_type::GOLD);
     BalanceCounter(purse, RES_type::CRYSTAL);
     AddSideButtons(menu);
+    OtherGamesRow(root).At(ui::TopLeft, 20, 156);
+    OtherGameButton(root).At(ui::BottomRight, 18, 328);
     menu.nativeWrapper = NativeAdSlot(root, E_PlacementNative::nt_main).At(ui::TopRight, 24, 16);
 }
 
