@@ -2,8 +2,10 @@
 
 #include "base/random.h"
 #include "engine/kits/template_pool.h"
+#include "engine/kits/traffic/traffic_car.h"
 #include "engine/scene/object.h"
 #include "engine/scene/time.h"
+#include "game/creatures/city/player_car.h"
 #include "game/world/packaged_table.h"
 #include "game/world/props/treasure.h"
 
@@ -12,14 +14,18 @@ namespace {
 using ItemType = ItemSpawner::ItemType;
 
 constexpr float kCheckSeconds = 0.5f;
+constexpr float kParkedDrag = 3;
 
 constexpr std::pair<std::string_view, ItemType> kTypeNames[] = {
     {"Random", ItemType::Random}, {"Chest", ItemType::Chest}, {"Garbage", ItemType::Garbage}, {"Car", ItemType::Car}};
 
 void Park(Object& car) {
     car.SetLayerOfAll("PlayerCar");
-    // TODO: once PlayerCar exists: SetConstraints(Freeze::PositionY), SetDrag(3), DisableFrontHolder(), and disable the
-    // car's VehicleComponent
+    PlayerCar& parked = *car.Get<PlayerCar>();
+    parked.SetConstraints(Freeze::PositionY);
+    parked.SetDrag(kParkedDrag);
+    parked.DisableFrontHolder();
+    if (const Ref<TrafficCar> driver = car.Get<TrafficCar>()) driver->SetEnabled(false);
 }
 
 }  // namespace
