@@ -1,6 +1,7 @@
 // What a script cannot set up or count, in the yard of tests/play/world.
 
-#include "base/bytes.h"
+#include <algorithm>
+
 #include "engine/render/particle_system.h"
 #include "engine/scene/scene.h"
 #include "game/creatures/player/player.h"
@@ -26,14 +27,18 @@ protected:
     static Voxel At(Vector3i cell) { return VantrelEnvironment::instance->GetVoxel(cell); }
     static int Coins() { return static_cast<int>(Scene::FindComponents<Coin>().size()); }
 
-    // Two blocks side by side.
-    static BuildingPtr AddHut(Vector3i at, bool finished) {
+    // A site of the catalogue's smallest building, of which `kCorner` is the foremost block.
+    static BuildingPtr AddSite() {
         BuildingManager& manager = *BuildingManager::Instance;
-        BuildingInfo& hut = manager.Repertory.Buildings.emplace_back(BuildingInfo{
-            .BuildingName = "Test Hut", .RawBytes = AsText(Bytes{2, 1, 1, 1, 0, 2, 0, 2, 0, 0, 0, 0, 0, 0, 1, 0, 0})});
-        hut.Init();
-        return manager.Add(at, at + Vector3i(2, 1, 1), 0, hut, finished, false);
+        const BuildingInfo& info = *std::ranges::min_element(manager.Repertory.Buildings, {}, &BuildingInfo::Count);
+        const Int3 size = info.Data->Blocks.Size();
+        int first = 0;
+        while (info.Data->Blocks(first % size.x, 0, first / size.x) == 0) ++first;
+        const Vector3i from = kCorner - Vector3i(first % size.x, 0, first / size.x);
+        return manager.Add(from, from + Vector3i(size.x, size.y, size.z), 0, info, false, false);
     }
+
+    static constexpr Vector3i kCorner{511, 61, 508};
 };
 
 TEST_F(InTheYard, TreasureSpraysCoinsOnceWhichPayWhenPickedUp) {
@@ -88,26 +93,29 @@ TEST_F(InTheYard, TheCityRefusesEditsOutsideOnesOwnHouse) {
 }
 
 TEST_F(InTheYard, ASiteIsBuiltByTapsAndUnbuiltByHolding) {
-    const BuildingPtr hut = AddHut({511, 61, 508}, false);
+    const BuildingPtr site = AddSite();
+    const int blocks = site->RestBlocks;
     Run("wait 0.5\ntap face 511,61,508 -z\nwait 0.3");
-    EXPECT_EQ(At({511, 61, 508}).type().state, BlockState::FinishedBuilding);
-    EXPECT_EQ(hut->RestBlocks, 1);
+    EXPECT_EQ(At(kCorner).type().state, BlockState::FinishedBuilding);
+    EXPECT_EQ(site->RestBlocks, blocks - 1);
     Run("hold face 511,61,508 -z 1");
-    EXPECT_EQ(At({511, 61, 508}).type().state, BlockState::Building);
-    EXPECT_EQ(hut->RestBlocks, 2);
+    EXPECT_EQ(At(kCorner).type().state, BlockState::Building);
+    EXPECT_EQ(site->RestBlocks, blocks);
 }
 
 TEST_F(InTheYard, AFinishedBuildingOutlastsTntAndGoesOnlyWhenAsked) {
-    AddHut({511, 61, 508}, true);
-    Run(R"(fill 511,62,509 511,62,509 373
+    const BuildingPtr building = AddSite();
+    Run("wait 0.5\ntap face 511,61,508 -z");
+    BuildingManager::Instance->SetResetBlock(building, 0);
+    Run(R"(fill 511,61,507 511,61,507 373
            until heard "tnt_explosion"
-           expect block 511,60,509 0
-           expect block 511,61,508 2
+           expect block 511,60,507 0
+           expect no block 511,61,508 0
            wait 1
            hold face 511,61,508 -z 0.9
            until text "Do you want to destroy this building?"
            tap "Yes"
-           until block 512,61,508 0)");
+           until block 511,61,508 0)");
     EXPECT_TRUE(BuildingManager::Instance->Buildings().empty());
 }
 
@@ -117,7 +125,8 @@ TEST_F(InTheYard, RaysPassWhatTheyAreToldTo) {
     VantrelEnvironment::instance->VoxelPlace({505, 61, 505}, BlockDef::Get(441).visibleDefinition);
     const Ray ray{{505.5f, 61.5f, 505.5f}, kRight};
     Vector3i cell;
-    for (const auto& [throughDoors, throughTriggers, x] : {std::tuple{false, false, 506}, {true, false, 507}, {true, true, 508}}) {
+    for (const auto& [throughDoors, throughTriggers, x] :
+         {std::tuple{false, false, 506}, {true, false, 507}, {true, true, 508}}) {
         EXPECT_TRUE(BlockRay::Raycast(ray, cell, 10, throughDoors, throughTriggers));
         EXPECT_EQ(cell.x, x);
     }
@@ -150,7 +159,9 @@ TEST_F(InTheYard, PlacementsAreReportedAndUploadsPaced) {
     Run("until event use_block_3000\nexpect no event use_block_2500");
 
     std::optional<int> toWait;
-    const auto share = [&] { BlockWorld::OnPushDataToServer(true, true, 30, [&](bool, int seconds) { toWait = seconds; }); };
+    const auto share = [&] {
+        BlockWorld::OnPushDataToServer(true, true, 30, [&](bool, int seconds) { toWait = seconds; });
+    };
     share();
     EXPECT_FALSE(toWait) << "the first need not wait, and has no picture to send";
     Play(4.5);
@@ -168,7 +179,8 @@ TEST_F(InTheYard, RainFollowsThePlayer) {
     RainController& rain = *Scene::FindComponent<RainController>();
     rain.ShowRain();
     const Ref<ParticleSystem> drops = rain.object.GetInChildren<ParticleSystem>();
-    EXPECT_EQ(std::tuple(drops->settings.box.x, drops->settings.rate, drops->settings.limit), std::tuple(64, 800, 1200));
+    EXPECT_EQ(std::tuple(drops->settings.box.x, drops->settings.rate, drops->settings.limit),
+              std::tuple(64, 800, 1200));
 
     Player::Instance->lastPos.x += 20;
     rain.CheckBounds();

@@ -99,13 +99,12 @@ void CountRemoval() {
 
 void CubeSelector::AtCreation() {
     object.Get<InteractAble>()->ClickAction.Add(this, [this](Object& player, Vec3 at) { return OnClick(player, at); });
-    lossyScale_ = 1 / object.WorldScale().x;
 }
 
 void CubeSelector::SetPosition(Vector3i cell) {
     position_ = cell;
     object.SetPosition(cell.Center() + center);
-    object.SetLocalScale(scale * lossyScale_);
+    object.SetLocalScale(scale);
 }
 
 // ---- Tapping

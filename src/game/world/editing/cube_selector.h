@@ -54,5 +54,4 @@ private:
     void RemoveBlock();
 
     Vector3i position_;
-    float lossyScale_ = 1;
 };

@@ -52,8 +52,8 @@ void AddHoldIndicator(Object& canvas) {
     auto& indicator = canvas.Add<HoldNotifiy>();
     auto display = ui::Icon(canvas, "HoldIndicator", "circle", kSize).Tint(theme::Dusk).Hidden();
     indicator.display = display;
-    indicator.sprite = ui::Icon(display, "Progress", "circle", kSize - 8).Tint(Color::Hex(0xFFC233, 0.8f));
-    ui::Icon(display, "Rim", "ring", kSize).Tint(theme::Cream);
+    indicator.sprite = ui::Icon(display, "Progress", "circle", kSize * 0.8f).Tint(theme::Gold);
+    ui::Icon(display, "Rim", "ring", kSize).Tint(Color::Hex(0xFFF6E0, 0.75f));
 }
 
 void AddNotice(Object& canvas) {
