@@ -1,0 +1,79 @@
+#include "engine/scene/scene.h"
+#include "game/creatures/figure/player_equip.h"
+#include "game/creatures/weapons/bullet.h"
+#include "engine/physics/collider.h"
+#include "player_test.h"
+
+namespace {
+
+struct View : PlayerTest {
+    static float Behind() { return Distance(Eye().object.Position(), Eye().target->Position()); }
+};
+
+TEST_F(View, ThirdPersonStandsBackUnlessAWallIsInTheWay) {
+    EXPECT_FALSE(Eye().SelfBody->IsActive());
+    Eye().SetFirstPerson(false);
+    Run("wait 0.5\nexpect text \"Switch to Third-Person View\"\nexpect setting FirstPerson 0");
+    EXPECT_NEAR(Behind(), 4.6f, 0.01f);
+    EXPECT_TRUE(Eye().SelfBody->IsActive());
+
+    Fill({-2, 0, -1}, {2, 3, -1}, 1);
+    Play(0.5);
+    EXPECT_NEAR(Behind(), 0.4f, 0.01f);
+    EXPECT_FALSE(Eye().SelfBody->IsActive());
+}
+
+TEST_F(View, ASteepLookDownStaysDown) {
+    for (float pitch : {70.0f, 330.0f}) {
+        Eye().LookAt(Eye().object.Position() + FromEuler(pitch, 0, 0) * kForward, false);
+        Step(3);
+        EXPECT_NEAR(Eye().object.Euler().x, pitch, 0.1f);
+    }
+}
+
+TEST_F(View, ADragAcrossHalfTheScreenTurnsAboutAThirdOfTheWayRound) {
+    Run("drag 420,420 1060,420 0.5\nwait 0.5");
+    EXPECT_NEAR(Eye().object.Euler().y, 135, 20);
+}
+
+struct Dummy : Component, Shootable {
+    int hits = 0;
+    void OnTakeDame() override { ++hits; }
+};
+
+TEST_F(View, ATapOnTheTriggerHitsWhatIsInTheMiddleOfTheScreen) {
+    PlayerEquip::SetEquipID(EquipType::Weapon, 80);
+    Me().UpdateOutfit();
+    // A jump in first person, where the figure is hidden, must not block the shot.
+    Controller().Jump();
+    Play(2);
+
+    for (float pitch : {0.0f, 345.0f, 10.0f}) {
+        Eye().SetAngles({pitch, 0, 0});
+        Controller().ActionAttack();
+        Controller().FreeAttackAction();
+        Play(0.24);
+        Object& target = Object::CreateRoot("Target");
+        target.SetPosition(Eye().object.ToWorld(kForward * 9.0f));
+        target.Add<BoxCollider>(Vec3(1.2f));
+        Dummy& dummy = target.Add<Dummy>();
+        Play(1.5);
+        EXPECT_GE(dummy.hits, 1) << pitch;
+        EXPECT_FALSE(Controller().isFire);
+        EXPECT_NEAR(Behind(), 0, 0.01f);
+        target.Destroy();
+    }
+    Run("wait 5\nexpect no object Bullet");
+}
+
+TEST_F(View, BulletsStopAtWalls) {
+    Fill({-5, 0, 8}, {5, 4, 8}, 1);
+    Controller().ActionAttack();
+    for (int frame = 0; frame < 180; ++frame) {
+        Step();
+        for (const auto& bullet : Scene::FindComponents<Bullet>()) ASSERT_LT(bullet->object.Position().z, kHome.z + 9.5f);
+    }
+    EXPECT_FALSE(Scene::FindComponents<Bullet>().empty());
+}
+
+}  // namespace

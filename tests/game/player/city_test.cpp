@@ -1,0 +1,50 @@
+#include "engine/physics/collider.h"
+#include "engine/physics/wheel_collider.h"
+#include "game/creatures/city/player_car.h"
+#include "player_test.h"
+
+namespace {
+
+void BuildParkedCar(Object& root) {
+    auto& car = root.Add<PlayerCar>();
+    car.SetEnabled(false);
+    car.rb = root.Add<PhysicsBody>();
+    car.rb->mass = 1000;
+    car.SetConstraints(Freeze::All);
+    root.AddChild("BodyCollider").Add<BoxCollider>(Vec3(1.9f, 1.2f, 4), Vec3(0, 0.9f, 0));
+    car.centerOfMass = root.AddChild("CenterOfMass", {0, 0.45f, 0});
+    car.leftDoor = root.AddChild("LeftDoor", {-1.4f, 0.5f, 0});
+    car.rightDoor = root.AddChild("RightDoor", {1.4f, 0.5f, 0});
+    car.headCar = root.AddChild("Head", {0, 0.5f, 2.6f});
+    car.rearCar = root.AddChild("Rear", {0, 0.5f, -2.6f});
+    for (float z : {1.3f, -1.3f}) {
+        car.axleInfos.push_back({.leftWheel = root.AddChild("Wheel", {-0.85f, 0.4f, z}).Add<WheelCollider>(),
+                                 .rightWheel = root.AddChild("Wheel", {0.85f, 0.4f, z}).Add<WheelCollider>(),
+                                 .motor = true});
+    }
+    root.SetLayerOfAll("Car");
+}
+
+struct City : PlayerTest {
+    static Vec3 OnTheFloor(float x, float z) { return Vec3(kHome) + Vec3(x + 0.5f, 0, z + 0.5f); }
+};
+
+TEST_F(City, WalksRoundACarToItsDoorDrivesAndGetsOutOnTheLeft) {
+    Object& car = Template("Car", BuildParkedCar).Instantiate({.position = OnTheFloor(-0.3f, 3)});
+    Eye().SetAngles({0, 200, 0});
+    Play(0.2);
+    Controller().CarRobbery();
+    ASSERT_TRUE(PlayUntil([] { return Controller().isInCar; }, 4));
+    Run("expect event player_join_car\nkey W 2");
+    EXPECT_GT(car.Position().z, kHome.z + 6);
+    EXPECT_LT(Distance(Eye().object.Position(), car.Position()), 10);
+
+    const Vec3 door = car.FindChild("LeftDoor")->Position();
+    Controller().CarRobbery();
+    Run("expect event player_un_join_car\nwait 1");
+    EXPECT_TRUE(Controller().IsGround());
+    EXPECT_LT(Distance(Me().object.Position(), door), 1);
+    EXPECT_LT(Distance(Eye().object.Position(), Me().object.Position()), 1);
+}
+
+}  // namespace
