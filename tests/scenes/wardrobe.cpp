@@ -25,12 +25,12 @@ void BuildWardrobe(Object& stage) {
     eye.SetEuler({12, 0, 0});
     auto& camera = eye.Add<Camera>();
     camera.orthographic = true;
-    camera.orthographicSize = 3.9f;
+    camera.orthographicSize = 4.3f;
     camera.backdrop = Backdrop::Color;
 
     int place = 0;
     for (const auto& mount : MountsData::Packaged().mountsInfos) {
-        Object& stand = stage.AddChild(mount.name, {(place % 5 - 2) * 2.7f, place < 5 ? 2.2f : -1.8f, 0});
+        Object& stand = stage.AddChild(mount.name, {(place % 5 - 2) * 3.0f, place < 5 ? 2.2f : -1.8f, 0});
         stand.SetEuler({0, 130, 0});
         const PlayerFigure figure = AddPlayerFigure(stand);
         Dress(*figure.equip, place++);

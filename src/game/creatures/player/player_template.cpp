@@ -37,6 +37,12 @@ void SetUpLayers() {
     Physics::SetLayerMeetsOnly("Bullet", LayerMask::AllBut({"Bullet", "Checker", "Player", world_layer::kCoin}));
 }
 
+std::optional<float> GroundBelow(Vec3 point) {
+    const auto hit = Physics::Raycast({point + kUp * 0.5f, -kUp}, 6, {world_layer::kGround, world_layer::kCustomGround},
+                                      Triggers::Skip);
+    return hit ? std::optional(hit->point.y) : std::nullopt;
+}
+
 void AddBody(Object& root) {
     root.Add<BoxCollider>(kBodySize, kUp * (kBodySize.y / 2 - kPivotHeight)).friction = 0;
     auto& body = root.Add<PhysicsBody>();
@@ -105,6 +111,7 @@ PersonCamera& AddCamera(Object& root) {
 
 Player& AddPlayer(Object& world) {
     SetUpLayers();
+    BlobShadow::groundBelow = GroundBelow;
     Object& root = world.AddChild("Player");
     root.tag = "Player";
     root.SetLayer("Player");
