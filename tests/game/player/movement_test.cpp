@@ -22,6 +22,7 @@ TEST_F(Movement, WalksTheWayOfTheCameraRunsFasterAndStopsAtOnce) {
 
     StandAt({});
     Eye().SetAngles({0, 90, 0});
+    Step();
     Run("key W 0.5");
     EXPECT_GT(Feet().x, 2);
     EXPECT_NEAR(Feet().z, 0, 0.1f);
@@ -150,8 +151,7 @@ TEST_F(Movement, ThePoseFlagAndTeleportsOutlastLeavingTheWorld) {
     StandAt({0, 0, 4});
     Eye().SetAngles({20, 135, 0});
     Step(2);
-    ApplicationManager::Instance->UnloadGame();
-    Step(2);
+    LeaveWorld();
     EnterWorld();
     EXPECT_LT(Distance(Feet(), Vec3(0, 0, 4)), 1);
     EXPECT_LT(Angle(Eye().object.Rotation(), FromEuler(0, 135, 0)), 0.5f);
@@ -160,8 +160,7 @@ TEST_F(Movement, ThePoseFlagAndTeleportsOutlastLeavingTheWorld) {
 }
 
 TEST_F(Movement, AWorldThatNeverGetsReadyLeadsBackToTheMenu) {
-    ApplicationManager::Instance->UnloadGame();
-    Step(2);
+    LeaveWorld();
     ApplicationManager::Instance->OnLoadGame(GameType::Mortarvale);
     ASSERT_TRUE(PlayUntil([] { return Player::Instance && World().initialized; }));
     World().initialized = false;

@@ -26,11 +26,17 @@ protected:
     }
 
     void EnterWorld() {
-        ApplicationManager::Instance->OnLoadGame(GameType::Mortarvale);
+        Run("tap @UIWellcome/Mortarvale");
         Step();
         ASSERT_TRUE(PlayUntil([] { return BlockWorld::initialized && !ApplicationManager::Instance->IsLoading(); }));
         Play(1);
         while (PopupManager::HasPopup()) PopupManager::GetCurrentPopup()->Hide();
+    }
+
+    void LeaveWorld() {
+        ApplicationManager::Instance->UnloadGame();
+        ApplicationManager::Instance->OnShowWelcome();
+        Step(2);
     }
 
     // These count from kHome.
@@ -41,6 +47,7 @@ protected:
         Step(5);
     }
     void StandAt(Vector3i cell) {
+        Step(2);
         Me().object.SetPosition(Vec3(kHome + cell) + Vec3(0.5f, 1.1f, 0.5f));
         Me().m_RigidBody->SetVelocity({});
         Eye().SetAngles({});

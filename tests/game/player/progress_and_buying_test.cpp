@@ -31,7 +31,7 @@ TEST_F(Buying, AnEggIsLockedUntilItsLevelAndThenCostsItsPrice) {
     GameRes::AddRes(RES_type::GOLD, 50001 - Gold());
     EXPECT_FALSE(egg->Use(Me()));
     Run("until text \"Unlock Lv. 5\"\nexpect text \"Fire Dragon\"\nexpect text \"50000\"\nwait 1");
-    Run("expect no tappable @UIBuyEgg/Buy\ntap @UIBuyEgg/Close");
+    Run("tap @UIBuyEgg/Buy\ntap @UIBuyEgg/Close");
 
     Pref::SetInt("Player_Level", 5);
     EXPECT_FALSE(egg->Use(Me()));

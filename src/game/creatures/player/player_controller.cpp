@@ -172,7 +172,7 @@ void PlayerController::StepOnGround(Vec2 input) {
     } else if (!isJumping_ && bounce_ > 0) {
         After(0.25f, [this] { OnUnJumpBlock(); });
     }
-    if (!isJumping_ && !isClimbing_) body_->SetConstraints(kStanding);
+    if (!isJumping_ && !isClimbing_) Stand();
 
     const Vec3 direction = AsSeenFrom(PersonCamera::Instance->object, input);
     if (autoJump && CheckAutoJump(direction)) StepUp(direction);
@@ -181,6 +181,15 @@ void PlayerController::StepOnGround(Vec2 input) {
     CheckHouseInBounds();
     CheckCarInBounds();
     FollowCar();
+}
+
+// The ground check succeeds a little above the ground, where the figure would be left hovering.
+void PlayerController::Stand() {
+    constexpr float kClearance = 0.01f;
+    if (body_->Constraints() == kStanding) return;
+    const float feet = Feet().y;
+    object.Move(kUp * (RoundToInt(feet) + kClearance - feet));
+    body_->SetConstraints(kStanding);
 }
 
 void PlayerController::Jump() {

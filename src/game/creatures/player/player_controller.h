@@ -143,6 +143,7 @@ private:
     void Halt();
     void StepOnGround(Vec2 input);
     void StepInAir();
+    void Stand();
     void OnJump(float speed);
     void Bounce();
     void OnUnJumpBlock();

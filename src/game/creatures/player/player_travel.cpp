@@ -129,7 +129,8 @@ Routine Player::OnTeleport(int flags, Vector3i currentPoint) {
     Sounds::PlayOneShot("teleport");
     ApplicationManager::Instance->TeleportTransition();
     co_await Seconds(1.45f);
-    Start(GoToPosition(top.Center() + kArrival, false));
+    // Any higher, and the block underfoot would be air: the landing would count as a new step onto the teleport.
+    Start(GoToPosition(WithY(top.Center(), top.y) + kArrival, false));
 }
 
 void Player::AddTeleportPoint(int flags, Vector3i point) {
