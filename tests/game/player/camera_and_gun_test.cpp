@@ -1,7 +1,9 @@
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene.h"
+#include "game/creatures/camera/camera_property_overrider.h"
 #include "game/creatures/figure/player_equip.h"
 #include "game/creatures/weapons/bullet.h"
-#include "engine/physics/collider.h"
 #include "player_test.h"
 
 namespace {
@@ -36,12 +38,26 @@ TEST_F(View, ADragAcrossHalfTheScreenTurnsAboutAThirdOfTheWayRound) {
     EXPECT_NEAR(Eye().object.Euler().y, 135, 20);
 }
 
+TEST_F(GameTest, TheSafeAreaOfAWindowIsTheWholeScreen) {
+    Object& object = Object::CreateRoot("Camera");
+    Camera& camera = object.Add<Camera>();
+    camera.viewport = {{0.25f, 0}, {0.5f, 1}};
+    auto& overrider = object.Add<CameraPropertyOverrider>();
+    overrider.isSafeAreaCamera = overrider.useFullSize = false;
+    overrider.UpdateCameraProperty();
+    EXPECT_EQ(camera.viewport.size, Vec2(0.5f, 1));
+
+    overrider.isSafeAreaCamera = overrider.useFullSize = true;
+    overrider.UpdateCameraProperty();
+    EXPECT_EQ(camera.viewport, (Rect{{0, 0}, {1, 1}}));
+}
+
 struct Dummy : Component, Shootable {
     int hits = 0;
     void OnTakeDame() override { ++hits; }
 };
 
-TEST_F(View, ATapOnTheTriggerHitsWhatIsInTheMiddleOfTheScreen) {
+TEST_F(View, BothShotsOfATapHitWhatIsInTheMiddleOfTheScreen) {
     PlayerEquip::SetEquipID(EquipType::Weapon, 80);
     Me().UpdateOutfit();
     // A jump in first person, where the figure is hidden, must not block the shot.
@@ -58,7 +74,7 @@ TEST_F(View, ATapOnTheTriggerHitsWhatIsInTheMiddleOfTheScreen) {
         target.Add<BoxCollider>(Vec3(1.2f));
         Dummy& dummy = target.Add<Dummy>();
         Play(1.5);
-        EXPECT_GE(dummy.hits, 1) << pitch;
+        EXPECT_EQ(dummy.hits, 2) << pitch;
         EXPECT_FALSE(Controller().isFire);
         EXPECT_NEAR(Behind(), 0, 0.01f);
         target.Destroy();
@@ -71,7 +87,8 @@ TEST_F(View, BulletsStopAtWalls) {
     Controller().ActionAttack();
     for (int frame = 0; frame < 180; ++frame) {
         Step();
-        for (const auto& bullet : Scene::FindComponents<Bullet>()) ASSERT_LT(bullet->object.Position().z, kHome.z + 9.5f);
+        for (const auto& bullet : Scene::FindComponents<Bullet>())
+            ASSERT_LT(bullet->object.Position().z, kHome.z + 9.5f);
     }
     EXPECT_FALSE(Scene::FindComponents<Bullet>().empty());
 }

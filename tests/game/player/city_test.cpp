@@ -1,6 +1,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/wheel_collider.h"
 #include "game/creatures/city/player_car.h"
+#include "game/creatures/figure/person_display.h"
 #include "player_test.h"
 
 namespace {
@@ -44,6 +45,24 @@ TEST_F(City, WalksRoundACarToItsDoorDrivesAndGetsOutOnTheLeft) {
     Run("expect event player_un_join_car\nwait 1");
     EXPECT_TRUE(Controller().IsGround());
     EXPECT_LT(Distance(Me().object.Position(), door), 1);
+    EXPECT_LT(Distance(Eye().object.Position(), Me().object.Position()), 1);
+}
+
+TEST_F(City, APoseFacesTheCharacterAndIsRefusedWhileAnotherPlays) {
+    auto& character = Object::CreateRoot("Character").Add<Component>();
+    character.object.SetPosition(OnTheFloor(0, 5));
+    character.object.SetEuler({0, 90, 0});
+    Controller().NpcInteract(character);
+    Play(1.5);
+    EXPECT_TRUE(Controller().Interaction(InteractState::Clasp, character));
+    Play(0.8);
+    EXPECT_FALSE(Controller().Interaction(InteractState::Hug, character));
+    Run("expect event player_interact_npc_clasp\nexpect no event player_interact_npc_hug");
+    EXPECT_LT(Distance(Feet(), Vec3(1.625f, 0, 5)), 0.1f);
+    EXPECT_LT(Angle(Controller().personDisplay->object.Forward(), -kRight), 1);
+
+    Controller().UnInteraction();
+    Play(2.5);
     EXPECT_LT(Distance(Eye().object.Position(), Me().object.Position()), 1);
 }
 

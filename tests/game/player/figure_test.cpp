@@ -35,7 +35,8 @@ TEST_F(Figure, EveryPieceHasItsOwnIdAPictureAndAllItsParts) {
         EXPECT_TRUE(piece.icon());
         equip.SetEquip(piece.equipType, &piece);
         for (const auto& part : equip.body) EXPECT_TRUE(part->mesh) << piece.name;
-        for (const auto& shoe : equip.shoes) EXPECT_TRUE(shoe->mesh || piece.equipType != EquipType::Shoes) << piece.name;
+        for (const auto& shoe : equip.shoes)
+            EXPECT_TRUE(shoe->mesh || piece.equipType != EquipType::Shoes) << piece.name;
     }
 }
 
@@ -83,9 +84,8 @@ TEST_F(Figure, EveryMountSeatsTheRiderWhoGetsOffUprightAndUnshrunk) {
 }
 
 TEST_F(Figure, PosesPunchesAndJumpsPlayOnThoughIdleIsAskedFor) {
-    for (const auto& [request, state] : {std::pair{StateAnim::Hug, "Hug"},
-                                         {StateAnim::Attack, "Body_Punch"},
-                                         {StateAnim::Jump, "Jump"}}) {
+    for (const auto& [request, state] :
+         {std::pair{StateAnim::Hug, "Hug"}, {StateAnim::Attack, "Body_Punch"}, {StateAnim::Jump, "Jump"}}) {
         Step();
         figure.anim->PlayAnimation(request);
         auto idle = [&](int frames) {

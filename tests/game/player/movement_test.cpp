@@ -148,11 +148,12 @@ TEST_F(Movement, ATeleportChannelThatDoesNotExistDoesNothing) {
 TEST_F(Movement, ThePoseFlagAndTeleportsOutlastLeavingTheWorld) {
     Me().UpdateSavePoint();
     Me().AddTeleportPoint(2, {1, -2, 3});
+    BlockWorld::SaveColumnOf(kHome + Vector3i(0, 0, 4));
     StandAt({0, 0, 4});
     Eye().SetAngles({20, 135, 0});
     Step(2);
-    LeaveWorld();
-    EnterWorld();
+    LoadWorldAgain();
+    AwaitWorld();
     EXPECT_LT(Distance(Feet(), Vec3(0, 0, 4)), 1);
     EXPECT_LT(Angle(Eye().object.Rotation(), FromEuler(0, 135, 0)), 0.5f);
     EXPECT_EQ(Me().postSavePoint, kHome + Vector3i(1, 0, 1));
@@ -160,8 +161,7 @@ TEST_F(Movement, ThePoseFlagAndTeleportsOutlastLeavingTheWorld) {
 }
 
 TEST_F(Movement, AWorldThatNeverGetsReadyLeadsBackToTheMenu) {
-    LeaveWorld();
-    ApplicationManager::Instance->OnLoadGame(GameType::Mortarvale);
+    LoadWorldAgain();
     ASSERT_TRUE(PlayUntil([] { return Player::Instance && World().initialized; }));
     World().initialized = false;
     Run("wait 11\nexpect object Player\nuntil text \"An error occurred while processing data. Please try again\"");

@@ -18,25 +18,24 @@ protected:
     static constexpr Vector3i kHome{442, 90, 606};
 
     void SetUp() override {
-        Run("standin consent accept\nset FirstEnter 2\nset FirstGift 0\nlaunch\nuntil no object PopupSplashLoading");
-        EnterWorld();
+        Run("standin consent accept\nset FirstEnter 2\nset FirstGift 0\nlaunch");
+        Run("until tappable @UIWellcome/Mortarvale\ntap @UIWellcome/Mortarvale");
+        AwaitWorld();
         World().BuildAround(kHome, 2);
         Fill({-6, -1, -6}, {6, -1, 24}, 1);
         StandAt({});
     }
 
-    void EnterWorld() {
-        Run("tap @UIWellcome/Mortarvale");
-        Step();
-        ASSERT_TRUE(PlayUntil([] { return BlockWorld::initialized && !ApplicationManager::Instance->IsLoading(); }));
+    void AwaitWorld() {
+        ASSERT_TRUE(PlayUntil([] { return Player::Instance && !ApplicationManager::Instance->IsLoading(); }));
         Play(1);
         while (PopupManager::HasPopup()) PopupManager::GetCurrentPopup()->Hide();
     }
 
-    void LeaveWorld() {
+    void LoadWorldAgain() {
         ApplicationManager::Instance->UnloadGame();
-        ApplicationManager::Instance->OnShowWelcome();
         Step(2);
+        ApplicationManager::Instance->OnLoadGame(GameType::Mortarvale);
     }
 
     // These count from kHome.

@@ -11,7 +11,7 @@ int Gems() { return GameRes::getRes(RES_type::CRYSTAL); }
 TEST_F(GameTest, ExperiencePassesLevelsAndPaysForEach) {
     const struct {
         int level, exp, newLevel, newExp, gold, gems;
-    } kCases[] = {{1, 199, 1, 199, 0, 0},  {1, 200, 2, 0, 200, 8},       {1, 799, 2, 599, 200, 8},
+    } kCases[] = {{1, 199, 1, 199, 0, 0},   {1, 200, 2, 0, 200, 8},       {1, 799, 2, 599, 200, 8},
                   {1, 850, 3, 50, 500, 20}, {19, 60005, 20, 0, 2000, 80}, {20, 9, 20, 0, 0, 0}};
     for (const auto& each : kCases) {
         SCOPED_TRACE(each.exp);

@@ -202,9 +202,11 @@ void PersonCamera::MoveTo(Vec3 position) {
     lerpDur_ = left.x < kArrived && left.z < kArrived ? 0 : lerpDur_ - Time::Delta();
 }
 
+Vec3 PersonCamera::ShootingStance() const { return 2.0f * object.Forward() + object.Right(); }
+
 void PersonCamera::AimArm() {
     SelfBody->SetActive(true);
-    PlayerController::Instance->personDisplay->LockDirection(2.0f * object.Forward() + object.Right());
+    PlayerController::Instance->personDisplay->LockDirection(ShootingStance());
     const float share = (pitch_ - profile.yMinLimit) / (profile.yMaxLimit - profile.yMinLimit);
     const Vec2 across = ikTarget->target->LocalPosition();
     ikTarget->target->SetLocalPosition({across, LerpUnclamped(yMinFire, yMaxFire, share)});

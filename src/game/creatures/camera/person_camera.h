@@ -58,6 +58,9 @@ public:
     void OnFillBlockChange();
     void ShakeCamera();
 
+    // The way that the body faces while it fires.
+    Vec3 ShootingStance() const;
+
     void UpdateCamera(bool smooth);
     // The smoothed drag over the world.
     Vec2 GetInput();

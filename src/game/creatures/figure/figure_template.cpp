@@ -61,7 +61,9 @@ PlayerEquip& BuildDressedFigure(Object& figure, bool armed) {
     equip.body = {slot("ArmL"), slot("ArmR"), slot("LegL"), slot("LegR"), slot("FootL"), slot("FootR")};
     equip.shoes = {slot("ShoeL"), slot("ShoeR")};
     if (armed) {
-        figure.FindDescendant("HandR")->AddChild("Weapon").SetLayer(figure.GetLayer());
+        Object& weapon = figure.FindDescendant("HandR")->AddChild("Weapon");
+        weapon.SetLayer(figure.GetLayer());
+        weapon.SetLocalEuler({-60, 0, 0});  // clear of the ground; the shooting clip lines it up with the arm
         equip.weapon = slot("Weapon");
     }
     return equip;

@@ -2,6 +2,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/time.h"
 #include "game/creatures/camera/person_camera.h"
+#include "game/creatures/figure/person_display.h"
 #include "game/creatures/figure/player_anim.h"
 #include "game/creatures/player/player_controller.h"
 #include "game/creatures/weapons/gun.h"
@@ -22,6 +23,7 @@ void PlayerController::ActionAttack() {
     freeAttack_.Stop();
     PersonCamera::Instance->SetUpCamera(kOverTheShoulder);
     PersonCamera::Instance->UpdateCameraState(false);
+    personDisplay->LockDirection(PersonCamera::Instance->ShootingStance());
     lastFireTime_ = Time::Now();
     After(AimingSeconds(), [this] { OnFireAction(); });
     FIRhelper::logEvent("krv_action_fire");
@@ -30,6 +32,8 @@ void PlayerController::ActionAttack() {
 void PlayerController::OnFireAction() {
     // The camera may not have backed away far enough to show the figure, and a hidden one plays nothing.
     PersonCamera::Instance->SelfBody->SetActive(!isInCar);
+    // The first shot comes too soon for it to finish turning.
+    personDisplay->Face(ToEuler(LookRotation(PersonCamera::Instance->ShootingStance())).y);
     playerAnim->PlayAnimation(PlayerAnim::StateAnim::Fire);
     isFire = true;
 }

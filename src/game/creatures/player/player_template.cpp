@@ -80,8 +80,8 @@ void AddAiming(Object& figure, PersonCamera& camera) {
     rig.SetLocalEuler({90, -23.5f, 0});
     aim.target = rig.AddChild("Aim", kUp * kReach);
     camera.ikTarget = aim;
-    camera.yMinFire = -0.76f * kReach;
-    camera.yMaxFire = 1.43f * kReach;
+    camera.yMinFire = -0.79f * kReach;
+    camera.yMaxFire = 1.4f * kReach;
 }
 
 PersonCamera& AddCamera(Object& root) {
