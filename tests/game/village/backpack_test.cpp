@@ -1,0 +1,108 @@
+#include "game/village/stock/backpack.h"
+
+#include "base/clock.h"
+#include "game/startup/settings/player_prefs_util.h"
+#include "game/world/blocks/block_def.h"
+#include "game/world/item.h"
+#include "village_test.h"
+
+namespace {
+
+class BackpackTest : public VillageTest {
+protected:
+    static std::filesystem::path File() { return VantrelEnvironment::GetPathDataSave() + "/BlockData.dat"; }
+
+    static void Sweep(Backpack& stock) {
+        for (int slice = 0; slice < 6; ++slice) stock.FillBlock();
+    }
+
+    static int SomeFurniture() {
+        int id = BlockDef::NumFillBlocks;
+        while (!BlockDef::GetDefinition(id) || !BlockDef::GetDefinition(id)->sceneTemplate) ++id;
+        return id;
+    }
+};
+
+TEST_F(BackpackTest, ANewStockHasItsDefaults) {
+    DeleteFile(File());
+    const Backpack stock;
+    for (int id : {1, 104, 183, 544}) EXPECT_EQ(stock.GetBlockCount(id), 300) << id;
+    for (int id : {105, 182, 219, 221, 473}) EXPECT_EQ(stock.GetBlockCount(id), 10) << id;
+    EXPECT_EQ(stock.GetBlockCount(SomeFurniture()), 0);
+    EXPECT_THROW(stock.GetDefBlockCount(BlockDef::NumOfBlocks), std::out_of_range);
+
+    const Bytes file = ReadFileBytes(File());
+    EXPECT_EQ(file.size(), 16460u);
+    EXPECT_EQ(LoadNumber<int16_t>(file, 10, ByteOrder::Big), 300);
+    EXPECT_EQ(LoadNumber<int64_t>(file, 12, ByteOrder::Big), Clock::UnixSeconds());
+
+    PlayerPrefsUtil::IsClaim150Block.Set(true);
+    EXPECT_EQ(Backpack().GetDefBlockCount(1), 150);
+    EXPECT_EQ(Backpack().GetDefBlockCount(473), 5);
+}
+
+TEST_F(BackpackTest, CountsReturnToTheirDefaultsEveryHalfHour) {
+    DeleteFile(File());
+    Backpack stock;
+    stock.Fill(1, 3);
+    stock.Fill(544, 999);
+    stock.Fill(545, 3);
+
+    Clock::Advance(TimeSpan::FromSeconds(1799));
+    Sweep(stock);
+    EXPECT_EQ(stock.GetBlockCount(1), 3);
+
+    Clock::Advance(TimeSpan::FromSeconds(1));
+    Sweep(stock);
+    const Backpack saved;
+    EXPECT_EQ(saved.GetBlockCount(1), 300);
+    EXPECT_EQ(saved.GetBlockCount(544), 300);
+    EXPECT_EQ(saved.GetBlockCount(545), 3);
+    EXPECT_EQ(saved.GetBlockFillTime(1), Clock::UnixSeconds() + 1800);
+}
+
+TEST_F(BackpackTest, WhatAShortFileLacksIsRestoredByOneSweep) {
+    ReplaceFile(File(), Bytes(25));
+    Backpack stock;
+    EXPECT_EQ(stock.GetBlockCount(9), 0);
+    Sweep(stock);
+    EXPECT_EQ(Backpack().GetBlockCount(9), 300);
+}
+
+TEST_F(BackpackTest, SavingReplacesTheFileWhole) {
+    Backpack::Instance().Save();
+    const std::filesystem::path oldFile = data / "link";
+    std::filesystem::create_hard_link(File(), oldFile);
+    const Bytes before = ReadFileBytes(oldFile);
+
+    Backpack::Instance().Fill(1, 5);
+    EXPECT_EQ(ReadFileBytes(oldFile), before);
+    EXPECT_EQ(Backpack().GetBlockCount(1), 5);
+}
+
+TEST_F(BackpackTest, RunningOutOpensTheMatchingOffer) {
+    const std::pair<std::string, std::string> offers[] = {{"1", "UIRefillBlock"},
+                                                          {std::to_string(SomeFurniture()), "UIBuyBlock"},
+                                                          {"Animal-xiong", "UIBuyAnimal"},
+                                                          {"Egg-386", "UIBuyEgg"}};
+    for (const auto& [text, popup] : offers) {
+        const auto item = Item::FromString(text);
+        item->SetCount(1);
+        EXPECT_TRUE(Backpack::Instance().UseItem(*item));
+        Run("expect no object " + popup);
+        EXPECT_FALSE(Backpack::Instance().UseItem(*item));
+        EXPECT_EQ(item->Count(), 0);
+        Run("expect object " + popup);
+    }
+}
+
+TEST_F(BackpackTest, CheckingOffersAllButEggs) {
+    EXPECT_EQ(Backpack::Instance().CheckItem(nullptr), 0);
+    EXPECT_EQ(Backpack::Instance().CheckItem(Item::FromString("2").get()), 300);
+    EXPECT_EQ(Backpack::Instance().CheckItem(Item::FromString("Egg-387").get()), 0);
+    Run("expect no object UIBuyEgg");
+    EXPECT_EQ(Backpack::Instance().CheckItem(Item::FromString("Animal-zhu").get()), 0);
+    Run("expect object UIBuyAnimal");
+}
+
+}  // namespace

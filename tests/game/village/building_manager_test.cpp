@@ -1,0 +1,162 @@
+#include "engine/scene/object.h"
+#include "game/startup/settings/player_prefs_util.h"
+#include "game/startup/settings/pref_objects.h"
+#include "game/village/buildings/building_state_file.h"
+#include "game/village/buildings/save_new_building.h"
+#include "game/village/stock/backpack.h"
+#include "game/village/stock/equip.h"
+#include "game/world/block_world.h"
+#include "game/world/item.h"
+#include "village_test.h"
+
+namespace {
+
+class BuildingManagerTest : public VillageTest {
+protected:
+    static constexpr const char* kStateName = "default-BuildingState";
+
+    static std::string StatePath() { return VantrelEnvironment::GetPathDataSave() + "/" + kStateName; }
+    static std::vector<BuildingPtr> Stored() { return BuildingStateFile(StatePath()).ReadAll(); }
+
+    static void ReplaceManager() {
+        Buildings().object.DestroyNow();
+        Instantiate(BuildingManager::kTemplate);
+    }
+};
+
+TEST_F(BuildingManagerTest, ASiteGrowsFromItsBottomLayerTapByTap) {
+    const BuildingPtr site = AddHut(false);
+    EXPECT_EQ(site->BuildingCubes.size(), 6u);
+    EXPECT_EQ(At(kCorner).state, BlockState::Building);
+    EXPECT_EQ(At(kCorner + Vector3i::Up).DefId, 0);
+    EXPECT_NE(At(kCorner + Vector3i::Down).DefId, 0) << "the foundation";
+
+    EXPECT_EQ(Buildings().PlaceBuildingBlock(kCorner, site), kFloor);
+    EXPECT_EQ(At(kCorner).state, BlockState::FinishedBuilding);
+    EXPECT_EQ(At(kCorner + Vector3i::Up).state, BlockState::Building);
+    EXPECT_EQ(At(kCorner + Vector3i::Up * 2).DefId, 0);
+    EXPECT_EQ(Backpack::Instance().GetBlockCount(kFloor), 299);
+    EXPECT_EQ(Stored().at(0)->RestBlocks, 7);
+    EXPECT_TRUE(Player::Instance->Equip->InBuilding());
+
+    for (int left = 7; left > 0; --left) {
+        Step();
+        Run("expect no object UIBuildingFinish");
+        ASSERT_TRUE(Buildings().Hint->IsActive());
+        ASSERT_NE(Buildings().PlaceBuildingBlock(Vector3i::Floor(Buildings().Hint->Position()), site), 0);
+    }
+    Step();
+    EXPECT_TRUE(Stored().at(0)->Finish());
+    EXPECT_FALSE(Buildings().Hint->IsActive());
+    Run("expect object UIBuildingFinish");
+}
+
+TEST_F(BuildingManagerTest, WithoutStockNothingIsBuilt) {
+    const BuildingPtr site = AddHut(false);
+    Backpack::Instance().Fill(kFloor, 0);
+    EXPECT_EQ(Buildings().PlaceBuildingBlock(kCorner, site), 0);
+    EXPECT_EQ(At(kCorner).state, BlockState::Building);
+    EXPECT_EQ(site->RestBlocks, 8);
+    Run("expect object UIRefillBlock");
+}
+
+TEST_F(BuildingManagerTest, TurningCarriesThePostRoundTheCorners) {
+    const std::pair<int, Vector3i> posts[] = {{0, {0, 2, 0}}, {90, {0, 2, 2}}, {180, {2, 2, 1}}, {270, {1, 2, 0}}, {450, {0, 2, 2}}};
+    for (const auto& [rotation, post] : posts) {
+        const BuildingPtr hut = AddHut(false, rotation);
+        Buildings().FinishBuilding(hut);
+        EXPECT_EQ(At(kCorner + post).DefId, kPost) << rotation;
+        Buildings().Remove(hut);
+        EXPECT_EQ(At(kCorner + post).DefId, 0) << rotation;
+    }
+}
+
+TEST_F(BuildingManagerTest, ARemovedSiteIsForgotten) {
+    const BuildingPtr site = AddHut(false);
+    Buildings().PlaceBuildingBlock(kCorner, site);
+    Step();
+    ASSERT_TRUE(Buildings().HasVoxelBuilding(kCorner));
+
+    Buildings().Remove(Buildings().NearBuilding());
+    EXPECT_FALSE(Buildings().HasVoxelBuilding(kCorner));
+    EXPECT_FALSE(Buildings().NearBuilding());
+    EXPECT_TRUE(Stored().empty());
+    Buildings().Remove(nullptr);
+}
+
+TEST_F(BuildingManagerTest, ASpotMustBeClearOfBuildingsTheFlagAndTheCity) {
+    AddHut(false);
+    const auto isFree = [](Vec3 corner) { return Buildings().Available({corner, corner + 2.0f}); };
+    EXPECT_FALSE(isFree({434, 90, 594})) << "one cell between them, at any height";
+    EXPECT_TRUE(isFree({435, 90, 594}));
+    EXPECT_TRUE(isFree({435, 126, 594}));
+    EXPECT_FALSE(isFree({435, 127, 594}));
+    EXPECT_FALSE(isFree({435, 0, 594}));
+    EXPECT_FALSE(isFree(WithY(Player::Instance->postSavePoint, 60)));
+
+    BlockWorld::Instance->cityBounds.push_back({{435, 0, 590}, {440, 10, 600}});
+    for (const bool allowed : {false, true}) {
+        PlayerPrefsUtil::EnableBuildInCity.Set(allowed);
+        EXPECT_EQ(isFree({435, 90, 594}), allowed);
+    }
+}
+
+TEST_F(BuildingManagerTest, BoughtSlotsAddToWhatTheLevelAllows) {
+    const BuildingInfo tower{.BuildingName = "Tall Tower", .Level = 3, .LevelNum = 1, .MaxNum = 1};
+    EXPECT_EQ(Buildings().GetMaxCount(tower), 0);
+    Buildings().BuyBuilding(tower);
+    Buildings().BuyBuilding(tower);
+    ReplaceManager();
+    EXPECT_EQ(Buildings().GetMaxCount(tower), 1);
+}
+
+TEST_F(BuildingManagerTest, AnOldListMovesIntoTheFileAndTheFiftyFirstBuildingFollowsIt) {
+    Pref::SetObj(kStateName, std::vector<BuildingInstance>(50, {.Name = "Well", .From = {1, 2, 3}, .To = {4, 5, 6}}));
+    ReplaceManager();
+    EXPECT_FALSE(Pref::HasKey(kStateName));
+
+    // As a file that has filled up by itself.
+    std::filesystem::resize_file(StatePath(), 3350);
+    ReplaceManager();
+    EXPECT_EQ(Buildings().GetCount("Well"), 50);
+    EXPECT_EQ(Buildings().Buildings().back()->To, Vector3i(4, 5, 6));
+
+    const BuildingInfo& well = *BuildingManager::Entry("Well");
+    const Int3 size = well.Data->Blocks.Size();
+    Buildings().Add(kCorner, kCorner + Vector3i(size.x, size.y, size.z), 0, well, /*isFinish=*/true);
+    EXPECT_TRUE(Stored().at(50)->Finish());
+}
+
+TEST_F(BuildingManagerTest, NothingIsWrittenOnAVisitOrOnceTheWorldIsDeleted) {
+    BlockWorld::GameMode = StateGame::Visiting;
+    AddHut(false);
+    EXPECT_TRUE(Stored().empty());
+
+    BlockWorld::GameMode = StateGame::Play;
+    BuildingManager::DeleteAllWorldKey();
+    AddHut(false);
+    EXPECT_FALSE(FileExists(StatePath()));
+
+    ReplaceManager();
+    Buildings().object.DestroyNow();
+    BuildingManager::DeleteAllWorldKey();
+    EXPECT_FALSE(FileExists(StatePath())) << "also without a manager";
+}
+
+TEST_F(BuildingManagerTest, ACapturedBoxDecodesToItsBlueprint) {
+    AddHut(true);
+    SaveNewBuilding::bounds = {kCorner + Vector3i::Down, kCorner + Vector3i(2, 3, 1)};
+    const BlockVolume captured = VoxUtils::LoadFastVolume(AsText(SaveNewBuilding::SaveBuilding()));
+    EXPECT_EQ(captured.Size(), Int3(3, 3, 2));
+    EXPECT_TRUE(std::ranges::equal(captured.Cells(), Hut().Data->Blocks.Cells()));
+
+    SaveNewBuilding::VoxelDestroyInBounds();
+    EXPECT_EQ(ToHex(SaveNewBuilding::SaveBuilding()), "0303020000");
+
+    Player::Instance->Equip->Set(0, Item::FromString("3"));
+    SaveNewBuilding::VoxelPlaceInBounds();
+    EXPECT_EQ(At(kCorner).DefId, 0);
+    EXPECT_EQ(At(kCorner + Vector3i(2, 2, 1)).DefId, 3);
+}
+
+}  // namespace

@@ -1,0 +1,114 @@
+#include "game/screens/prefs_utils.h"
+#include "game/startup/pages/popup_manager.h"
+#include "game/startup/pages/screen_manager.h"
+#include "game/village/building_screens/building_detail.h"
+#include "game/village/building_screens/map_building_displayer.h"
+#include "game/village/building_screens/ui_building.h"
+#include "game/village/building_screens/ui_building_map.h"
+#include "game/village/tutorial/guide.h"
+#include "village_test.h"
+
+namespace {
+
+class BuildingScreensTest : public VillageTest {
+protected:
+    void SetUp() override {
+        VillageTest::SetUp();
+        PrefsUtils::isClickBuilding.Set(true);
+        SetMoney(0, 0);
+    }
+
+    void ChooseHut() {
+        PopupManager::ShowPopup<UIBuilding>();
+        Step(2);
+        BuildingDetail::Instance->SetBuilding(Hut(), /*force=*/false);
+    }
+
+    void StartPlacingHut() {
+        Player::Instance->object.SetPosition({430.5, 30, 600.5});
+        Play(1);
+        ScreenManager::ShowScreen<UIBuildingMap>().SetBuilding(Hut());
+    }
+
+    static Int3 Wealth() { return {Gold(), Gems(), Player::Exp()}; }
+};
+
+TEST_F(BuildingScreensTest, ClosingPaysTheGainsButNotInTheFirstSecond) {
+    AddHut(true);
+    Run(R"(tap @UIBuildingFinish/Close
+           expect object UIBuildingFinish
+           wait 1
+           tap @UIBuildingFinish/Close
+           expect no object UIBuildingFinish)");
+    EXPECT_EQ(Wealth(), Int3(100, 2, 50));
+}
+
+TEST_F(BuildingScreensTest, OnlyAWholeAdDoublesGoldAndGems) {
+    AddHut(true);
+    Run(R"(standin ads skip
+           tap "Claim x2"
+           until object TestAd
+           until no object TestAd
+           expect object UIBuildingFinish)");
+    EXPECT_EQ(Wealth(), Int3(0));
+
+    Run(R"(standin ads fill
+           wait 30
+           tap "Claim x2"
+           until no object UIBuildingFinish)");
+    EXPECT_EQ(Wealth(), Int3(200, 4, 50));
+}
+
+TEST_F(BuildingScreensTest, AFullCatalogueEntrySellsAnotherSlot) {
+    AddHut(false);
+    SetMoney(0, 7);
+    ChooseHut();
+    Run("tap @Detail/BuildButton");
+    EXPECT_EQ(Gems(), 0);
+    EXPECT_EQ(Buildings().GetMaxCount(Hut()), 2);
+
+    // Now it wants the price in gold.
+    Run(R"(tap @Detail/BuildButton
+           expect no object UIBuildingMap)");
+}
+
+TEST_F(BuildingScreensTest, AFastBuildNeedsMoreGoldThanItsPrice) {
+    SetMoney(100, 0);
+    StartPlacingHut();
+    UIBuildingMap::Instance->OnClickFastBuild();
+    EXPECT_EQ(Buildings().GetCount("TestHut"), 0);
+
+    SetMoney(101, 0);
+    UIBuildingMap::Instance->OnClickFastBuild();
+    EXPECT_EQ(Gold(), 1);
+    EXPECT_TRUE(Buildings().Buildings().at(0)->Finish());
+    Run("expect object FinishCamera");
+}
+
+TEST_F(BuildingScreensTest, TheSiteOpensWhereTheTurnedGhostIsDrawn) {
+    SetMoney(20, 0);
+    StartPlacingHut();
+    Run(R"(drag 600,300 500,300 0.5
+           wait 0.1
+           tap @Rotate)");
+    const Vec3 drawn = UIBuildingMap::Instance->displayer->object.FindChild("Footprint")->Position();
+    EXPECT_LT(drawn.x, 429);
+
+    Run("tap @Buttons/Build");
+    const BuildingInstance& site = *Buildings().Buildings().at(0);
+    EXPECT_EQ(site.To - site.From, Vector3i(2, 3, 3));
+    EXPECT_LT(Distance(WithY(drawn, 0), WithY(site.Bounds().Center(), 0)), 0.01f);
+    EXPECT_EQ(Gold(), 0);
+}
+
+TEST_F(BuildingScreensTest, TheBuildButtonIsTaughtOnlyToBeginners) {
+    Player::SetLevel(2);
+    for (const int exp : {101, 100}) {
+        Player::SetExp(exp);
+        Guide::Instance->PlayClickShowBuildingTasks();
+        Play(0.3);
+        EXPECT_EQ(Guide::IsTeachingBuildButton(), exp == 100);
+    }
+}
+
+}  // namespace
