@@ -10,7 +10,8 @@ const float kLift = 0.002;
 const float kFullLight = 15.0;
 
 void main() {
-    vPaint = vec4(aUv.xy, mix(0.45, 1.0, aUv.w / kFullLight), aPosition.y);
+    float facing = 0.9 + 0.16 * aNormal.y - 0.12 * abs(aNormal.x);
+    vPaint = vec4(aUv.xy, facing * mix(0.5, 1.0, aUv.w / kFullLight), aPosition.y);
     vec4 world = uModel * vec4(aPosition, 1.0);
     gl_Position = uViewProjection * world;
     if (gl_Position.w != 1.0) gl_Position = uViewProjection * vec4(mix(world.xyz, uEye, kLift), 1.0);
