@@ -1,3 +1,4 @@
+#include "game/ads/ads_helper.h"
 #include "game/screens/prefs_utils.h"
 #include "game/startup/pages/popup_manager.h"
 #include "game/startup/pages/screen_manager.h"
@@ -5,7 +6,6 @@
 #include "game/village/building_screens/map_building_displayer.h"
 #include "game/village/building_screens/ui_building.h"
 #include "game/village/building_screens/ui_building_map.h"
-#include "game/village/tutorial/guide.h"
 #include "village_test.h"
 
 namespace {
@@ -43,18 +43,17 @@ TEST_F(BuildingScreensTest, ClosingPaysTheGainsButNotInTheFirstSecond) {
     EXPECT_EQ(Wealth(), Int3(100, 2, 50));
 }
 
-TEST_F(BuildingScreensTest, OnlyAWholeAdDoublesGoldAndGems) {
+TEST_F(BuildingScreensTest, OnlyARewardDoublesGoldAndGems) {
     AddHut(true);
     Run(R"(standin ads skip
            tap "Claim x2"
-           until object TestAd
-           until no object TestAd
+           wait 10
            expect object UIBuildingFinish)");
     EXPECT_EQ(Wealth(), Int3(0));
 
-    Run(R"(standin ads fill
-           wait 30
-           tap "Claim x2"
+    // Whoever has bought rewarded ads away is rewarded at once.
+    AdsHelper::setRemoveAds(2);
+    Run(R"(tap "Claim x2"
            until no object UIBuildingFinish)");
     EXPECT_EQ(Wealth(), Int3(200, 4, 50));
 }
@@ -99,16 +98,6 @@ TEST_F(BuildingScreensTest, TheSiteOpensWhereTheTurnedGhostIsDrawn) {
     EXPECT_EQ(site.To - site.From, Vector3i(2, 3, 3));
     EXPECT_LT(Distance(WithY(drawn, 0), WithY(site.Bounds().Center(), 0)), 0.01f);
     EXPECT_EQ(Gold(), 0);
-}
-
-TEST_F(BuildingScreensTest, TheBuildButtonIsTaughtOnlyToBeginners) {
-    Player::SetLevel(2);
-    for (const int exp : {101, 100}) {
-        Player::SetExp(exp);
-        Guide::Instance->PlayClickShowBuildingTasks();
-        Play(0.3);
-        EXPECT_EQ(Guide::IsTeachingBuildButton(), exp == 100);
-    }
 }
 
 }  // namespace

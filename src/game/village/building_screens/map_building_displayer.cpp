@@ -14,7 +14,8 @@
 namespace {
 
 constexpr float kHover = 0.05f;
-constexpr float kArrowGap = 1.2f;
+constexpr float kRimWidth = 0.3f;
+constexpr float kArrowGap = 1.4f;
 
 // The height of the column's top block, plants and doors aside; -1 when it has none.
 int GroundHeight(Vec3 column) {
@@ -38,6 +39,7 @@ void MapBuildingDisplayer::UpdateBuilding(const BlockVolume& blocks) {
     });
     filter->materials = BuildingDisplayer::MakeMaterials();
     veil->object.SetLocalScale(Vec3(size_.x, 1, size_.z) + 2 * kHover);
+    rim->object.SetLocalScale(Vec3(size_.x, 0, size_.z) + 2 * kRimWidth);
     arrow->object.SetLocalPosition({0, 0.5f, -size_.z * 0.5f - kArrowGap});
 
     UpdatePosition(/*force=*/true);
@@ -65,6 +67,5 @@ void MapBuildingDisplayer::TestSpot() {
     bounds_ = {corner, corner + size};
 
     canBuild_ = BuildingManager::Instance->Available(bounds_);
-    veil->tint = canBuild_ ? rightColor : wrongColor;
-    arrow->color = veil->tint.WithAlpha(1);
+    veil->tint = rim->tint = arrow->color = canBuild_ ? rightColor : wrongColor;
 }

@@ -17,7 +17,7 @@ public:
     // Set by the template.
     Ref<CameraLookAt> cameraLookAt;
     Ref<MeshRenderer> filter;
-    Ref<MeshRenderer> veil;     // a unit square that is stretched over the footprint
+    Ref<MeshRenderer> veil, rim;  // of size 1; stretched over the bottom layer, and under it
     Ref<SpriteRenderer> arrow;  // points the way that the front will face
     Color rightColor, wrongColor;
 

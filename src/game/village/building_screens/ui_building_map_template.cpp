@@ -16,13 +16,14 @@ namespace {
 
 MapBuildingDisplayer& BuildGhost(Object& stage) {
     auto& ghost = stage.AddChild("Ghost").Add<MapBuildingDisplayer>();
-    ghost.rightColor = Color::Hex(0x5CFF6A, 0.5f);
-    ghost.wrongColor = Color::Hex(0xFF3B3B, 0.6f);
+    ghost.rightColor = Color::Hex(0xB4FF9A);
+    ghost.wrongColor = Color::Hex(0xFF4040);
 
     Object& footprint = ghost.object.AddChild("Footprint");
     ghost.filter = footprint.Add<MeshRenderer>();
-    const auto glass = Material::Create({.shader = "unlit", .pass = Pass::Transparent, .depthTest = false});
+    const auto glass = Material::Create({.shader = "unlit", .pass = Pass::Transparent, .color = kWhite.WithAlpha(0.3f), .depthTest = false});
     ghost.veil = footprint.AddChild("Veil", {0, 0.5f, 0}).Add<MeshRenderer>(Primitives::Cube(), glass);
+    ghost.rim = footprint.AddChild("Rim").Add<MeshRenderer>(Primitives::Plane(), Material::Create({.shader = "unlit"}));
 
     ghost.arrow = footprint.AddChild("Arrow").Add<SpriteRenderer>();
     ghost.arrow->sprite = theme::GetSprite("arrow_down");
@@ -36,7 +37,7 @@ void BuildStage(UIBuildingMap& screen, Object& stage) {
     screen.displayer = BuildGhost(stage);
     screen.camera = WorldStage::AddCamera(stage, "PlacementCamera");
     // It looks along +z, so that the stick's up is up on the screen.
-    screen.camera->object.SetLocalPosition({0, 22, -16});
+    screen.camera->object.SetLocalPosition({0, 19, -14});
     screen.camera->object.SetLocalEuler({54, 0, 0});
 
     auto& follower = screen.camera->object.Add<CameraLookAt>();
@@ -61,7 +62,7 @@ void BuildPlacementScreen(Object& root) {
         .Size(96)
         .OnClick(&screen, &UIBuildingMap::Rotation);
     ui::Space(buttons, 8);
-    auto fast = ui::Button(buttons, "FastBuild", {.text = "Fast build", .look = theme::Reward}).Width(296);
+    auto fast = ui::Button(buttons, "FastBuild", {.text = "Fast build", .look = theme::Special}).Width(296);
     screen.fastBuildPrice = Amount(fast.OnClick(&screen, &UIBuildingMap::OnClickFastBuild), "Price", "coin");
     ui::Button(buttons, "Build", {.text = "Build", .icon = "hammer"})
         .Size(296, 84)

@@ -46,7 +46,7 @@ void BuildTurntable(BuildingDetail& detail, ui::Parent column) {
     tilt.SetLocalRotation(AngleAxis(-22, kRight) * AngleAxis(180, kUp));
     Object& plate = tilt.AddChild("Plate");
     detail.Displayer = plate.AddChild("Building").Add<BuildingDisplayer>();
-    detail.Displayer->sizeDelta = 150;
+    detail.Displayer->sizeDelta = 160;
     detail.Displayer->useOutlineFx = true;
 
     auto& turntable = window.GetObject().Add<TouchToRotate>();
@@ -103,8 +103,7 @@ void BuildCatalogue(Object& root) {
         popup.buildPage[index] = ui::Tab(tabs, kTabNames[index], {.text = kTabNames[index]}).OnClick(popup, open);
     }
 
-    auto shelf = ui::Panel(dialog.body, "Shelf", theme::Well).Fill({0, 0, 392, 68});
-    popup.scrollRect = ui::List(shelf, "List", {.cellSize = {0, 188}, .lanes = 3, .gap = 8}).Fill(4);
+    popup.scrollRect = ui::List(dialog.body, "List", {.cellSize = {0, 184}, .lanes = 3, .gap = 8}).Fill({-8, 0, 384, 64});
     popup.buildingNode = Template("BuildingNode", BuildNode);
     popup.detail = BuildDetail(dialog.body);
 }

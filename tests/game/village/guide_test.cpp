@@ -1,0 +1,79 @@
+#include "game/village/tutorial/guide.h"
+
+#include "game/creatures/camera/person_camera.h"
+#include "game/world/editing/cube_selector.h"
+#include "village_test.h"
+
+namespace {
+
+class GuideTest : public VillageTest {
+protected:
+    // Any block counts as the egg.
+    void PlaceTheEgg() {
+        Guide::Instance->PlayTasks();
+        Run(R"(until text "Set a egg here!"
+               wait 1
+               expect no object UIInGame/Close
+               tap @GuideTarget
+               until text "Check a egg here!"
+               wait 1)");
+    }
+
+    static bool IsPlayerFree() {
+        return CubeSelector::EnableClick && CubeSelector::EnableHold && !CubeSelector::FixedPosition &&
+               !PersonCamera::Instance->fixedRotation;
+    }
+};
+
+TEST_F(GuideTest, PickingTheEggUpEndsItsTaskToo) {
+    PlaceTheEgg();
+    EXPECT_NE(At({444, 28, 606}).DefId, 0);
+    Run(R"(hold @GuideTarget 1.5
+           until buildings WorkShop 1
+           expect no object UITutorial
+           expect tappable @UIInGame/Close
+           expect setting Equip0 "1")");
+    EXPECT_TRUE(IsPlayerFree());
+}
+
+TEST_F(GuideTest, DestroyingItFreesThePlayer) {
+    PlaceTheEgg();
+    ASSERT_FALSE(IsPlayerFree());
+    Guide::Instance->object.DestroyNow();
+    EXPECT_TRUE(IsPlayerFree());
+}
+
+TEST_F(GuideTest, TheBuildButtonIsTaughtOnlyToBeginners) {
+    Player::SetLevel(2);
+    for (const int exp : {101, 100}) {
+        Player::SetExp(exp);
+        Guide::Instance->PlayClickShowBuildingTasks();
+        Play(0.3);
+        EXPECT_EQ(Guide::IsTeachingBuildButton(), exp == 100);
+    }
+}
+
+TEST_F(GuideTest, TheFirstFinishedBuildingLeadsToTheWell) {
+    SetMoney(500, 0);
+    AddHut(true, 0, {440, 28, 596});
+    Run(R"(wait 1
+           tap @UIBuildingFinish/Claim
+           until text "Click build button!"
+           expect no object Errands/Map
+           tap @UIInGame/Build
+           until text "Select well house!"
+           tap "Farm"
+           tap @UIBuilding/Close
+           expect text "Select well house!"
+           tap "Well"
+           until text "Click building a house!"
+           tap @Detail/BuildButton
+           until no object UITutorial
+           tap @Buttons/Build
+           expect buildings Well 1
+           expect tappable @Errands/Map)");
+    EXPECT_TRUE(Buildings().Find({429, 28, 603}));
+    EXPECT_TRUE(IsPlayerFree());
+}
+
+}  // namespace

@@ -1,0 +1,42 @@
+// Words for the player's money and buildings.
+
+#include "base/text.h"
+#include "drive/session.h"
+#include "drive/vocabulary.h"
+#include "game/startup/settings/game_res.h"
+#include "game/village/buildings/building_manager.h"
+
+namespace drive {
+namespace {
+
+RES_type ReadCurrency(Words& words) {
+    if (words.Accept("gold")) return RES_type::GOLD;
+    if (words.Accept("gems")) return RES_type::CRYSTAL;
+    words.Reject("gold or gems");
+}
+
+void Own(Session&, Words& words) {
+    const RES_type currency = ReadCurrency(words);
+    GameRes::AddRes(currency, words.Integer() - GameRes::getRes(currency));
+}
+
+Check BalanceIs(Session&, Words& words) {
+    const RES_type currency = ReadCurrency(words);
+    return [currency, wanted = words.Integer()] {
+        return Finding{GameRes::getRes(currency) == wanted, Concat("it is ", GameRes::getRes(currency))};
+    };
+}
+
+Check BuildingsAre(Session&, Words& words) {
+    const std::string key = words.Word();
+    return [key, wanted = words.Integer()] {
+        const int count = BuildingManager::Instance ? BuildingManager::Instance->GetCount(key) : 0;
+        return Finding{count == wanted, Concat("there are ", count)};
+    };
+}
+
+const Vocabulary<Command> kCommands = {{"own gold|gems N", Own}};
+const Vocabulary<Condition> kConditions = {{"balance gold|gems N", BalanceIs}, {"buildings KEY N", BuildingsAre}};
+
+}  // namespace
+}  // namespace drive
