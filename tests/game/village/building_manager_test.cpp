@@ -61,7 +61,8 @@ TEST_F(BuildingManagerTest, WithoutStockNothingIsBuilt) {
 }
 
 TEST_F(BuildingManagerTest, TurningCarriesThePostRoundTheCorners) {
-    const std::pair<int, Vector3i> posts[] = {{0, {0, 2, 0}}, {90, {0, 2, 2}}, {180, {2, 2, 1}}, {270, {1, 2, 0}}, {450, {0, 2, 2}}};
+    const std::pair<int, Vector3i> posts[] = {
+        {0, {0, 2, 0}}, {90, {0, 2, 2}}, {180, {2, 2, 1}}, {270, {1, 2, 0}}, {450, {0, 2, 2}}};
     for (const auto& [rotation, post] : posts) {
         const BuildingPtr hut = AddHut(false, rotation);
         Buildings().FinishBuilding(hut);

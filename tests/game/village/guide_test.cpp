@@ -1,5 +1,6 @@
 #include "game/village/tutorial/guide.h"
 
+#include "engine/scene/object.h"
 #include "game/creatures/camera/person_camera.h"
 #include "game/world/editing/cube_selector.h"
 #include "village_test.h"
@@ -11,10 +12,11 @@ protected:
     // Any block counts as the egg.
     void PlaceTheEgg() {
         Guide::Instance->PlayTasks();
-        Run(R"(until text "Set a egg here!"
+        Run(R"(carry 2
+               until text "Set a egg here!"
                wait 1
                expect no object UIInGame/Close
-               tap @GuideTarget
+               tap face 444,27,606 top
                until text "Check a egg here!"
                wait 1)");
     }

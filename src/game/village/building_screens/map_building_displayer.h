@@ -18,7 +18,7 @@ public:
     Ref<CameraLookAt> cameraLookAt;
     Ref<MeshRenderer> filter;
     Ref<MeshRenderer> veil, rim;  // of size 1; stretched over the bottom layer, and under it
-    Ref<SpriteRenderer> arrow;  // points the way that the front will face
+    Ref<SpriteRenderer> arrow;    // points the way that the front will face
     Color rightColor, wrongColor;
 
     Vec3 position;     // x and z are the screen's to set; y comes from the ground

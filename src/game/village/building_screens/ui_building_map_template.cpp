@@ -21,7 +21,8 @@ MapBuildingDisplayer& BuildGhost(Object& stage) {
 
     Object& footprint = ghost.object.AddChild("Footprint");
     ghost.filter = footprint.Add<MeshRenderer>();
-    const auto glass = Material::Create({.shader = "unlit", .pass = Pass::Transparent, .color = kWhite.WithAlpha(0.3f), .depthTest = false});
+    const auto glass = Material::Create(
+        {.shader = "unlit", .pass = Pass::Transparent, .color = kWhite.WithAlpha(0.3f), .depthTest = false});
     ghost.veil = footprint.AddChild("Veil", {0, 0.5f, 0}).Add<MeshRenderer>(Primitives::Cube(), glass);
     ghost.rim = footprint.AddChild("Rim").Add<MeshRenderer>(Primitives::Plane(), Material::Create({.shader = "unlit"}));
 

@@ -103,7 +103,8 @@ void BuildCatalogue(Object& root) {
         popup.buildPage[index] = ui::Tab(tabs, kTabNames[index], {.text = kTabNames[index]}).OnClick(popup, open);
     }
 
-    popup.scrollRect = ui::List(dialog.body, "List", {.cellSize = {0, 184}, .lanes = 3, .gap = 8}).Fill({-8, 0, 384, 64});
+    popup.scrollRect =
+        ui::List(dialog.body, "List", {.cellSize = {0, 184}, .lanes = 3, .gap = 8}).Fill({-8, 0, 384, 64});
     popup.buildingNode = Template("BuildingNode", BuildNode);
     popup.detail = BuildDetail(dialog.body);
 }
