@@ -46,7 +46,7 @@ void BuildBuyEgg(Object& root) {
     popup.eggName = card.caption;
     popup.eggIcon = ItemIcon(card.stage, "Egg", {}, 96).At(ui::TopLeft, 12, 12);
 
-    auto lock = ui::Row(ui::On(ui::Panel(card.stage, "Lock", theme::Glass)), {.padding = 8}).At(ui::Bottom, 0, 12);
+    auto lock = ui::Row(ui::On(ui::Panel(card.stage, "Lock", theme::Glass)), {.padding = 12}).At(ui::Bottom, 0, 12);
     ui::Icon(lock, "Padlock", "lock", 36);
     popup.lockText = ui::Label(lock, "Level", theme::Outlined);
     popup.lockObject = lock.Hidden();
