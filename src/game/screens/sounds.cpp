@@ -5,17 +5,18 @@
 #include "engine/ui/kit/theme.h"
 #include "game/screens/prefs_utils.h"
 
+Sounds::Sounds(const std::vector<Ref<AudioClip>>& clipList) {
+    for (const Ref<AudioClip>& clip : clipList) clips_[clip->name] = clip;
+}
+
 Sounds& Sounds::AddTo(Object& object) {
     object.Add<AudioSource>();
-    Sounds& sounds = object.Add<Sounds>();
-    sounds.ClipList = AudioClip::LoadFolder("Sounds");
-    return sounds;
+    return object.Add<Sounds>(AudioClip::LoadFolder("Sounds"));
 }
 
 void Sounds::AtCreation() {
     Instance = this;
     source_ = object.Get<AudioSource>();
-    for (const Ref<AudioClip>& clip : ClipList) clips_[clip->name] = clip;
     theme::clickSound = [] { PlayOneShot("ui_click"); };
 }
 

@@ -16,8 +16,8 @@ class Sounds : public Component {
 public:
     static inline Ref<Sounds> Instance;
 
-    // Set by the template. Of two clips with one name, the later counts.
-    std::vector<Ref<AudioClip>> ClipList;
+    // It plays on the audio source of its object. Of two clips with one name, the later counts.
+    explicit Sounds(const std::vector<Ref<AudioClip>>& clipList);
 
     // With every clip in assets/Sounds.
     static Sounds& AddTo(Object& object);

@@ -124,9 +124,10 @@ TEST_F(InWorldTest, AVisitorFliesOnlyAfterAnAd) {
     BlockWorld::GameMode = StateGame::Visiting;
     Hud().Hide();
     ScreenManager::ShowScreen<UIInGame>();
-    Run("wait 10\ntap @Fly");
+    Run("standin ads skip\ntap @Fly\nwait 10");
     EXPECT_EQ(PlayerController::Instance->State(), PlayerController::MoveState::Walk);
-    EXPECT_TRUE(PlayUntil([] { return PlayerController::Instance->State() == PlayerController::MoveState::Fly; }));
+    Run("include screens/ads_pay_at_once.steps\ntap @Fly");
+    EXPECT_EQ(PlayerController::Instance->State(), PlayerController::MoveState::Fly);
 }
 
 TEST_F(InWorldTest, ALongNameIsCutInTheTopBar) {
@@ -152,6 +153,20 @@ TEST_F(GameTest, NamesThatAreTakenOrNoPlainFolderAreRefused) {
     }
     EXPECT_EQ(own_worlds::RefusalOfName("äöü"), "World name requires more than 4 characters");
     EXPECT_EQ(own_worlds::RefusalOfName("My farm 2.0"), std::nullopt);
+}
+
+TEST_F(GameTest, DeletingAWorldTakesItsFolderAndBuildingsAndNoOthers) {
+    Run("include screens/menu.steps");
+    const std::filesystem::path root = VantrelEnvironment::GetPathDataSave();
+    own_worlds::CreateAndChoose("Farm");
+    own_worlds::ChooseDefault();
+    for (const char* file : {"Farm-BuildingState", "default-BuildingState"}) ReplaceFileOrThrow(root / file, std::string("x"));
+    ASSERT_TRUE(FolderExists(root / "Farm"));
+
+    own_worlds::Delete("Farm");
+    EXPECT_FALSE(FolderExists(root / "Farm"));
+    EXPECT_FALSE(FileExists(root / "Farm-BuildingState"));
+    EXPECT_TRUE(FileExists(root / "default-BuildingState"));
 }
 
 TEST_F(GameTest, OnlyAnOldVillageOfAnOldInstallIsReplaced) {

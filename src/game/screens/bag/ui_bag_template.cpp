@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr Vec2 kCellSize{104, 106};
+constexpr Vec2 kCellSize{104, 100};
 // By UIBag::BagItemType.
 constexpr const char* kTabIcons[] = {
     "tree", "bricks", "sprites/screens/palette", "sprites/screens/couch", "sprites/screens/tulip",
@@ -16,7 +16,7 @@ void BuildCell(Object& root) {
     auto tile = ui::Cell(ui::On(root), {}, {.slot = true}).Size(kCellSize.x, kCellSize.y);
     tile->SetLook(theme::Slot);
     cell.selectBtn = tile;
-    cell.container = ItemPicture(tile, 74).Pin(ui::Center, 0, 5);
+    cell.container = ItemPicture(tile, 70).Pin(ui::Center, 0, 5);
 
     tile->amount->object.MoveToLast();
     cell.count = tile->amount->object.Add<ItemCountDisplay>();
@@ -36,11 +36,10 @@ void BuildBag(Object& root) {
     bag.bagObject = Template("BagItem", BuildCell);
 
     // Between the banner and the toolbar.
-    auto room = ui::Box(root, "Room").Fill({0, 96, 0, 40});
-    auto dialog = ui::Dialog(room, {.size = {1100, 536}, .springs = false});
-    bag.backBtn = dialog.close;
+    auto dialog = PopupDialog(bag, {.size = {1100, 520}});
+    dialog.panel.Pin(ui::Center, 0, 12);
 
-    auto tabs = ui::Column(dialog.panel, {.gap = 4}).Named("Tabs").At(ui::TopLeft, 24, 24).Width(196);
+    auto tabs = ui::Column(dialog.panel, {.gap = 3}).Named("Tabs").At(ui::TopLeft, 24, 21).Width(196);
     for (size_t tab = 0; tab < bag.allBlockList.size(); ++tab) {
         const std::string& name = bag.allBlockList[tab].tabName;
         bag.bagPage.push_back(ui::Tab(tabs, name, {.text = name, .icon = kTabIcons[tab]}).Size(196, 56));
@@ -48,7 +47,7 @@ void BuildBag(Object& root) {
             {.gap = 12, .padding = {14, 2}, .align = ui::Left});
     }
 
-    auto well = ui::Panel(dialog.panel, "Well", theme::Well).Fill({236, 36, 40, 24});
+    auto well = ui::Panel(dialog.panel, "Well", theme::Well).Fill({236, 30, 40, 21});
     bag.scrollRect = ui::List(well, "Items", {.cellSize = kCellSize, .gap = 10, .padding = 12});
     dialog.close.GetObject().MoveToLast();
 }

@@ -8,11 +8,14 @@
 #include "game/startup/pages/page_template.h"
 #include "game/village/buildings/building_state_display.h"
 #include "game/village/houses/ui_buy_house.h"
+#include "game/screens/widgets/banner_clearance.h"
 
 namespace {
 
 using MoveState = UIInGame::MoveState;
 
+// What the top bar needs on each side of the banner.
+constexpr float kTopBarRoom = 370;
 // The first line under the top bar.
 constexpr float kBelowTopBar = 96;
 
@@ -57,36 +60,36 @@ void AddGun(UIInGame& hud) {
     hud.gunFirePoint = ui::Icon(hud, "Crosshair", "sprites/screens/crosshair", 44).Hidden();
 }
 
-void AddScreenButtons(UIInGame& hud) {
+void AddScreenButtons(UIInGame& hud, Object& top) {
     hud.backBtn =
-        ui::Button(hud, "Close", {.text = "Menu", .look = theme::Danger}).At(ui::TopLeft, 16, 14).Size(112, 60);
+        ui::Button(top, "Close", {.text = "Menu", .look = theme::Danger}).At(ui::TopLeft, 16, 14).Size(112, 60);
     hud.profileBtn = hud.topBar->portrait->Add<ui::ButtonWidget>();
 
-    auto left = ui::Column(hud, {.gap = 18}).Named("Errands").At(ui::TopLeft, 16, kBelowTopBar);
+    auto left = ui::Column(top, {.gap = 18}).Named("Errands").At(ui::TopLeft, 16, kBelowTopBar);
     hud.achievementBtn = ui::IconButton(left, "Quests", {.icon = "scroll", .text = "Quests"});
     hud.notiDailyQuest = ui::RedDot(hud.achievementBtn).Hidden();
     hud.outfitBtn = ui::IconButton(left, "Shop", {.icon = "shirt", .text = "Shop"});
     hud.mapBtn = ui::IconButton(left, "Map", {.icon = "map", .text = "Map"});
 
-    auto build = ui::IconButton(hud, "Build", {.icon = "house", .text = "Build", .look = theme::Reward});
-    hud.buildBtn = build.At(ui::TopRight, 16, kBelowTopBar + 8).Size(96, 98);
+    auto build = ui::IconButton(top, "Build", {.icon = "house", .text = "Build", .look = theme::Reward});
+    hud.buildBtn = build.At(ui::TopRight, 16, 192).Size(96, 98);
     hud.notiBuilding = ui::RedDot(build).Hidden();
-    hud.cameraBtn = ui::IconButton(hud, "Camera", {.icon = "photo", .text = "View"}).At(ui::TopRight, 26, 222);
+    hud.cameraBtn = ui::IconButton(top, "Camera", {.icon = "photo", .text = "View"}).At(ui::TopRight, 120, 88);
 
-    auto home = ui::Button(hud, "BackToVillage", {.text = "Back to village", .icon = "flag", .look = theme::Neutral});
+    auto home = ui::Button(top, "BackToVillage", {.text = "Back to village", .icon = "flag", .look = theme::Neutral});
     hud.villageBtn = home.At(ui::Top, 0, kBelowTopBar + 16).Size(272, 60).Hidden();
 }
 
-void AddPanels(UIInGame& hud) {
+void AddPanels(UIInGame& hud, Object& top) {
     // TODO: put the UIQuestKRV in this place once it exists
-    ui::Box(hud, "CityQuest").At(ui::TopLeft, 112, kBelowTopBar).Size(296, 120);
+    ui::Box(top, "CityQuest").At(ui::TopLeft, 112, kBelowTopBar).Size(296, 120);
     // TODO: add the buttons of the online gift and of the timed packs to this row once they exist
-    ui::Row(hud).Named("Offers").At(ui::TopRight, 128, kBelowTopBar + 16);
+    ui::Row(top).Named("Offers").At(ui::TopRight, 216, kBelowTopBar);
     // TODO: fill this with the visitor's like and share buttons once they exist
     hud.likeAndShare = ui::Row(hud).Named("LikeAndShare").At(ui::Bottom, 0, 24).Hidden();
-    hud.PosAdAu = ui::Box(hud, "AudioAd").At(ui::TopLeft, 112, 232).Size(88);
+    hud.PosAdAu = ui::Box(top, "AudioAd").At(ui::TopLeft, 112, 232).Size(88);
 
-    hud.buildingState = BuildingStateDisplay::AddTo(hud.object);
+    hud.buildingState = BuildingStateDisplay::AddTo(top);
     hud.uiBuyHouse = ui::Built(UIBuyHouse::AddTo(hud.object)).At(ui::Bottom, 0, 128);
     hud.interactInput = InteractInput::AddTo(hud.object);
 }
@@ -95,12 +98,13 @@ void BuildHud(Object& root) {
     auto& hud = AddScreen<UIInGame>(root, Cache::UntilRelease);
     hud.canvasGroup = root.Add<ui::Group>();
     hud.joystick = Joystick(root, "Joystick", {.rest = {152, 136}}).At(ui::BottomLeft).Size(340, 320);
-    hud.topBar = UITopBar::AddTo(root);
+    Object& top = ClearOfBanner(root, kTopBarRoom);
+    hud.topBar = UITopBar::AddTo(top);
     AddMovementButtons(hud);
     AddGun(hud);
     hud.inputCar = UIInput::AddTo(root);
-    AddScreenButtons(hud);
-    AddPanels(hud);
+    AddScreenButtons(hud, top);
+    AddPanels(hud, top);
     hud.toolBar = UIToolBar::AddTo(root);
 }
 

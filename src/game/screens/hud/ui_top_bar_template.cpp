@@ -5,7 +5,7 @@
 namespace {
 
 void AddPortrait(UITopBar& bar) {
-    auto card = ui::Panel(bar, "Profile", theme::Glass).At(ui::TopLeft, 140, 12).Size(264, 64);
+    auto card = ui::Panel(bar, "Profile", theme::Glass).At(ui::TopLeft, 140, 12).Size(228, 64);
     bar.portrait = card;
     ui::Icon(card, "Face", "sprites/screens/face", 64).At(ui::Left, -2);
     bar.nameText = ui::Label(card, "Name", theme::SmallOutlined.Aligned(ui::Left)).Along(ui::Top, 26, {70, 0, 12, 4});
@@ -20,12 +20,13 @@ UITopBar& UITopBar::AddTo(Object& parent) {
     auto& bar = ui::Box(parent, "TopBar").Along(ui::Top, 88)->object.Add<UITopBar>();
     AddPortrait(bar);
 
-    auto purse = ui::Row(bar, {.gap = 8}).Named("Purse").At(ui::TopRight, 16, 14);
-    bar.addCoinButton = BalanceCounter(purse, RES_type::GOLD, /*plus=*/true).Width(180)->plus;
-    bar.addGemButton = BalanceCounter(purse, RES_type::CRYSTAL, /*plus=*/true).Width(172)->plus;
+    auto purse = ui::Row(bar, {.gap = 4}).Named("Purse").At(ui::TopRight, 16, 14);
+    bar.addCoinButton = BalanceCounter(purse, RES_type::GOLD, /*plus=*/true).Width(176)->plus;
+    bar.addGemButton = BalanceCounter(purse, RES_type::CRYSTAL, /*plus=*/true).Width(168)->plus;
 
-    auto freeGems = ui::IconButton(purse, "FreeGems", {.icon = "gem", .text = "Free", .look = theme::Neutral}).Size(60);
-    ui::Icon(freeGems, "Ad", "ad", 28).Pin(ui::TopRight, -4, -6);
+    auto freeGems = ui::IconButton(bar, "FreeGems", {.icon = "gem", .text = "Free", .look = theme::Neutral});
+    freeGems.At(ui::TopRight, 26, 88);
+    ui::Icon(freeGems, "Ad", "ad", 32).Pin(ui::TopLeft, 8, -8);
     bar.freeGemButton = freeGems;
     return bar;
 }

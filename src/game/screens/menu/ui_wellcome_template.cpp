@@ -5,6 +5,7 @@
 #include "game/services/promotion/promo_game_template.h"
 #include "game/startup/pages/page_template.h"
 #include "game/startup/session/scenery.h"
+#include "game/screens/widgets/banner_clearance.h"
 
 namespace {
 
@@ -65,23 +66,23 @@ void BuildMenu(Object& root) {
     menu.audioSource->volume = kMusicVolume;
 
     Landscape(root);
-    // The banner lies over the logo's sky.
     ui::Icon(root, "Glow", "glow").Pin({0.5f, 0.76f}).Size(720).Tint(theme::Cream.WithAlpha(0.55f));
-    Logo(root, 480).Pin({0.5f, 0.755f});
+    Logo(root, 448).Pin({0.5f, 0.735f});
 
     auto games = ui::Row(root, {.gap = 28, .align = ui::Bottom}).Named("Games").At(ui::Bottom, 0, 32);
     for (const GameCard& card : kCards) menu.modeBtns[static_cast<int>(card.type)] = AddGameCard(games, card);
     menu.modeBtns[static_cast<int>(GameType::Quillfen)]->object.SetActive(false);
     menu.otherGame = ui::Box(root, "OtherGame").At(ui::Right, 120).Size(160).Hidden();
 
-    menu.settingBtn = ui::IconButton(root, "Settings", {.icon = "gear"}).At(ui::TopLeft, 24, 16);
-    auto purse = ui::Column(root, {.gap = 0}).Named("Purse").At(ui::TopLeft, 116, 8);
+    auto top = ClearOfBanner(root, /*sideRoom=*/336);
+    menu.settingBtn = ui::IconButton(top, "Settings", {.icon = "gear"}).At(ui::TopLeft, 24, 16);
+    auto purse = ui::Column(top, {.gap = 0}).Named("Purse").At(ui::TopLeft, 116, 8);
     BalanceCounter(purse, RES_type::GOLD);
     BalanceCounter(purse, RES_type::CRYSTAL);
     AddSideButtons(menu);
-    OtherGamesRow(root).At(ui::TopLeft, 20, 156);
+    OtherGamesRow(top).At(ui::TopLeft, 20, 156);
     OtherGameButton(root).At(ui::BottomRight, 18, 328);
-    menu.nativeWrapper = NativeAdSlot(root, E_PlacementNative::nt_main).At(ui::TopRight, 24, 16);
+    menu.nativeWrapper = NativeAdSlot(top, E_PlacementNative::nt_main).At(ui::TopRight, 24, 16);
 }
 
 const ScreenRegistration<UIWellcome> kMenu("Screen/UIWellcome", BuildMenu);

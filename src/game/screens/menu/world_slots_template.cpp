@@ -27,6 +27,7 @@ void BuildWorldCard(Object& root) {
 void BuildWorldList(Object& root) {
     auto& popup = AddPopup<UIListSaveGame>(root, {.cache = Cache::UntilRelease});
     auto dialog = PopupDialog(popup, {.title = "My worlds", .size = {900, 0}});
+    dialog.panel.Pin(ui::Center, 0, -32);  // clear of the banner
     popup.saveGameItem = Template("World", BuildWorldCard);
     auto well = ui::Panel(dialog.body, "Well", theme::Well).Size(836, 356);
     popup.savedGamesScrollView = ui::Scroll(well, "Worlds", ui::Horizontal, {.padding = 16});

@@ -102,8 +102,7 @@ ui::Built<UIMeshRenderer> MeshPicture(ui::Parent parent, std::string name, float
     Object& turntable = frame.AddChild("Turntable", turn * Vec3(0, 0, kStandOff));
     turntable.SetLocalRotation(turn);
 
-    auto& picture = frame.Add<UIMeshRenderer>();
-    picture.meshRenderer = turntable.AddChild("Model").Add<MeshRenderer>();
+    auto& picture = frame.Add<UIMeshRenderer>(turntable.AddChild("Model").Add<MeshRenderer>());
     picture.meshRenderer->isInInterface = true;
     picture.scale = kRoomForTheTurn;
     return ui::Built(picture);

@@ -12,9 +12,10 @@ class MeshRenderer;
 
 class UIMeshRenderer : public ui::ElementComponent {
 public:
-    // Set by the template.
-    Ref<MeshRenderer> meshRenderer;  // on a descendant, which is scaled and moved
+    const Ref<MeshRenderer> meshRenderer;  // on a descendant, which is scaled and moved
     float scale = 1;                 // the share of the rectangle's shorter side that the model takes
+
+    explicit UIMeshRenderer(Ref<MeshRenderer> renderer) : meshRenderer(std::move(renderer)) {}
 
     // Draws with copies of the materials. Without a mesh, scale and position stay as they were.
     void SetMesh(Ref<Mesh> mesh, std::vector<Ref<Material>> materials);
