@@ -160,7 +160,8 @@ TEST_F(GameTest, DeletingAWorldTakesItsFolderAndBuildingsAndNoOthers) {
     const std::filesystem::path root = VantrelEnvironment::GetPathDataSave();
     own_worlds::CreateAndChoose("Farm");
     own_worlds::ChooseDefault();
-    for (const char* file : {"Farm-BuildingState", "default-BuildingState"}) ReplaceFileOrThrow(root / file, std::string("x"));
+    for (const char* file : {"Farm-BuildingState", "default-BuildingState"})
+        ReplaceFileOrThrow(root / file, std::string("x"));
     ASSERT_TRUE(FolderExists(root / "Farm"));
 
     own_worlds::Delete("Farm");

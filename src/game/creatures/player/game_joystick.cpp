@@ -10,6 +10,12 @@ void GameJoystick::Reset() {
     axis_ = {};
 }
 
+// No physics step will come to bring the axis back to rest.
+void GameJoystick::AtDisable() {
+    LetGo();
+    axis_ = {};
+}
+
 void GameJoystick::EachFrame() {
     if (Input::TouchCount() == 0) dragging_ = false;
     Reset();

@@ -26,7 +26,7 @@ public:
 
 private:
     void AtEnable() override { Reset(); }
-    void AtDisable() override { LetGo(); }
+    void AtDisable() override;
     void EachFrame() override;
     void EachPhysicsStep() override;
 

@@ -5,7 +5,8 @@
 
 namespace {
 
-constexpr Vec2 kCellSize{104, 100};
+// Half a row more than four shows, which invites scrolling.
+constexpr Vec2 kCellSize{92, 94};
 // By UIBag::BagItemType.
 constexpr const char* kTabIcons[] = {
     "tree", "bricks", "sprites/screens/palette", "sprites/screens/couch", "sprites/screens/tulip",
@@ -16,16 +17,16 @@ void BuildCell(Object& root) {
     auto tile = ui::Cell(ui::On(root), {}, {.slot = true}).Size(kCellSize.x, kCellSize.y);
     tile->SetLook(theme::Slot);
     cell.selectBtn = tile;
-    cell.container = ItemPicture(tile, 70).Pin(ui::Center, 0, 5);
+    cell.container = ItemPicture(tile, 66).Pin(ui::Center, 0, 5);
 
     tile->amount->object.MoveToLast();
     cell.count = tile->amount->object.Add<ItemCountDisplay>();
     cell.count->text = tile->amount;
 
     auto lock = ui::Picture(tile, "Lock", "rounded").Fill(2).Tint(theme::Dusk.WithAlpha(0.45f)).Hidden();
-    ui::Icon(lock, "Padlock", "padlock", 34).At(ui::TopRight, 4, 5);
-    auto price = ui::Picture(lock, "Price", "rounded_small").Along(ui::Bottom, 30, 8).Tint(theme::Blue);
-    ui::Icon(price, "Ad", "ad", 24).At(ui::Left, 10);
+    ui::Icon(lock, "Padlock", "padlock", 30).At(ui::TopRight, 4, 5);
+    auto price = ui::Picture(lock, "Price", "rounded_small").Along(ui::Bottom, 28, 6).Tint(theme::Blue);
+    ui::Icon(price, "Ad", "ad", 24).At(ui::Left, 8);
     cell.textAds = ui::Label(price, "Ads", theme::SmallOutlined).Fill({34, 0, 4, 0});
     cell.obLock = lock;
 }
@@ -48,7 +49,7 @@ void BuildBag(Object& root) {
     }
 
     auto well = ui::Panel(dialog.panel, "Well", theme::Well).Fill({236, 30, 40, 21});
-    bag.scrollRect = ui::List(well, "Items", {.cellSize = kCellSize, .gap = 10, .padding = 12});
+    bag.scrollRect = ui::List(well, "Items", {.cellSize = kCellSize, .gap = 8, .padding = 10});
     dialog.close.GetObject().MoveToLast();
 }
 

@@ -5,10 +5,10 @@
 #include "game/screens/hud/ui_in_game.h"
 #include "game/screens/hud/ui_tool_bar.h"
 #include "game/screens/hud/ui_top_bar.h"
+#include "game/screens/widgets/banner_clearance.h"
 #include "game/startup/pages/page_template.h"
 #include "game/village/buildings/building_state_display.h"
 #include "game/village/houses/ui_buy_house.h"
-#include "game/screens/widgets/banner_clearance.h"
 
 namespace {
 

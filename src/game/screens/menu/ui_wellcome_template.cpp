@@ -1,11 +1,11 @@
 #include "engine/audio/audio_source.h"
 #include "game/ads/native/native_slot_template.h"
 #include "game/screens/menu/ui_wellcome.h"
+#include "game/screens/widgets/banner_clearance.h"
 #include "game/screens/widgets/item_display.h"
 #include "game/services/promotion/promo_game_template.h"
 #include "game/startup/pages/page_template.h"
 #include "game/startup/session/scenery.h"
-#include "game/screens/widgets/banner_clearance.h"
 
 namespace {
 

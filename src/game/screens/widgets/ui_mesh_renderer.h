@@ -13,7 +13,7 @@ class MeshRenderer;
 class UIMeshRenderer : public ui::ElementComponent {
 public:
     const Ref<MeshRenderer> meshRenderer;  // on a descendant, which is scaled and moved
-    float scale = 1;                 // the share of the rectangle's shorter side that the model takes
+    float scale = 1;                       // the share of the rectangle's shorter side that the model takes
 
     explicit UIMeshRenderer(Ref<MeshRenderer> renderer) : meshRenderer(std::move(renderer)) {}
 
