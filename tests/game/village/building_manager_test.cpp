@@ -60,6 +60,13 @@ TEST_F(BuildingManagerTest, WithoutStockNothingIsBuilt) {
     Run("expect object UIRefillBlock");
 }
 
+TEST_F(BuildingManagerTest, APlayerWhoBuildsUnderfootHopsOntoTheBlock) {
+    Run("stand 430,28,594");
+    const Vector3i corner{430, 28, 594};
+    EXPECT_EQ(Buildings().PlaceBuildingBlock(corner, AddHut(false, 0, corner)), kFloor);
+    Run("until standing 430,28,594");
+}
+
 TEST_F(BuildingManagerTest, TurningCarriesThePostRoundTheCorners) {
     const std::pair<int, Vector3i> posts[] = {
         {0, {0, 2, 0}}, {90, {0, 2, 2}}, {180, {2, 2, 1}}, {270, {1, 2, 0}}, {450, {0, 2, 2}}};

@@ -71,6 +71,30 @@ TEST_F(BuildingScreensTest, AFullCatalogueEntrySellsAnotherSlot) {
            expect no object UIBuildingMap)");
 }
 
+TEST_F(BuildingScreensTest, ATabShowsItsOwnKindAndKeepsItsPlace) {
+    for (int copy = 0; copy < 30; ++copy) Buildings().BuildingList.push_back("Well");
+    Buildings().Repertory.Buildings.resize(Buildings().BuildingList.size(), Hut());
+    Run("tap @UIInGame/Build");
+    ui::RecyclingList& list = *UIBuilding::Instance->scrollRect;
+    list.SetPosition(500);
+
+    Run("tap @Tabs/Famous");
+    EXPECT_LT(list.Count(), 30);
+    EXPECT_EQ(list.Position(), 0);
+    Run("tap @Tabs/All");
+    EXPECT_EQ(list.Count(), std::ssize(Buildings().BuildingList));
+    EXPECT_NEAR(list.Position(), 500, 0.1);
+}
+
+TEST_F(BuildingScreensTest, TheNearPanelFinishesASiteForExactlyItsPrice) {
+    const BuildingPtr site = AddHut(false, 0, {439, 28, 604});
+    Run(R"(until text "0 / 8"
+           own gold 80
+           tap @BuildingState/Finish
+           expect balance gold 0)");
+    EXPECT_TRUE(site->Finish());
+}
+
 TEST_F(BuildingScreensTest, AFastBuildNeedsMoreGoldThanItsPrice) {
     SetMoney(100, 0);
     StartPlacingHut();

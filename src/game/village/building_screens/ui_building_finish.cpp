@@ -1,6 +1,5 @@
 #include "game/village/building_screens/ui_building_finish.h"
 
-#include "base/text.h"
 #include "engine/render/camera.h"
 #include "engine/scene/time.h"
 #include "engine/ui/ui.h"
@@ -13,6 +12,7 @@
 #include "game/village/building_screens/building_displayer.h"
 #include "game/village/buildings/building_manager.h"
 #include "game/village/tutorial/guide.h"
+#include "game/village/views/amount.h"
 #include "game/village/views/world_stage.h"
 
 namespace {
@@ -20,11 +20,6 @@ namespace {
 constexpr Color kModelTint{0.75f, 0.75f, 0.75f, 1};
 constexpr float kWidestOrbit = 45;
 constexpr float kLowestOrbit = 5;
-
-void ShowGain(ui::Text& text, int gain) {
-    text.SetText(Format("+{0}", gain));
-    text.object.Parent()->SetActive(gain > 0);
-}
 
 }  // namespace
 

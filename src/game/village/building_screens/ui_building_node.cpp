@@ -7,14 +7,9 @@
 #include "game/village/building_screens/building_icon.h"
 #include "game/village/buildings/building_manager.h"
 #include "game/village/tutorial/guide.h"
+#include "game/village/views/amount.h"
 
 namespace {
-
-// The text's parent holds its icon too.
-void ShowGain(ui::Text& text, int gain) {
-    text.SetText(Format("+{0}", gain));
-    text.object.Parent()->SetActive(gain > 0);
-}
 
 void MarkSeen(const BuildingInfo& building) {
     BuildingManager::MarkSeen(building);

@@ -7,8 +7,9 @@
 
 namespace {
 
-// The subject leaves room for the page's ribbon and buttons.
+// The subject is kept small and raised by a share of the view, to leave room for the page's caption.
 constexpr float kOrbitMargin = 1.25f;
+constexpr float kOrbitRaise = 0.08f;
 constexpr float kNarrowestView = 20, kWidestView = 100;
 
 void RenderWorldFor(Camera& camera) {
@@ -44,6 +45,7 @@ void WorldStage::Orbit(Camera& camera, const Bounds& subject, OrbitPlace place) 
     camera.object.LookAt(subject.Center());
     const float halfAngle = std::atan2(Length(subject.HalfSize()) * kOrbitMargin, Length(offset));
     camera.fieldOfView = Clamp(2 * halfAngle * kRadiansToDegrees, kNarrowestView, kWidestView);
+    camera.object.Rotate({camera.fieldOfView * kOrbitRaise, 0, 0});
 }
 
 void WorldStage::AtCreation() {

@@ -1,0 +1,44 @@
+#include "game/village/map/map_touch.h"
+
+#include "engine/render/camera.h"
+#include "game/village/map/ui_minimap.h"
+#include "village_test.h"
+
+namespace {
+
+class MapTouchTest : public VillageTest {
+protected:
+    void SetUp() override {
+        VillageTest::SetUp();
+        Run("tap @Errands/Map");
+    }
+
+    static MapTouch& Touch() { return *UIMinimap::Instance->mapTouch; }
+};
+
+TEST_F(MapTouchTest, AJerkPansNoFurtherThanTwentyPixels) {
+    const Vec3 before = Touch().mapCamera->object.Position();
+    Run(R"(press 600,400
+           move 700,400 0
+           release
+           wait 0.1)");
+    EXPECT_NEAR(Touch().mapCamera->object.Position().x, before.x - 20 * Touch().speed.x, 0.01);
+}
+
+TEST_F(MapTouchTest, ZoomingStaysWithinItsLimitsAndDropsNoMarker) {
+    Run("wheel 640,300 -10\nwait 1");
+    EXPECT_EQ(Touch().mapCamera->orthographicSize, MapTouch::maxDist);
+    Run("wheel 640,300 10\nwait 1");
+    EXPECT_EQ(Touch().mapCamera->orthographicSize, MapTouch::minDist);
+    Run(R"(expect no text "GO!")");
+}
+
+TEST_F(MapTouchTest, WithoutTheFareNobodyTravels) {
+    Run(R"(own gold 99
+           tap 800,300
+           tap "GO! 100"
+           expect balance gold 99
+           expect object UIMinimap)");
+}
+
+}  // namespace
