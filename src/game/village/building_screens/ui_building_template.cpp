@@ -96,6 +96,7 @@ void BuildCatalogue(Object& root) {
     auto dialog = ui::Dialog(room, {.title = "Buildings", .size = {1200, 584}, .springs = false});
     popup.backBtn = dialog.close;
     popup.topBar = UITopBar::AddTo(root);
+    popup.topBar->freeGemButton->object.SetActive(false);  // it would cover the close button
 
     auto tabs = ui::Row(dialog.body, {.gap = 8}).Named("Tabs").Along(ui::Top, 56);
     for (size_t index = 0; index < kTabNames.size(); ++index) {
