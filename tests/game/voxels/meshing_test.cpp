@@ -1,0 +1,123 @@
+#include <set>
+
+#include "game/world/meshing/chunk_mesher.h"
+#include "game/world/meshing/meshing_thread.h"
+#include "game/world/meshing/voxel_materials.h"
+#include "voxel_world_test.h"
+
+namespace {
+
+class Meshing : public VoxelWorldTest {
+protected:
+    // In a chunk of nothing but air.
+    static constexpr Vector3i kAloft{8, 72, 8};
+
+    ChunkMesh MeshAt(Vector3i cell, ChunkMesher::Options options = {}) {
+        RenderQueue& queue = env->Systems().renderQueue;
+        const auto snapshot = std::make_unique<ChunkSnapshot>();
+        snapshot->Take(queue.NeighbourhoodOf(*env->GetChunk(cell, true)));
+        ChunkMesh mesh;
+        ChunkMesher().GenerateMeshData(*snapshot, *queue.Styles(), options, mesh);
+        return mesh;
+    }
+
+    static size_t Quads(const ChunkMesh& mesh) { return mesh.look.TriangleCount() / 2; }
+    static size_t ColliderQuads(const ChunkMesh& mesh) { return mesh.colliderIndices.size() / 6; }
+
+    static std::set<float> LightsAt(const ChunkMesh& mesh, Vec3 fromMiddle) {
+        std::set<float> lights;
+        for (size_t i = 0; i < mesh.look.positions.size(); ++i) {
+            if (mesh.look.positions[i] == fromMiddle && mesh.look.normals[i] == kUp) lights.insert(mesh.look.uvs[i].w);
+        }
+        return lights;
+    }
+};
+
+TEST_F(Meshing, MergesWhatLooksAlikeAndHidesWhatIsBuried) {
+    Step();
+    EXPECT_EQ(Quads(MeshAt(kSpot)), 1);
+    EXPECT_EQ(Quads(MeshAt({8, 8, 8})), 0);
+
+    Place(kAloft, kNote);
+    const VoxelCell second = Place(kAloft + Vector3i::Right, kNote);
+    EXPECT_EQ(Quads(MeshAt(kAloft)), 6);
+    second.voxel().SetFlags(1);
+    EXPECT_EQ(Quads(MeshAt(kAloft)), 10);
+    EXPECT_EQ(ColliderQuads(MeshAt(kAloft)), 6);
+}
+
+TEST_F(Meshing, CornersDarkenByWhatStandsRoundThem) {
+    Step();
+    Place(kSpot, kStone);
+    Place(kSpot + Vector3i(1, 0, 1), kStone);
+    const ChunkMesh mesh = MeshAt(kSpot);
+    EXPECT_EQ(LightsAt(mesh, {0, 4, 0}), std::set{11.25f});
+    EXPECT_EQ(LightsAt(mesh, {1, 4, 1}), std::set{3.75f});
+    EXPECT_EQ(LightsAt(MeshAt(kSpot, {.allowAO = false}), {0, 4, 0}), std::set{15.0f});
+    EXPECT_EQ(ChunkMesher::ComputeVertexLight(15 + 8 * 4096, 15, 15, 0), 11.25f + 2 * 4096);
+}
+
+TEST_F(Meshing, EveryRenderTypeGivesOutwardFacesInItsSlot) {
+    using enum RenderType;
+    const struct {
+        RenderType type;
+        int slot;
+        size_t quads, colliderQuads;
+    } cases[] = {{Opaque, 0, 6, 6},      {Opaque6tex, 0, 6, 6}, {OpaqueNoAO, 0, 6, 6}, {OpaqueAnimated, 6, 6, 6},
+                 {Cutout, 2, 6, 6},      {Cloud, 5, 6, 0},      {Transp6tex, 4, 6, 6}, {BlockStep, 0, 6, 6},
+                 {CutoutCross, 1, 2, 0}, {Water, 3, 5, 0},      {Lava, 9, 5, 0},       {FenceBlock, 0, 6, 5},
+                 {FenceGlass, 4, 6, 5},  {CrossPane, 2, 6, 5},  {Invisible, 0, 0, 0},  {Custom, 0, 0, 0}};
+    for (const auto& [type, slot, quads, colliderQuads] : cases) {
+        SCOPED_TRACE(static_cast<int>(type));
+        const Ref<VoxelDefinition> definition = MakeAsset<VoxelDefinition>();
+        definition->renderType = type;
+        definition->height = 15;
+        definition->generateColliders = true;
+        env->AddVoxelDefinition(definition);
+        env->VoxelDestroy(kAloft);
+        env->VoxelSingleSet(kAloft, *definition);
+
+        const ChunkMesh mesh = MeshAt(kAloft);
+        const MeshData::Indices& indices = mesh.look.parts[slot];
+        EXPECT_EQ(indices.size(), quads * 6);
+        EXPECT_EQ(ColliderQuads(mesh), colliderQuads);
+        EXPECT_EQ(mesh.mivs.size(), type == Custom);
+        for (size_t i = 0; i < indices.size() && type != CutoutCross; i += 3) {
+            const auto corner = [&](int n) { return mesh.look.positions[indices[i + n]]; };
+            EXPECT_GT(Dot(Cross(corner(1) - corner(0), corner(2) - corner(0)), mesh.look.normals[indices[i]]), 0);
+        }
+    }
+}
+
+TEST_F(Meshing, AStillSeaIsOneQuadAndReportsItsMiddle) {
+    Generator().steps = {{.param = 0.2f}};
+    int reports = 0;
+    VantrelEnvironment::waterSurfaceMeshed.Add(env, [&](VoxelChunk& chunk, int, int y, int) {
+        EXPECT_EQ(y, 9);
+        reports += chunk.Column() == Vector2i::Zero;
+    });
+    Step();
+    EXPECT_EQ(MeshAt(kSpot).look.parts[VoxelMaterials::kWater].size(), 6);
+    EXPECT_EQ(reports, 16);
+}
+
+TEST_F(Meshing, AFullRingRefusesJobsAndAStoppedOneKeepsThem) {
+    MeshingThread thread(2);
+    thread.Start();
+    for (unsigned number : {1, 2}) {
+        MeshJobData* job = thread.FreeJob();
+        job->useCount = number;
+        job->styles = env->Systems().renderQueue.Styles();
+        thread.Submit();
+    }
+    EXPECT_FALSE(thread.FreeJob());
+    thread.Stop();
+    thread.FinishJobs();
+    for (unsigned number : {1, 2}) {
+        EXPECT_EQ(thread.FinishedJob()->useCount, number);
+        thread.Release();
+    }
+    EXPECT_FALSE(thread.FinishedJob());
+}
+
+}  // namespace
