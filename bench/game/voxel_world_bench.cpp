@@ -23,15 +23,14 @@ constexpr double kFrameSeconds = 1.0 / 60;
 
 class World {
 public:
-    World() { Paths::SetData(data_.Path()); }
-    ~World() { Frame::ShutDown(); }
+    ~World() { env.object.DestroyNow(); }
 
-    VantrelEnvironment& env = CreateBareWorld();
+    VantrelEnvironment& env = Create();
 
     Vec3 Above(Vec3 place, float height) const { return WithY(place, env.GetTerrainHeight(place) + height); }
 
     Object& AddEye(Vec3 position) const {
-        Object& eye = Object::CreateRoot("Eye");
+        Object& eye = env.object.AddChild("Eye");
         eye.tag = Camera::kMainTag;
         eye.Add<Camera>();
         eye.SetPosition(position);
@@ -40,7 +39,11 @@ public:
     }
 
 private:
-    TemporaryFolder data_;
+    static VantrelEnvironment& Create() {
+        static const TemporaryFolder data;
+        Paths::SetData(data.Path());
+        return CreateBareWorld();
+    }
 };
 
 // Reports how the iterations' times are spread.

@@ -1,5 +1,6 @@
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/world/block_world.h"
 #include "game/world/item.h"
 #include "game/world/items/door.h"
 #include "game/world/meshing/voxel_style.h"
@@ -58,6 +59,7 @@ TEST_F(WorldItems, ATorchReturnsAcrossAColumnBorderAndIsRefundedOnce) {
     EXPECT_EQ(Vector3i::Floor(torch->Position()), kTorch);
     EXPECT_EQ(GlowAt(kTorch + Vector3i::Right), 13);
 
+    env->object.Add<BlockWorld>();  // which knows of no city
     const int before = Item::FromString("Item-370")->Count();
     for (int twice = 0; twice < 2; ++twice) torch->Get<Vantrel::Item>()->PickItem();
     EXPECT_EQ(Item::FromString("Item-370")->Count(), before + 1);
@@ -85,6 +87,7 @@ TEST_F(WorldItems, ADoorRemembersThatItIsOpen) {
     EXPECT_NEAR(door->Euler().y, 90, 0.01f);
     EXPECT_EQ(door->LocalScale(), Vec3(1));
 
+    env->object.Add<BlockWorld>();  // which knows of no city
     const int before = Item::FromString("376")->Count();
     door->Get<Door>()->PickItem();
     EXPECT_EQ(Item::FromString("376")->Count(), before + 1);
