@@ -12,9 +12,9 @@ vec3 BlockLight(vec3 normal) {
     float openness = (aUv.w - torchQuarters * 1024.0) / 15.0;
     float torch = torchQuarters / 60.0;
 
-    vec3 day = uAmbient * (0.9 + 0.08 * normal.y - 0.1 * normal.x * normal.x) + Sunlight(normal);
+    vec3 day = uAmbient * (1.02 + 0.12 * min(normal.y, 0.0) - 0.1 * normal.x * normal.x) + Sunlight(normal) * 0.85;
     // Corners that the sky hardly reaches go cool as well as dark.
-    vec3 occlusion = mix(vec3(0.3, 0.33, 0.42), vec3(1.0), openness);
+    vec3 occlusion = mix(vec3(0.4, 0.4, 0.5), vec3(1.0), openness);
     // A torch adds most where there is least daylight.
     return day * occlusion + kTorchColor * torch * max(1.45 - day.g, 0.4);
 }

@@ -19,6 +19,6 @@ void main() {
 #fragment
 void main() {
     float slant = (1.0 - vTile.w) * (1.0 - vTile.w);
-    vec3 water = texture(_Tiles, vTile.xyz).rgb * vLight.rgb;
-    oColor = Finished(vec4(mix(water, uFogColor, slant * 0.22), 0.62 + 0.3 * slant), vLight.w);
+    vec3 water = texture(_Tiles, vTile.xyz).rgb * vLight.rgb * vec3(0.8, 1.1, 1.12);
+    oColor = Finished(vec4(mix(water, uFogColor, slant * 0.22), 0.7 + 0.2 * slant), vLight.w);
 }

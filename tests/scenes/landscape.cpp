@@ -5,6 +5,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/settings.h"
+#include "game/world/block_world.h"
 #include "game/world/environment/bare_world.h"
 
 namespace {
@@ -26,6 +27,7 @@ void BuildLandscape(Object& stage) {
     eye.Add<Camera>();
     eye.Add<Tripod>();
     CreateBareWorld();
+    BlockWorld::initialized = true;  // lets scripts use their words for the block world
 }
 
 const SceneRegistration kScene("Landscape", BuildLandscape);

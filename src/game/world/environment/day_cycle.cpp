@@ -15,7 +15,7 @@ constexpr float kSunrise = 6, kSunset = 19;
 constexpr float kSecondsPerDayHour = 90, kSecondsPerNightHour = 15;
 constexpr float kStoredEveryHours = 0.25f;
 // As a share of the visible distance.
-constexpr float kFogStart = 0.55f;
+constexpr float kFogStart = 0.66f;
 
 struct Mood {
     float hour;
