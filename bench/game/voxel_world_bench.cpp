@@ -59,7 +59,8 @@ public:
     void Time(auto work) {
         const auto start = std::chrono::steady_clock::now();
         work();
-        microseconds_.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        microseconds_.push_back(
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
     }
 
 private:

@@ -51,7 +51,8 @@ TEST_F(Environment, EditsReportWhatTheyDid) {
     EXPECT_FALSE(env->VoxelPlace(kSpot, nullptr));
     EXPECT_FALSE(env->VoxelDestroy(kSpot, true));
     const VoxelCell corner = Place({15, 16, 15}, kStone);
-    for (Vector3i other : {Vector3i(16, 16, 15), Vector3i(15, 16, 16), Vector3i(16, 16, 16)}) env->GetChunk(other, true);
+    for (Vector3i other : {Vector3i(16, 16, 15), Vector3i(15, 16, 16), Vector3i(16, 16, 16)})
+        env->GetChunk(other, true);
     std::vector<Ref<VoxelChunk>> touching;
     for (int twice = 0; twice < 2; ++twice) env->GetNeighboursChunk(touching, *corner.chunk, corner.voxelIndex);
     EXPECT_EQ(touching.size(), 7);

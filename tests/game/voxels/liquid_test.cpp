@@ -11,7 +11,9 @@ protected:
         Place(cell, liquid);
         Settle();
     }
-    void Settle() { ASSERT_TRUE(PlayUntil([&] { return env->Systems().water.IsAtRest(); }, 30)); }
+    void Settle() {
+        ASSERT_TRUE(PlayUntil([&] { return env->Systems().water.IsAtRest(); }, 30));
+    }
 
     std::vector<int> LevelsFromSpot(Vector3i direction, int count) {
         std::vector<int> levels;

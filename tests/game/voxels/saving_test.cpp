@@ -77,8 +77,9 @@ TEST_F(Saving, AnUnreadableFileIsSetAsideAndItsColumnGenerated) {
 }
 
 TEST_F(Saving, ValuesOutOfRangeAreDropped) {
-    LoadWith(FileWith(R"({"vd":7,"vi":0,"r":1},{"vd":1,"vi":1,"r":1},{"vd":0,"vi":2,"r":1,"f":250},{"vi":3,"r":-5})",
-                      R"({"y":1,"vi":5000},{"y":1,"vi":-3},{"y":40,"vi":258},{"y":1,"vi":258,"id":9},{"y":1,"vi":999})"));
+    LoadWith(
+        FileWith(R"({"vd":7,"vi":0,"r":1},{"vd":1,"vi":1,"r":1},{"vd":0,"vi":2,"r":1,"f":250},{"vi":3,"r":-5})",
+                 R"({"y":1,"vi":5000},{"y":1,"vi":-3},{"y":40,"vi":258},{"y":1,"vi":258,"id":9},{"y":1,"vi":999})"));
     EXPECT_EQ(IdAt({0, 16, 0}), 1);
     EXPECT_EQ(IdAt({1, 16, 0}), 0);
     EXPECT_EQ(IdAt({2, 16, 0}), kNote);

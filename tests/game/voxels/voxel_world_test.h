@@ -31,7 +31,9 @@ protected:
         Configure();
     }
 
-    TerrainDefaultGenerator& Generator() { return dynamic_cast<TerrainDefaultGenerator&>(*env->world->terrainGenerator); }
+    TerrainDefaultGenerator& Generator() {
+        return dynamic_cast<TerrainDefaultGenerator&>(*env->world->terrainGenerator);
+    }
     BiomeDefinition& Biome() { return env->world->defaultBiome; }
 
     void MoveAnchor(Vec3 position) {
