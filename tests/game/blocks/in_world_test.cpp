@@ -10,7 +10,10 @@
 #include "game/village/buildings/building_manager.h"
 #include "game/village/houses/house_manager.h"
 #include "game/world/block_world.h"
+#include "game/world/blocks/block_ids.h"
 #include "game/world/editing/block_ray.h"
+#include "game/world/editing/cube_selector.h"
+#include "game/world/editing/input_controllor.h"
 #include "game/world/environment/vantrel_environment.h"
 #include "game/world/props/coin.h"
 #include "game/world/props/item_spawner.h"
@@ -139,6 +142,23 @@ TEST_F(InTheYard, RaysPassWhatTheyAreToldTo) {
     EXPECT_EQ(world.GetVoxelTop(507, 505), 61);
     EXPECT_EQ(world.GetVoxelNearestTop(507, 70, 505), 60) << "a plant is no ground";
     EXPECT_EQ(world.GetVoxelNearestTop(508, 60, 505), 61);
+}
+
+// A model that reaches beyond its cell's floor could never be placed.
+TEST_F(InTheYard, EveryKindFitsOntoOpenGroundAndNoneIntoIt) {
+    const CubeSelector& cursor = *InputControllor::Instance->cube;
+    for (int id = 0; id < BlockDef::NumOfBlocks; ++id) {
+        if (!BlockDef::GetDefinition(id) || block_id::IsAttachedItem(id)) continue;
+        EXPECT_TRUE(cursor.HasBlock({511, 61, 508}, id, 0)) << BlockDef::GetDefinition(id)->name;
+        EXPECT_FALSE(cursor.HasBlock({511, 60, 508}, id, 0)) << BlockDef::GetDefinition(id)->name;
+    }
+}
+
+TEST_F(InTheYard, DelBlockRoofsOverThePlayer) {
+    InputControllor::Instance->cube->DelBlock();
+    const Vector3i player = Player::Instance->Position();
+    EXPECT_TRUE(At(player + Vector3i(-8, 20, -8)).hasContent && At(player + Vector3i(7, 26, 7)).hasContent);
+    EXPECT_FALSE(At(player + Vector3i(8, 26, 7)).hasContent || At(player + Vector3i(7, 27, 7)).hasContent);
 }
 
 TEST_F(InTheYard, DoorsSideBySideMakeAPair) {
