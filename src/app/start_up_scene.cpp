@@ -5,6 +5,7 @@
 #include "game/ads/ads_helper_template.h"
 #include "game/ads/ads_process_cb.h"
 #include "game/services/services_template.h"
+#include "game/sharing/web/api_manager.h"
 #include "game/startup/device/game_helper.h"
 #include "game/startup/device/social_helper.h"
 #include "game/startup/session/sdk_manager_template.h"
@@ -20,6 +21,7 @@ void BuildStartUpScene(Object& stage) {
     Object& queues = services.AddChild("MainThreadExecutor");
     queues.Add<MainThreadDispatcher>();
     queues.Add<AdsProcessCB>();
+    services.AddChild("ApiManager").Add<ApiManager>();
     AddServices(services);
     services.AddChild(std::string(platform::kDeviceMessageReceiver)).Add<GameHelper>();
     AddAdsHelper(services);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,12 @@ std::vector<ZipEntry> Unzip(ByteView archive, size_t mostBytes = kMostUnpackedBy
 
 // The files that lie directly in a folder, under their bare names. Throws FileError when one cannot be read.
 Bytes ZipFolder(const std::filesystem::path& folder);
-// Replaces files of the same name, and throws FileError when that fails. Nothing is written from an archive that is
-// damaged or has a name that leads out of the folder.
-void UnzipToFolder(ByteView archive, const std::filesystem::path& folder);
+
+struct UnzipLimits {
+    size_t mostEntries = SIZE_MAX;
+    size_t mostEntryBytes = kMostUnpackedBytes;
+    size_t mostBytes = kMostUnpackedBytes;
+};
+// Hands over the files one at a time, counting the bytes that really come out. Nothing is handed over from an archive
+// with too many entries, or with a name that is empty or leads out of the folder that it is joined to.
+void UnzipSafely(ByteView archive, const UnzipLimits& limits, const std::function<void(const ZipEntry&)>& take);

@@ -82,19 +82,59 @@ Bytes Zip(const std::vector<ZipEntry>& entries) {
     return ReadToEnd(SIZE_MAX, [&](void* block, size_t size) { return zip_source_read(written.get(), block, size); });
 }
 
-std::vector<ZipEntry> Unzip(ByteView data, size_t mostBytes) {
+namespace {
+
+Archive OpenForReading(ByteView data) {
     // The library would take no data for an archive without entries.
     if (data.empty()) throw FormatError("The data is not a zip archive");
-    Archive archive = Open(SourceOf(data), ZIP_RDONLY);
-    std::vector<ZipEntry> entries;
-    for (zip_int64_t index = 0; index < zip_get_num_entries(archive.get(), 0); ++index) {
-        const char* name = zip_get_name(archive.get(), index, ZIP_FL_ENC_GUESS);
-        if (!name) ThrowZipError(zip_strerror(archive.get()));
-        if (std::string_view(name).ends_with('/')) continue;
-        entries.push_back({name, ReadEntry(archive.get(), index, mostBytes)});
-        mostBytes -= entries.back().content.size();
+    return Open(SourceOf(data), ZIP_RDONLY);
+}
+
+std::string_view NameAt(zip_t* archive, zip_int64_t index, zip_flags_t encoding = ZIP_FL_ENC_GUESS) {
+    const char* name = zip_get_name(archive, index, encoding);
+    if (!name) ThrowZipError(zip_strerror(archive));
+    return name;
+}
+
+// The library turns a NUL in a name into a blank, and such a name is then nowhere in the archive's own bytes. The list
+// of names ends the archive, so one search from the back finds them all.
+void CheckNames(zip_t* archive, std::string_view data) {
+    size_t searchFrom = data.size();
+    for (zip_int64_t index = zip_get_num_entries(archive, 0) - 1; index >= 0; --index) {
+        const std::string_view name = NameAt(archive, index);
+        if (Contains(name, " ")) searchFrom = data.rfind(NameAt(archive, index, ZIP_FL_ENC_RAW), searchFrom);
+        if (searchFrom == data.npos || !IsSafeRelativePath(name)) {
+            throw FormatError(Concat("Refusing to unpack \"", name, "\""));
+        }
     }
+}
+
+void ReadFiles(zip_t* archive, UnzipLimits left, const std::function<void(const ZipEntry&)>& take) {
+    for (zip_int64_t index = 0; index < zip_get_num_entries(archive, 0); ++index) {
+        const std::string name(NameAt(archive, index));
+        if (name.ends_with('/')) continue;
+        const ZipEntry entry{name, ReadEntry(archive, index, std::min(left.mostEntryBytes, left.mostBytes))};
+        left.mostBytes -= entry.content.size();
+        take(entry);
+    }
+}
+
+}  // namespace
+
+std::vector<ZipEntry> Unzip(ByteView data, size_t mostBytes) {
+    std::vector<ZipEntry> entries;
+    ReadFiles(OpenForReading(data).get(), {.mostEntryBytes = mostBytes, .mostBytes = mostBytes},
+              [&](const ZipEntry& entry) { entries.push_back(entry); });
     return entries;
+}
+
+void UnzipSafely(ByteView data, const UnzipLimits& limits, const std::function<void(const ZipEntry&)>& take) {
+    const Archive archive = OpenForReading(data);
+    if (std::cmp_greater(zip_get_num_entries(archive.get(), 0), limits.mostEntries)) {
+        throw FormatError("The archive has too many entries");
+    }
+    CheckNames(archive.get(), data.Chars());
+    ReadFiles(archive.get(), limits, take);
 }
 
 Bytes ZipFolder(const std::filesystem::path& folder) {
@@ -102,13 +142,4 @@ Bytes ZipFolder(const std::filesystem::path& folder) {
     std::vector<ZipEntry> entries;
     for (const auto& file : ListFiles(folder)) entries.push_back({file.filename(), ReadFileBytes(file)});
     return Zip(entries);
-}
-
-void UnzipToFolder(ByteView archive, const std::filesystem::path& folder) {
-    std::vector<ZipEntry> entries = Unzip(archive);
-    for (const ZipEntry& entry : entries) {
-        if (!IsSafeRelativePath(entry.name)) throw FormatError(Concat("Refusing to unpack \"", entry.name, "\""));
-    }
-    CreateFolder(folder);
-    for (const ZipEntry& entry : entries) ReplaceFileOrThrow(folder / entry.name, entry.content);
 }

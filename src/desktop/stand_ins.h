@@ -16,6 +16,7 @@
 #include "desktop/device/link_opener.h"
 #include "desktop/device/local_device.h"
 #include "desktop/store/local_store.h"
+#include "desktop/village/village_route.h"
 #include "platform/service.h"
 
 namespace desktop {
@@ -37,6 +38,7 @@ public:
     DeviceDescription description;
     LinkOpener links{context};
     LocalDevice device{context, install, links};
+    VillageRoute village{context, description, links};
 
     AnalyticsLog analytics{calls};
     LocalBackend backend{context, analytics};

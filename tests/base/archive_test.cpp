@@ -7,6 +7,10 @@
 
 namespace {
 
+void UnzipToFolder(ByteView archive, const std::filesystem::path& folder) {
+    UnzipSafely(archive, {}, [&](const ZipEntry& entry) { ReplaceFileOrThrow(folder / entry.name, entry.content); });
+}
+
 Bytes Sample() {
     std::string text;
     for (int i = 0; i < 20'000; ++i) text += Concat(i * 7919 % 10007, " ");

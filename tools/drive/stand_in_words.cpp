@@ -22,6 +22,7 @@ constexpr size_t kReportedEntries = 10;
 const std::map<std::string_view, bool Switches::*> kOutages = {
     {"store", &Switches::storeDown},
     {"backend", &Switches::backendDown},
+    {"village", &Switches::villageDown},
     {"levelplay", &Switches::levelPlayDown},
     {"attribution", &Switches::attributionDown},
 };

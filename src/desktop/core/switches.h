@@ -37,6 +37,7 @@ struct Switches {
     bool backendDown = false;
     bool levelPlayDown = false;
     bool attributionDown = false;
+    bool villageDown = false;
 
     bool storeDeclinesNext = false;
     std::optional<std::string> catalogue;  // in place of the packaged one

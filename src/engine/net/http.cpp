@@ -34,6 +34,7 @@ struct Client {
     std::unique_ptr<WebThread> thread;
     std::vector<std::shared_ptr<CallState>> pending;  // in the order of sending
     bool offline = false;
+    std::function<std::string(const std::string&)> route;
 };
 
 Client& TheClient() {
@@ -51,6 +52,7 @@ std::shared_ptr<CallState> Begin(HttpRequest request) {
     auto call = client.pending.emplace_back(std::make_shared<CallState>());
     call->sentInFrame = Time::FrameNumber();
     call->awaitedUntil = std::chrono::steady_clock::now() + kScriptPatience;
+    if (client.route) request.url = client.route(request.url);
     if (!MayReach(request)) {
         call->known.error = "Cannot reach the host";
         return call;
@@ -167,3 +169,4 @@ HttpCall Http::Send(Owner owner, HttpRequest request, Callback callback) {
 
 bool Http::IsBusy() { return !TheClient().pending.empty(); }
 void Http::SetOffline(bool offline) { TheClient().offline = offline; }
+void Http::SetRoute(std::function<std::string(const std::string&)> route) { TheClient().route = std::move(route); }

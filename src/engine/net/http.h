@@ -46,6 +46,7 @@ struct HttpRequest {
     float timeoutSeconds = 0;  // real time for the whole exchange; none unless above 0
     // Lets "file://" and a path read a local file. Never set it for an address that came from outside the game.
     bool allowFiles = false;
+    size_t mostBytes = SIZE_MAX;  // a longer answer is a failure
 };
 
 struct HttpResponse {
@@ -101,4 +102,6 @@ public:
     static bool IsBusy();
     // While offline, every new request but those for files fails.
     static void SetOffline(bool offline);
+    // Rewrites the address of every new request; empty for none.
+    static void SetRoute(std::function<std::string(const std::string& url)> route);
 };

@@ -39,7 +39,8 @@ bool IsLoopbackUrl(const std::string& url) {
 HttpTransfer::HttpTransfer(const HttpRequest& request)
     : headers_(nullptr, curl_slist_free_all),
       form_(nullptr, curl_mime_free),
-      handle_(curl_easy_init(), curl_easy_cleanup) {
+      handle_(curl_easy_init(), curl_easy_cleanup),
+      mostBytes_(request.mostBytes) {
     CURL* curl = Handle();
     curl_easy_setopt(curl, CURLOPT_URL, WithoutBlanks(request.url).c_str());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, kWebSchemes);
@@ -94,6 +95,7 @@ void HttpTransfer::SetForm(const std::vector<HttpFormPart>& parts) {
 }
 
 size_t HttpTransfer::OnBody(char* data, size_t, size_t size, HttpTransfer* transfer) {
+    if (size > transfer->mostBytes_ - transfer->response_.body.size()) return 0;
     transfer->response_.body.append(data, size);
     return size;
 }

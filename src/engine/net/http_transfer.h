@@ -36,4 +36,5 @@ private:
     std::unique_ptr<void, void (*)(void*)> handle_;
     std::string statusLine_;
     HttpResponse response_;
+    size_t mostBytes_;
 };

@@ -9,6 +9,7 @@
 #include "game/creatures/player/player.h"
 #include "game/screens/hud/ui_in_game.h"
 #include "game/services/fir_helper.h"
+#include "game/sharing/village_api.h"
 #include "game/startup/pages/screen_manager.h"
 #include "game/startup/settings/pref.h"
 #include "game/village/buildings/building_manager.h"
@@ -180,11 +181,11 @@ void BlockWorld::OnPushDataToServer(bool force, bool skipIfFirst, int waitTime, 
     const std::string name = Pref::GetString("my_village_name", kUnnamedVillage);
     if (picture.empty() || name.empty() || name == kUnnamedVillage) return;
 
-    [[maybe_unused]] const auto report = [cb](bool succeeded) {
+    VisitPushData::Instance().PushData(name, picture, [cb](const std::optional<ApiResultOb>& result) {
+        const bool succeeded = result && result->status == ApiResultOb::kSuccess;
         Call(cb, succeeded, 0);
         if (succeeded) Pref::SetInt("OnAvatarChange", 0);
-    };
-    // TODO: call VisitPushData::PushData(name, picture, ...) once it exists, and report(result && result->status == 1)
+    });
 }
 
 void BlockWorld::DeleteAllWorldKey() {

@@ -8,6 +8,7 @@
 #include "game/ads/manager/step_lists.h"
 #include "game/services/fir_helper.h"
 #include "game/services/trackers/adjust_helper.h"
+#include "game/sharing/log/log_event_api.h"
 #include "game/startup/session/sdk_manager.h"
 #include "platform/device.h"
 
@@ -225,7 +226,7 @@ bool AdsHelper::Interstitials::Serve(const Request& request, int level) {
     if (!showFullCircle(request, level)) return false;
     AdjustHelper::LogEvent(AdjustEventName::AdsFull);
     AdjustHelper::LogEvent(AdjustEventName::AdsTotal);
-    // TODO: LogEventApi::LogAds(AdsTypeLog::Interstitial, request.placement);
+    LogEventApi::Instance().LogAds(AdsTypeLog::Interstitial, request.placement);
     ads_.statuschekAdsFullOpenErr = kWatchArmed;
     OfferSecondAd(request, false);
     ads_.fullScreen_->AddPoints(kInterstitial);

@@ -3,6 +3,7 @@
 #include "engine/scene/time.h"
 #include "engine/storage/settings.h"
 #include "game/ads/config/object_ads_cf.h"
+#include "game/sharing/web/api_manager.h"
 #include "game/startup/device/game_helper.h"
 #include "game/startup/session/sdk_manager.h"
 #include "game/startup/settings/stored_setting.h"
@@ -37,8 +38,7 @@ void StoreRemovalBits(int bits) {
 
 // The callback gets whether it worked, and the time in ms.
 void AskNetworkTime(std::function<void(bool, int64_t)> answer) {
-    // TODO: ApiManager::Instance->getTimeOnline(answer);
-    answer(false, 0);
+    ApiManager::Instance->getTimeOnline(std::move(answer));
 }
 
 void NoteNetworkTime(int64_t time) {

@@ -7,6 +7,7 @@
 #include "game/ads/manager/step_lists.h"
 #include "game/services/fir_helper.h"
 #include "game/services/trackers/adjust_helper.h"
+#include "game/sharing/log/log_event_api.h"
 #include "platform/device.h"
 
 namespace {
@@ -85,7 +86,7 @@ bool AdsHelper::RewardedAds::Serve(const Request& request) {
     ads_.fullScreen_->AddPoints(kRewarded);
     AdjustHelper::LogEvent(AdjustEventName::AdsGift);
     AdjustHelper::LogEvent(AdjustEventName::AdsTotal);
-    // TODO: LogEventApi::LogAds(AdsTypeLog::Reward, request.placement);
+    LogEventApi::Instance().LogAds(AdsTypeLog::Reward, request.placement);
 
     // It also fires for a healthy ad that simply plays for longer; the reward and the close still follow.
     ads_.After(kWatchdogSeconds, [this] { ads_.waitCheckCbGiftErr(); });

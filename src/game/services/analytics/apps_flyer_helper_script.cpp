@@ -4,6 +4,7 @@
 #include "base/log.h"
 #include "game/ads/ads_helper.h"
 #include "game/services/fir_helper.h"
+#include "game/sharing/log/log_event_api.h"
 #include "game/startup/session/sdk_manager.h"
 #include "game/startup/settings/player_prefs_base.h"
 #include "platform/device.h"
@@ -139,7 +140,7 @@ void AppsFlyerHelperScript::SendToEventLog(const platform::TextPairs& conversion
     for (const auto& [key, value] : conversion) {
         Log::Info(Format("diror: AF data conversion key={0}, value={1}", key, value));
     }
-    // TODO: once LogEventApi exists, send it EventLogPayload(conversion) as the event AdsMaxConversionData, with flag 1
+    LogEventApi::Instance().LogEvent(MyEventLog::AdsMaxConversionData, EventLogPayload(conversion));
 }
 
 void AppsFlyerHelperScript::FinishAttribution(bool changed) {

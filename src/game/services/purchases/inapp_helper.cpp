@@ -14,6 +14,7 @@
 #include "game/services/fir_helper.h"
 #include "game/services/purchases/handle_sub.h"
 #include "game/services/trackers/adjust_helper.h"
+#include "game/sharing/log/log_event_api.h"
 #include "game/startup/device/game_helper.h"
 #include "game/startup/session/sdk_manager.h"
 #include "game/startup/settings/stored_setting.h"
@@ -48,7 +49,7 @@ bool CameFromPurchaseCampaign() {
 }
 
 // The backends' reports rely on "quantity" holding the id, and on the spelling "producId".
-void ReportPurchase(const Product& product, std::string_view /*where*/) {
+void ReportPurchase(const Product& product, std::string_view where) {
     const double value = product.localizedPrice * kReportedShare() / 100;
     FIRhelper::logEvent("IAP_suc_purchase", {{"product_id", product.id},
                                              {"quantity", product.id},
@@ -60,8 +61,7 @@ void ReportPurchase(const Product& product, std::string_view /*where*/) {
     if (kReportedShare() >= kLeastShareForAttribution) {
         AppsFlyerHelperScript::logPurchase(product.id, ToText(value), product.isoCurrencyCode);
     }
-    // TODO: LogEventApi::Instance().logInApp(product.id, product.transactionId, "", product.isoCurrencyCode, value,
-    // where);
+    LogEventApi::Instance().logInApp(product.id, product.transactionId, "", product.isoCurrencyCode, value, where);
     AdjustHelper::LogEvent(AdjustEventName::Inapp, {{"producId", product.id}});
 }
 

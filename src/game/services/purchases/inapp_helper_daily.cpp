@@ -9,6 +9,7 @@
 #include "game/services/day_number.h"
 #include "game/services/purchases/inapp_helper.h"
 #include "game/services/purchases/inapp_util.h"
+#include "game/sharing/web/api_manager.h"
 #include "game/startup/device/game_helper.h"
 #include "game/startup/modes/application_manager.h"
 #include "game/startup/pages/popup_manager.h"
@@ -87,7 +88,7 @@ void InappHelper::checkTime4FakeSub() {
     const auto isRunning = [](const auto& entry) { return IsRunningDayPack(*entry.second); };
     if (std::none_of(listCurr.listWithId.begin(), listCurr.listWithId.end(), isRunning)) return;
     if (SDKManager::Instance->timeOnline > 0) return checkFakeSub();
-    // TODO: ApiManager::Instance->getTimeOnline(Bind(this, &InappHelper::TakeNetworkTime));
+    ApiManager::Instance->getTimeOnline(Bind(this, &InappHelper::TakeNetworkTime));
 }
 
 void InappHelper::TakeNetworkTime(bool known, int64_t unixMilliseconds) {

@@ -18,6 +18,7 @@
 #include "game/ads/config/notify_object.h"
 #include "game/services/fir_helper.h"
 #include "game/services/trackers/adjust_helper.h"
+#include "game/sharing/log/log_event_api.h"
 #include "game/startup/device/game_helper.h"
 #include "game/startup/device/game_helper_android.h"
 #include "game/startup/session/session_settings.h"
@@ -130,9 +131,9 @@ void SDKManager::updateTimeSplash(int seconds) {
 Routine SDKManager::wait4loginLog() {
     co_await Seconds(0.05f);
     co_await Seconds(2);
-    // TODO: LogEventApi::Instance().logLogin();
+    LogEventApi::Instance().logLogin();
     co_await Seconds(5);
-    // TODO: LogEventApi::Instance().pushMemLog();
+    LogEventApi::Instance().pushMemLog();
 }
 
 // Hands the packaged reminders to the device, once for each version of the list.

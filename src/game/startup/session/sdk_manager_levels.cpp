@@ -7,6 +7,7 @@
 #include "base/text.h"
 #include "engine/storage/settings.h"
 #include "game/services/fir_helper.h"
+#include "game/sharing/log/log_event_api.h"
 #include "game/startup/session/sdk_manager.h"
 #include "game/startup/session/session_settings.h"
 #include "game/startup/session/startup_ads.h"
@@ -39,15 +40,13 @@ Words EndWords(LevelPassStatus status) {
     }
 }
 
-void ReportStoredLevel(const Words& words, [[maybe_unused]] LevelPassStatus status, [[maybe_unused]] int seconds,
-                       [[maybe_unused]] std::string_view where) {
+void ReportStoredLevel(const Words& words, LevelPassStatus status, int seconds, std::string_view where) {
     const std::string mode = Settings::GetText(kModeKey);
     const std::string prefix = mode.empty() ? "" : mode + "_";
     for (std::string_view word : words) {
         FIRhelper::logEvent(Format("level_{0}{1:000}_{2}", prefix, kLevel(), word));
     }
-    // TODO: LogEventApi::Instance().logLevel(kLevel(), mode, static_cast<TypeDif>(kDifficulty()), status, seconds,
-    // where);
+    LogEventApi::Instance().logLevel(kLevel(), mode, static_cast<TypeDif>(kDifficulty()), status, seconds, where);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "base/text.h"
 #include "game/screens/widgets/item_display.h"
 #include "game/services/trackers/adjust_helper.h"
+#include "game/sharing/log/log_event_api.h"
 #include "game/startup/settings/player_prefs_base.h"
 #include "game/startup/util/main_thread_dispatcher.h"
 #include "game/startup/util/sdk_util.h"
@@ -43,13 +44,19 @@ void CountSpending(RES_type /*type*/, int /*amount*/) {
     // GOLD: AddAchievementProgress(AchievementType::SpendGold, amount, true); CRYSTAL: the same with SpendGem
 }
 
-void Report(const Change& change, int /*before*/, int /*after*/) {
+void Report(const Change& change, int before, int after) {
     const bool isSource = change.value >= 1;
     AdjustHelper::LogEvent(isSource ? AdjustEventName::ResGet : AdjustEventName::ResSpend,
                            {{"gold", ToText(change.value)}, {"des", change.reason}});
-    // TODO: once it exists:
-    // LogEventApi::Instance().logResource(GameRes::LevelCommon(), isSource ? "source" : "sink", change.resource, 1,
-    //                                     change.resource, change.value, before, after, change.reason);
+    LogEventApi::Instance().logResource({.lv = GameRes::LevelCommon(),
+                                         .flowtype = isSource ? "source" : "sink",
+                                         .itemtype = change.resource,
+                                         .itemid = 1,
+                                         .currency = change.resource,
+                                         .amount = change.value,
+                                         .vaB = before,
+                                         .vaA = after,
+                                         .des = change.reason});
 }
 
 bool doAddRes(const Change& change) {

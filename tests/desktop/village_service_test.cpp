@@ -1,0 +1,86 @@
+#include "desktop/village/village_service.h"
+
+#include <httplib.h>
+
+#include "base/json.h"
+#include "support/engine_test.h"
+
+namespace desktop {
+namespace {
+
+class VillageServiceTest : public EngineTest {
+protected:
+    void Restart() {
+        service.reset();
+        service.emplace(VillageService::Options{.folder = DataFolder()});
+    }
+
+    httplib::Client Client() { return httplib::Client(service->Address()); }
+    Json Post(const std::string& call) { return Json::Parse(Client().Post("/api/" + call)->body); }
+    std::string Fetch(const std::string& address) { return Client().Get(address.substr(kVillageBase.size()))->body; }
+
+    int Upload(const std::string& owner, const std::string& name, httplib::MultipartFormDataItems parts) {
+        const auto answer = Client().Post(Concat("/api/savedata?userid=", owner, "&name=", PercentEncode(name),
+                                                 "&platform=Android&country=&savepoint=1,2,3"),
+                                          parts);
+        return answer ? answer->status : 0;
+    }
+
+    std::optional<VillageService> service{VillageService::Options{.folder = DataFolder()}};
+};
+
+TEST_F(VillageServiceTest, AVillageKeepsItsLikesAndPictureAcrossUploadsAndRestarts) {
+    const std::string name = "O'ak\"; DROP TABLE villages; & vale";
+    ASSERT_EQ(Upload("ann", "First", {{"file", "old", "a.zip"}, {"avatar", "picture", "a.jpg"}}), 200);
+    const std::string firstAvatar = Post("gettrend?page=1&userid=bob")["data"][0]["avatar"].AsText();
+    EXPECT_EQ(Post("uplike?userid=ann&userid_like=bob")["status"].AsInt(), 1);
+    EXPECT_EQ(Post("uplike?userid=ann&userid_like=bob")["status"].AsInt(), 0);
+    Post("upview?userid=ann");
+    ASSERT_EQ(Upload("ann", name, {{"file", std::string("n\0w", 3), "a.zip"}}), 200);
+    Restart();
+
+    const Json village = Post("gettrend?page=1&userid=bob")["data"][0];
+    EXPECT_EQ(village["name"].AsText(), name);
+    EXPECT_TRUE(village["status_like"].AsBool());
+    EXPECT_NE(village["avatar"].AsText(), firstAvatar);
+    EXPECT_EQ(Fetch(village["avatar"].AsText()), "picture");
+    EXPECT_EQ(Fetch(village["file"].AsText() + "123"), std::string("n\0w", 3));
+    EXPECT_EQ(Post("getmyinfo?userid=ann")["data"].Dump(), R"({"like":1,"view":1})");
+    EXPECT_EQ(Post("getmyinfo?userid=nobody")["data"].Dump(), R"({"like":0,"view":0})");
+}
+
+TEST_F(VillageServiceTest, ListsAreOrderedAndPaged) {
+    for (int owner = 0; owner < 51; ++owner)
+        Upload(ToText(owner), Concat("Testville ", owner), {{"file", "zip", "a.zip"}});
+    Post("uplike?userid=7&userid_like=bob");
+    for (int view = 0; view < 2; ++view) Post("upview?userid=9");
+
+    auto first = [&](const char* order) {
+        return Post(Concat("getsearch", order, "?name=testville&page=1"))["data"][0]["userid"].AsText();
+    };
+    EXPECT_EQ(first("trend"), "50");
+    EXPECT_EQ(first("like"), "7");
+    EXPECT_EQ(first("top"), "9");
+    EXPECT_EQ(Post("getdata")["data"]["top"].Size(), 50u);
+    EXPECT_EQ(Post("getsearchtrend?name=testville&page=2")["data"].Size(), 1u);
+    EXPECT_EQ(Post("gettop?page=2000000000&userid=bob")["data"].Dump(), "[]");
+}
+
+TEST_F(VillageServiceTest, BadRequestsAreRefusedAndChangeNothing) {
+    EXPECT_EQ(Upload("ann", "", {{"file", "zip", "a.zip"}}), 400);
+    EXPECT_EQ(Upload("ann", "Refused", {{"avatar", "picture", "a.jpg"}}), 400);
+    EXPECT_NE(Upload("ann", "Refused", {{"file", std::string((64 << 20) + 1, 'x'), "a.zip"}}), 200);
+    EXPECT_EQ(Post("getsearchtrend?name=Refused&page=1")["data"].Size(), 0u);
+
+    EXPECT_EQ(Client().Post("/api/gettrend?page=0&userid=bob")->status, 400);
+    EXPECT_EQ(Client().Post("/api/unknown")->status, 404);
+    for (const char* path :
+         {"/promo/../desktop/device.json", "/promo/%2e%2e%2fdesktop/device.json", "/file/999999.zip123"}) {
+        EXPECT_EQ(Client().Get(path)->status, 404) << path;
+    }
+    const int taken = ParseInt(Split(service->Address(), ':').back());
+    EXPECT_THROW(VillageService({.folder = DataFolder(), .port = taken}), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace desktop

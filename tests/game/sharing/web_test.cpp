@@ -1,0 +1,103 @@
+#include <gmock/gmock.h>
+
+#include "base/clock.h"
+#include "engine/storage/paths.h"
+#include "game/sharing/log/log_event_api.h"
+#include "game/sharing/village_api.h"
+#include "game/sharing/web/spare_records.h"
+#include "support/game_test.h"
+
+namespace {
+
+class WebTest : public GameTest {
+protected:
+    void Launch() { Run("standin consent accept\nlaunch\nwait 0.1"); }
+
+    static std::vector<std::string> QueuedLines() {
+        return SplitLines(TryReadFile(Paths::Data() / "log.dat").value_or(""));
+    }
+};
+
+TEST_F(WebTest, ACallbackGetsItsOwnAnswerOnceOrNoneAfterAFailure) {
+    Launch();
+    std::vector<std::string> heard;
+    auto note = [&](std::string name) {
+        return [&heard, name](const auto& answer) { heard.push_back(name + (answer ? ToText(answer->status) : "-")); };
+    };
+    VisitUpdateView::Instance().update("nobody");
+    VisitUpdateView::Instance().update("", note("refused"));
+    VisitUpdateView::Instance().update("no body & soul", note("unknown"));
+    VisitDataWithCate::Instance().getData(5, 2, "me", [&](const std::optional<ListVisiting>& answer) {
+        note("list")(answer);
+        if (answer) throw std::runtime_error("broken");
+    });
+    GiftCodeAPI::Instance().check("code", note("gift"));
+    Play(0.1);
+    EXPECT_THAT(heard, testing::UnorderedElementsAre("refused-", "unknown0", "list1", "list-", "gift-"));
+}
+
+TEST_F(WebTest, TheCacheAnswersOnlyWithMoreThanFiveCharactersAndOnlyOnline) {
+    Launch();
+    const std::string url = "http://village.localhost/policy";
+    std::string answer;
+    auto ask = [&](ApiOptions options) {
+        ApiManager::Instance->getRequest(
+            url, [&](bool ok, const std::string& text) { answer = ok ? text : "failed"; }, options);
+        Play(0.3);
+        return answer;
+    };
+    ApiManager::saveCache(url, "short");
+    EXPECT_THAT(ask({.isgetCache = true, .isCache = true}), testing::HasSubstr("privacy"));
+    EXPECT_EQ(ApiManager::getCache(url), answer);
+    ApiManager::saveCache(url, "cached");
+    EXPECT_EQ(ask({.isgetCache = true}), "cached");
+    Run("offline");
+    EXPECT_EQ(ask({.isgetCache = true}), "failed");
+}
+
+TEST_F(WebTest, TheNetworkClockIsShiftedToLocalTime) {
+    Launch();
+    Clock::SetUtcOffset(TimeSpan::FromHours(2));
+    int64_t time = 0;
+    ApiManager::Instance->getTimeOnline([&](bool, int64_t answer) { time = answer; });
+    Play(0.1);
+    EXPECT_NEAR(time, Clock::UnixMilliseconds() + 2 * 3600000, 2000);
+}
+
+TEST_F(WebTest, OldAndBrokenLinesAreDroppedAndTheRestDrainInOrder) {
+    auto line = [](int64_t age, int tries, const char* tag) {
+        return Concat(Clock::UnixMilliseconds() - age, ";s;", tries,
+                      ";s;http://village.localhost/api/logAd?deviceid=", tag, ";s;{}\n");
+    };
+    ReplaceFile(Paths::Data() / "log.dat", line(300000000, 4, "stale") + line(300000000, 3, "patient") +
+                                               line(0, 0, "a;s;b") + line(0, 9, "young"));
+    Run("set mem_flag_log 0\nstandin village down");
+    Launch();
+    LogEventApi::Instance().pushMemLog();
+    EXPECT_THAT(QueuedLines(), testing::ElementsAre(testing::HasSubstr(";s;4;s;"), testing::HasSubstr("young")));
+
+    Run("wait 0.1\nstandin village up");
+    LogEventApi::Instance().logLogin();
+    LogEventApi::Instance().pushMemLog();
+    LogEventApi::Instance().pushMemLog();
+    Run(R"(until call "deviceid=young"
+           wait 0.1
+           expect call "deviceid=patient"
+           expect no call "api/login")");
+    EXPECT_THAT(QueuedLines(), testing::IsEmpty());
+}
+
+TEST_F(WebTest, OutsideTextCannotPlantARequestInTheQueue) {
+    Run("standin village down");
+    Launch();
+    const size_t before = QueuedLines().size();
+    const std::string planted = "\n1;s;0;s;http://evil.example/;s;{}";
+    LogEventApi::Instance().LogAds(AdsTypeLog::Reward, "a\"b\nc");
+    LogEventApi::Instance().LogAds(AdsTypeLog::Reward, planted);
+    LogEventApi::Instance().LogEvent(MyEventLog::AdsMaxConversionData, planted);
+    Play(0.1);
+    ASSERT_EQ(QueuedLines().size(), before + 1);
+    EXPECT_THAT(QueuedLines().back(), testing::EndsWith(R"("typeAd":"Reward","where":"a\"b\nc","count":1})"));
+}
+
+}  // namespace
