@@ -12,11 +12,14 @@ constexpr std::pair<std::string_view, RES_type> kCurrencies[] = {{"GOLD", RES_ty
 
 }  // namespace
 
-CatalogueEntry CatalogueEntry::Read(const TableRow& row) {
-    return {row.Text("name"), row.Text("art"), row.Choice("buy", kBuyTypes), row.Choice("currency", kCurrencies),
-            row.Int("price")};
+Ware Ware::Read(const TableRow& row, std::string skuId) {
+    return {row.Choice("buy", kBuyTypes), row.Choice("currency", kCurrencies), row.Int("price"), std::move(skuId)};
 }
 
-std::vector<TableRow> CatalogueEntry::PackagedRows(std::string_view path) {
+std::vector<TableRow> Ware::PackagedRows(std::string_view path) {
     return TableRow::ParseAll(Resources::Text(path).value(), path);
+}
+
+CatalogueEntry CatalogueEntry::Read(const TableRow& row) {
+    return {Ware::Read(row, "skin_pack_" + row.Text("id")), row.Text("name"), row.Text("art")};
 }

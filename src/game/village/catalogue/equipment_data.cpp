@@ -4,6 +4,7 @@
 #include "engine/render/model.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/resources.h"
+#include "game/startup/settings/stored_setting.h"
 
 namespace {
 
@@ -13,12 +14,17 @@ EquipmentData ReadPackaged() {
 
     EquipmentData data;
     for (const TableRow& row : CatalogueEntry::PackagedRows("catalogue/outfits.csv")) {
-        data.allEquipments.push_back({CatalogueEntry::Read(row), row.Int("id"), row.Choice("type", types)});
+        data.allEquipments.push_back(
+            {CatalogueEntry::Read(row), row.Int("id"), row.Choice("type", types), "equipUnlock" + row.Text("id")});
     }
     return data;
 }
 
 }  // namespace
+
+bool Equipment::isUnlock() const { return buyType == BuyType::None || StoredSwitch{keySave}(); }
+
+void Equipment::SetUnlock(bool owned) const { StoredSwitch{keySave}.Set(owned); }
 
 Ref<Model> Equipment::model() const { return Model::Load("outfits/" + art); }
 

@@ -11,6 +11,11 @@ class Sprite;
 struct Equipment : CatalogueEntry {
     int id = 0;  // unique over all types
     EquipType equipType = EquipType::Hat;
+    std::string keySave;  // the setting that is 1 once it is owned
+
+    // A free piece is always owned.
+    bool isUnlock() const;
+    void SetUnlock(bool owned) const;
 
     // Holds its meshes and its texture.
     Ref<Model> model() const;

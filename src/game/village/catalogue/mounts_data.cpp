@@ -4,6 +4,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/resources.h"
 #include "game/creatures/figure/figure_template.h"
+#include "game/startup/settings/pref.h"
 
 namespace {
 
@@ -20,7 +21,13 @@ MountsData ReadPackaged() {
     return data;
 }
 
+std::string UnlockKey(int id) { return fmt::format("mountsUnlock{}", id); }
+
 }  // namespace
+
+bool MountsData::MountsInfo::isUnlock() const { return Pref::GetInt(UnlockKey(ID)) == 1; }
+
+void MountsData::MountsInfo::SetUnlock(bool owned) const { Pref::SetInt(UnlockKey(ID), owned); }
 
 Ref<Sprite> MountsData::MountsInfo::icon() const { return Resources::Load<Sprite>("sprites/mounts/" + art); }
 

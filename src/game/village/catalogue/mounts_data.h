@@ -17,6 +17,9 @@ struct MountsData {
         std::string rootBone;  // the path of the node that carries its "Saddle"
         Ref<Texture> texture;  // when set, replaces the model's own
 
+        // Even a free mount is not owned until it has been unlocked.
+        bool isUnlock() const;
+        void SetUnlock(bool owned) const;
         Ref<Sprite> icon() const;
     };
 
