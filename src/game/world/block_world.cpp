@@ -9,6 +9,7 @@
 #include "game/creatures/player/player.h"
 #include "game/screens/hud/ui_in_game.h"
 #include "game/services/fir_helper.h"
+#include "game/sharing/profile/ui_profile.h"
 #include "game/sharing/village_api.h"
 #include "game/startup/pages/screen_manager.h"
 #include "game/startup/settings/pref.h"
@@ -71,8 +72,7 @@ void PairDoor(Vector3i position, int rotation) {
 
 // Empty unless there is a picture that has not been uploaded yet.
 std::string NewVillagePicture() {
-    const std::filesystem::path path =
-        Paths::Data() / "ScreenShoot" / Concat("VillageScreenShoot", Pref::GetInt("currentScreenShoot"), ".bytes");
+    const std::filesystem::path path = UIProfile::SlotFile(UIProfile::currentScreenShoot());
     return std::filesystem::exists(path) && Pref::GetInt("OnAvatarChange", 1) != 0 ? path.string() : "";
 }
 

@@ -8,6 +8,7 @@
 #include "game/screens/hud/ui_in_game.h"
 #include "game/screens/prefs_utils.h"
 #include "game/screens/screen_actions.h"
+#include "game/sharing/profile/ui_profile.h"
 #include "game/startup/modes/application_manager.h"
 #include "game/startup/pages/popup_manager.h"
 #include "game/startup/settings/game_res.h"
@@ -74,7 +75,7 @@ void UIInGame::WireScreenButtons() {
         ApplicationManager::Instance->ShowFullIfDelay("achievement");
     });
     profileBtn->clicked.Add(this, [] {
-        // TODO: PopupManager::ShowPopup<UIProfile>(); once it exists
+        PopupManager::ShowPopup<UIProfile>();
         ShowPacedInterstitial("profile");
     });
     outfitBtn->clicked.Add(this, [] {

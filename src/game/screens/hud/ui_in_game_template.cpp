@@ -6,6 +6,7 @@
 #include "game/screens/hud/ui_tool_bar.h"
 #include "game/screens/hud/ui_top_bar.h"
 #include "game/screens/widgets/banner_clearance.h"
+#include "game/sharing/like_and_share.h"
 #include "game/startup/pages/page_template.h"
 #include "game/village/buildings/building_state_display.h"
 #include "game/village/houses/ui_buy_house.h"
@@ -85,8 +86,8 @@ void AddPanels(UIInGame& hud, Object& top) {
     ui::Box(top, "CityQuest").At(ui::TopLeft, 112, kBelowTopBar).Size(296, 120);
     // TODO: add the buttons of the online gift and of the timed packs to this row once they exist
     ui::Row(top).Named("Offers").At(ui::TopRight, 216, kBelowTopBar);
-    // TODO: fill this with the visitor's like and share buttons once they exist
     hud.likeAndShare = ui::Row(hud).Named("LikeAndShare").At(ui::Bottom, 0, 24).Hidden();
+    LikeAndShare::AddTo(hud.likeAndShare);
     hud.PosAdAu = ui::Box(top, "AudioAd").At(ui::TopLeft, 112, 232).Size(88);
 
     hud.buildingState = BuildingStateDisplay::AddTo(top);

@@ -15,6 +15,7 @@
 #include "game/screens/widgets/ui_extention.h"
 #include "game/services/fir_helper.h"
 #include "game/services/purchases/handle_sub.h"
+#include "game/sharing/browser/ui_explore_village.h"
 #include "game/startup/modes/application_manager.h"
 #include "game/startup/session/sdk_manager.h"
 #include "game/startup/settings/game_res.h"
@@ -97,7 +98,7 @@ void UIWellcome::WirePopupButtons() {
         ApplicationManager::Instance->ShowFullIfDelay("achievement");
     });
     visitBtn->clicked.Add(this, [] {
-        // TODO: PopupManager::ShowPopup<UIExploreVillage>(); once it exists
+        PopupManager::ShowPopup<UIExploreVillage>();
         ApplicationManager::Instance->ShowFullIfDelay("visit");
     });
     // TODO: dailyGiftBtn->clicked.Add(this, [] { PopupManager::ShowPopup<UIDailyGift>(); });
