@@ -1,5 +1,7 @@
 #include <set>
 
+#include "game/world/blocks/block_def.h"
+#include "game/world/blocks/native_mesh.h"
 #include "game/world/meshing/chunk_mesher.h"
 #include "game/world/meshing/meshing_thread.h"
 #include "game/world/meshing/voxel_materials.h"
@@ -87,6 +89,35 @@ TEST_F(Meshing, EveryRenderTypeGivesOutwardFacesInItsSlot) {
             EXPECT_GT(Dot(Cross(corner(1) - corner(0), corner(2) - corner(0)), mesh.look.normals[indices[i]]), 0);
         }
     }
+}
+
+TEST_F(Meshing, AFenceGrowsRailsToItsNeighboursAndAModelTurns) {
+    // Each piece is one triangle, told apart by the height of its first corner.
+    constexpr int kId = 1600;
+    BlockDef::Templates[kId].models = {static_cast<int16_t>(NativeMesh::AllModels.size())};
+    for (int piece = 0; piece < 5; ++piece) {
+        RawMeshData& model = NativeMesh::AllModels.emplace_back().meshData;
+        model.vertices = {{0, piece, 0.5f}, {}, {}};
+        model.uvs.resize(3);
+        model.allIndices = {{0, 1, 2}};
+    }
+    const auto firstCorners = [&](RenderType type, int rotation) {
+        const Ref<VoxelDefinition> definition = MakeAsset<VoxelDefinition>();
+        definition->DefId = kId;
+        definition->renderType = type;
+        definition->rotation = rotation;
+        env->AddVoxelDefinition(definition);
+        env->VoxelSingleSet(kAloft, *definition);
+        const MeshData look = MeshAt(kAloft).look;
+        const MeshData::Indices& indices = look.parts[definition->materialBufferIndex];
+        std::vector<Vector3i> corners;
+        for (size_t i = 0; i < indices.size(); i += 3)
+            corners.push_back(Vector3i::Floor(look.positions[indices[i]] + 0.1f));
+        return corners;
+    };
+    Place(kAloft + Vector3i::Right, kStone);
+    EXPECT_EQ(firstCorners(RenderType::Fence, 0), (std::vector<Vector3i>{{0, 0, 1}, {0, 3, 1}}));
+    EXPECT_EQ(firstCorners(RenderType::CustomMesh, 1), (std::vector<Vector3i>{{1, 0, 0}}));
 }
 
 TEST_F(Meshing, AStillSeaIsOneQuadAndReportsItsMiddle) {

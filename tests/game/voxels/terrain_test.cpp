@@ -142,13 +142,20 @@ TEST_F(Earth, IsLevelAndOpenWhereThePlayerStarts) {
     for (Vec3 kept : {Vec3(444, 28, 606), Vec3(443, 28, 607)}) EXPECT_TRUE(env.GetVoxel(kept).isEmpty());
 }
 
-TEST_F(Earth, HasEveryBiomeNearHome) {
+TEST_F(Earth, HasEveryBiomeNearHomeAndEveryBlockThatTheyName) {
     VantrelEnvironment& env = CreateBareWorld();
     std::set<const BiomeDefinition*> biomes;
     Vector2i::RectLoop({-50, -50}, {50, 50}, [&](Vector2i step) {
         biomes.insert(env.Systems().terrain.GetHeightMapInfoFast(442 + step.x * 10, 606 + step.y * 10).biome);
     });
     EXPECT_EQ(biomes.size(), env.world->biomes.size() + 1);
+    for (const BiomeDefinition* biome : biomes) {
+        std::vector<BlockName> blocks{biome->voxelTop, biome->voxelDirt};
+        for (const BiomeOre& ore : biome->ores) blocks.push_back(ore.ore);
+        for (const auto& plant : biome->vegetation.entries) blocks.push_back(plant.kind);
+        for (const auto& tree : biome->trees.entries) std::ranges::copy(tree.kind.blocks, std::back_inserter(blocks));
+        for (const BlockName& block : blocks) EXPECT_TRUE(block.Find()) << biome->name;
+    }
 }
 
 }  // namespace
