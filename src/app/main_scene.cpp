@@ -10,6 +10,9 @@
 #include "game/startup/modes/application_manager.h"
 #include "game/startup/modes/real_loading.h"
 #include "game/startup/pages/canvas_order.h"
+#include "game/village/quests/krv_achievement.h"
+#include "game/village/quests/quest_manager.h"
+#include "game/village/rewards/item_manager.h"
 
 namespace {
 
@@ -23,7 +26,9 @@ void BuildMainScene(Object& stage) {
     manager.teleportTransition = Instantiate(TeleportTransition::kTemplate, {.parent = transitions});
 
     Sounds::AddTo(stage.AddChild("Sounds"));
-    // TODO: add ItemManager once it exists
+    stage.AddChild("ItemManager").Add<ItemManager>();
+    stage.AddChild("QuestManager", Template::Load(QuestManager::kTemplate));
+    stage.AddChild("KRVAchievement", Template::Load(KRVAchievement::kTemplate));
     stage.AddChild("FakeLoading", Template::Load(FakeLoading::kTemplate));
 }
 

@@ -13,7 +13,11 @@ void WatchAdFor(const Owner& owner, const std::string& placement, Action onRewar
 }
 
 void ShowPacedInterstitial(const std::string& placement) {
-    if (AdsHelper::Instance->showFull(placement, GameRes::GetLevel(Level_type::Normal))) {
+    ShowPacedInterstitial(placement, GameRes::GetLevel(Level_type::Normal));
+}
+
+void ShowPacedInterstitial(const std::string& placement, int level) {
+    if (AdsHelper::Instance->showFull(placement, level)) {
         ApplicationManager::Instance->preShowAdsTime = Time::Now();
     }
 }

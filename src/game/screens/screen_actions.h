@@ -12,6 +12,7 @@ void WatchAdFor(const Owner& owner, const std::string& placement, Action onRewar
 
 // Offers an interstitial at the player's level, and notes the time when one is shown.
 void ShowPacedInterstitial(const std::string& placement);
+void ShowPacedInterstitial(const std::string& placement, int level);
 
 // The banner for which the menu and the HUD leave room.
 void ShowTopBanner(std::string placement = {});

@@ -4,6 +4,7 @@
 #include "engine/physics/wheel_collider.h"
 #include "engine/scene/object.h"
 #include "engine/scene/time.h"
+#include "game/village/quests/quest_events.h"
 
 void PlayerCar::SetUpCar(bool isPlayer) {
     const auto traffic = object.Get<TrafficCar>();
@@ -31,7 +32,7 @@ Vec3 PlayerCar::RearRight() const { return rearCar->Position() + SizeCar(); }
 
 void PlayerCar::EachPhysicsStep() {
     if (distance_ >= 1) {
-        // TODO: KRVAchievement::AddProgress(Drive500m), once it exists.
+        ReportQuestEvent(QuestEvent::MetreDriven);
         distance_ = 0;
     } else if (lastPosition_ != Vec3()) {
         distance_ += Distance(lastPosition_, object.Position());

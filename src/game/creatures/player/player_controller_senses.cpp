@@ -14,6 +14,7 @@
 #include "game/screens/ui_notification.h"
 #include "game/startup/pages/popup_manager.h"
 #include "game/startup/settings/stored_setting.h"
+#include "game/village/quests/quest_events.h"
 #include "game/world/block_world.h"
 #include "game/world/editing/special_blocks.h"
 #include "game/world/environment/vantrel_environment.h"
@@ -156,8 +157,8 @@ void PlayerController::UpdateMoveDistance() {
 }
 
 void PlayerController::CountMetre() const {
-    // TODO: once the quests exist: in Run, AddDailyQuestProgress(Run, 1), AddAchievementProgress(Run, 1, true),
-    // KRVAchievement::AddProgress(Run100m) and SaveData(); when isRide(), AddProgress(RidingAnimal300m).
+    if (state_ == MoveState::Run) ReportQuestEvent(QuestEvent::MetreRun);
+    if (isRide()) ReportQuestEvent(QuestEvent::MetreRidden);
 }
 
 void PlayerController::CheckBackToVillageButton() {

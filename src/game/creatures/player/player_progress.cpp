@@ -6,6 +6,7 @@
 #include "game/startup/settings/game_res.h"
 #include "game/startup/settings/pref.h"
 #include "game/startup/settings/stored_setting.h"
+#include "game/village/quests/quest_events.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ void Player::SetName(const std::string& name) {
 }
 
 void Player::LevelUp() {
-    // TODO: QuestManager::AddAchievementProgress(LevelUp, 1, true) and SaveData(), once it exists.
+    ReportQuestEvent(QuestEvent::LevelReached);
     GameRes::AddRes(RES_type::GOLD, GetEarnCoin(Level()));
     GameRes::AddRes(RES_type::CRYSTAL, GetEarnGem(Level()));
     if (!Instance) return;

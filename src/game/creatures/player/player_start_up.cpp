@@ -15,6 +15,7 @@
 #include "game/startup/settings/pref.h"
 #include "game/startup/settings/stored_setting.h"
 #include "game/village/houses/house_manager.h"
+#include "game/village/rewards/ui_first_gift.h"
 #include "game/village/stock/equip.h"
 #include "game/world/environment/vantrel_environment.h"
 #include "game/world/props/item_spawner.h"
@@ -38,7 +39,7 @@ void WelcomeNewPlayer() {
     kFirstGift.Set(false);
     PersonCamera::Instance->SetFirstPerson(true);
     // TODO: ActorManager::SetRandomSeed(26), once it exists.
-    // TODO: PopupManager::ShowPopup<UIFirstGift>(), once it exists.
+    PopupManager::ShowPopup<UIFirstGift>();
 }
 
 }  // namespace

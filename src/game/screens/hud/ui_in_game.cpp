@@ -18,6 +18,8 @@
 #include "game/village/buildings/building_manager.h"
 #include "game/village/buildings/building_state_display.h"
 #include "game/village/houses/ui_buy_house.h"
+#include "game/village/quests/quest_manager.h"
+#include "game/village/quests/ui_quest_krv.h"
 #include "game/world/block_world.h"
 
 namespace {
@@ -55,7 +57,7 @@ void UIInGame::OnShowFinish() {
     player.OnStateChanged.Add(this, &UIInGame::ShowMoveState);
     ShowMoveState(player.State());
     GameModeChange();
-    ShowCityQuest();
+    cityQuest->Initialized();
     BaseScreen::OnShowFinish();
     if (IsBuildingStateEnable()) {
         AdsHelper::Instance->hideBanner();
@@ -90,10 +92,6 @@ void UIInGame::OfferAudioAd() {
     // TODO: AdAudioHelper::show(ScreenManager::Instance().canvas, PosAdAu); once it exists
 }
 
-void UIInGame::ShowCityQuest() {
-    // TODO: initialise the UIQuestKRV once it exists
-}
-
 void UIInGame::SwitchControl(ControlState state) {
     control_ = state;
     const bool onFoot = state == ControlState::Default;
@@ -118,7 +116,7 @@ void UIInGame::GameModeChange() {
 
 void UIInGame::Refresh() {
     ShowGun(IsOnFoot());
-    ShowCityQuest();
+    cityQuest->Initialized();
     BaseScreen::Refresh();
 }
 
@@ -142,7 +140,7 @@ void UIInGame::ShowGun(bool onFoot) {
 }
 
 void UIInGame::SetNotification() {
-    // TODO: notiDailyQuest->SetActive(QuestManager::HasQuestActive()); once it exists
+    notiDailyQuest->SetActive(QuestManager::Instance->HasQuestActive());
     notiBuilding->SetActive(BuildingManager::Instance && BuildingManager::Instance->HasNewBuilding());
 }
 
@@ -156,9 +154,9 @@ void UIInGame::SetToolBarOverlay(bool state) { toolBar->SetOverlay(state); }
 void UIInGame::SetFirePoint(Vec2 screenPoint) { gunFirePoint->MoveToScreenPoint(screenPoint); }
 
 void UIInGame::SetControlState(bool state) {
-    for (const Ref<Component>& control :
-         std::initializer_list<Ref<Component>>{joystick, flyBtn, villageBtn, runBtn, jumpBtn, rideBtn, cameraBtn,
-                                               mapBtn, outfitBtn, backBtn, achievementBtn, profileBtn}) {
+    for (const Ref<Component>& control : std::initializer_list<Ref<Component>>{
+             joystick, flyBtn, villageBtn, runBtn, jumpBtn, rideBtn, cameraBtn, mapBtn, outfitBtn, backBtn,
+             achievementBtn, profileBtn, cityQuest->button}) {
         control->SetEnabled(state);
     }
     topBar->SetControlState(state);

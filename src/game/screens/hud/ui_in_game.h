@@ -11,9 +11,11 @@
 
 class BuildingStateDisplay;
 class GameJoystick;
+class InGameGift;
 class InteractInput;
 class UIBuyHouse;
 class UIInput;
+class UIQuestKRV;
 class UIToolBar;
 class UITopBar;
 
@@ -39,6 +41,8 @@ public:
     Ref<UIToolBar> toolBar;
     Ref<UIBuyHouse> uiBuyHouse;
     Ref<UIInput> inputCar;
+    Ref<UIQuestKRV> cityQuest;
+    Ref<InGameGift> onlineGift;
     Ref<ui::ButtonWidget> flyBtn, runBtn, jumpBtn, rideBtn, cameraBtn;
     Ref<ui::ButtonWidget> buildBtn, mapBtn, achievementBtn, profileBtn, outfitBtn, villageBtn;
     Ref<ui::PointerEvents> flyUpBtn, flyDownBtn;
@@ -107,7 +111,6 @@ private:
     void ShowMoveState(MoveState state);
     bool IsOnFoot() const;
     void ShowGun(bool onFoot);
-    void ShowCityQuest();
     void OfferAudioAd();
 
     ControlState control_ = ControlState::Default;

@@ -10,6 +10,7 @@
 #include "game/startup/pages/page_template.h"
 #include "game/village/buildings/building_state_display.h"
 #include "game/village/houses/ui_buy_house.h"
+#include "game/village/quests/ui_quest_krv.h"
 
 namespace {
 
@@ -82,8 +83,7 @@ void AddScreenButtons(UIInGame& hud, Object& top) {
 }
 
 void AddPanels(UIInGame& hud, Object& top) {
-    // TODO: put the UIQuestKRV in this place once it exists
-    ui::Box(top, "CityQuest").At(ui::TopLeft, 112, kBelowTopBar).Size(296, 120);
+    hud.cityQuest = UIQuestKRV::AddTo(top).At(ui::TopLeft, 112, kBelowTopBar);
     // TODO: add the buttons of the online gift and of the timed packs to this row once they exist
     ui::Row(top).Named("Offers").At(ui::TopRight, 216, kBelowTopBar);
     hud.likeAndShare = ui::Row(hud).Named("LikeAndShare").At(ui::Bottom, 0, 24).Hidden();

@@ -11,6 +11,7 @@
 #include "game/startup/settings/player_prefs_base.h"
 #include "game/startup/util/main_thread_dispatcher.h"
 #include "game/startup/util/sdk_util.h"
+#include "game/village/quests/quest_manager.h"
 
 namespace {
 
@@ -39,9 +40,11 @@ int Sum(int balance, int value) {
     return static_cast<int>(std::clamp<int64_t>(int64_t{balance} + value, Limits::min(), Limits::max()));
 }
 
-void CountSpending(RES_type /*type*/, int /*amount*/) {
-    // TODO: once QuestManager exists, and when QuestManager::Instance is set:
-    // GOLD: AddAchievementProgress(AchievementType::SpendGold, amount, true); CRYSTAL: the same with SpendGem
+void CountSpending(RES_type type, int amount) {
+    const Ref<QuestManager> quests = QuestManager::Instance;
+    if (!quests) return;
+    if (type == RES_type::GOLD) quests->AddAchievementProgress(AchievementType::SpendGold, amount);
+    if (type == RES_type::CRYSTAL) quests->AddAchievementProgress(AchievementType::SpendGem, amount);
 }
 
 void Report(const Change& change, int before, int after) {

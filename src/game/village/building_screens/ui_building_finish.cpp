@@ -11,6 +11,7 @@
 #include "game/startup/settings/game_res.h"
 #include "game/village/building_screens/building_displayer.h"
 #include "game/village/buildings/building_manager.h"
+#include "game/village/quests/quest_events.h"
 #include "game/village/tutorial/guide.h"
 #include "game/village/views/amount.h"
 #include "game/village/views/world_stage.h"
@@ -40,7 +41,7 @@ void UIBuildingFinish::SetUpData(BuildingPtr building) {
     ShowGain(*earnXp, info.GainExp);
     x2btn->object.SetActive(info.GainGold > 0 || info.GainGem > 0 || info.GainExp > 0);
 
-    // TODO: add 1 to the achievement and the daily quest FinishBuilding, and save the quests
+    ReportQuestEvent(QuestEvent::BuildingFinished);
     showTime_ = Time::RealNow();
     isShowFull_ = true;
 }

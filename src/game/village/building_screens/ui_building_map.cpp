@@ -13,6 +13,7 @@
 #include "game/startup/util/sdk_util.h"
 #include "game/village/building_screens/map_building_displayer.h"
 #include "game/village/buildings/building_manager.h"
+#include "game/village/quests/quest_events.h"
 #include "game/village/views/world_stage.h"
 
 namespace {
@@ -97,7 +98,7 @@ void UIBuildingMap::OnClickFastBuild() {
         isResetCamera_ = false;  // the popup of the finished building has the view now
         free = false;
         Pay(cost_);
-        // TODO: add 1 to the daily quest QuickBuild, and save the quests
+        ReportQuestEvent(QuestEvent::QuickBuilt);
     }
     Hide();
 }

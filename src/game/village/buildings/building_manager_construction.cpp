@@ -10,6 +10,7 @@
 #include "game/village/building_screens/ui_building_finish.h"
 #include "game/village/buildings/building_manager.h"
 #include "game/village/buildings/voxel_batch.h"
+#include "game/village/quests/krv_achievement.h"
 #include "game/village/stock/equip.h"
 #include "game/world/block_world.h"
 #include "game/world/blocks/block_def.h"
@@ -159,7 +160,7 @@ BuildingPtr BuildingManager::Add(Vector3i from, Vector3i to, int rotation, const
 
     if (!isFinish && callStart) Player::Instance->MoveToBuilding(*building);
     Player::Instance->Save();
-    // TODO: KRVAchievement::Instance->AddBuilding(info.BuildingName); once it exists
+    KRVAchievement::Instance->AddBuilding(info.BuildingName);
     return building;
 }
 

@@ -9,6 +9,7 @@
 #include "game/startup/util/sdk_util.h"
 #include "game/village/buildings/building_manager.h"
 #include "game/village/money.h"
+#include "game/village/quests/quest_events.h"
 #include "game/world/block_world.h"
 
 namespace {
@@ -57,7 +58,7 @@ void BuildingStateDisplay::OnClickFastBuild() {
     if (!CanAfford({.Coin = cost_})) return OpenMoneyPage(/*overlay=*/true);
     Pay({.Coin = cost_});
     BuildingManager::Instance->FinishBuilding(BuildingManager::Instance->NearBuilding());
-    // TODO: add 1 to the daily quest QuickBuild, and save the quests
+    ReportQuestEvent(QuestEvent::QuickBuilt);
 }
 
 void BuildingStateDisplay::OnClickRemove() {

@@ -9,6 +9,7 @@
 #include "game/screens/screen_actions.h"
 #include "game/screens/sounds.h"
 #include "game/services/fir_helper.h"
+#include "game/village/quests/quest_events.h"
 #include "game/village/views/world_stage.h"
 
 namespace {
@@ -57,7 +58,7 @@ void UIPreviewHouse::OnClickBuy() {
 
     PlayerController::Instance->RefreshHouseNode();
     Initialized(myHouse);
-    // TODO: add the city chain's progress OwnHouse, then BuyHouse
+    ReportQuestEvent(QuestEvent::HouseBought);
     confetti->SetActive(true);
     Sounds::PlayOneShot("system_gift");
     FIRhelper::logEvent("krv_buy_house");

@@ -11,6 +11,7 @@
 #include "game/startup/pages/screen_manager.h"
 #include "game/village/map/map_touch.h"
 #include "game/village/money.h"
+#include "game/village/quests/quest_events.h"
 #include "game/village/views/world_stage.h"
 #include "game/world/environment/vantrel_environment.h"
 
@@ -55,7 +56,7 @@ void UIMinimap::Teleport() {
     if (!CanAfford(price)) return OpenMoneyPage(/*overlay=*/true);
     Pay(price);
     Player::Instance->OnGoToPosition(mapTouch->GetHintPoint());
-    // TODO: add 1 to the daily quest Transport and the city chain's Teleport, and save the quests
+    ReportQuestEvent(QuestEvent::Teleported);
     Hide();
 }
 

@@ -11,6 +11,7 @@
 #include "game/startup/settings/player_prefs_util.h"
 #include "game/startup/settings/pref.h"
 #include "game/startup/util/sdk_util.h"
+#include "game/village/quests/quest_events.h"
 #include "game/world/blocks/block_def.h"
 #include "game/world/blocks/block_ids.h"
 #include "game/world/environment/vantrel_environment.h"
@@ -59,9 +60,9 @@ void Offer(const Item& item) {
 
 void ReportUse(const Item& item) {
     if (Is<BlockItem>(item)) {
-        // TODO: add 1 to the daily quest, the achievement and the city chain's UseBlock, and save the quests
+        ReportQuestEvent(QuestEvent::BlockUsed);
     } else if (Is<AnimalItem>(item)) {
-        // TODO: add 1 to the achievement Animal and the city chain's UseAnimal, and save the quests
+        ReportQuestEvent(QuestEvent::AnimalUsed);
     }
 }
 

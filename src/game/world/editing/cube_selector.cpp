@@ -10,6 +10,7 @@
 #include "game/screens/sounds.h"
 #include "game/startup/session/sdk_manager.h"
 #include "game/village/buildings/building_manager.h"
+#include "game/village/quests/quest_events.h"
 #include "game/village/stock/backpack.h"
 #include "game/village/stock/equip.h"
 #include "game/world/block_world.h"
@@ -89,9 +90,7 @@ void MoveSavePoint(Player& player, Vector3i cell) {
 }
 
 void CountRemoval() {
-    // TODO: once they exist, QuestManager's AddAchievementProgress(RecoverBlock, 1, true) and
-    // AddDailyQuestProgress(RecoverBlock, 1), KRVAchievement's AddProgress(RecoverBlock), then QuestManager's
-    // SaveData()
+    ReportQuestEvent(QuestEvent::BlockRecovered);
     Sounds::PlayOneShot("system_delete", 0.5f);
 }
 
@@ -120,7 +119,7 @@ bool CubeSelector::OnClick(Object& playerObject, Vec3 hitPoint) {
     if (Voxels().GetVoxel(position_).type().state == BlockState::Building) return false;
 
     if (UseItem(player, *item)) {
-        // TODO: if (city_rule::IsInOwnHouse(position_)) KRVAchievement's AddProgress(DecoHouse) once it exists
+        if (city_rule::IsInOwnHouse(position_)) ReportQuestEvent(QuestEvent::HouseDecorated);
         object.SetActive(false);
         SetPosition(position_ + Direct);
     }

@@ -1,0 +1,41 @@
+#include "game/village/rewards/reward_tables.h"
+
+#include "base/table.h"
+#include "base/text.h"
+#include "engine/scene/resources.h"
+
+namespace {
+
+ItemInfo ParseReward(std::string_view text) {
+    const std::vector<std::string> words = Split(Trim(text), ' ');
+    if (words.size() == 2) {
+        const int amount = ParseInt(words[0]);
+        const std::string& what = words[1];
+        if (what == "gold") return {RES_type::GOLD, amount};
+        if (what == "gems") return {RES_type::CRYSTAL, amount};
+        if (what.starts_with("Animal-")) return {RES_type::ANIMAL, amount, what};
+        if (what.starts_with("Egg-")) return {RES_type::EGG, amount, what};
+    }
+    throw FormatError(Concat("Not a reward: ", text));
+}
+
+}  // namespace
+
+std::vector<TableRow> QuestTable(std::string_view name) {
+    const std::string path = Concat("quests/", name, ".csv");
+    return TableRow::ParseAll(Resources::Text(path).value(), path);
+}
+
+std::vector<ItemInfo> ParseRewards(std::string_view text) {
+    std::vector<ItemInfo> rewards;
+    for (const std::string& reward : Split(text, '+')) rewards.push_back(ParseReward(reward));
+    return rewards;
+}
+
+std::vector<std::vector<ItemInfo>> PackagedGifts(std::string_view series) {
+    std::vector<std::vector<ItemInfo>> gifts;
+    for (const TableRow& row : QuestTable("gifts")) {
+        if (row.Text("series") == series) gifts.push_back(ParseRewards(row.Text("rewards")));
+    }
+    return gifts;
+}
