@@ -158,7 +158,6 @@ TEST_F(WidgetsTest, AModelIsFittedToItsRectangle) {
         {"Washer_Mesh", {1, 1, 1}, {100, 100, -100}, 0},
     };
     auto picture = MeshPicture(canvas, "Model", 100).Width(200);
-    picture->scale = 1;
     for (const auto& each : cases) {
         MeshData data;
         data.positions = {-each.size / 2.0f, each.size / 2.0f};

@@ -3,6 +3,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/model_view.h"
 #include "game/screens/widgets/ui_mesh_renderer.h"
 #include "game/world/blocks/block_def.h"
 #include "game/world/props/animated_items.h"
@@ -28,6 +29,9 @@ public:
 
 void ShowBlockModel(UIMeshRenderer& picture, int blockId) {
     const Specimen specimen(blockId);
+    constexpr Vec2 kView = ui::ModelView::kThreeQuarterView;
+    specimen.root.SetRotation(AngleAxis(kView.x, kRight) * AngleAxis(kView.y, kUp));
+
     MeshData merged;
     merged.parts.clear();
     std::vector<Ref<Material>> materials;

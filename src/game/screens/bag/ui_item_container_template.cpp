@@ -62,6 +62,6 @@ ui::Built<UIItemContainer> ItemPicture(ui::Parent parent, float size) {
     };
     AddVegetation(container);
     container.centerSprite = ItemIcon(root, "Sprite", {}, 90).Pin(ui::Center).Hidden();
-    container.meshRenderer = MeshPicture(root, "Mesh", 104).Hidden();
+    container.meshRenderer = MeshPicture(root, "Mesh", 98).Hidden();
     return ui::Built(container);
 }

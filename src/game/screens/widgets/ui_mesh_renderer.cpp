@@ -94,16 +94,8 @@ void UIMeshRenderer::Fit(const Mesh& mesh) {
 }
 
 ui::Built<UIMeshRenderer> MeshPicture(ui::Parent parent, std::string name, float size) {
-    constexpr float kRoomForTheTurn = 0.76f;
-    constexpr Vec2 kView = ui::ModelView::kThreeQuarterView;
-
     Object& frame = ui::Model(parent, std::move(name)).Pin(ui::Center).Size(size);
-    const Quat turn = AngleAxis(kView.x, kRight) * AngleAxis(kView.y, kUp);
-    Object& turntable = frame.AddChild("Turntable", turn * Vec3(0, 0, kStandOff));
-    turntable.SetLocalRotation(turn);
-
-    auto& picture = frame.Add<UIMeshRenderer>(turntable.AddChild("Model").Add<MeshRenderer>());
+    auto& picture = frame.Add<UIMeshRenderer>(frame.AddChild("Model").Add<MeshRenderer>());
     picture.meshRenderer->isInInterface = true;
-    picture.scale = kRoomForTheTurn;
     return ui::Built(picture);
 }

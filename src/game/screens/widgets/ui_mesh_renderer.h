@@ -12,7 +12,7 @@ class MeshRenderer;
 
 class UIMeshRenderer : public ui::ElementComponent {
 public:
-    const Ref<MeshRenderer> meshRenderer;  // on a descendant, which is scaled and moved
+    const Ref<MeshRenderer> meshRenderer;  // on a child, which is scaled and moved
     float scale = 1;                       // the share of the rectangle's shorter side that the model takes
 
     explicit UIMeshRenderer(Ref<MeshRenderer> renderer) : meshRenderer(std::move(renderer)) {}
@@ -26,5 +26,5 @@ private:
     void Fit(const Mesh& mesh);
 };
 
-// A square in which the model is seen from its front right and a little above.
+// A square in the middle of its parent. The mesh is seen along +z, so hand it one that is turned as it should show.
 ui::Built<UIMeshRenderer> MeshPicture(ui::Parent parent, std::string name, float size);
