@@ -1,0 +1,39 @@
+// The camera rig. It follows the player from further off while they run and as they grow, and swings between the menu,
+// fight and victory views. The camera is its child, so that it can shake.
+#pragma once
+
+#include "base/math.h"
+#include "game/startup/util/singletons.h"
+
+class Camera;
+
+namespace brawlix {
+
+class CameraCtrl : public SingletonBehaviour<CameraCtrl> {
+public:
+    Ref<Camera> cameraMain;
+    float SmoothTime = 0.1f;
+    bool IsMove = false;  // the player is running
+
+    void setMoveFirst(const Object& mark);
+    void setMoveFollow(const Object& mark, Vec3 playerPosition, Action done);
+    void setMoveTele(Vec3 delta, Action done);
+    void setMoveWin(const Object& mark);
+
+    // One physics step of following.
+    void followMain(Vec3 playerPosition);
+    // A value of 1 widens the view by a tenth of the first offset.
+    void increaseOffset(float value, bool useTween);
+    void ShakeCamera(Action done = {});
+
+private:
+    void EachFrame() override;
+
+    Vec3 offsetMain, offsetOrigin;
+    float offsetDelta = 1;
+    Vec3 velocity;
+    Vec3 stride_;  // of the latest step of following
+    double strideTime_ = 0;
+};
+
+}  // namespace brawlix
