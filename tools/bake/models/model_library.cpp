@@ -175,7 +175,8 @@ const Sketch& ModelLibrary::SketchOf(const std::string& path) {
 }
 
 ModelData ModelLibrary::Build(const std::string& path) {
-    return Finish(SketchOf(path), kMetresPerUnit * entries_.at(path).line["scale"].Number(1));
+    const Line& line = entries_.at(path).line;
+    return Finish(SketchOf(path), kMetresPerUnit * line["scale"].Number(1), line.HasFlag("skin"));
 }
 
 }  // namespace bake

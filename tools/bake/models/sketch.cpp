@@ -20,7 +20,7 @@ void CollectPictures(const Sketch& node, std::vector<const Bitmap*>& pictures) {
     for (const Sketch& child : node.children) CollectPictures(child, pictures);
 }
 
-Bitmap PackPictures(const Sketch& root, Regions& regions) {
+Bitmap PackPictures(const Sketch& root, Regions& regions, bool isSkin) {
     std::vector<const Bitmap*> sources;
     CollectPictures(root, sources);
     if (sources.size() == 1) {
@@ -29,7 +29,7 @@ Bitmap PackPictures(const Sketch& root, Regions& regions) {
     }
     std::vector<Bitmap> pictures;
     for (const Bitmap* source : sources) pictures.push_back(*source);
-    Packing packing = Pack(pictures);
+    Packing packing = Pack(pictures, !isSkin);
     const Vec2 page = packing.page.Size();
     for (size_t index = 0; index < sources.size(); ++index) {
         regions[sources[index]] = {Vec2(packing.corners[index]) / page, Vec2(pictures[index].Size()) / page};
@@ -102,9 +102,9 @@ std::string TwinName(std::string name) {
     return name;
 }
 
-ModelData Finish(const Sketch& root, float metresPerUnit) {
+ModelData Finish(const Sketch& root, float metresPerUnit, bool isSkin) {
     Regions regions;
-    ModelData model{.texture = PackPictures(root, regions)};
+    ModelData model{.texture = PackPictures(root, regions, isSkin)};
     AddNodes(model, root, -1, regions, metresPerUnit);
     return model;
 }

@@ -45,6 +45,6 @@ struct Sketch {
 std::string TwinName(std::string name);
 
 // Packs the faces' pictures into one texture, unless all faces show the same picture, which then is the texture.
-ModelData Finish(const Sketch& root, float metresPerUnit);
+ModelData Finish(const Sketch& root, float metresPerUnit, bool isSkin = false);
 
 }  // namespace bake

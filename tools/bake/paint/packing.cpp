@@ -25,7 +25,7 @@ int PageWidth(std::span<const Bitmap> pictures) {
 }  // namespace
 
 // Shelves are filled from the tallest picture to the lowest.
-Packing Pack(std::span<const Bitmap> pictures) {
+Packing Pack(std::span<const Bitmap> pictures, bool sharesTwins) {
     std::vector<size_t> order(pictures.size());
     std::iota(order.begin(), order.end(), 0);
     std::ranges::stable_sort(order, std::greater(), [&](size_t index) { return pictures[index].Height(); });
@@ -37,7 +37,7 @@ Packing Pack(std::span<const Bitmap> pictures) {
     int height = 1;
     for (size_t index : order) {
         auto twin = std::ranges::find_if(placed, [&](size_t other) { return pictures[other] == pictures[index]; });
-        if (twin != placed.end()) {
+        if (sharesTwins && twin != placed.end()) {
             corners[index] = corners[*twin];
             continue;
         }

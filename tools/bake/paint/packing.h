@@ -14,6 +14,6 @@ struct Packing {
 };
 
 // Each picture is framed by a copy of its own edge. Equal pictures share their place.
-Packing Pack(std::span<const Bitmap> pictures);
+Packing Pack(std::span<const Bitmap> pictures, bool sharesTwins = true);
 
 }  // namespace bake
