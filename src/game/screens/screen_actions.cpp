@@ -5,6 +5,7 @@
 #include "game/ads/ads_helper.h"
 #include "game/startup/modes/application_manager.h"
 #include "game/startup/settings/game_res.h"
+#include "game/screens/shop/ui_shop.h"
 
 void WatchAdFor(const Owner& owner, const std::string& placement, Action onReward, int level) {
     AdsHelper::Instance->showGift(placement, level, [owner, onReward = std::move(onReward)](AD_State state) {
@@ -26,8 +27,9 @@ void ShowTopBanner(std::string placement) {
     AdsHelper::Instance->showBanner({.placement = std::move(placement), .location = AD_BANNER_POS::TOP});
 }
 
-void OpenMoneyPage([[maybe_unused]] bool overlay) {
-    // TODO: take the open UIShop, or else ShowPopup<UIShop>({}, {}, overlay), and turn it to its page Money
+void OpenMoneyPage(bool overlay) {
+    if (!PopupManager::HasPopup<UIShop>()) PopupManager::ShowPopup<UIShop>({}, {}, overlay);
+    UIShop::Instance->OnChangePage(ShopPage::Money);
 }
 
 std::string CountdownText(int64_t milliseconds) {

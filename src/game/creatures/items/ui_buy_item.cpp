@@ -4,10 +4,12 @@
 #include "engine/scene/resources.h"
 #include "engine/ui/ui.h"
 #include "game/creatures/player/player.h"
-#include "game/screens/screen_actions.h"
 #include "game/screens/widgets/atlas_image.h"
 #include "game/world/blocks/template_manager.h"
 #include "game/world/item.h"
+#include "game/screens/shop/ui_shop.h"
+#include "game/screens/hud/ui_in_game.h"
+#include "game/screens/bag/ui_bag.h"
 
 namespace {
 
@@ -39,6 +41,17 @@ void ShowAnimal(ui::ModelView& view, const std::string& animal) {
     if (Resources::Find<Model>(path)) view.Show(path);
 }
 
+// While the bag is open the toolbar lies over all popups, and would cover the shop too.
+void OpenShopOverToolBar() {
+    const auto lower = [] {
+        if (UIInGame::Instance) UIInGame::Instance->SetToolBarOverlay(false);
+    };
+    const auto raise = [] {
+        if (UIInGame::Instance && PopupManager::HasPopup<UIBag>()) UIInGame::Instance->SetToolBarOverlay(true);
+    };
+    PopupManager::ShowPopup<UIShop>(lower, raise, /*overlay=*/true).OnChangePage(ShopPage::Money);
+}
+
 }  // namespace
 
 void UIBuyItem::SetupUI() {
@@ -59,9 +72,7 @@ void UIBuyItem::OnClickBuy() {
         GameRes::AddRes(currency, -priceItem.itemAmount, "animal");
         Hide();
     } else if (currency == RES_type::GOLD || currency == RES_type::CRYSTAL) {
-        // TODO: once UIShop exists, show it with two callbacks: UIInGame::SetToolBarOverlay(false) when shown, and
-        // SetToolBarOverlay(true) when hidden while UIBag is open.
-        OpenMoneyPage(/*overlay=*/true);
+        OpenShopOverToolBar();
     }
 }
 

@@ -18,6 +18,7 @@
 #include "game/world/block_world.h"
 #include "game/world/editing/special_blocks.h"
 #include "game/world/environment/vantrel_environment.h"
+#include "game/screens/shop/ui_shop.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ void OfferMounts() {
     PopupManager::ShowPopup<UINotification>().SetNotification(
         "You do not have any riding animals. Do you want to buy one right now?", "Yes", "",
         [] {
-            // TODO: PopupManager::ShowPopup<UIShop>().OnChangePage(Rider), once it exists.
+            PopupManager::ShowPopup<UIShop>().OnChangePage(ShopPage::Rider);
         },
         {}, true);
 }

@@ -17,6 +17,7 @@
 #include "game/world/block_world.h"
 #include "game/world/editing/input_controllor.h"
 #include "game/world/environment/vantrel_environment.h"
+#include "game/screens/shop/ui_shop.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ void UIInGame::WireScreenButtons() {
         ShowPacedInterstitial("profile");
     });
     outfitBtn->clicked.Add(this, [] {
-        // TODO: show UIShop and turn it to its page Skin, once it exists
+        PopupManager::ShowPopup<UIShop>().OnChangePage(ShopPage::Skin);
     });
 }
 

@@ -11,6 +11,7 @@
 #include "game/village/buildings/building_state_display.h"
 #include "game/village/houses/ui_buy_house.h"
 #include "game/village/quests/ui_quest_krv.h"
+#include "game/screens/shop/offers/in_game_promo_manager.h"
 
 namespace {
 
@@ -84,8 +85,9 @@ void AddScreenButtons(UIInGame& hud, Object& top) {
 
 void AddPanels(UIInGame& hud, Object& top) {
     hud.cityQuest = UIQuestKRV::AddTo(top).At(ui::TopLeft, 112, kBelowTopBar);
-    // TODO: add the buttons of the online gift and of the timed packs to this row once they exist
-    ui::Row(top).Named("Offers").At(ui::TopRight, 216, kBelowTopBar);
+    // TODO: add the button of the online gift to this row once it exists
+    auto offers = ui::Row(top).Named("Offers").At(ui::TopRight, 216, 88);
+    InGamePromoManager::AddTo(offers);
     hud.likeAndShare = ui::Row(hud).Named("LikeAndShare").At(ui::Bottom, 0, 24).Hidden();
     LikeAndShare::AddTo(hud.likeAndShare);
     hud.PosAdAu = ui::Box(top, "AudioAd").At(ui::TopLeft, 112, 232).Size(88);

@@ -14,19 +14,18 @@
 #include "game/screens/screen_actions.h"
 #include "game/screens/widgets/ui_extention.h"
 #include "game/services/fir_helper.h"
-#include "game/services/purchases/handle_sub.h"
 #include "game/sharing/browser/ui_explore_village.h"
 #include "game/startup/modes/application_manager.h"
 #include "game/startup/session/sdk_manager.h"
 #include "game/startup/settings/game_res.h"
 #include "game/startup/settings/player_prefs_util.h"
 #include "game/world/environment/vantrel_environment.h"
+#include "game/screens/shop/offers/vip_popups.h"
+#include "game/screens/shop/offers/offer_popups.h"
 
 namespace {
 
-constexpr StoredInt kFirstOfferIsSold{"SpecialSellSoldOut"};
 constexpr StoredInt kLevelForVisits{"EnableVisitLevel", 999};
-constexpr const char* kVipWeek = "subweek";
 constexpr int kFirstNativeAdDelay = 3;
 constexpr int kLastVersionWithOldPurse = 132;
 
@@ -56,11 +55,6 @@ bool HasDailyGift() {
 void GreetNewDay() {
     // TODO: once DailyManager exists: return unless CheckNewDay(); clear firstLogin; show UIDailyGift when
     // totalDayLogin < 7, or when it is 7 and isDailyGiftClaim is false
-}
-
-int64_t FirstOfferDeadline() {
-    // TODO: return UIFistInapp::startTime(); once it exists
-    return 0;
 }
 
 }  // namespace
@@ -103,9 +97,9 @@ void UIWellcome::WirePopupButtons() {
     });
     // TODO: dailyGiftBtn->clicked.Add(this, [] { PopupManager::ShowPopup<UIDailyGift>(); });
     // TODO: spinBtn->clicked.Add(this, [] { PopupManager::ShowPopup<UISpinPre>(); });
-    // TODO: removeAdsBtn->clicked.Add(this, [] { PopupManager::ShowPopup<UIRemoveAds>(); });
-    // TODO: vipWeekBtn->clicked.Add(this, [] { PopupManager::ShowPopup<UIVipWeek>(); });
-    // TODO: firstIapBtn->clicked.Add(this, [] { PopupManager::ShowPopup<UIFistInapp>(); });
+    removeAdsBtn->clicked.Add(this, [] { PopupManager::ShowPopup<UIRemoveAds>(); });
+    vipWeekBtn->clicked.Add(this, [] { PopupManager::ShowPopup<UIVipWeek>(); });
+    firstIapBtn->clicked.Add(this, [] { PopupManager::ShowPopup<UIFistInapp>(); });
 }
 
 void UIWellcome::AtEnable() {
@@ -121,8 +115,8 @@ void UIWellcome::OnShowFinish() {
 }
 
 void UIWellcome::EachFrame() {
-    const int64_t left = FirstOfferDeadline() - SdkUtil::CurrentTimeMilis();
-    if (left < 0 || kFirstOfferIsSold() > 0) {
+    const int64_t left = UIFistInapp::startTime() - SdkUtil::CurrentTimeMilis();
+    if (left < 0 || UIFistInapp::soldOut() > 0) {
         firstIapBtn->object.SetActive(false);
     } else {
         UIExtention::SetValue(timeFirstInapp, CountdownText(left));
@@ -130,10 +124,9 @@ void UIWellcome::EachFrame() {
 }
 
 void UIWellcome::Refresh() {
-    const HandleSub& subscriptions = *HandleSub::Instance;
     dailyGiftBtn->object.SetActive(HasDailyGift());
     removeAdsBtn->object.SetActive(!AdsHelper::isRemoveAds());
-    vipWeekBtn->object.SetActive(!subscriptions.hasSub(kVipWeek) && subscriptions.isExpired(kVipWeek));
+    vipWeekBtn->object.SetActive(UIVipWeek::IsOnSale());
     BaseScreen::Refresh();
 }
 

@@ -20,6 +20,7 @@
 #include "game/startup/settings/stored_setting.h"
 #include "game/startup/util/sdk_util.h"
 #include "game/world/environment/vantrel_environment.h"
+#include "game/screens/shop/offers/vip_popups.h"
 
 namespace {
 
@@ -91,8 +92,8 @@ void ApplicationManager::ShowFullIfDelay(std::string_view where) {
     if (Time::Now() - preShowAdsTime > kSecondsBetweenInterstitials()) ShowFull(where);
 }
 
-void ApplicationManager::onSubDaily(std::string_view /*skuid*/, [[maybe_unused]] int dayrcv) {
-    // TODO: if (!PopupManager::HasPopup<UIPopupSubRcv>()) PopupManager::ShowPopup<UIPopupSubRcv>().Setup(dayrcv == 1);
+void ApplicationManager::onSubDaily(std::string_view /*skuid*/, int dayrcv) {
+    if (!PopupManager::HasPopup<UIPopupSubRcv>()) PopupManager::ShowPopup<UIPopupSubRcv>().Setup(dayrcv == 1);
 }
 
 bool ApplicationManager::CheckFullDisk() {
