@@ -3,9 +3,9 @@
 #include "base/text.h"
 #include "engine/scene/time.h"
 #include "game/ads/ads_helper.h"
+#include "game/screens/shop/ui_shop.h"
 #include "game/startup/modes/application_manager.h"
 #include "game/startup/settings/game_res.h"
-#include "game/screens/shop/ui_shop.h"
 
 void WatchAdFor(const Owner& owner, const std::string& placement, Action onReward, int level) {
     AdsHelper::Instance->showGift(placement, level, [owner, onReward = std::move(onReward)](AD_State state) {

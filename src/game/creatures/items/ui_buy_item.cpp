@@ -4,12 +4,12 @@
 #include "engine/scene/resources.h"
 #include "engine/ui/ui.h"
 #include "game/creatures/player/player.h"
+#include "game/screens/bag/ui_bag.h"
+#include "game/screens/hud/ui_in_game.h"
+#include "game/screens/shop/ui_shop.h"
 #include "game/screens/widgets/atlas_image.h"
 #include "game/world/blocks/template_manager.h"
 #include "game/world/item.h"
-#include "game/screens/shop/ui_shop.h"
-#include "game/screens/hud/ui_in_game.h"
-#include "game/screens/bag/ui_bag.h"
 
 namespace {
 

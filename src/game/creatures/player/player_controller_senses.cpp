@@ -10,6 +10,7 @@
 #include "game/creatures/player/player.h"
 #include "game/creatures/player/player_controller.h"
 #include "game/screens/hud/ui_in_game.h"
+#include "game/screens/shop/ui_shop.h"
 #include "game/screens/sounds.h"
 #include "game/screens/ui_notification.h"
 #include "game/startup/pages/popup_manager.h"
@@ -18,7 +19,6 @@
 #include "game/world/block_world.h"
 #include "game/world/editing/special_blocks.h"
 #include "game/world/environment/vantrel_environment.h"
-#include "game/screens/shop/ui_shop.h"
 
 namespace {
 
@@ -43,10 +43,7 @@ std::optional<bool> IsSubmerged(Vec3 camera, Vec3 lens) {
 void OfferMounts() {
     PopupManager::ShowPopup<UINotification>().SetNotification(
         "You do not have any riding animals. Do you want to buy one right now?", "Yes", "",
-        [] {
-            PopupManager::ShowPopup<UIShop>().OnChangePage(ShopPage::Rider);
-        },
-        {}, true);
+        [] { PopupManager::ShowPopup<UIShop>().OnChangePage(ShopPage::Rider); }, {}, true);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "game/screens/hud/ui_in_game.h"
 #include "game/screens/prefs_utils.h"
 #include "game/screens/screen_actions.h"
+#include "game/screens/shop/ui_shop.h"
 #include "game/sharing/profile/ui_profile.h"
 #include "game/startup/modes/application_manager.h"
 #include "game/startup/pages/popup_manager.h"
@@ -17,7 +18,6 @@
 #include "game/world/block_world.h"
 #include "game/world/editing/input_controllor.h"
 #include "game/world/environment/vantrel_environment.h"
-#include "game/screens/shop/ui_shop.h"
 
 namespace {
 
@@ -79,9 +79,7 @@ void UIInGame::WireScreenButtons() {
         PopupManager::ShowPopup<UIProfile>();
         ShowPacedInterstitial("profile");
     });
-    outfitBtn->clicked.Add(this, [] {
-        PopupManager::ShowPopup<UIShop>().OnChangePage(ShopPage::Skin);
-    });
+    outfitBtn->clicked.Add(this, [] { PopupManager::ShowPopup<UIShop>().OnChangePage(ShopPage::Skin); });
 }
 
 void UIInGame::OnFlyClick() {

@@ -5,13 +5,13 @@
 #include "game/screens/hud/ui_in_game.h"
 #include "game/screens/hud/ui_tool_bar.h"
 #include "game/screens/hud/ui_top_bar.h"
+#include "game/screens/shop/offers/in_game_promo_manager.h"
 #include "game/screens/widgets/banner_clearance.h"
 #include "game/sharing/like_and_share.h"
 #include "game/startup/pages/page_template.h"
 #include "game/village/buildings/building_state_display.h"
 #include "game/village/houses/ui_buy_house.h"
 #include "game/village/quests/ui_quest_krv.h"
-#include "game/screens/shop/offers/in_game_promo_manager.h"
 
 namespace {
 

@@ -12,6 +12,8 @@
 #include "game/screens/menu/world_slots.h"
 #include "game/screens/prefs_utils.h"
 #include "game/screens/screen_actions.h"
+#include "game/screens/shop/offers/offer_popups.h"
+#include "game/screens/shop/offers/vip_popups.h"
 #include "game/screens/widgets/ui_extention.h"
 #include "game/services/fir_helper.h"
 #include "game/sharing/browser/ui_explore_village.h"
@@ -20,8 +22,6 @@
 #include "game/startup/settings/game_res.h"
 #include "game/startup/settings/player_prefs_util.h"
 #include "game/world/environment/vantrel_environment.h"
-#include "game/screens/shop/offers/vip_popups.h"
-#include "game/screens/shop/offers/offer_popups.h"
 
 namespace {
 

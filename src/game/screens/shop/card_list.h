@@ -18,7 +18,8 @@ public:
 protected:
     // Shows so many cards, and hides the rest.
     void SetCount(size_t count) {
-        while (allItems.size() < count) allItems.push_back(uiItem.Instantiate({.parent = content}).template Get<Card>());
+        while (allItems.size() < count)
+            allItems.push_back(uiItem.Instantiate({.parent = content}).template Get<Card>());
         for (size_t index = 0; index < allItems.size(); ++index) allItems[index]->object.SetActive(index < count);
     }
 

@@ -12,6 +12,8 @@
 #include "game/screens/widgets/atlas_image.h"
 #include "game/services/fir_helper.h"
 #include "game/startup/settings/stored_setting.h"
+#include "game/village/quests/quest_events.h"
+#include "game/village/rewards/item_manager.h"
 
 namespace {
 
@@ -95,7 +97,7 @@ void BuyPetButton::Initialized(const UIShopData::PetShopData& pet) {
 void BuyPetButton::OnClickBuy() {
     checkout::Buy(this, baseItem, [this] {
         Sounds::PlayOneShot("system_gift");
-        // TODO: ItemManager::Instance->ShowReward(baseItem.allItems); once it exists
+        ItemManager::Instance->ShowReward(baseItem.allItems, /*isX2=*/false, /*isShowX2=*/false);
     });
 }
 
@@ -158,9 +160,8 @@ bool BuyRiderButton::IsSelected() const {
 }
 
 void BuyRiderButton::Unlock() {
-    // TODO: add 1 to the achievement UnlockRide, and save the quests
     baseItem.SetUnlock(true);
-    // TODO: add the city chain's progress OwnMount, then BuyRider
+    ReportQuestEvent(QuestEvent::RideUnlocked);
     FIRhelper::logEvent("buy_rider");
 }
 
@@ -186,7 +187,7 @@ void BuySkinButton::OnClickPreview() {
 bool BuySkinButton::IsSelected() const { return baseItem.ID == PlayerSkin::SkinId(); }
 
 void BuySkinButton::Unlock() {
-    // TODO: add 1 to the achievement UnlockSkin, and save the quests
+    ReportQuestEvent(QuestEvent::SkinUnlocked);
     baseItem.SetUnlock(true);
     FIRhelper::logEvent("buy_skin");
 }

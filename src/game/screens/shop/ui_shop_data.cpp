@@ -5,7 +5,7 @@
 #include "base/table.h"
 #include "base/text.h"
 #include "engine/ui/kit/theme.h"
-#include "game/village/catalogue/equipment_data.h"
+#include "game/village/rewards/reward_tables.h"
 
 namespace {
 
@@ -13,25 +13,6 @@ enum class Shelf { Package, Money, Pet, Promo };
 
 constexpr std::pair<std::string_view, Shelf> kShelves[] = {
     {"Package", Shelf::Package}, {"Money", Shelf::Money}, {"Pet", Shelf::Pet}, {"Promo", Shelf::Promo}};
-constexpr std::pair<const char*, RES_type> kCurrencyColumns[] = {
-    {"gems", RES_type::CRYSTAL}, {"gold", RES_type::GOLD}, {"tickets", RES_type::SPIN_TICKET}};
-
-ItemInfo OutfitPiece(const std::string& id) {
-    for (const Equipment& piece : EquipmentData::Packaged().allEquipments) {
-        if (piece.id == ParseInt(id)) return {piece.icon(), RES_type::SKIN, 1, id};
-    }
-    throw std::out_of_range("no outfit piece has the id " + id);
-}
-
-// "Animal-xiong", "Egg-386*2" or "Outfit-27".
-ItemInfo ReadGood(std::string_view text) {
-    const auto nameAndCount = Split(text, '*');
-    const std::string& name = nameAndCount.front();
-    const auto kindAndId = Split(name, '-');
-    if (kindAndId.front() == "Outfit") return OutfitPiece(kindAndId.at(1));
-    const int count = nameAndCount.size() > 1 ? ParseInt(nameAndCount[1]) : 1;
-    return {kindAndId.front() == "Egg" ? RES_type::EGG : RES_type::ANIMAL, count, name};
-}
 
 UIShopData::BaseShopData ReadOffer(const TableRow& row) {
     UIShopData::BaseShopData offer{Ware::Read(row, row.Text("sku")), row.Text("title")};
@@ -39,10 +20,7 @@ UIShopData::BaseShopData ReadOffer(const TableRow& row) {
         offer.previewIcon = theme::GetSprite("sprites/shop/" + picture);
     }
     offer.isX2IfFirst = row.Flag("double");
-    for (const std::string& good : SplitNonEmpty(row.Text("goods"), ' ')) offer.allItems.push_back(ReadGood(good));
-    for (const auto& [column, currency] : kCurrencyColumns) {
-        if (const int amount = row.Int(column); amount > 0) offer.allItems.emplace_back(currency, amount);
-    }
+    offer.allItems = ParseRewards(row.Text("rewards"));
     return offer;
 }
 

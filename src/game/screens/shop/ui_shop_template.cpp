@@ -132,8 +132,11 @@ ShopRider& AddRiderPage(Object& page) {
 }
 
 void AddHeader(UIShop& shop, ui::Parent body) {
-    constexpr std::pair<const char*, const char*> kTabs[] = {
-        {"Bundles", "gift"}, {"Money", "gem"}, {"Outfits", "shirt"}, {"Pets", "paw"}, {"Mounts", "sprites/screens/horse"}};
+    constexpr std::pair<const char*, const char*> kTabs[] = {{"Bundles", "gift"},
+                                                             {"Money", "gem"},
+                                                             {"Outfits", "shirt"},
+                                                             {"Pets", "paw"},
+                                                             {"Mounts", "sprites/screens/horse"}};
     auto tabs = ui::Row(body, {.gap = 6}).Named("Tabs").Along(ui::Top, kTabHeight, {0, 0, 320, 0});
     for (const auto& [name, icon] : kTabs) shop.shopPage.push_back(ui::Tab(tabs, name, {.text = name, .icon = icon}));
 

@@ -12,6 +12,7 @@
 #include "engine/scene/time.h"
 #include "engine/storage/settings.h"
 #include "game/screens/menu/ui_wellcome.h"
+#include "game/screens/shop/offers/vip_popups.h"
 #include "game/screens/ui_notification.h"
 #include "game/services/purchases/inapp_helper.h"
 #include "game/startup/device/game_helper.h"
@@ -20,7 +21,6 @@
 #include "game/startup/settings/stored_setting.h"
 #include "game/startup/util/sdk_util.h"
 #include "game/world/environment/vantrel_environment.h"
-#include "game/screens/shop/offers/vip_popups.h"
 
 namespace {
 

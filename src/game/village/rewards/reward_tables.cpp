@@ -3,8 +3,16 @@
 #include "base/table.h"
 #include "base/text.h"
 #include "engine/scene/resources.h"
+#include "game/village/catalogue/equipment_data.h"
 
 namespace {
+
+ItemInfo OutfitPiece(const std::string& id) {
+    for (const Equipment& piece : EquipmentData::Packaged().allEquipments) {
+        if (piece.id == ParseInt(id)) return {piece.icon(), RES_type::SKIN, 1, id};
+    }
+    throw FormatError("Not an outfit piece: " + id);
+}
 
 ItemInfo ParseReward(std::string_view text) {
     const std::vector<std::string> words = Split(Trim(text), ' ');
@@ -13,6 +21,8 @@ ItemInfo ParseReward(std::string_view text) {
         const std::string& what = words[1];
         if (what == "gold") return {RES_type::GOLD, amount};
         if (what == "gems") return {RES_type::CRYSTAL, amount};
+        if (what == "tickets") return {RES_type::SPIN_TICKET, amount};
+        if (what.starts_with("Outfit-")) return OutfitPiece(Split(what, '-')[1]);
         if (what.starts_with("Animal-")) return {RES_type::ANIMAL, amount, what};
         if (what.starts_with("Egg-")) return {RES_type::EGG, amount, what};
     }

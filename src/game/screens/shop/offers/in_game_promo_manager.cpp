@@ -8,6 +8,7 @@
 #include "game/screens/widgets/ui_extention.h"
 #include "game/startup/settings/pref.h"
 #include "game/startup/util/sdk_util.h"
+#include "game/village/rewards/ui_first_gift.h"
 
 namespace {
 
@@ -15,10 +16,7 @@ constexpr const char* kEndTimeKey = "inGamePromoEndTime";
 constexpr StoredSwitch kFirstGiftIsDue{"FirstGift", true, StoredIn::Pref};
 
 // A new player is left in peace until they have had their gift.
-bool MayPromote() {
-    // TODO: && !PopupManager::HasPopup<UIFirstGift>(), once it exists
-    return !kFirstGiftIsDue();
-}
+bool MayPromote() { return !kFirstGiftIsDue() && !PopupManager::HasPopup<UIFirstGift>(); }
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "game/services/purchases/inapp_helper.h"
 #include "game/startup/settings/pref.h"
 #include "game/startup/util/sdk_util.h"
+#include "game/village/rewards/item_manager.h"
 #include "game/world/item.h"
 
 namespace {
@@ -50,8 +51,7 @@ void InappPopup::OnClickBuy() {
 
 void InappPopup::OnBuySuccess(const std::vector<ItemInfo>& rewards) {
     InGamePromoManager::ResetPromo();
-    // TODO: ItemManager::Instance->ShowReward(rewards, false, false, Bind(this, &InappPopup::Hide)); once it exists
-    (void)rewards;
+    ItemManager::Instance->ShowReward(rewards, /*isX2=*/false, /*isShowX2=*/false, Bind(this, [this] { Hide(); }));
 }
 
 // ---- The welcome offer

@@ -28,7 +28,10 @@ Ref<ui::Text> Timer(ui::Parent poster) {
 }
 
 void Contents(ui::Parent body, const std::vector<ItemInfo>& items, float size = 112) {
-    GiftRow(body, "Contents", {.size = size})->Initialized(items);
+    auto row = GiftRow(body, "Contents", {.size = size});
+    row->Initialized(items);
+    // A cell halves the picture of an outfit piece, which is too small to sell it.
+    for (const Ref<UIGiftItem>& cell : row->allItems()) cell->iconImage->object.SetLocalScale(1.0f);
 }
 
 ui::Built<ui::ButtonWidget> MainButton(ui::Parent parent, const char* name) {
@@ -57,7 +60,8 @@ void BuildFirstOffer(Object& root) {
     auto& popup = AddPopup<UIFistInapp>(root, kSelling);
     popup.skuId = "first_offer";
     auto dialog = PopupDialog(popup, {.title = "Welcome offer", .size = {680, 0}});
-    popup.timeLeft = Timer(Poster(dialog.body, theme::GetSprite("sprites/shop/gems_4"), "A heap of gems and three new friends!"));
+    popup.timeLeft =
+        Timer(Poster(dialog.body, theme::GetSprite("sprites/shop/gems_4"), "A heap of gems and three new friends!"));
     std::vector<ItemInfo> items{{RES_type::CRYSTAL, UIFistInapp::kGems}};
     for (const char* animal : UIFistInapp::kAnimals) items.emplace_back(RES_type::ANIMAL, 1, animal);
     Contents(dialog.body, items);
@@ -71,7 +75,8 @@ void BuildRemoveAds(Object& root) {
     Poster(dialog.body, theme::GetSprite("sprites/shop/no_ads"), "No banners and no breaks, for good!");
     auto extra = ui::Row(dialog.body);
     GiftCell(extra, "Gems", {.size = 96})->Initialized({RES_type::CRYSTAL, UIRemoveAds::kGems});
-    ui::Label(extra, "Note", theme::Body.Aligned(ui::Left), "Comes with a present of gems.\nYou can still watch ads for rewards.");
+    ui::Label(extra, "Note", theme::Body.Aligned(ui::Left),
+              "Comes with a present of gems.\nYou can still watch ads for rewards.");
     popup.buyButton = MainButton(dialog.body, "Buy");
     popup.price = popup.buyButton->label;
 }

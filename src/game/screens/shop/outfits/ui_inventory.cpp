@@ -8,6 +8,7 @@
 #include "game/screens/shop/checkout.h"
 #include "game/screens/sounds.h"
 #include "game/services/fir_helper.h"
+#include "game/village/quests/quest_events.h"
 #include "game/village/views/touch_to_rotate.h"
 
 namespace {
@@ -95,7 +96,9 @@ void UIInventory::TurnToBack() {
     const float yaw = toRotate->GetAngles();
     Tweens::Kill(*toRotate);
     TweenValue(*toRotate, yaw, kBagYaw + 360 * std::trunc(yaw / 360), kTurnSeconds,
-               [turntable = toRotate](float value) { turntable->SetAngles({0, value, 0}); });
+               [turntable = toRotate](float value) {
+                   turntable->SetAngles({0, value, 0});
+               });
 }
 
 void UIInventory::SetUpBuyBtn(const Equipment* piece) {
@@ -128,7 +131,8 @@ void UIInventory::OnClickBuy() {
 
 void UIInventory::UnLockItem(const Equipment& piece) {
     Sounds::PlayOneShot("system_gift");
-    // TODO: for a weapon add the city chain's progress BuyGun; add 1 to the achievement UnlockSkin, and save the quests
+    if (piece.equipType == EquipType::Weapon) ReportQuestEvent(QuestEvent::GunUnlocked);
+    ReportQuestEvent(QuestEvent::SkinUnlocked);
     piece.SetUnlock(true);
     SetEquipPreview(piece);
     FIRhelper::logEvent("buy_skin");

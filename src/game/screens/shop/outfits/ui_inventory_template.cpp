@@ -34,7 +34,8 @@ UIInventory& shop_parts::AddOutfitPage(Object& page) {
     for (const char* name : {"Hats", "Clothes", "Shoes", "Bags", "Guns"}) {
         inventory.equipBtn.push_back(ui::Tab(tabs, name, {.text = name}));
     }
-    auto grid = ui::ScrollGrid(wardrobe, "Pieces", {.cellSize = {162, 121}, .columns = 4, .gap = 12, .align = ui::TopLeft});
+    auto grid =
+        ui::ScrollGrid(wardrobe, "Pieces", {.cellSize = {162, 121}, .columns = 4, .gap = 12, .align = ui::TopLeft});
     inventory.content = grid.Fill({0, 0, 0, kButtonHeight + 12})->content->object;
     inventory.uiItem = Template("Piece", BuildCell);
     return inventory;
