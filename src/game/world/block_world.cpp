@@ -19,6 +19,7 @@
 #include "game/world/blocks/template_manager.h"
 #include "game/world/environment/vantrel_environment.h"
 #include "game/world/items/door.h"
+#include "game/creatures/actors/actor_manager.h"
 
 namespace {
 
@@ -135,9 +136,13 @@ Ref<Object> BlockWorld::HatchingAnimal(int eggId, Vec3 eggPosition) {
     return AddAnimal(eggPosition + kUp * found->height, found->animal);
 }
 
-Ref<Object> BlockWorld::AddAnimal([[maybe_unused]] Vec3 position, [[maybe_unused]] std::string_view animal) {
-    // TODO: return ActorManager::Instance->AddTemplate(animal, position) once it exists
-    return {};
+std::string_view BlockWorld::HatchlingOf(int eggId) {
+    const auto found = std::ranges::find(kHatchlings, eggId, &Hatchling::eggId);
+    return found == std::end(kHatchlings) ? "fireDragon" : found->animal;
+}
+
+Ref<Object> BlockWorld::AddAnimal(Vec3 position, std::string_view animal) {
+    return ActorManager::Instance->AddTemplate(position, animal);
 }
 
 int BlockWorld::GetVoxelTop(float x, float z) const {

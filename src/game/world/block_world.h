@@ -43,6 +43,8 @@ public:
     bool AddItem(Vector3i position, Vector3i normal, int block);
     // What hatches from an egg of this id; empty for any other id.
     Ref<Object> HatchingAnimal(int eggId, Vec3 eggPosition);
+    // Its name among the animals; that of the fire dragon for any other id.
+    static std::string_view HatchlingOf(int eggId);
     Ref<Object> AddAnimal(Vec3 position, std::string_view animal);
 
     // The highest cell with content; -1 when there is none.

@@ -16,6 +16,7 @@
 #include "game/world/props/item_spawner.h"
 #include "game/world/weather/weather.h"
 #include "game/world/world_layers.h"
+#include "game/creatures/actors/creatures_template.h"
 
 namespace {
 
@@ -48,6 +49,7 @@ void BuildBlockWorldRoot(Object& root) {
     AddEditing(root);
     root.AddChild("Weather", Template::Load(WeatherController::kTemplate));
     AddVillage(root);
+    AddCreatures(root);
     AddPlayer(root);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/physics/wheel_collider.h"
 #include "engine/scene/object.h"
 #include "engine/scene/time.h"
+#include "game/creatures/city/npc_manager.h"
 #include "game/village/quests/quest_events.h"
 
 void PlayerCar::SetUpCar(bool isPlayer) {
@@ -41,7 +42,7 @@ void PlayerCar::EachPhysicsStep() {
 
     deltaTime_ += Time::kPhysicsStep;
     if (deltaTime_ > 1) {
-        // TODO: NpcManager::LoadNpc(Vector3i::Floor(object.Position())), once it exists.
+        if (NpcManager::Instance) NpcManager::Instance->LoadNpc(Vector3i::Floor(object.Position()));
         deltaTime_ = 0;
     }
     WheelDrive::EachPhysicsStep();

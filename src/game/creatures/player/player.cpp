@@ -13,6 +13,8 @@
 #include "game/world/blocks/block_ids.h"
 #include "game/world/editing/block_ray.h"
 #include "game/world/environment/vantrel_environment.h"
+#include "game/creatures/actors/actor_manager.h"
+#include "game/creatures/city/npc_manager.h"
 
 namespace {
 
@@ -139,10 +141,11 @@ void Player::SetVisible(bool visible) {
 }
 
 void Player::ReloadActor() {
-    // TODO: NpcManager::LoadNpc(lastPos), once it exists.
+    NpcManager::Instance->LoadNpc(lastPos);
     const Vector3i cell = Vector3i::Floor(object.Position());
     if (Vector2i::Distance({cell.x, cell.z}, {lastCullAnimal_.x, lastCullAnimal_.z}) < animalCullDist / 2.5f) return;
-    // TODO: once ActorManager exists: if (!LoadAnimal(lastPos, animalCullDist)) CreateAnimals(lastPos); then
-    // LoadNpc(lastPos, animalCullDist).
+    ActorManager& actors = *ActorManager::Instance;
+    if (!actors.LoadAnimal(lastPos, animalCullDist)) actors.CreateAnimals(lastPos);
+    actors.LoadNpc(lastPos, animalCullDist);
     lastCullAnimal_ = lastPos;
 }

@@ -10,6 +10,7 @@
 #include "base/math.h"
 #include "engine/scene/component.h"
 
+class AINpc;
 class AudioSource;
 class Collider;
 class GameJoystick;
@@ -126,7 +127,7 @@ public:
     void UnJoinCar();
     void UnFollowCar();
 
-    void NpcInteract(Component& aiNpc);
+    void NpcInteract(AINpc& aiNpc);
     // False when the player is busy with another pose.
     bool Interaction(InteractState state, Component& aiNpc);
     void UnInteraction();
@@ -198,5 +199,4 @@ private:
     Ref<PlayerCar> firstCar_;
     bool isCarRobbery_ = false;  // walking to firstCar_
     Vec2 followCarAxis_;
-    Ref<Component> partner_;  // in conversation
 };

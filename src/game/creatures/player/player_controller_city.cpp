@@ -19,6 +19,8 @@
 #include "game/village/houses/house_point.h"
 #include "game/village/houses/ui_preview_house.h"
 #include "game/world/block_world.h"
+#include "game/creatures/city/npc_manager.h"
+#include "game/creatures/city/ai_npc.h"
 
 namespace {
 
@@ -71,7 +73,7 @@ Vec3 WayToDoor(const PlayerCar& car, bool isLeft, Vec3 from) {
 // ---- Houses
 
 void PlayerController::CheckHouseInBounds() {
-    if (isInCar || partner_ || !UIInGame::Instance) return;
+    if (isInCar || NpcManager::IsTalking() || !UIInGame::Instance) return;
     for (const auto& found : Physics::OverlapSphere(object.Position(), kMarkerReach, {"BreakableObject"})) {
         if (const auto marker = found->object.Get<HousePoint>()) {
             firstHouse_ = marker;
@@ -94,7 +96,7 @@ void PlayerController::RefreshHouseNode() {
 void PlayerController::CheckCarInBounds() {
     const auto found = Physics::OverlapSphere(object.Position(), radiusCheckCar, {"Car", "PlayerCar"});
     if (!found.empty()) firstCar_ = found.front()->object.GetInParents<PlayerCar>();
-    if (UIInGame::Instance) UIInGame::Instance->SetJoinCarInput(!found.empty() && !partner_);
+    if (UIInGame::Instance) UIInGame::Instance->SetJoinCarInput(!found.empty() && !NpcManager::IsTalking());
 }
 
 void PlayerController::CarRobbery() {
@@ -172,13 +174,12 @@ void PlayerController::UnJoinCar() {
 
 // ---- Conversations
 
-void PlayerController::NpcInteract(Component& aiNpc) {
+void PlayerController::NpcInteract(AINpc& aiNpc) {
     PersonCamera& camera = *PersonCamera::Instance;
     camera.SetTarget(aiNpc.object, kGlideSeconds);
     camera.SetUpCamera(kConversation);
     camera.UpdateCameraState(false);
-    partner_ = aiNpc;
-    // TODO: NpcManager::interactNpc = aiNpc, once it exists; it then takes the place of partner_.
+    NpcManager::Instance->interactNpc = aiNpc;
     SwitchControl(ControlState::NpcInteract);
     FIRhelper::logEvent("player_interact_npc");
 }
@@ -200,10 +201,9 @@ bool PlayerController::Interaction(InteractState state, Component& aiNpc) {
 }
 
 void PlayerController::UnInteraction() {
-    if (!partner_) return;
+    if (!NpcManager::IsTalking()) return;
     SwitchControl(ControlState::Default);
-    // TODO: the character's UnInteraction(), and NpcManager::interactNpc = nullptr, once they exist.
-    partner_ = nullptr;
+    std::exchange(NpcManager::Instance->interactNpc, nullptr)->UnInteraction();
 
     PersonCamera& camera = *PersonCamera::Instance;
     camera.target = nullptr;

@@ -19,11 +19,14 @@
 #include "game/village/stock/equip.h"
 #include "game/world/environment/vantrel_environment.h"
 #include "game/world/props/item_spawner.h"
+#include "game/creatures/actors/actor_manager.h"
+#include "game/creatures/city/npc_manager.h"
 
 namespace {
 
 constexpr float kLongestLoadSeconds = 12;
 constexpr StoredSwitch kFirstGift{"FirstGift", true, StoredIn::Pref};
+constexpr int kFirstWorldSeed = 26;  // so that everybody meets the first villagers in the same places
 constexpr Vector3i kDiagonal{1, 0, 1};
 
 bool IsVisiting() { return BlockWorld::GameMode == StateGame::Visiting; }
@@ -38,7 +41,7 @@ void GiveUpLoading() {
 void WelcomeNewPlayer() {
     kFirstGift.Set(false);
     PersonCamera::Instance->SetFirstPerson(true);
-    // TODO: ActorManager::SetRandomSeed(26), once it exists.
+    ActorManager::Instance->SetRandomSeed(kFirstWorldSeed);
     PopupManager::ShowPopup<UIFirstGift>();
 }
 
@@ -65,7 +68,8 @@ Routine Player::StartUp() {
     OpenWorld();
     co_await Seconds(0.5f);
 
-    // TODO: ActorManager::Initialized() and NpcManager::Initialized(), once they exist.
+    ActorManager::Instance->Initialized();
+    NpcManager::Instance->Initialized();
     if (!IsVisiting()) Traffic::Initialize(object);
 }
 

@@ -3,11 +3,13 @@
 #include "engine/ui/widgets/button.h"
 #include "game/creatures/player/player_controller.h"
 #include "game/startup/modes/application_manager.h"
+#include "game/creatures/city/npc_manager.h"
+#include "game/creatures/city/ai_npc.h"
 
 namespace {
 
-void Offer([[maybe_unused]] InteractState gesture) {
-    // TODO: if (NpcManager::interactNpc) NpcManager::interactNpc->Interaction(gesture); once they exist
+void Offer(InteractState gesture) {
+    if (NpcManager::IsTalking()) NpcManager::Instance->interactNpc->Interaction(gesture);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "game/world/block_world.h"
 #include "game/world/editing/cube_selector.h"
 #include "game/world/environment/vantrel_environment.h"
+#include "game/creatures/city/npc_manager.h"
 
 namespace own_worlds {
 namespace {
@@ -50,7 +51,7 @@ bool IsReserved(const std::string& name) {
 
 void ResetPlayState() {
     Pref::DontSave = false;
-    // TODO: NpcManager::interactEnable = true; once it exists
+    NpcManager::interactEnable = true;
     CubeSelector::EnableClick = true;
     CubeSelector::EnableHold = true;
     BlockWorld::GameMode = StateGame::Play;

@@ -16,6 +16,7 @@
 #include "game/world/blocks/block_def.h"
 #include "game/world/blocks/block_ids.h"
 #include "game/world/environment/vantrel_environment.h"
+#include "game/creatures/eggs/egg.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ void ReturnEggAt(Vector3i cell) {
     const VoxelCell where = world.GetVoxelIndex(cell, /*createChunkIfNotExists=*/false);
     const Ref<VoxelPlaceholder> holder = where ? world.GetVoxelPlaceholder(*where.chunk, where.voxelIndex) : nullptr;
     if (!holder || !holder->modelInstance) return;
-    // TODO: if (const Ref<Egg> egg = holder->modelInstance->GetInChildren<Egg>()) egg->AddItem(); once it exists
+    if (const Ref<Egg> egg = holder->modelInstance->GetInChildren<Egg>()) egg->AddItem();
 }
 
 void Clear(VoxelBatch& batch, Vector3i cell, VoxelBatch::Water water) {

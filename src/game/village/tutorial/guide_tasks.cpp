@@ -20,6 +20,8 @@
 #include "game/world/environment/vantrel_environment.h"
 #include "game/world/game_utils.h"
 #include "game/world/item.h"
+#include "game/creatures/city/npc_manager.h"
+#include "game/creatures/eggs/ui_hatching_animal.h"
 
 namespace {
 
@@ -36,7 +38,7 @@ constexpr size_t kFirstShownEntry = 3;
 
 void SetPlayerFree(bool free) {
     if (PersonCamera::Instance) PersonCamera::Instance->fixedRotation = !free;
-    // TODO: NpcManager::interactEnable = free; once it exists
+    NpcManager::interactEnable = free;
 }
 
 void SetHudFree(bool free) {
@@ -50,8 +52,7 @@ void HideHint() {
 }
 
 bool IsHatchingPopupOpen() {
-    // TODO: return PopupManager::HasPopup<UIHatchingAnimal>(); once it exists
-    return false;
+    return PopupManager::HasPopup<UIHatchingAnimal>();
 }
 
 bool IsCatalogueOpen() { return PopupManager::HasPopup<UIBuilding>(); }

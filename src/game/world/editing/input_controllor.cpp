@@ -21,6 +21,7 @@
 #include "game/world/environment/vantrel_environment.h"
 #include "game/world/item.h"
 #include "game/world/items/world_item.h"
+#include "game/creatures/city/npc_manager.h"
 
 namespace {
 
@@ -46,8 +47,7 @@ Ref<Vantrel::Item> ItemOf(const RayHit& hit) {
 }
 
 bool PlayerCanTouchWorld() {
-    // TODO: also false while NpcManager::Instance->interactNpc is set, once it exists
-    return BlockWorld::initialized && !PlayerController::Instance->isInCar;
+    return BlockWorld::initialized && !PlayerController::Instance->isInCar && !NpcManager::IsTalking();
 }
 
 struct CursorBox {

@@ -13,7 +13,6 @@ namespace {
 constexpr int kGold = 10;
 constexpr float kScale = 0.2f;
 constexpr float kGrowSeconds = 0.25f;
-constexpr float kLifeSeconds = 10;
 constexpr float kExpireSeconds = 0.35f;
 constexpr float kReach = 1.5f;
 constexpr float kFlightSeconds = 0.3f;
@@ -21,7 +20,7 @@ constexpr float kPocketSeconds = 0.1f;
 
 }  // namespace
 
-Coin& Coin::Drop(Vec3 position, Vec3 force) {
+Coin& Coin::Drop(Vec3 position, Vec3 force, float lifeSeconds) {
     Object& object = TemplatePool::Get(PoolId::Item).Spawn("Coin", {.position = position, .rotation = Quat()});
     object.SetLocalScale(0);
     TweenScale(object, kScale, kGrowSeconds);
@@ -31,7 +30,7 @@ Coin& Coin::Drop(Vec3 position, Vec3 force) {
     body.AddForce(force);
 
     Coin& coin = *object.Get<Coin>();
-    coin.ShrinkAway(kExpireSeconds, kLifeSeconds);
+    coin.ShrinkAway(kExpireSeconds, lifeSeconds);
     return coin;
 }
 

@@ -9,7 +9,7 @@ public:
     bool isMovingToPlayer = false;
 
     // Takes a coin from the pool and throws it. If nobody collects it, it goes back after a while.
-    static Coin& Drop(Vec3 position, Vec3 force);
+    static Coin& Drop(Vec3 position, Vec3 force, float lifeSeconds = 10);
 
     // False when it is already on its way.
     bool MoveToPlayer(const Object& player);

@@ -10,6 +10,7 @@
 #include "game/screens/sounds.h"
 #include "game/world/editing/building_blocks.h"
 #include "game/world/environment/vantrel_environment.h"
+#include "game/creatures/eggs/egg.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ bool GivesWay(Voxel voxel) {
 void ReturnEggToStock(const VoxelCell& cell) {
     const Ref<VoxelPlaceholder> holder = Voxels().GetVoxelPlaceholder(*cell.chunk, cell.voxelIndex);
     if (!holder || !holder->modelInstance) return;
-    // TODO: if (const auto egg = holder->modelInstance->Get<Egg>()) egg->AddItem() once it exists
+    if (const auto egg = holder->modelInstance->Get<Egg>()) egg->AddItem();
 }
 
 void BlowAway(Vector3i position) {

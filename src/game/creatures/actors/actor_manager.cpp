@@ -1,0 +1,136 @@
+// The owned animals and their file. What is spawned on the fly is in actor_manager_spawning.cpp.
+#include "game/creatures/actors/actor_manager.h"
+
+#include "base/files.h"
+#include "base/log.h"
+#include "engine/scene/object.h"
+#include "game/creatures/actors/scene_object_manager.h"
+#include "game/creatures/roaming/animal.h"
+#include "game/startup/settings/pref_objects.h"
+#include "game/startup/settings/stored_setting.h"
+#include "game/world/block_world.h"
+#include "game/world/environment/vantrel_environment.h"
+
+namespace {
+
+using Records = std::vector<Actor::ActorInfo>;
+
+constexpr float kSaveSeconds = 2;
+constexpr StoredInt kActorCount{"ActorCount", 0, StoredIn::Pref};
+constexpr StoredInt kNextSerial{"mem_key_id_ani_check", 1};
+constexpr const char* kOldKey = "ActorInfos";  // where early versions kept the list
+
+bool IsVisiting() { return BlockWorld::GameMode == StateGame::Visiting; }
+
+std::string FilePath() { return VantrelEnvironment::getFolderDataV3() + "/ActorInfos.txt"; }
+
+// Either form, since a visited village may come from an install of any age.
+std::optional<Records> Parse(std::string_view text) {
+    if (auto records = TryFromJson<Records>(text)) return records;
+    try {
+        return FromXml<Records>(text);
+    } catch (const FormatError& error) {
+        Log::Warning(fmt::format("The list of animals cannot be read: {}", error.what()));
+        return std::nullopt;
+    }
+}
+
+Records ReadRecords() {
+    const auto text = TryReadFile(FilePath());
+    if (!text) return {};
+    const auto records = Parse(*text);
+    if (!records && !IsVisiting()) SetAside(FilePath());
+    return records.value_or(Records());
+}
+
+}  // namespace
+
+void ActorManager::AtCreation() {
+    Instance = this;
+    Load();
+    SetAnimalCount(kActorCount());
+}
+
+void ActorManager::SetAnimalCount(int count) {
+    animalCount_ = count;
+    kActorCount.Set(count);
+}
+
+void ActorManager::Load() {
+    const auto old = !IsVisiting() && Pref::HasKey(kOldKey) ? Parse(Pref::GetString(kOldKey)) : std::nullopt;
+    Infos.clear();
+    for (const Actor::ActorInfo& record : old ? *old : ReadRecords()) {
+        Infos.push_back(std::make_shared<Actor::ActorInfo>(record));
+    }
+    Actors.assign(Infos.size(), nullptr);
+    if (!old) return;
+    Save();
+    Pref::DeleteKey(kOldKey);
+}
+
+void ActorManager::Save() const {
+    if (IsVisiting()) return;
+    Records records;
+    for (const auto& info : Infos) records.push_back(*info);
+    ReplaceFile(FilePath(), Pref::StoresXml() ? ToXml(records) : ToJson(records));
+}
+
+Routine ActorManager::UpdateActor() {
+    while (true) {
+        co_await Seconds(kSaveSeconds);
+        Save();
+    }
+}
+
+Ref<Object> ActorManager::Obtain(std::string_view name) {
+    const Ref<Object> copy = SceneObjectManager::Instance()->Obtain(name);
+    if (copy) copy->SetParent(object);
+    return copy;
+}
+
+Ref<Object> ActorManager::AddTemplate(Vec3 position, std::string_view animal) {
+    const Ref<Object> copy = Obtain(animal);
+    if (copy) {
+        const auto species = std::ranges::find(Animals, animal);
+        const int serial = copy->Get<Animal>() ? kNextSerial() : -1;
+        if (serial != -1) kNextSerial.Set(serial + 1);
+
+        Actor& actor = *copy->Get<Actor>();
+        actor.Info = std::make_shared<Actor::ActorInfo>(
+            Actor::ActorInfo{.Type = species == Animals.end() ? -1 : static_cast<int>(species - Animals.begin()),
+                             .Id = static_cast<int>(Infos.size()),
+                             .Position = position,
+                             .obId = serial});
+        Infos.push_back(actor.Info);
+        Actors.emplace_back(actor);
+        actor.Init();
+        SetAnimalCount(animalCount_ + 1);
+    }
+    Save();
+    return copy;
+}
+
+// A copy that was culled may since have been given to another record.
+bool ActorManager::IsAbout(size_t record) const {
+    const Ref<Actor>& actor = Actors[record];
+    return actor && actor->Info == Infos[record] && actor->IsRunning();
+}
+
+bool ActorManager::LoadAnimal(Vec3 currentCamPos, float dist) {
+    bool broughtAny = false;
+    for (size_t record = 0; record < Infos.size(); ++record) {
+        const Actor::ActorInfo& info = *Infos[record];
+        const Vec3 away = glm::abs(info.Position - currentCamPos);
+        const bool isKnown = info.Type >= 0 && info.Type < std::ssize(Animals);
+        const bool isNear = away.x <= dist && away.z <= dist && std::isfinite(away.y);
+        if (!isKnown || !isNear || IsAbout(record)) continue;
+
+        const Ref<Object> copy = Obtain(Animals[info.Type]);
+        if (!copy) break;
+        Actors[record] = copy->Get<Actor>();
+        Actors[record]->Info = Infos[record];
+        Actors[record]->Init();
+        broughtAny = true;
+    }
+    return broughtAny;
+}

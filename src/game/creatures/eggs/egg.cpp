@@ -1,0 +1,103 @@
+#include "game/creatures/eggs/egg.h"
+
+#include "base/clock.h"
+#include "engine/input/input.h"
+#include "engine/scene/object.h"
+#include "engine/ui/text/world_text.h"
+#include "game/creatures/eggs/ui_hatching_animal.h"
+#include "game/startup/device/game_helper.h"
+#include "game/startup/language/mutil_language.h"
+#include "game/startup/pages/popup_manager.h"
+#include "game/startup/settings/pref.h"
+#include "game/world/block_world.h"
+#include "game/world/blocks/template_manager.h"
+#include "game/world/environment/vantrel_environment.h"
+#include "game/world/item.h"
+
+namespace {
+
+constexpr TimeSpan kBrooding{TimeSpan::kTicksPerDay};
+
+bool IsVisiting() { return BlockWorld::GameMode == StateGame::Visiting; }
+
+UIHatchingAnimal& ShowPopup() {
+    const Ref<UIHatchingAnimal> open = PopupManager::FindOpen<UIHatchingAnimal>();
+    return open ? *open : PopupManager::ShowPopup<UIHatchingAnimal>();
+}
+
+}  // namespace
+
+void Egg::AtStart() {
+    Item::AtStart();
+    position = VantrelEnvironment::GetVoxelPosition(*itemChunk, itemVoxelIndex);
+    EggId = itemChunk->voxels[itemVoxelIndex].type().DefId;
+    if (IsVisiting()) {
+        text->object.SetActive(false);
+    } else if (Pref::HasKey(StoredKey())) {
+        // What cannot be read was long ago.
+        startDay_ = TryParseDate(Pref::GetString(StoredKey())).value_or(DateTime());
+    } else {
+        SetStartDay(Clock::Now());
+    }
+}
+
+void Egg::EachFrame() {
+    if (IsVisiting()) return;
+    text->SetText(Countdown());
+    if (Remaining() <= TimeSpan() || Input::KeyHeld(Key::A)) OnHatching();
+}
+
+std::string Egg::StoredKey() const {
+    return fmt::format("{}egg_open_time_{}_{}_{}", BlockWorld::WorldNameDefault(), position.x, position.y, position.z);
+}
+
+TimeSpan Egg::Remaining() const { return kBrooding - (Clock::Now() - startDay_); }
+
+std::string Egg::Countdown() const {
+    const TimeSpan left = std::max(Remaining(), TimeSpan());
+    return fmt::format("{:02}:{:02}:{:02}", left.Hours(), left.Minutes(), left.Seconds());
+}
+
+void Egg::SetStartDay(DateTime day) {
+    startDay_ = day;
+    Pref::SetString(StoredKey(), ToText(day));
+    notiEgg(RoundToInt(Remaining().TotalSeconds()));
+}
+
+void Egg::notiEgg(int timewhenSecond) const {
+    const std::string name = TemplateManager::GetName(std::to_string(EggId));
+    GameHelper::pushNotify(timewhenSecond, name,
+                           MutilLanguage::getStringWithKey("egg_noti_msg", StateCapText::None, FormatText::F_String, name,
+                                                           name + " egg hatched. Get Now!!!"));
+}
+
+void Egg::DownTime(int hour) {
+    if (object.IsActiveSelf()) SetStartDay(startDay_.AddHours(-hour));
+}
+
+void Egg::OnHatching() {
+    if (IsVisiting() || !object.IsActiveSelf()) return;
+    Pref::DeleteKey(StoredKey());
+    object.SetActive(false);
+    const Ref<Object> animal = BlockWorld::Instance->HatchingAnimal(EggId, position);
+    ShowPopup().SetupData(*this, animal, /*isGoto=*/true);
+    RemoveFromWorld();
+}
+
+void Egg::PickItem() {
+    if (!object.IsActiveSelf()) return;
+    object.SetActive(false);
+    RemoveFromWorld();
+    AddItem();
+}
+
+void Egg::AddItem() const {
+    const std::shared_ptr<::Item> stock = ::Item::FromString(fmt::format("Egg-{}", EggId));
+    stock->SetCount(stock->Count() + 1);
+}
+
+bool Egg::OnClickItem() {
+    if (IsVisiting()) return false;
+    ShowPopup().SetupData(*this, nullptr, /*isGoto=*/false);
+    return true;
+}
