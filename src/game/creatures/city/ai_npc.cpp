@@ -13,6 +13,7 @@
 #include "game/creatures/figure/player_equip.h"
 #include "game/startup/settings/player_prefs_util.h"
 #include "game/village/catalogue/equipment_data.h"
+#include "game/village/quests/quest_events.h"
 #include "game/world/editing/float_notify.h"
 #include "game/world/environment/vantrel_environment.h"
 
@@ -195,7 +196,7 @@ void AINpc::GoOnTalking() {
     TurnTowards(WayToPlayer(), Idle.RotSpeed);
     if (IsPlaying(Anims.front())) {
         if (gesture_ == InteractState::None) return;
-        // TODO: KRVAchievement::AddProgress(ShakeHand) for InteractState::Clasp, once it exists.
+        if (gesture_ == InteractState::Clasp) ReportQuestEvent(QuestEvent::HandShaken);
         anim->Play(Anims[static_cast<size_t>(gesture_)], kClipStart);
     } else if (std::ranges::none_of(Anims, [this](const std::string& clip) { return IsPlaying(clip); })) {
         anim->Play(Anims.front());
@@ -206,7 +207,7 @@ void AINpc::GoOnTalking() {
 void AINpc::Interaction(InteractState state) {
     if (!PlayerController::Instance->Interaction(state, *this)) return;
     gesture_ = state;
-    // TODO: KRVAchievement::AddProgress(InteractPlayer), once it exists.
+    ReportQuestEvent(QuestEvent::PersonGreeted);
 }
 
 void AINpc::UnInteraction() { SwitchTo(AIState::Idle); }
@@ -217,7 +218,7 @@ void AINpc::OnTakeDame() {
     if (ai_ == AIState::Dead) return;
     if (LoseHealth()) {
         SwitchTo(AIState::Dead);
-        // TODO: KRVAchievement::AddProgress(iPlonko ? AttackPlonko : AttackPlayer), once it exists.
+        ReportQuestEvent(iPlonko ? QuestEvent::PlonkoKilled : QuestEvent::PersonKilled);
         GetDropItem();
     } else if (Random::Range(0, 100) >= kFlinchPercent && ai_ != AIState::TakeDame) {
         SwitchTo(AIState::Run);

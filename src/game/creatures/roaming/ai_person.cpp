@@ -2,6 +2,7 @@
 
 #include "engine/scene/object.h"
 #include "game/creatures/player/player.h"
+#include "game/village/quests/quest_events.h"
 #include "game/world/environment/vantrel_environment.h"
 
 namespace {
@@ -23,9 +24,9 @@ Vec3 AiPerson::ChooseTarget() const { return PickBlockInView(kStrollReach); }
 void AiPerson::OnGreeting() {
     object.SetRotation(LookRotation(WithY(WayToPlayer(), 0)));
     Speak();
-    // TODO: KRVAchievement::AddProgress(InteractPlayer), once it exists.
+    ReportQuestEvent(QuestEvent::PersonGreeted);
 }
 
 void AiPerson::OnKilled() {
-    // TODO: KRVAchievement::AddProgress(AttackPlayer), once it exists.
+    ReportQuestEvent(QuestEvent::PersonKilled);
 }

@@ -4,6 +4,7 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/object.h"
 #include "game/creatures/player/player.h"
+#include "game/village/quests/quest_events.h"
 #include "game/screens/sounds.h"
 #include "game/startup/settings/player_prefs_util.h"
 
@@ -24,7 +25,7 @@ Animal::Animal() {
 }
 
 bool Animal::ClickAction(Object& go, Vec3 hitPoint) {
-    // TODO: QuestManager's AddDailyQuestProgress(InteractiveAnimals, 1) and SaveData(), once it exists.
+    ReportQuestEvent(QuestEvent::AnimalTapped);
     return Wanderer::ClickAction(go, hitPoint);
 }
 
@@ -47,7 +48,7 @@ void Animal::CallWhileIdle() {
 
 void Animal::OnKilled() {
     Sounds::PlayOneShot(Sound);
-    // TODO: KRVAchievement::AddProgress(isPlonko ? AttackPlonko : AttackAnimal), once it exists.
+    ReportQuestEvent(isPlonko ? QuestEvent::PlonkoKilled : QuestEvent::AnimalKilled);
 }
 
 Vec3 FlyAnimal::FindTargetInView(const Collider& collider, float) const {
