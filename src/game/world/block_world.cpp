@@ -6,6 +6,7 @@
 #include "base/text.h"
 #include "engine/scene/time.h"
 #include "engine/storage/paths.h"
+#include "game/creatures/actors/actor_manager.h"
 #include "game/creatures/player/player.h"
 #include "game/screens/hud/ui_in_game.h"
 #include "game/services/fir_helper.h"
@@ -19,7 +20,6 @@
 #include "game/world/blocks/template_manager.h"
 #include "game/world/environment/vantrel_environment.h"
 #include "game/world/items/door.h"
-#include "game/creatures/actors/actor_manager.h"
 
 namespace {
 

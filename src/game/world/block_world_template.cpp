@@ -3,6 +3,7 @@
 #include "engine/kits/template_pool.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/object.h"
+#include "game/creatures/actors/creatures_template.h"
 #include "game/creatures/player/player_template.h"
 #include "game/village/buildings/building_manager.h"
 #include "game/village/houses/house_manager.h"
@@ -16,7 +17,6 @@
 #include "game/world/props/item_spawner.h"
 #include "game/world/weather/weather.h"
 #include "game/world/world_layers.h"
-#include "game/creatures/actors/creatures_template.h"
 
 namespace {
 

@@ -178,7 +178,7 @@ bool AINpc::GoOnIdling() {
 bool AINpc::ClickAction(Object& go, Vec3 hitPoint) {
     if (!NpcManager::interactEnable) return true;
     if (Length(WithY(go.Position() - object.Position(), 0)) > kTalkingDistance) {
-        FloatNotify::ShowNotify("Too far", Vec2(PersonCamera::Instance->WorldToScreen(hitPoint)));
+        FloatNotify::ShowNotify("Too far", Vec2(PersonCamera::Instance->mainCamera->WorldToScreen(hitPoint)));
         return true;
     }
     SwitchTo(AIState::Interact);

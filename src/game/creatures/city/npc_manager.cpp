@@ -108,7 +108,8 @@ Ref<Object> NpcManager::ObtainStranger(Vector3i pos) {
         ActorManager::Instance->ForceCreateAnimal({pos.x, pos.z});
         return nullptr;
     }
-    const Ref<Object> person = SceneObjectManager::Instance()->Obtain(TemplateName(roll < 75 ? 0 : Random::Range(1, 10)));
+    const Ref<Object> person =
+        SceneObjectManager::Instance()->Obtain(TemplateName(roll < 75 ? 0 : Random::Range(1, 10)));
     std::ranges::replace(npcs, person, Ref<Object>());  // it may have been culled from another slot
     return person;
 }

@@ -67,8 +67,8 @@ void Egg::SetStartDay(DateTime day) {
 void Egg::notiEgg(int timewhenSecond) const {
     const std::string name = TemplateManager::GetName(std::to_string(EggId));
     GameHelper::pushNotify(timewhenSecond, name,
-                           MutilLanguage::getStringWithKey("egg_noti_msg", StateCapText::None, FormatText::F_String, name,
-                                                           name + " egg hatched. Get Now!!!"));
+                           MutilLanguage::getStringWithKey("egg_noti_msg", StateCapText::None, FormatText::F_String,
+                                                           name, name + " egg hatched. Get Now!!!"));
 }
 
 void Egg::DownTime(int hour) {

@@ -11,7 +11,8 @@ TemplateRegistration RegisterEgg(const std::string& kind) {
     return {"Eggs/" + kind, [kind](Object& root) {
                 prop_parts::AddBox(root, prop_parts::AddJointedModel(root, "eggs/" + kind));
                 root.Add<AnimationPlayer>("Clips/Animals/Egg", "Idle");
-                auto& countdown = root.AddChild("Countdown", kUp * 0.75f).Add<ui::WorldText>(theme::Outlined.Sized(0.24f));
+                auto& countdown =
+                    root.AddChild("Countdown", kUp * 0.75f).Add<ui::WorldText>(theme::Outlined.Sized(0.24f));
                 countdown.facesCamera = true;
                 root.Add<Egg>().text = countdown;
             }};
@@ -41,7 +42,8 @@ void BuildHatchingAnimal(Object& root) {
     auto strip = ui::Panel(dialog.body, "Status", theme::Glass).Size(480, 80);
     popup.timeTxt = ui::Label(strip, "Time", theme::Outlined.Sized(24)).Fill(8);
     popup.gotoButton = AddVisitButton(dialog);
-    popup.downHour = ui::Button(dialog.body, "DownHour", {.text = "Sooner", .icon = "ad", .look = theme::Neutral}).Width(320);
+    popup.downHour =
+        ui::Button(dialog.body, "DownHour", {.text = "Sooner", .icon = "ad", .look = theme::Neutral}).Width(320);
 }
 
 void BuildHatchingEggFull(Object& root) {

@@ -3,7 +3,9 @@
 #include "engine/kits/traffic/traffic.h"
 #include "engine/scene/object.h"
 #include "engine/scene/time.h"
+#include "game/creatures/actors/actor_manager.h"
 #include "game/creatures/camera/person_camera.h"
+#include "game/creatures/city/npc_manager.h"
 #include "game/creatures/figure/person_display.h"
 #include "game/creatures/figure/player_equip.h"
 #include "game/creatures/player/player_controller.h"
@@ -13,8 +15,6 @@
 #include "game/world/blocks/block_ids.h"
 #include "game/world/editing/block_ray.h"
 #include "game/world/environment/vantrel_environment.h"
-#include "game/creatures/actors/actor_manager.h"
-#include "game/creatures/city/npc_manager.h"
 
 namespace {
 

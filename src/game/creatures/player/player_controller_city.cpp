@@ -7,6 +7,8 @@
 #include "engine/render/particle_system.h"
 #include "engine/scene/object.h"
 #include "game/creatures/camera/person_camera.h"
+#include "game/creatures/city/ai_npc.h"
+#include "game/creatures/city/npc_manager.h"
 #include "game/creatures/city/player_car.h"
 #include "game/creatures/figure/person_display.h"
 #include "game/creatures/figure/player_anim.h"
@@ -19,8 +21,6 @@
 #include "game/village/houses/house_point.h"
 #include "game/village/houses/ui_preview_house.h"
 #include "game/world/block_world.h"
-#include "game/creatures/city/npc_manager.h"
-#include "game/creatures/city/ai_npc.h"
 
 namespace {
 

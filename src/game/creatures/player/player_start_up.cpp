@@ -4,7 +4,9 @@
 #include "engine/physics/physics_body.h"
 #include "engine/scene/object.h"
 #include "engine/scene/time.h"
+#include "game/creatures/actors/actor_manager.h"
 #include "game/creatures/camera/person_camera.h"
+#include "game/creatures/city/npc_manager.h"
 #include "game/creatures/figure/player_equip.h"
 #include "game/creatures/player/player.h"
 #include "game/creatures/player/player_keys.h"
@@ -19,8 +21,6 @@
 #include "game/village/stock/equip.h"
 #include "game/world/environment/vantrel_environment.h"
 #include "game/world/props/item_spawner.h"
-#include "game/creatures/actors/actor_manager.h"
-#include "game/creatures/city/npc_manager.h"
 
 namespace {
 

@@ -27,6 +27,4 @@ void AiPerson::OnGreeting() {
     ReportQuestEvent(QuestEvent::PersonGreeted);
 }
 
-void AiPerson::OnKilled() {
-    ReportQuestEvent(QuestEvent::PersonKilled);
-}
+void AiPerson::OnKilled() { ReportQuestEvent(QuestEvent::PersonKilled); }

@@ -4,9 +4,9 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/object.h"
 #include "game/creatures/player/player.h"
-#include "game/village/quests/quest_events.h"
 #include "game/screens/sounds.h"
 #include "game/startup/settings/player_prefs_util.h"
+#include "game/village/quests/quest_events.h"
 
 namespace {
 

@@ -31,11 +31,11 @@ struct Citizen {
 };
 
 constexpr Citizen kCitizens[] = {
-    {"Sam", "villager_hello_1", 1, 48, 60, 70},    {"Daisy", "villager_hello_2", 2, 46, 60},
-    {"Barney", "villager_hello_0", 23, 45, 61},    {"Marina", "villager_laugh_2", 3, 47, 60, 71},
+    {"Sam", "villager_hello_1", 1, 48, 60, 70},     {"Daisy", "villager_hello_2", 2, 46, 60},
+    {"Barney", "villager_hello_0", 23, 45, 61},     {"Marina", "villager_laugh_2", 3, 47, 60, 71},
     {"Hank", "villager_chatter_0", 24, 45, 61, 72}, {"Juno", "villager_chatter_2", 4, 48, 63},
-    {"Ember", "villager_laugh_1", 23, 49, 61},     {"Merrick", "villager_hum_0", 28, 51, 62},
-    {"Pip", "villager_chatter_1", 26, 46, 61, 73}, {"Plonko", "plonko"},
+    {"Ember", "villager_laugh_1", 23, 49, 61},      {"Merrick", "villager_hum_0", 28, 51, 62},
+    {"Pip", "villager_chatter_1", 26, 46, 61, 73},  {"Plonko", "plonko"},
 };
 
 void BuildVillager(Object& root) {
@@ -49,7 +49,8 @@ void BuildVillager(Object& root) {
 void AddNameTag(AINpc& person, const char* name) {
     Object& tag = person.object.AddChild("PlayerInfo", kUp * 2.4f);
     person.playerInfo = tag;
-    person.nameText = tag.AddChild("Name", {-0.2f, 0, 0}).Add<ui::WorldText>(theme::Outlined.Sized(0.26f).Aligned(ui::Left), name);
+    person.nameText =
+        tag.AddChild("Name", {-0.2f, 0, 0}).Add<ui::WorldText>(theme::Outlined.Sized(0.26f).Aligned(ui::Left), name);
     Object& picture = tag.AddChild("Avatar", {-0.42f, 0, 0});
     picture.SetLocalScale(0.3f);
     person.avatar = picture.Add<SpriteRenderer>();
@@ -101,7 +102,8 @@ void BuildCitizen(Object& root, const Citizen& citizen) {
 
 Object& AddVillagerFigure(Object& root) {
     std::vector<Ref<Model>> looks;
-    for (int look = 0; look < kVillagerLooks; ++look) looks.push_back(Model::Load(fmt::format("people/villager_{}", look)));
+    for (int look = 0; look < kVillagerLooks; ++look)
+        looks.push_back(Model::Load(fmt::format("people/villager_{}", look)));
     Object& figure = looks.front()->AddTo(root, "Figure");
     const auto part = [&](std::string_view node) { return figure.FindDescendant(node)->Get<MeshRenderer>(); };
 

@@ -1,5 +1,5 @@
-// What animals, villagers and city people share: feelers for what lies ahead, the choice of a place to walk to, a voice,
-// hits and coins, and the way back from below the world. Each kind adds its own mind.
+// What animals, villagers and city people share: feelers for what lies ahead, the choice of a place to walk to, a
+// voice, hits and coins, and the way back from below the world. Each kind adds its own mind.
 #pragma once
 
 #include <string>

@@ -1,10 +1,10 @@
 #include "game/screens/hud/interact_input.h"
 
 #include "engine/ui/widgets/button.h"
+#include "game/creatures/city/ai_npc.h"
+#include "game/creatures/city/npc_manager.h"
 #include "game/creatures/player/player_controller.h"
 #include "game/startup/modes/application_manager.h"
-#include "game/creatures/city/npc_manager.h"
-#include "game/creatures/city/ai_npc.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include "base/clock.h"
 #include "base/files.h"
 #include "base/text.h"
+#include "game/creatures/city/npc_manager.h"
 #include "game/startup/settings/pref.h"
 #include "game/world/block_world.h"
 #include "game/world/editing/cube_selector.h"
 #include "game/world/environment/vantrel_environment.h"
-#include "game/creatures/city/npc_manager.h"
 
 namespace own_worlds {
 namespace {

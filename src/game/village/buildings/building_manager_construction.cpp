@@ -1,6 +1,7 @@
 // Raising buildings in the world, and taking them down.
 #include "engine/physics/collider.h"
 #include "engine/scene/object.h"
+#include "game/creatures/eggs/egg.h"
 #include "game/creatures/items/item_kinds.h"
 #include "game/creatures/player/player.h"
 #include "game/creatures/player/player_controller.h"
@@ -16,7 +17,6 @@
 #include "game/world/blocks/block_def.h"
 #include "game/world/blocks/block_ids.h"
 #include "game/world/environment/vantrel_environment.h"
-#include "game/creatures/eggs/egg.h"
 
 namespace {
 

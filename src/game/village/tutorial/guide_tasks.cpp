@@ -5,6 +5,8 @@
 #include "engine/scene/object.h"
 #include "engine/scene/time.h"
 #include "game/creatures/camera/person_camera.h"
+#include "game/creatures/city/npc_manager.h"
+#include "game/creatures/eggs/ui_hatching_animal.h"
 #include "game/creatures/player/player.h"
 #include "game/creatures/player/player_controller.h"
 #include "game/screens/hud/ui_in_game.h"
@@ -20,8 +22,6 @@
 #include "game/world/environment/vantrel_environment.h"
 #include "game/world/game_utils.h"
 #include "game/world/item.h"
-#include "game/creatures/city/npc_manager.h"
-#include "game/creatures/eggs/ui_hatching_animal.h"
 
 namespace {
 
@@ -51,9 +51,7 @@ void HideHint() {
     if (const Ref<UITutorial> hint = PopupManager::FindOpen<UITutorial>()) hint->Hide();
 }
 
-bool IsHatchingPopupOpen() {
-    return PopupManager::HasPopup<UIHatchingAnimal>();
-}
+bool IsHatchingPopupOpen() { return PopupManager::HasPopup<UIHatchingAnimal>(); }
 
 bool IsCatalogueOpen() { return PopupManager::HasPopup<UIBuilding>(); }
 

@@ -72,7 +72,8 @@ void AddEditing(Object& root) {
     auto& input = ui::TouchArea(touches, "World").GetObject().Add<InputControllor>();
     input.cube = AddCursor(root);
     // The ground is found by the block ray, and the player is never in their own way.
-    input.Layers = LayerMask::AllBut({world_layer::kGround, world_layer::kCoin, "Map", "Player", "Checker", "Pavement"});
+    input.Layers =
+        LayerMask::AllBut({world_layer::kGround, world_layer::kCoin, "Map", "Player", "Checker", "Pavement"});
 
     Object& marks = root.AddChild("WorldMarks");
     ui::MakeCanvas(marks, {.order = kOverTheScreens});

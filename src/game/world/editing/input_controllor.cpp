@@ -7,6 +7,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/time.h"
 #include "game/creatures/camera/person_camera.h"
+#include "game/creatures/city/npc_manager.h"
 #include "game/creatures/player/player.h"
 #include "game/creatures/player/player_controller.h"
 #include "game/village/buildings/building_manager.h"
@@ -21,7 +22,6 @@
 #include "game/world/environment/vantrel_environment.h"
 #include "game/world/item.h"
 #include "game/world/items/world_item.h"
-#include "game/creatures/city/npc_manager.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include "engine/render/particle_system.h"
 #include "engine/scene/object.h"
 #include "game/creatures/camera/person_camera.h"
+#include "game/creatures/eggs/egg.h"
 #include "game/screens/sounds.h"
 #include "game/world/editing/building_blocks.h"
 #include "game/world/environment/vantrel_environment.h"
-#include "game/creatures/eggs/egg.h"
 
 namespace {
 
