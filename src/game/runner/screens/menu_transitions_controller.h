@@ -1,0 +1,59 @@
+// Moves between the runner's screens. They share one canvas, whose animator switches them on and off and reports the
+// key moments of each change; the clips are in assets/Clips/Runner/Screens.clips.
+#pragma once
+
+#include <string_view>
+
+#include "engine/scene/component.h"
+#include "engine/ui/fwd.h"
+
+class Animator;
+class AudioSource;
+
+namespace runner {
+
+class BrammGacha;
+class GamePlayScript;
+class GameViewScript;
+class OptionsScreenManager;
+class ScoreCardScript;
+
+class MenuTransitionsController : public Component {
+public:
+    // Set by the template.
+    Ref<Animator> AnimController;
+    Ref<OptionsScreenManager> OptionsScreen;
+    Ref<GameViewScript> GameView;
+    Ref<ScoreCardScript> ScoreCardMenu;
+    Ref<BrammGacha> GachaPanel;
+    Ref<GamePlayScript> Gameplay;
+    Ref<AudioSource> ScreenTransitionSound, Music;
+    Ref<ui::Element> adAudio;
+
+    float MusicPich = 1;  // driven by the clips
+
+    MenuTransitionsController();
+
+    void GoToOptionsMenu(bool startOnMainScreen);
+    void GoToGame();
+    void GoToHomeMenu(bool playSwoosh);
+    void GoToSelectCat() { Swoosh("GoToSelectCat"); }
+    // Takes the price, and stays where it is when the player cannot pay.
+    void GoToCatGatcha();
+    void GoToCoinShop() { Swoosh("GoToCoinShop"); }
+    void CloseCoinShop() { Swoosh("CloseCoinShop"); }
+    void GachaReRoll() { Swoosh("GachaReRoll"); }
+    void GoToScoreCard();
+    // One screen back, for the menus' back buttons.
+    void GoBack();
+
+private:
+    void AtCreation() override;
+    void EachFrame() override;
+    void Swoosh(std::string_view trigger);
+    void OnShowAdAudio();
+
+    float lastSetMusicPich_ = 1;
+};
+
+}  // namespace runner
