@@ -3,8 +3,8 @@
 // The leak checker's guess at thread-local blocks crashes it once a graphics driver has been loaded.
 extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
 
-// SDL opens the desktop's message bus, which keeps a buffer until the process ends.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+// The desktop's message bus, which SDL opens, and the software renderer each keep a little until the process ends.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\nleak:swrast_dri.so\n"; }
 
 // Surfaces share their pixel formats under a spin lock of SDL's own, which the thread sanitizer cannot see.
 extern "C" const char* __tsan_default_suppressions() { return "called_from_lib:libSDL2-2.0.so.0\n"; }
