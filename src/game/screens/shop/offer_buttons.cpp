@@ -44,6 +44,7 @@ void OfferButton::AtStart() {
 
 void BuyItemButton::Initialized(const UIShopData::BaseShopData& offer) {
     baseItem = offer;
+    object.name = offer.skuId;
     Draw();
 }
 
@@ -89,6 +90,7 @@ void BuyItemButton::Grant() {
 
 void BuyPetButton::Initialized(const UIShopData::PetShopData& pet) {
     baseItem = pet;
+    object.name = pet.skuId;
     previewIcon->SetSpriteName(pet.Animal());
     titleText->SetText(pet.tile);
     priceTag->Show(pet, Format("{0} free", pet.price));
@@ -144,6 +146,7 @@ void ChoiceButton::Choose() {
 
 void BuyRiderButton::Initialized(const MountsData::MountsInfo& mount) {
     baseItem = mount;
+    object.name = mount.art;
     Draw(mount.name, mount.icon());
     adsDescText->SetText(Format("Watch x{0} ad for free skin", mount.price));
     adsDescText->object.SetActive(mount.buyType == BuyType::Ads && !mount.isUnlock());

@@ -45,7 +45,7 @@ void AddAmount(BuyItemButton& card, ui::Parent parent, float textSize) {
 }
 
 void AddBonusBadge(BuyItemButton& card) {
-    auto badge = ui::Icon(card, "FirstBuy", "sprites/shop/burst", 76).Pin(ui::TopRight, -38, -74).Turned(-10);
+    auto badge = ui::Icon(card, "FirstBuy", "sprites/shop/burst", 76).Pin(ui::TopRight, -32, -76).Turned(-10);
     ui::Label(badge, "First", theme::SmallOutlined.Sized(18), "1st").Pin(ui::Center, 0, 12);
     card.firstAmount = ui::Label(badge, "Amount", theme::SmallOutlined.Sized(18)).Pin(ui::Center, 0, -7);
     card.firstObject = badge;
@@ -80,7 +80,7 @@ BuyPetButton& BuildPetCard(Object& root) {
 BuyRiderButton& BuildRiderCard(Object& root) {
     auto& card = AddPreviewedCard<BuyRiderButton>(root);
     card.previewIcon = ui::Icon(root, "Picture", {}, 100).Pin(ui::Center, 0, 16);
-    card.adsDescText = ui::Label(root, "AdsHint", theme::SmallOutlined.Sized(18)).Along(ui::Bottom, 44, {24, 66});
+    card.adsDescText = ui::Label(root, "AdsHint", theme::Small.Sized(18)).Along(ui::Bottom, 20, {6, 66});
     card.selectButton = ui::Button(root, "Select", {.text = "Select"}).Along(ui::Bottom, kButtonHeight, kButtonMargins);
     return card;
 }
@@ -140,7 +140,7 @@ void AddHeader(UIShop& shop, ui::Parent body) {
     auto tabs = ui::Row(body, {.gap = 6}).Named("Tabs").Along(ui::Top, kTabHeight, {0, 0, 320, 0});
     for (const auto& [name, icon] : kTabs) shop.shopPage.push_back(ui::Tab(tabs, name, {.text = name, .icon = icon}));
 
-    auto purse = ui::Row(body, {.gap = 12}).Named("Purse").At(ui::TopRight, 0, 4);
+    auto purse = ui::Row(body, {.gap = 12}).Named("Purse").At(ui::TopRight);
     for (RES_type currency : {RES_type::GOLD, RES_type::CRYSTAL}) BalanceCounter(purse, currency).Width(148);
 }
 

@@ -16,13 +16,13 @@ ui::Built<ui::Image> Poster(ui::Parent body, Ref<Sprite> picture, std::string sl
     auto poster = ui::Panel(body, "Poster", {"sprites/shop/stage"}).Height(184).Stretch();
     ui::Icon(poster, "Rays", "rays", 176).Pin(ui::Left, 120).Tint(Color::Hex(0xFFFFFF, 0.6f));
     ui::Icon(poster, "Picture", {}, 152).Pin(ui::Left, 120)->SetSprite(std::move(picture));
-    ui::Label(poster, "Slogan", theme::Title.Sized(32), std::move(slogan)).Fill({224, 24, 24, 24});
+    ui::Label(poster, "Slogan", theme::Title.Sized(32), std::move(slogan)).Fill({224, 32, 24, 16});
     return poster;
 }
 
 // Gives its label.
 Ref<ui::Text> Timer(ui::Parent poster) {
-    auto timer = ui::Picture(poster, "Timer", "pill").Pin(ui::BottomRight, -104, 4).Size(160, 40);
+    auto timer = ui::Picture(poster, "Timer", "pill").At(ui::BottomRight, 12, 10).Size(160, 40);
     ui::Icon(timer, "Clock", "clock", 48).Pin(ui::Left, 12, 2);
     return ui::Label(timer, "Time", theme::Outlined.Sized(22)).Fill({32, 0, 8, 0});
 }
@@ -61,7 +61,7 @@ void BuildFirstOffer(Object& root) {
     popup.skuId = "first_offer";
     auto dialog = PopupDialog(popup, {.title = "Welcome offer", .size = {680, 0}});
     popup.timeLeft =
-        Timer(Poster(dialog.body, theme::GetSprite("sprites/shop/gems_4"), "A heap of gems and three new friends!"));
+        Timer(Poster(dialog.body, theme::GetSprite("sprites/shop/gems_5"), "A heap of gems and three new friends!"));
     std::vector<ItemInfo> items{{RES_type::CRYSTAL, UIFistInapp::kGems}};
     for (const char* animal : UIFistInapp::kAnimals) items.emplace_back(RES_type::ANIMAL, 1, animal);
     Contents(dialog.body, items);
