@@ -3,6 +3,8 @@
 #include "engine/animation/animation_player.h"
 #include "engine/storage/settings.h"
 #include "engine/ui/ui.h"
+#include "game/ads/ad_manager_fixture.h"
+#include "game/ads/manager/step_codes.h"
 #include "game/creatures/figure/player_skin.h"
 #include "game/screens/shop/offers/in_game_promo_manager.h"
 #include "game/screens/shop/offers/offer_popups.h"
@@ -84,11 +86,26 @@ TEST_F(ShopTest, AListKeepsSpareCardsAndHidesOffersInReview) {
 }
 
 TEST_F(ShopTest, AnAdThatIsNotWatchedCountsForNothing) {
-    Run("standin ads skip");
+    AdsHelper& ads = *AdsHelper::Instance;
+    auto& network = ads.object.AddChild("Fake").Add<FakeAdapter>();
+    network.isEnable = true;
+    network.loaded = 1;
+    ads.listAds[ad_network::kLevelPlay] = network;
+    ads.currConfig->giftStepShowCircle = {ad_network::kLevelPlay};
     Open(ShopPage::Rider);
-    Run(R"(tap "0/3 Free"
-           wait 2)");
-    EXPECT_EQ(Settings::GetInt("mounts_0_free_ads", 0), 0);
+
+    for (const bool watched : {false, true}) {
+        network.showCb = {};
+        Run(R"(clock +60
+               tap "0/3 Free")");
+        ASSERT_TRUE(network.showCb);
+        EXPECT_EQ(network.placement, "gift_get_rider");
+        network.Report(AD_SHOW);
+        if (watched) network.Report(AD_REWARD_OK);
+        network.Report(AD_CLOSE);
+        Play(1);
+        EXPECT_EQ(Settings::GetInt("mounts_0_free_ads", 0), watched);
+    }
 }
 
 TEST_F(ShopTest, ABagIsShownFromBehindWithinTheCurrentTurn) {

@@ -16,7 +16,7 @@ ui::Built<ui::Image> Poster(ui::Parent body, Ref<Sprite> picture, std::string sl
     auto poster = ui::Panel(body, "Poster", {"sprites/shop/stage"}).Height(184).Stretch();
     ui::Icon(poster, "Rays", "rays", 176).Pin(ui::Left, 120).Tint(Color::Hex(0xFFFFFF, 0.6f));
     ui::Icon(poster, "Picture", {}, 152).Pin(ui::Left, 120)->SetSprite(std::move(picture));
-    ui::Label(poster, "Slogan", theme::Title.Sized(32), std::move(slogan)).Fill({224, 32, 24, 16});
+    ui::Label(poster, "Slogan", theme::Title.Sized(32), std::move(slogan)).Fill({224, 40, 24, 12});
     return poster;
 }
 
