@@ -1,5 +1,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/wheel_collider.h"
+#include "game/creatures/actors/scene_object_manager.h"
+#include "game/creatures/city/ai_npc.h"
 #include "game/creatures/city/player_car.h"
 #include "game/creatures/figure/person_display.h"
 #include "player_test.h"
@@ -49,7 +51,8 @@ TEST_F(City, WalksRoundACarToItsDoorDrivesAndGetsOutOnTheLeft) {
 }
 
 TEST_F(City, APoseFacesTheCharacterAndIsRefusedWhileAnotherPlays) {
-    auto& character = Object::CreateRoot("Character").Add<Component>();
+    AINpc& character = *SceneObjectManager::Instance()->Obtain("human")->Get<AINpc>();
+    character.SetEnabled(false);  // so that it keeps its heading
     character.object.SetPosition(OnTheFloor(0, 5));
     character.object.SetEuler({0, 90, 0});
     Controller().NpcInteract(character);
