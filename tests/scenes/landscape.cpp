@@ -1,4 +1,5 @@
-// The generated world alone, through a camera that the setting "view" places: "x y z pitch yaw".
+// The generated world alone, or with the default village and city, through a camera that the setting "view" places:
+// "x y z pitch yaw".
 
 #include "base/text.h"
 #include "engine/render/camera.h"
@@ -30,6 +31,12 @@ void BuildLandscape(Object& stage) {
     BlockWorld::initialized = true;  // lets scripts use their words for the block world
 }
 
-const SceneRegistration kScene("Landscape", BuildLandscape);
+void BuildTown(Object& stage) {
+    VantrelEnvironment::GenerateDefaultMap();
+    BuildLandscape(stage);
+}
+
+const SceneRegistration kLandscape("Landscape", BuildLandscape);
+const SceneRegistration kTown("Town", BuildTown);
 
 }  // namespace

@@ -1,57 +1,73 @@
-// NAME.blueprint becomes NAME.volume, the packed blocks of a building:
-//
-//     block S StoneBricks      # a sign, and the name of a block in blocks/table.csv; "." is an empty cell
-//     layer 2                  # from the bottom up, so many times
-//         SSS                  # x runs to the right, and the last row is the front (z = 0)
-//         S.S
+// NAME.blueprint, a structure as docs/town.md describes, becomes NAME.volume: the packed blocks of a building that the
+// player can put up. A blueprint that could not be built to its last block is refused.
+
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "bake/core/recipe.h"
+#include "bake/structures/structure_reader.h"
 #include "base/bytes.h"
-#include "base/table.h"
 
 namespace bake {
 namespace {
 
-constexpr const char* kBlockTable = "blocks/table.csv";
+constexpr int kFirstBoughtBlock = 545;
+constexpr std::pair<int, int> kScarceBlocks[] = {{105, 182}, {219, 221}, {473, 473}};
+constexpr int kWater = 253, kLava = 254;
 
-struct Volume {
-    std::map<char, int> legend;
-    std::map<int, std::vector<Int3>> cellsById;
-    Int3 size;
-};
-
-int IdOf(const std::vector<TableRow>& blocks, const Field& name) {
-    const auto found =
-        std::ranges::find_if(blocks, [&](const TableRow& row) { return row.Text("name") == name.Text(); });
-    if (found == blocks.end()) name.Fail("there is no block " + name.Text());
-    return found->Int("id");
-}
-
-void AddLayer(Volume& volume, const Line& layer) {
-    const int depth = static_cast<int>(layer.children.size());
-    for (int z = 0; z < depth; ++z) {
-        const Line& row = layer.children[depth - 1 - z];
-        const int width = static_cast<int>(row.text.size());
-        for (int x = 0; x < width; ++x) {
-            if (row.text[x] == '.') continue;
-            if (!volume.legend.contains(row.text[x])) row.Fail(fmt::format("'{}' stands for no block", row.text[x]));
-            volume.cellsById[volume.legend[row.text[x]]].emplace_back(x, volume.size.y, z);
-        }
-        volume.size = glm::max(volume.size, Int3(width, 0, depth));
+void CheckBlock(const BlockKind& kind, const Line& source) {
+    const auto holdsIt = [&](auto range) { return kind.id >= range.first && kind.id <= range.second; };
+    if (kind.id >= kFirstBoughtBlock || std::ranges::any_of(kScarceBlocks, holdsIt)) {
+        source.Fail(fmt::format("the stock holds too little {}", kind.name));
     }
-    if (++volume.size.y > UINT8_MAX || std::max(volume.size.x, depth) > UINT8_MAX) layer.Fail("it is too large");
+    if (kind.isObject || kind.id == kWater || kind.id == kLava) source.Fail("a tap cannot build " + kind.name);
+    if (kind.turns) source.Fail(kind.name + " has a front, which would not turn with the building");
 }
 
-std::string Pack(const Volume& volume) {
+// A site grows from its bottom layer into the cells round each block that is built.
+void CheckConnected(const Structure& building) {
+    std::set<Int3, Structure::BottomUp> unreached;
+    std::vector<Int3> reached;
+    for (const auto& [position, cell] : building.cells) {
+        position.y == 0 ? reached.push_back(position) : void(unreached.insert(position));
+    }
+    for (size_t next = 0; next < reached.size(); ++next) {
+        ForEachCell(reached[next] - 1, reached[next] + 1, [&](Int3 neighbour) {
+            if (unreached.erase(neighbour)) reached.push_back(neighbour);
+        });
+    }
+    if (unreached.empty()) return;
+    const Int3 at = *unreached.begin();
+    building.cells.at(at).source->Fail(fmt::format("{},{},{} does not connect to the bottom layer", at.x, at.y, at.z));
+}
+
+void Check(const Structure& building) {
+    for (int count = 0; const auto& [position, cell] : building.cells) {
+        if (glm::clamp(position, 0, UINT8_MAX - 1) != position) {
+            cell.source->Fail(fmt::format("{},{},{} lies outside the blueprint", position.x, position.y, position.z));
+        }
+        if (++count > INT16_MAX) cell.source->Fail("the blueprint has too many blocks");
+        CheckBlock(*cell.block.kind, *cell.source);
+    }
+    CheckConnected(building);
+}
+
+std::string Pack(const Structure& building) {
+    std::map<int, std::vector<Int3>> cellsById;
+    Int3 size{};
+    for (const auto& [position, cell] : building.cells) {
+        cellsById[cell.block.Id()].push_back(position);
+        size = glm::max(size, position + 1);
+    }
+
     ByteWriter writer;
     const auto writeCell = [&](Int3 cell) {
         for (int axis = 0; axis < 3; ++axis) writer.Write<uint8_t>(cell[axis]);
     };
-    writeCell(volume.size);
-    writer.Write<int16_t>(volume.cellsById.size());
-    for (const auto& [id, cells] : volume.cellsById) {
+    writeCell(size);
+    writer.Write<int16_t>(cellsById.size());
+    for (const auto& [id, cells] : cellsById) {
         writer.Write<int16_t>(id);
         writer.Write<int32_t>(cells.size());
         std::ranges::for_each(cells, writeCell);
@@ -60,18 +76,12 @@ std::string Pack(const Volume& volume) {
 }
 
 void BakeBlueprint(Job& job) {
-    const std::vector<TableRow> blocks = TableRow::ParseAll(job.Read(kBlockTable), kBlockTable);
-    Volume volume;
-    for (const Line& line : job.ReadLines(job.Source())) {
-        if (line.Keyword() == "block") {
-            volume.legend[line[1].Text()[0]] = IdOf(blocks, line[2]);
-        } else if (line.Keyword() == "layer") {
-            for (int left = line[1].Integer(1); left > 0; --left) AddLayer(volume, line);
-        } else {
-            line.Fail("expected 'block' or 'layer'");
-        }
-    }
-    job.Write(WithExtension(job.Source(), ".volume"), Pack(volume));
+    StructureReader reader(job);
+    Structure building = reader.Read(job.Source());
+    std::erase_if(building.cells, [](const auto& cell) { return !cell.second.block.kind; });
+    if (building.cells.empty()) throw SourceError(job.Source() + ":1: error: the blueprint has no blocks");
+    Check(building);
+    job.Write(WithExtension(job.Source(), ".volume"), Pack(building));
 }
 
 const RecipeRegistration kBlueprints({.extensions = {".blueprint"}, .bake = BakeBlueprint});

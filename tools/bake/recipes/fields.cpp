@@ -5,6 +5,9 @@
 //     clouds seed=7 cell=32 octaves=3                  # smooth noise over all of 0..1
 //     disc 40,80 radius=6 falloff=4 value=1            # this value, fading into what is there
 //     box 40,80 half=6,3 falloff=4 value=1
+//
+// With `blocks=16 origin=169.05,232.61` on its first line, the patches are given in blocks of the world: a texel is so
+// many blocks wide, and block 0,0 lies at that texel.
 
 #include <algorithm>
 
@@ -17,7 +20,11 @@ namespace {
 
 class FieldPainter {
 public:
-    explicit FieldPainter(int size) : size_(size), values_(size * size) {}
+    explicit FieldPainter(const Line& line)
+        : size_(line[1].Integer()),
+          unitsPerTexel_(line["blocks"].Number(1)),
+          origin_(line["origin"].Pair({})),
+          values_(size_ * size_) {}
 
     void Clouds(const Line& line) {
         line.AllowOptions("seed cell octaves");
@@ -34,12 +41,12 @@ public:
 
     void Patch(const Line& line) {
         line.AllowOptions("radius half falloff value");
-        const Vec2 middle = line[1].Pair(), half = line["half"].Pair({});
+        const Vec2 middle = origin_ + line[1].Pair() / unitsPerTexel_, half = line["half"].Pair({});
         const float radius = line["radius"].Number(0), falloff = line["falloff"].Number(1);
         const float painted = line["value"].Number(1);
         ForEach([&](Vec2 texel, float& value) {
             const Vec2 offset = glm::mod(texel - middle + size_ / 2.0f, float(size_)) - size_ / 2.0f;
-            const float outside = Length(glm::max(glm::abs(offset) - half, 0.0f)) - radius;
+            const float outside = Length(glm::max(glm::abs(offset) * unitsPerTexel_ - half, 0.0f)) - radius;
             value = SmoothStep(painted, value, outside / falloff);
         });
     }
@@ -75,13 +82,15 @@ private:
     }
 
     int size_;
+    float unitsPerTexel_;
+    Vec2 origin_;
     std::vector<float> values_;
 };
 
 void BakeField(Job& job) {
     const std::vector<Line> lines = job.ReadLines(job.Source());
     if (lines.empty() || lines.front().Keyword() != "size") throw SourceError(job.Source() + ":1: expected its size");
-    FieldPainter painter(lines.front()[1].Integer());
+    FieldPainter painter(lines.front());
     for (const Line& line : std::span(lines).subspan(1)) {
         if (line.Keyword() == "clouds") {
             painter.Clouds(line);
