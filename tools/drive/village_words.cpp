@@ -5,6 +5,7 @@
 #include "drive/vocabulary.h"
 #include "game/startup/settings/game_res.h"
 #include "game/village/buildings/building_manager.h"
+#include "game/village/quests/quest_manager.h"
 
 namespace drive {
 namespace {
@@ -18,6 +19,15 @@ RES_type ReadCurrency(Words& words) {
 void Own(Session&, Words& words) {
     const RES_type currency = ReadCurrency(words);
     GameRes::AddRes(currency, words.Integer() - GameRes::getRes(currency));
+}
+
+void AdvanceDailyQuest(Session&, Words& words) {
+    const std::string type = words.Word();
+    QuestManager& store = *QuestManager::Instance;
+    for (const DailyQuestData& quest : store.dailyQuestData) {
+        if (NameOf(quest.questType) == type) return store.AddDailyQuestProgress(quest.questType, words.Integer());
+    }
+    throw std::invalid_argument("there is no daily quest " + type);
 }
 
 Check BalanceIs(Session&, Words& words) {
@@ -35,7 +45,7 @@ Check BuildingsAre(Session&, Words& words) {
     };
 }
 
-const Vocabulary<Command> kCommands = {{"own gold|gems N", Own}};
+const Vocabulary<Command> kCommands = {{"own gold|gems N", Own}, {"daily TYPE N", AdvanceDailyQuest}};
 const Vocabulary<Condition> kConditions = {{"balance gold|gems N", BalanceIs}, {"buildings KEY N", BuildingsAre}};
 
 }  // namespace

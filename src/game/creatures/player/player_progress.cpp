@@ -7,6 +7,7 @@
 #include "game/startup/settings/pref.h"
 #include "game/startup/settings/stored_setting.h"
 #include "game/village/quests/quest_events.h"
+#include "game/village/rewards/ui_level_up.h"
 
 namespace {
 
@@ -69,5 +70,5 @@ Routine Player::DelayShowLevelUp() {
     do {
         co_await EndOfFrame();
     } while (PopupManager::HasPopup());
-    // TODO: PopupManager::ShowPopup<UILevelUp>().Initialized(), once it exists.
+    PopupManager::ShowPopup<UILevelUp>().Initialized();
 }

@@ -20,6 +20,7 @@
 #include "game/village/houses/ui_buy_house.h"
 #include "game/village/quests/quest_manager.h"
 #include "game/village/quests/ui_quest_krv.h"
+#include "game/village/rewards/in_game_gift.h"
 #include "game/world/block_world.h"
 
 namespace {
@@ -156,7 +157,7 @@ void UIInGame::SetFirePoint(Vec2 screenPoint) { gunFirePoint->MoveToScreenPoint(
 void UIInGame::SetControlState(bool state) {
     for (const Ref<Component>& control : std::initializer_list<Ref<Component>>{
              joystick, flyBtn, villageBtn, runBtn, jumpBtn, rideBtn, cameraBtn, mapBtn, outfitBtn, backBtn,
-             achievementBtn, profileBtn, cityQuest->button}) {
+             achievementBtn, profileBtn, cityQuest->button, onlineGift->previewButton}) {
         control->SetEnabled(state);
     }
     topBar->SetControlState(state);
@@ -164,7 +165,8 @@ void UIInGame::SetControlState(bool state) {
 }
 
 void UIInGame::SetFunctionButtonState(bool state) {
-    SetShown({villageBtn, cameraBtn, buildBtn, mapBtn, outfitBtn, achievementBtn}, state);
+    SetShown({villageBtn, cameraBtn, buildBtn, mapBtn, outfitBtn, achievementBtn, cityQuest}, state);
+    if (state) cityQuest->Initialized();
 }
 
 void UIInGame::SetBackState(bool state) {

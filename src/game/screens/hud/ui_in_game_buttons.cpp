@@ -15,6 +15,7 @@
 #include "game/startup/settings/game_res.h"
 #include "game/village/building_screens/ui_building.h"
 #include "game/village/map/ui_minimap.h"
+#include "game/village/quests/ui_quest.h"
 #include "game/world/block_world.h"
 #include "game/world/editing/input_controllor.h"
 #include "game/world/environment/vantrel_environment.h"
@@ -72,7 +73,7 @@ void UIInGame::WireScreenButtons() {
         ShowPacedInterstitial("mini_map");
     });
     achievementBtn->clicked.Add(this, [] {
-        // TODO: PopupManager::ShowPopup<UIQuest>(); once it exists
+        PopupManager::ShowPopup<UIQuest>();
         ApplicationManager::Instance->ShowFullIfDelay("achievement");
     });
     profileBtn->clicked.Add(this, [] {

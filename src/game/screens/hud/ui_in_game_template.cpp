@@ -12,6 +12,7 @@
 #include "game/village/buildings/building_state_display.h"
 #include "game/village/houses/ui_buy_house.h"
 #include "game/village/quests/ui_quest_krv.h"
+#include "game/village/rewards/in_game_gift.h"
 
 namespace {
 
@@ -85,9 +86,9 @@ void AddScreenButtons(UIInGame& hud, Object& top) {
 
 void AddPanels(UIInGame& hud, Object& top) {
     hud.cityQuest = UIQuestKRV::AddTo(top).At(ui::TopLeft, 112, kBelowTopBar);
-    // TODO: add the button of the online gift to this row once it exists
     auto offers = ui::Row(top).Named("Offers").At(ui::TopRight, 216, 88);
     InGamePromoManager::AddTo(offers);
+    hud.onlineGift = InGameGift::AddTo(offers);
     hud.likeAndShare = ui::Row(hud).Named("LikeAndShare").At(ui::Bottom, 0, 24).Hidden();
     LikeAndShare::AddTo(hud.likeAndShare);
     hud.PosAdAu = ui::Box(top, "AudioAd").At(ui::TopLeft, 112, 232).Size(88);

@@ -21,6 +21,10 @@
 #include "game/startup/session/sdk_manager.h"
 #include "game/startup/settings/game_res.h"
 #include "game/startup/settings/player_prefs_util.h"
+#include "game/village/quests/daily_manager.h"
+#include "game/village/quests/ui_quest.h"
+#include "game/village/rewards/ui_daily_gift.h"
+#include "game/village/rewards/wheel/ui_spin_pre.h"
 #include "game/world/environment/vantrel_environment.h"
 
 namespace {
@@ -47,14 +51,14 @@ void TakeOverOldPurse() {
 }
 
 bool HasDailyGift() {
-    // TODO: return DailyManager::totalDayLogin() < 7 || !DailyManager::isDailyGiftClaim(); once it exists
-    return true;
+    return DailyManager::totalDayLogin() < DailyManager::kCalendarDays || !DailyManager::isDailyGiftClaim();
 }
 
 // On the first look of a day, opens the login calendar while that has gifts left.
 void GreetNewDay() {
-    // TODO: once DailyManager exists: return unless CheckNewDay(); clear firstLogin; show UIDailyGift when
-    // totalDayLogin < 7, or when it is 7 and isDailyGiftClaim is false
+    if (!DailyManager::CheckNewDay()) return;
+    DailyManager::firstLogin.Set(false);
+    if (DailyManager::totalDayLogin() <= DailyManager::kCalendarDays) PopupManager::ShowPopup<UIDailyGift>();
 }
 
 }  // namespace
@@ -88,15 +92,15 @@ void UIWellcome::WirePopupButtons() {
         ApplicationManager::Instance->ShowFullIfDelay("setting");
     });
     achievementBtn->clicked.Add(this, [] {
-        // TODO: PopupManager::ShowPopup<UIQuest>(); once it exists
+        PopupManager::ShowPopup<UIQuest>();
         ApplicationManager::Instance->ShowFullIfDelay("achievement");
     });
     visitBtn->clicked.Add(this, [] {
         PopupManager::ShowPopup<UIExploreVillage>();
         ApplicationManager::Instance->ShowFullIfDelay("visit");
     });
-    // TODO: dailyGiftBtn->clicked.Add(this, [] { PopupManager::ShowPopup<UIDailyGift>(); });
-    // TODO: spinBtn->clicked.Add(this, [] { PopupManager::ShowPopup<UISpinPre>(); });
+    dailyGiftBtn->clicked.Add(this, [] { PopupManager::ShowPopup<UIDailyGift>(); });
+    spinBtn->clicked.Add(this, [] { PopupManager::ShowPopup<UISpinPre>(); });
     removeAdsBtn->clicked.Add(this, [] { PopupManager::ShowPopup<UIRemoveAds>(); });
     vipWeekBtn->clicked.Add(this, [] { PopupManager::ShowPopup<UIVipWeek>(); });
     firstIapBtn->clicked.Add(this, [] { PopupManager::ShowPopup<UIFistInapp>(); });

@@ -30,6 +30,10 @@ ui::Built<ui::Element> Sunburst(ui::Parent parent, float size) {
     return burst;
 }
 
+ui::Built<ui::ButtonWidget> DoubleButton(ui::Parent parent) {
+    return ui::Button(parent, "Double", {.text = "Claim x2", .icon = "ad", .look = theme::Neutral});
+}
+
 Ref<Object> ClaimedMark(ui::Parent parent) {
     auto veil = ui::Picture(parent, "Claimed", "rounded").Fill(2).Tint(Color::Hex(0xFFF6E0, 0.6f));
     ui::Icon(veil, "Tick", "check", 64).Tint(theme::Green);

@@ -6,8 +6,6 @@
 
 namespace {
 
-const ui::ButtonOptions kDoubleButton{.text = "Claim x2", .icon = "ad", .look = theme::Neutral};
-
 // No dialog: the gifts shine over the dimmed screen, and a tap anywhere closes it.
 void BuildReward(Object& root) {
     auto& popup = AddPopup<UIReward>(root, {.cache = Cache::UntilRelease});
@@ -19,10 +17,7 @@ void BuildReward(Object& root) {
     auto ribbon = ui::Picture(screen, "Ribbon", "ribbon").Pin(ui::Center, 0, 184).Size(360, 84);
     ui::Label(ribbon, "Title", theme::Title.Sized(40), "You got").Pin(ui::Center, 0, 3);
     popup.rewardList = GiftRow(screen, "Gifts", {.size = 152}, 24).Pin(ui::Center, 0, 16);
-    popup.x2Button = ui::Button(root, "Double", kDoubleButton)
-                         .Pin(ui::Center, 0, -160)
-                         .Size(264, 76)
-                         .OnClick(&popup, &UIReward::OnX2Click);
+    popup.x2Button = DoubleButton(root).Pin(ui::Center, 0, -160).Size(264, 76).OnClick(&popup, &UIReward::OnX2Click);
 
     // The popup places the text by its distance from here.
     auto origin = ui::Box(screen, "Caption").Pin(ui::Center, 0, 144).Size(0);
@@ -34,7 +29,7 @@ void BuildReceiveGift(Object& root) {
     auto dialog = PopupDialog(popup, {.title = "Reward"});
     popup.nameItem = dialog.title;
     popup.listItem = GiftRow(dialog.body, "Gifts", {.size = 128});
-    popup.x2Button = ui::Button(dialog.body, "Double", kDoubleButton).OnClick(&popup, &UIReceiveGift::OnX2Click);
+    popup.x2Button = DoubleButton(dialog.body).OnClick(&popup, &UIReceiveGift::OnX2Click);
 }
 
 void BuildFirstGift(Object& root) {
