@@ -5,6 +5,7 @@
 #include "game/creatures/actors/scene_object_manager.h"
 #include "game/creatures/city/npc_manager.h"
 #include "game/creatures/roaming/roamer_template.h"
+#include "game/creatures/streets/streets_template.h"
 
 namespace {
 
@@ -29,4 +30,5 @@ void AddCreatures(Object& world) {
     for (const Template& person : PeopleTemplates()) pool.AddItem(person.Name(), person, 0);
 
     world.AddChild("Npcs").Add<NpcManager>().allName.assign(std::begin(kNames), std::end(kNames));
+    BuildStreets(world.AddChild("Streets"), StreetPlan::Packaged());
 }

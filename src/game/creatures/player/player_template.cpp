@@ -32,9 +32,10 @@ constexpr Vec3 kBodySize{0.6f, 1.75f, 0.6f};
 
 void SetUpLayers() {
     // The feelers of creatures look for things to walk round.
-    Physics::SetLayerMeetsOnly("Checker",
-                               LayerMask::AllBut({"Checker", "Player", "BreakableObject", world_layer::kCoin}));
-    Physics::SetLayerMeetsOnly("Bullet", LayerMask::AllBut({"Bullet", "Checker", "Player", world_layer::kCoin}));
+    Physics::SetLayerMeetsOnly("Checker", LayerMask::AllBut({"Checker", "Player", "BreakableObject", "Pavement",
+                                                             "Pedestrian", world_layer::kCoin}));
+    Physics::SetLayerMeetsOnly("Bullet",
+                               LayerMask::AllBut({"Bullet", "Checker", "Player", "Pavement", world_layer::kCoin}));
 }
 
 std::optional<float> GroundBelow(Vec3 point) {

@@ -1,0 +1,15 @@
+// The life of the city's streets, laid out by three tables; docs/creatures.md explains their columns.
+#pragma once
+
+#include <string>
+
+class Object;
+
+struct StreetPlan {
+    std::string lanes, lights, waypoints;
+
+    static StreetPlan Packaged();
+};
+
+// Gives the object the traffic, its lights and the passers-by. Throws FormatError for a name that no row has.
+void BuildStreets(Object& root, const StreetPlan& plan);
