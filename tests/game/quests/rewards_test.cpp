@@ -18,11 +18,14 @@ namespace {
 
 TEST_F(QuestsTest, EveryPackagedAnimalAndEggHasAPicture) {
     OpenMenu();
-    const auto hasPicture = [](const std::string& name) { return !!UIExtensions::ImageAtlas::Items()->GetSprite(name); };
+    const auto hasPicture = [](const std::string& name) {
+        return !!UIExtensions::ImageAtlas::Items()->GetSprite(name);
+    };
     for (const char* table : {"chain", "daily", "weekly", "achievements", "gifts"}) {
         for (const TableRow& row : QuestTable(table)) {
             for (const ItemInfo& reward : ParseRewards(row.Text("rewards"))) {
-                EXPECT_TRUE(reward.itemName.empty() || hasPicture(Split(reward.itemName, '-').at(1))) << reward.itemName;
+                EXPECT_TRUE(reward.itemName.empty() || hasPicture(Split(reward.itemName, '-').at(1)))
+                    << reward.itemName;
             }
         }
     }
@@ -54,7 +57,8 @@ TEST_F(QuestsTest, AnAdDoublesEachRewardOnce) {
 
     auto& receipt = PopupManager::ShowPopup<UIReceiveGift>();
     receipt.Initialized(true, {{RES_type::GOLD, 35}});
-    Run("tap @UIReceiveGift/Double\nexpect text \"70\"\nexpect no object UIReceiveGift/Double\nexpect balance gold 4000");
+    Run("tap @UIReceiveGift/Double\nexpect text \"70\"\nexpect no object UIReceiveGift/Double\nexpect balance gold "
+        "4000");
 }
 
 TEST_F(QuestsTest, AGiftStaysOnOfferWhenItsAdDoesNotPlay) {
