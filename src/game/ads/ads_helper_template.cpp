@@ -7,6 +7,9 @@
 #include "game/ads/config/ad_ids_config.h"
 #include "game/ads/game_ads_helper_bridge.h"
 #include "game/ads/manager/step_codes.h"
+#include "game/ads_admob/ads_admob_my.h"
+#include "game/ads_admob/ads_admob_my_low.h"
+#include "game/ads_admob/bridge/ads_admob_my_bridge.h"
 #include "game/ads_networks/ads_max.h"
 #include "game/startup/pages/canvas_order.h"
 #include "game/startup/session/sdk_manager_template.h"
@@ -26,9 +29,17 @@ Adapter& AddAdapter(AdsHelper& ads, std::string name, ad_network::Id network, st
     return adapter;
 }
 
+// Each names its own object.
+template <class... Bridges>
+void AddBridges(Object& parent) {
+    (parent.AddChild("Bridge").Add<Bridges>(), ...);
+}
+
 void AddAdapters(AdsHelper& ads) {
     using namespace ad_network;
     ads.adsAdmob = AddAdapter<AdsAdmob>(ads, "AdsAdmob", kAdmob, "admob");
+    ads.adsAdmobMy = AddAdapter<AdsAdmobMy>(ads, "AdsAdmobMy", kAdmob, "admob");
+    ads.adsAdmobMyLower = AddAdapter<AdsAdmobMyLow>(ads, "AdsAdmobMyLow", kAdmobLow, "admobLow");
     ads.adsApplovinMax = AddAdapter<AdsMax>(ads, "AdsMax", kMax);
     ads.adsToponMe = AddAdapter<AdsToponMe>(ads, "AdsToponMe", kTopOn);
 }
@@ -51,6 +62,7 @@ Object& AddAdsHelper(Object& parent) {
     ads.OpenAdIdAndroid = DefaultOpenAdId();
     ads.isFullLoadStart = ads.isGiftLoadStart = true;
     ads.isFullLoadWhenClose = ads.isGiftLoadWhenClose = true;
+    AddBridges<AdsAdmobMyBridge, AdsAdmobMyLowBridge>(ads.object);
     AddAdapters(ads);
     AddOverlays(ads);
     ads.object.AddChild(std::string(platform::kAdMessageReceiver)).Add<GameAdsHelperBridge>();

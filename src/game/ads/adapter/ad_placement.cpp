@@ -13,6 +13,20 @@ constexpr size_t kShortestIdField = 6;
 
 int64_t maxid = 0;
 
+// One item of a placement string. A malformed one has no names.
+struct PlacementItem {
+    std::vector<std::string> names;
+    std::string highIndex, ids;
+};
+
+PlacementItem ParseItem(std::string_view text) {
+    const std::vector<std::string> fields = Split(text, ',');
+    if (fields.size() != 3 || fields[2].size() < kShortestIdField) return {};
+    PlacementItem item{Split(fields[0], ';'), fields[1], fields[2]};
+    std::erase_if(item.names, [](const std::string& name) { return name.size() < kShortestName; });
+    return item;
+}
+
 }  // namespace
 
 void AdECPMItem::coppyFrom(const AdECPMItem& other) {
@@ -33,6 +47,11 @@ void AdECPMs::ReplaceIds(std::string_view ids) {
     std::vector<AdECPMItem> former = std::exchange(list, {});
     idxCurrEcpm = 0;
     listFromDstring(ids);
+    Inherit(std::move(former));
+}
+
+int AdECPMs::Inherit(std::vector<AdECPMItem> former) {
+    const size_t ownIds = list.size();
     for (AdECPMItem& item : former) {
         const auto kept = std::ranges::find(list, item.adsId, &AdECPMItem::adsId);
         if (kept == list.end()) {
@@ -41,6 +60,12 @@ void AdECPMs::ReplaceIds(std::string_view ids) {
             kept->coppyFrom(item);
         }
     }
+    return static_cast<int>(list.size() - ownIds);
+}
+
+AdECPMItem* AdECPMs::Current() {
+    if (idxCurrEcpm >= std::ssize(list)) idxCurrEcpm = 0;
+    return list.empty() ? nullptr : &list[idxCurrEcpm];
 }
 
 bool AdECPMs::isContain(std::string_view id) const { return std::ranges::count(list, id, &AdECPMItem::adsId) > 0; }
@@ -93,18 +118,16 @@ bool AdPlacementFull::getShowing() {
 
 template <class Placement>
 void addAdPlacement(AdPlacements<Placement>& dic, std::string_view data, bool isReplaceIds) {
-    const std::vector<std::string> fields = Split(data, ',');
-    if (fields.size() != 3 || fields[2].size() < kShortestIdField) return;
-    for (const std::string& name : SplitNonEmpty(fields[0], ';')) {
-        if (name.size() < kShortestName) continue;
+    const PlacementItem item = ParseItem(data);
+    for (const std::string& name : item.names) {
         std::shared_ptr<Placement>& record = dic[name];
         if (!record) record = std::make_shared<Placement>();
         record->placement = name;
-        record->adECPM.idxHighPriority = ParseInt(fields[1]);
+        record->adECPM.idxHighPriority = ParseInt(item.highIndex);
         if (isReplaceIds) {
-            record->adECPM.ReplaceIds(fields[2]);
+            record->adECPM.ReplaceIds(item.ids);
         } else {
-            record->adECPM.listFromDstring(fields[2]);
+            record->adECPM.listFromDstring(item.ids);
         }
     }
 }
@@ -114,9 +137,25 @@ void addAdPlacements(AdPlacements<Placement>& dic, std::string_view items, bool 
     for (const std::string& item : Split(items, '#')) addAdPlacement(dic, item, isReplaceIds);
 }
 
+template <class Placement>
+bool namesAnythingNew(const AdPlacements<Placement>& dic, std::string_view items) {
+    for (const std::string& text : Split(items, '#')) {
+        const PlacementItem item = ParseItem(text);
+        for (const std::string& name : item.names) {
+            const std::shared_ptr<Placement> record = ValueOr(dic, name);
+            const auto isKnown = [&](const std::string& id) { return record->containAdsId(id); };
+            if (!record || !std::ranges::all_of(Split(item.ids, ';'), isKnown)) return true;
+        }
+    }
+    return false;
+}
+
 template void addAdPlacement(AdPlacements<AdPlacementBanner>&, std::string_view, bool);
 template void addAdPlacement(AdPlacements<AdPlacementNative>&, std::string_view, bool);
 template void addAdPlacement(AdPlacements<AdPlacementFull>&, std::string_view, bool);
 template void addAdPlacements(AdPlacements<AdPlacementBanner>&, std::string_view, bool);
 template void addAdPlacements(AdPlacements<AdPlacementNative>&, std::string_view, bool);
 template void addAdPlacements(AdPlacements<AdPlacementFull>&, std::string_view, bool);
+template bool namesAnythingNew(const AdPlacements<AdPlacementBanner>&, std::string_view);
+template bool namesAnythingNew(const AdPlacements<AdPlacementNative>&, std::string_view);
+template bool namesAnythingNew(const AdPlacements<AdPlacementFull>&, std::string_view);

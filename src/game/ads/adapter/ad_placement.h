@@ -39,6 +39,11 @@ struct AdECPMs {
     void listFromDstring(std::string_view ids);
     // Puts these ids first. Known ids keep their state, and the others stay behind them.
     void ReplaceIds(std::string_view ids);
+    // Takes over the state of a former list, and appends the ids that only it has. Returns their number.
+    int Inherit(std::vector<AdECPMItem> former);
+    // The id at the cursor, which returns to the start when it is past the end. Null when there are no ids.
+    AdECPMItem* Current();
+    bool IsAtHighPriority() const { return idxCurrEcpm <= idxHighPriority; }
     bool isContain(std::string_view id) const;
     // The same ids, without their state.
     void coppyIdSFrom(const AdECPMs& other);
@@ -64,17 +69,19 @@ struct AdPlacementBase {
     bool containAdsId(std::string_view id) const { return adECPM.isContain(id); }
 };
 
-struct AdPlacementBanner : AdPlacementBase {
-    bool isShow = false;
+// A placement whose ad shares the screen with the game.
+struct AdPlacementInView : AdPlacementBase {
+    bool isShow = false;  // it is wanted
     bool isRealShow = false;
     AD_BANNER_POS posBanner = AD_BANNER_POS::TOP;
+};
+
+struct AdPlacementBanner : AdPlacementInView {
     std::shared_ptr<void> banner;
 };
 
-struct AdPlacementNative : AdPlacementBase {
-    bool isShow = false;
+struct AdPlacementNative : AdPlacementInView {
     bool hasLoaded = false;
-    AD_BANNER_POS posBanner = AD_BANNER_POS::TOP;
     bool flagCountShow = true;  // its next display is still to be counted
 
     void coppyFrom(const AdPlacementNative& other);
@@ -84,6 +91,7 @@ class AdPlacementFull : public AdPlacementBase {
 public:
     AdCallBack cbShow;
     bool isAddCondition = false;  // the all-in-one flag of a multi-native load
+    int loadsBegun = 0;           // tells a retry whether its load is still the latest
 
     void coppyFrom(const AdPlacementFull& other);
 
@@ -108,3 +116,7 @@ void addAdPlacement(AdPlacements<Placement>& dic, std::string_view data, bool is
 // The same for each item of a "#"-separated list.
 template <class Placement>
 void addAdPlacements(AdPlacements<Placement>& dic, std::string_view items, bool isReplaceIds);
+
+// Whether such a list names a placement, or an id of a placement, that the dictionary lacks.
+template <class Placement>
+bool namesAnythingNew(const AdPlacements<Placement>& dic, std::string_view items);

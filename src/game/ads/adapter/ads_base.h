@@ -91,8 +91,11 @@ public:
     virtual std::string getname() = 0;
     // Starts the network and registers the placements.
     virtual void InitAds() = 0;
-    // Remote values that only some networks use: the click rules of full-screen native ads, and the low-floor ids.
+    // Remote values that only some networks use: how their native ads look and take clicks, and the low-floor ids.
     virtual void setCfNtFull(const std::string& /*rules*/) {}
+    virtual void setCfNtFullFbExcluse(const std::string& /*grid*/) {}
+    virtual void setCfNtClFbExcluse(const std::string& /*grid*/) {}
+    virtual void setTypeBnnt(int /*flagShowBnntMedia*/) {}
     virtual void initIdLow(const std::string& /*placementIds*/) {}
 
     // After remote configuration: AdMob looks for new ids, and the networks with one placement a format rebuild them.

@@ -28,16 +28,22 @@ void SetSplashSeconds(int seconds) {
     if (SDKManager::Instance) SDKManager::Instance->updateTimeSplash(seconds);
 }
 
-void SetNativeFullExclusions(const std::string& /*text*/) {
-    // TODO: setCfNtFullFbExcluse(text) on the ad manager's adsAdmobMy and adsFb, each when it is held
+Ref<AdsBase> Adapter(Ref<AdsBase> AdsHelper::*slot) {
+    return AdsHelper::Instance ? (*AdsHelper::Instance).*slot : Ref<AdsBase>();
 }
 
-void SetNativeCollapsibleExclusions(const std::string& /*text*/) {
-    // TODO: setCfNtClFbExcluse(text) on the ad manager's adsAdmobMy, when it is held
+void SetNativeFullExclusions(const std::string& text) {
+    for (const auto slot : {&AdsHelper::adsAdmobMy, &AdsHelper::adsFb}) {
+        if (const Ref<AdsBase> adapter = Adapter(slot)) adapter->setCfNtFullFbExcluse(text);
+    }
 }
 
-void SetBannerNativeType(int /*type*/) {
-    // TODO: setTypeBnnt(type) on the ad manager's adsAdmobMy, when it is held
+void SetNativeCollapsibleExclusions(const std::string& text) {
+    if (const Ref<AdsBase> admob = Adapter(&AdsHelper::adsAdmobMy)) admob->setCfNtClFbExcluse(text);
+}
+
+void SetBannerNativeType(int type) {
+    if (const Ref<AdsBase> admob = Adapter(&AdsHelper::adsAdmobMy)) admob->setTypeBnnt(type);
 }
 
 void SetAudioAdCount(int /*count*/) {
