@@ -85,13 +85,12 @@ const FullScreenKind kKinds[] = {
         .show = [](auto& key, auto& how) { return Bridge().showNativeIcFull(key, how); },
         .delay = Delay::Never,
     }),
-    Native(
-        {
-            .format = PluginFormat::MultiNativeFull,
-            .load = [](auto& adpl, auto& id) { Bridge().loadMultiNtFull(adpl.placement, id, adpl.isAddCondition); },
-            .show = [](auto& key, auto& how) { return Bridge().showMultiNtFull(key, how.allIn1, how.timeClose); },
-        },
-        "show_ads_full_nt_click"),
+    Native({
+               .format = PluginFormat::MultiNativeFull,
+               .load = [](auto& adpl, auto& id) { Bridge().loadMultiNtFull(adpl.placement, id, adpl.isAddCondition); },
+               .show = [](auto& key, auto& how) { return Bridge().showMultiNtFull(key, how.allIn1, how.timeClose); },
+           },
+           "show_ads_full_nt_click"),
 };
 
 }  // namespace

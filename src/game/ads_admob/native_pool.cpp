@@ -24,7 +24,8 @@ constexpr int64_t kPluginUnitsPerMicro = 1000;
 
 // A view wraps its ad in a record of its own, so records are compared by their ads.
 auto SameAdAs(const AdsNativeAdmob& record) {
-    return [ad = record.nativeAd.get()](const NativePool::Record& other) { return other && other->nativeAd.get() == ad; };
+    return
+        [ad = record.nativeAd.get()](const NativePool::Record& other) { return other && other->nativeAd.get() == ad; };
 }
 
 NativePool::Record TakeOldest(std::deque<NativePool::Record>& records) {
@@ -70,8 +71,8 @@ AdsBase::NativePlacement NativePool::EndAttempt(const Attempt& attempt, bool fil
 void NativePool::HandleNativeAdLoaded(const Attempt& attempt, std::shared_ptr<platform::NativeAd> ad) {
     EndAttempt(attempt, true);
     ad->paid.Add(&adapter_, [this, adsId = attempt.adsId](const auto& paid) { HandleNativeAdPaidEvent(adsId, paid); });
-    const auto record = std::make_shared<AdsNativeAdmob>(
-        AdsNativeAdmob{.nativeAd = ad, .adUnitId = attempt.adsId, .isLoaded = true, .tLoaded = Clock::UnixMilliseconds()});
+    const auto record = std::make_shared<AdsNativeAdmob>(AdsNativeAdmob{
+        .nativeAd = ad, .adUnitId = attempt.adsId, .isLoaded = true, .tLoaded = Clock::UnixMilliseconds()});
 
     const auto load = dicAdsNative.extract(attempt.loader);
     if (!load || !load.mapped().adNative) return dicMemNew[attempt.placement].push_back(record);

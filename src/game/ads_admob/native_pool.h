@@ -62,7 +62,7 @@ private:
 
     AdsBase& adapter_;
     std::map<const platform::NativeAdLoader*, Object4LoadNative> dicAdsNative;
-    std::map<std::string, std::deque<Record>> dicMemNew;  // by placement
+    std::map<std::string, std::deque<Record>> dicMemNew;   // by placement
     std::deque<Record> listAdNativeUse, listAdNativeFree;  // oldest first
     std::vector<View> views_;                              // all that may hold one of these ads
 };

@@ -33,7 +33,8 @@ bool NativeCollapse::Open(Name placement, const BannerLayout& layout, bool isHid
     }
     adpl->isShow = true;
     const bool closesOnClick = Ads().isNtclCloseWhenClick > 0;
-    const bool accepted = AdsAdmobMyBridge::Instance->showNativeCl(adpl->placement, layout, isHideBtClose, closesOnClick);
+    const bool accepted =
+        AdsAdmobMyBridge::Instance->showNativeCl(adpl->placement, layout, isHideBtClose, closesOnClick);
     if (!adpl->isloaded) Preload(adpl->placement);
     return accepted;
 }

@@ -18,7 +18,9 @@ public:
     // ---- Banners
 
     void loadBanner(Name placement, Name adsId) { Send("loadBanner", placement, adsId, kIPad); }
-    bool showBanner(Name placement, Layout at, Orientation orien) { return ShowStrip("showBanner", placement, at, orien); }
+    bool showBanner(Name placement, Layout at, Orientation orien) {
+        return ShowStrip("showBanner", placement, at, orien);
+    }
     void hideBanner() { Send("hideBanner"); }
     void destroyBanner() { Send("destroyBanner"); }
 

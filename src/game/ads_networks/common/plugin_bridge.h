@@ -62,10 +62,11 @@ public:
     }
 
     void loadNativeFull(Name placement, Name adsId) { Send("loadNativeFull", placement, adsId); }
-    bool showNativeFull(Name placement, const FullShow& how) { return ShowNative("showNativeFull", placement, how);
-    }
+    bool showNativeFull(Name placement, const FullShow& how) { return ShowNative("showNativeFull", placement, how); }
     void loadNativeIcFull(Name placement, Name adsId) { Send("loadNativeIcFull", placement, adsId); }
-    bool showNativeIcFull(Name placement, const FullShow& how) { return ShowNative("showNativeIcFull", placement, how); }
+    bool showNativeIcFull(Name placement, const FullShow& how) {
+        return ShowNative("showNativeIcFull", placement, how);
+    }
 
 private:
     bool ShowNative(std::string_view method, Name placement, const FullShow& how) {

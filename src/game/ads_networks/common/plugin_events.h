@@ -49,8 +49,8 @@ struct AdNotice {
 
     int precisionType = 0;
     std::string currencyCode;
-    int64_t valueMicros = 0;  // billionths, despite the name
-    double value = 0;         // in whole units of the currency
+    int64_t valueMicros = 0;                        // billionths, despite the name
+    double value = 0;                               // in whole units of the currency
     std::string format, adPlacement, netPlacement;  // MAX's words
 };
 

@@ -108,7 +108,8 @@ void PluginProxy::ListenPerFormat() {
     };
     for (const Callback& callback : kCallbacks) {
         listen("onBanner", callback.ofBanner, PluginFormat::Banner, callback.event);
-        if (callback.event != Reward) listen("onFull", callback.ofFullScreen, PluginFormat::Interstitial, callback.event);
+        if (callback.event != Reward)
+            listen("onFull", callback.ofFullScreen, PluginFormat::Interstitial, callback.event);
         listen("onGift", callback.ofFullScreen, PluginFormat::Rewarded, callback.event);
     }
 }
