@@ -11,6 +11,10 @@
 #include "engine/kits/template_pool.h"
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
+#include "engine/physics/collider.h"
+#include "engine/ui/text/world_text.h"
+#include "game/creatures/actors/actor_manager.h"
+#include "game/creatures/actors/scene_object_manager.h"
 #include "game/creatures/camera/person_camera.h"
 #include "game/creatures/player/player.h"
 #include "game/village/stock/equip.h"
@@ -111,9 +115,19 @@ void Spawn(Session&, Words& words) {
     TemplatePool::Get(PoolId::Item).Spawn(name, {.position = ReadPoint(words)});
 }
 
+// It faces -z, and its middle is marked, since its own object lies at its feet.
+void Summon(Session&, Words& words) {
+    World();
+    Object& creature = *SceneObjectManager::Instance()->Obtain(words.Word());
+    creature.SetParent(ActorManager::Instance->object);
+    creature.SetPosition(ReadCell(words).Center() - kUp * 0.5f);
+    creature.SetEuler({0, 180, 0});
+    creature.AddChild("Summoned", creature.Get<BoxCollider>()->Center());
+}
+
 const Vocabulary<Command> kCommands = {
     {"fill X,Y,Z X,Y,Z ID", Fill}, {"stand X,Y,Z", Stand},      {"look X,Y,Z", Look},
-    {"carry ITEM", Carry},         {"spawn NAME X,Y,Z", Spawn},
+    {"carry ITEM", Carry},         {"spawn NAME X,Y,Z", Spawn}, {"summon NAME X,Y,Z", Summon},
 };
 
 // ---- Conditions
@@ -138,6 +152,18 @@ Check StockIs(Session&, Words& words) {
 }
 
 Check ExperienceIs(Session&, Words& words) { return Equals(words.Integer(), Player::Exp); }
+
+Check PetsAre(Session&, Words& words) {
+    return Equals(words.Integer(), [] { return static_cast<int>(ActorManager::Instance->Infos.size()); });
+}
+
+Check SignSays(Session&, Words& words) {
+    return [wanted = words.Text()] {
+        std::vector<std::string> signs;
+        for (const auto& sign : World().object.Root().GetAllInChildren<ui::WorldText>()) signs.push_back(sign->GetText());
+        return Finding{std::ranges::count(signs, wanted) > 0, "the signs say: " + Join(signs, ", ")};
+    };
+}
 
 Check WorldIsReady(Session&, Words&) {
     return [] { return Finding{VantrelEnvironment::instance && BlockWorld::initialized, "it has not loaded"}; };
@@ -172,6 +198,8 @@ const Vocabulary<Condition> kConditions = {
     {"flags X,Y,Z N", VoxelHas<FlagsOf>},
     {"glow X,Y,Z N", VoxelHas<GlowOf>},
     {"stock ITEM N", StockIs},
+    {"pets N", PetsAre},
+    {"sign \"text\"", SignSays},
     {"experience N", ExperienceIs},
     {"standing X,Y,Z", PlayerStandsOn},
     {"heard \"clip\"", WasHeard},

@@ -1,0 +1,67 @@
+#include "creature_test.h"
+#include "engine/kits/traffic/traffic.h"
+#include "game/creatures/cars/vehicle_component.h"
+#include "game/creatures/streets/pedestrians.h"
+#include "game/creatures/streets/streets_template.h"
+
+namespace {
+
+Object& LayStreets(const StreetPlan& plan) {
+    return Template("Streets", [=](Object& root) { BuildStreets(root, plan); }).Instantiate();
+}
+
+using Walkers = GameTest;
+
+TEST_F(Walkers, TurnRoundAtBothEndsOfALineWithoutGroundAndGoWithTheStreets) {
+    Object& streets = LayStreets({.waypoints = "name,x,y,z,width,next,branches\n"
+                                               "a,0,28,0,1,b,\nb,0,28,4,1,c,\nc,0,28,8,1,,\n"});
+    Step(2);
+    const Ref<Object> walker = streets.GetInChildren<pedrano::WaypointNavigator>()->object;
+    for (float z : {8, 0, 8}) {
+        EXPECT_TRUE(PlayUntil([&] { return Distance(walker->Position(), Vec3(0, 28, z)) < 0.8f; }, 20)) << z;
+    }
+    streets.DestroyNow();
+    EXPECT_FALSE(walker);
+}
+
+struct Cars : CreatureTest {
+    // One lane along the floor, which ends at a light beside the player.
+    VehicleComponent& AwaitCar() {
+        Fill({-6, -1, -12}, {6, -1, 70}, 1);
+        World().object.Root().FindChild("Streets")->DestroyNow();
+        LayStreets({.lanes = "name,next,phase,offset,points\nmain,,0,0,445 90 670|445 90 604.5\n"})
+            .GetInChildren<Traffic>()
+            ->carCount = 1;
+        Traffic::Initialize(Me().object);
+        EXPECT_TRUE(PlayUntil([] { return !Traffic::Cars().empty(); }));
+        return *Traffic::Cars().at(0)->object.Get<VehicleComponent>();
+    }
+};
+
+TEST_F(Cars, FiveHitsBlowOneUpAndItComesBackWhole) {
+    VehicleComponent& car = AwaitCar();
+    for (int hit = 0; hit < 5; ++hit) car.OnTakeDame();
+    EXPECT_TRUE(Traffic::Cars().empty());
+    Run("expect object ClusterExplosionRed\nuntil no object ClusterExplosionRed within 2");
+    EXPECT_TRUE(car.IsRunning());
+    EXPECT_EQ(car.health, 5);
+}
+
+TEST_F(Cars, OneWaitsForThePlayerWhoTakesItAndDrivesOff) {
+    StandAt({2, 0, 10});
+    VehicleComponent& car = AwaitCar();
+    ASSERT_TRUE(PlayUntil([&] { return car.object.Position().z < kHome.z + 20 && car.Speed() == 0; }, 20));
+    EXPECT_GT(car.object.Position().z, Me().object.Position().z + 2);
+
+    Me().object.SetPosition(car.object.Position() + Vec3(-2, 1, 0));
+    Play(0.3);
+    Controller().CarRobbery();
+    Run("until event player_join_car within 3");
+    const Vec3 start = car.object.Position();
+    Run("key W 2");
+    EXPECT_LT(car.object.Position().z, start.z - 6);
+    EXPECT_NEAR(car.object.Position().y, kHome.y, 0.15f);
+    EXPECT_LT(Angle(car.object.Up(), kUp), 5);
+}
+
+}  // namespace
