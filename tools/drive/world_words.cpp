@@ -9,9 +9,9 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/kits/template_pool.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
-#include "engine/physics/collider.h"
 #include "engine/ui/text/world_text.h"
 #include "game/creatures/actors/actor_manager.h"
 #include "game/creatures/actors/scene_object_manager.h"
@@ -160,7 +160,8 @@ Check PetsAre(Session&, Words& words) {
 Check SignSays(Session&, Words& words) {
     return [wanted = words.Text()] {
         std::vector<std::string> signs;
-        for (const auto& sign : World().object.Root().GetAllInChildren<ui::WorldText>()) signs.push_back(sign->GetText());
+        for (const auto& sign : World().object.Root().GetAllInChildren<ui::WorldText>())
+            signs.push_back(sign->GetText());
         return Finding{std::ranges::count(signs, wanted) > 0, "the signs say: " + Join(signs, ", ")};
     };
 }

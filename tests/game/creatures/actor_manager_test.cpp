@@ -39,7 +39,9 @@ TEST_F(Pets, ADamagedFileIsSetAsideAndAnUnknownSpeciesIsSkipped) {
     EXPECT_TRUE(FileExists(File() + ".damaged"));
 
     const Vec3 here = At({0, 0, 8});
-    ReplaceFile(File(), ToJson(Records{{.Type = -1, .Position = here}, {.Type = 22, .Position = here}, {.Type = 1, .Position = here}}));
+    ReplaceFile(
+        File(),
+        ToJson(Records{{.Type = -1, .Position = here}, {.Type = 22, .Position = here}, {.Type = 1, .Position = here}}));
     Actors().Load();
     EXPECT_TRUE(BringIn());
     EXPECT_FALSE(Actors().Actors[0] || Actors().Actors[1]);
@@ -77,7 +79,8 @@ TEST_F(Spawning, ACulledCityPersonIsNeverInTwoPlaces) {
     // Culled again, and taken by the village.
     Pool().Release(person);
     person.SetParent(Actors().object);
-    do city.CreateNpc(spot, 0); while (!city.npcs[0]);
+    do city.CreateNpc(spot, 0);
+    while (!city.npcs[0]);
     EXPECT_NE(city.npcs[0], &person);
     EXPECT_TRUE(person.IsWithin(Actors().object));
 }

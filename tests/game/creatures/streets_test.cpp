@@ -1,5 +1,6 @@
 #include "creature_test.h"
 #include "engine/kits/traffic/traffic.h"
+#include "engine/scene/time.h"
 #include "game/creatures/cars/vehicle_component.h"
 #include "game/creatures/streets/pedestrians.h"
 #include "game/creatures/streets/streets_template.h"
@@ -62,6 +63,26 @@ TEST_F(Cars, OneWaitsForThePlayerWhoTakesItAndDrivesOff) {
     EXPECT_LT(car.object.Position().z, start.z - 6);
     EXPECT_NEAR(car.object.Position().y, kHome.y, 0.15f);
     EXPECT_LT(Angle(car.object.Up(), kUp), 5);
+}
+
+TEST_F(Cars, InTheRealCityTheyWaitAtRedAndDriveOnAtGreen) {
+    Run("stand 544,28,601");
+    const Traffic& traffic = *Scene::FindComponent<Traffic>();
+    Ref<TrafficCar> waiting;
+    ASSERT_TRUE(PlayUntil(
+        [&] {
+            for (const Ref<TrafficCar>& car : Traffic::Cars()) {
+                for (const TrafficLane& lane : traffic.lanes) {
+                    const bool isRed = lane.light && lane.light->ColorAt(Time::Now()) == LightColor::Red;
+                    if (isRed && car->Speed() == 0 && Distance(car->object.Position(), lane.points.back()) < 2.7f)
+                        waiting = car;
+                }
+            }
+            return static_cast<bool>(waiting);
+        },
+        30));
+    const Vec3 line = waiting->object.Position();
+    EXPECT_TRUE(PlayUntil([&] { return Distance(waiting->object.Position(), line) > 10; }, 30));
 }
 
 }  // namespace

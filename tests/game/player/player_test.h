@@ -18,7 +18,7 @@ protected:
     static constexpr Vector3i kHome{442, 90, 606};
 
     void SetUp() override {
-        Run("standin consent accept\nset FirstEnter 2\nset FirstGift 0\nlaunch");
+        Run("standin consent accept\nset FirstEnter 2\nset FirstGift 0\ninclude screens/no_calendar.steps\nlaunch");
         Run("until tappable @UIWellcome/Mortarvale\ntap @UIWellcome/Mortarvale");
         AwaitWorld();
         World().BuildAround(kHome, 2);
