@@ -1,0 +1,170 @@
+// One run after another down the zig-zag track: lays the track, takes the player's taps, moves the hero, and decides
+// when he dies and what follows. The screens start, pause and continue it; it answers through its RunHost.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "engine/tween/tween.h"
+#include "game/runner/hero/hero_motion.h"
+
+class Animator;
+class HighPassFilter;
+
+namespace runner {
+
+class Backgrounds;
+class BoulderChase;
+class FireBall;
+class FollowCamera;
+class RunHost;
+class TimeWarpScript;
+class Track;
+
+class GamePlayScript : public Component {
+public:
+    // Set by the template.
+    std::shared_ptr<RunHost> host;
+    HeroTuning tuning;
+    Ref<Track> track;
+    Ref<Backgrounds> backgrounds;
+    Ref<FollowCamera> camera;
+    Ref<BoulderChase> boulder;
+    Ref<FireBall> fireBall;
+    Ref<Object> MainCharacter;  // a placeholder that gives the start pose, until a character is loaded
+    Ref<Object> SoundsRoot;
+    std::vector<Ref<TimeWarpScript>> TimeWarps;
+    Ref<HighPassFilter> MusicHighPass;  // optional
+
+    bool ForceRebuild = false;
+
+    // Lays a fresh track, unless the one that is there is still unused and ForceRebuild is off.
+    void BuildLevel(bool tutorialMode);
+    void StartPlay();
+
+    // These do nothing in the tutorial.
+    void PauseGameplay();
+    void ResumeGameplay();
+    bool CanAutoPauseGame() const;
+
+    // A continue: puts the hero on the segment of this number, or with -1 on the last one he walked. He waits there
+    // until Resume.
+    void RestorePlayerOnTrack(int restoreSegment = -1);
+    void Resume();
+
+    void ResetCharacterAnimation();
+    void RefreeshBGLight();
+    void FadeMusicFrequency(bool inGame, float duration);
+
+    const HeroMotion& Hero() const { return hero_; }
+    bool IsHeroDead() const { return isDead_; }
+    bool IsOver() const { return gameOver_; }
+    bool IsWaitingForTap() const { return isTutorialPaused_; }
+    // Segments are numbered from the start of the track.
+    int CurrentSegment() const { return currentSegment_; }
+
+private:
+    enum class TutorialStep {
+        Start,
+        TapToTurn,
+        AfterTurn,
+        TapToJump,
+        AfterJump,
+        TapToDblJump_1,
+        AfterDblJump_1,
+        TapToDblJump_2,
+        AfterDblJump_2,
+        FinalPart,
+        TutorialComplete,
+    };
+
+    void AtCreation() override;
+    void AtEnable() override;
+    void AtStart() override;
+    void EachFrame() override;
+    void AtDestruction() override;
+
+    // game_play_script.cpp
+    void ResetRunState();
+    void SwapCharacter(bool refresh);
+    void GameIsOver();
+    void calculaterSpeed();
+    void TrainSpeed();
+    void ApplySpeed();
+    void Freeze();
+    void Unfreeze();
+    void PlaySound(std::string_view soundName, float volume = 1, float pitch = 1);
+
+    // game_play_script_hero.cpp
+    bool WasTapped() const;
+    void HandleTap();
+    void Turn();
+    void Jump();
+    void FollowGround();
+    void Land(const LevelBlock& block);
+    void WadeInto(const LevelBlock& block);
+    void EnterSegment(const LevelSegment& segment);
+    void CollideAndCollect();
+    void FaceHeading(float seconds);
+    void Squash(float xScale, float yScale, float squashDuration);
+    void UpdateAnimator();
+
+    // game_play_script_hazards.cpp
+    void CheckHazards(const BlockHandle& block);
+    void KillPlayer(bool squash);
+    void CatchFire();
+    void TriggerFallingBlocks(Vec3 localPosition);
+    void CollectCoins(LevelSegment& segment);
+    void CountPasses(const LevelSegment& segment);
+    void UnlockBackground(int background);
+
+    // game_play_script_tutorial.cpp
+    void SetTutorialStep(TutorialStep step);
+    void ComputeTutorialSlowDown();
+    void CheckTutorialPrompts();
+    bool TutorialAllowsTurn() const;
+    bool TutorialAllowsJump() const;
+    void NoteTutorialTurn();
+    void NoteTutorialJump();
+    void TutorialPause();
+    void TutorialResume();
+    void RetryTutorial();
+    void RevivePlayerTuto(int restoreSegment, TutorialStep tutoStep, float resumeDelay);
+
+    HeroMotion hero_;
+    BlockHandle lastBlock_;  // unlike the hero's own, it is remembered across a gap
+    Vec3 jumpStartPos_;
+    int currentSegment_ = 0;
+    int lastWalkedSegment_ = 0;
+
+    std::string instanciatedCharacter_;
+    Ref<Animator> characterAnimator_;
+    Ref<Object> bodyFire_;
+    Vec3 playerStartPos_;
+    Vec3 characterOriginalScale_{1};
+
+    bool gameStarted_ = true;
+    bool gameOver_ = true;
+    bool isPaused_ = false;
+    bool isDead_ = false;
+    bool isSquashed_ = false;
+    bool hasContinued_ = false;
+
+    bool tutorialMode_ = false;
+    bool isTutorialPaused_ = false;
+    TutorialStep tutorialStep_ = TutorialStep::Start;
+
+    // A beginner's runs start slowed down.
+    float speed_ = 1;
+    float beginSpeed_ = 1;
+    float countTimePlay_ = 0;
+    float preCountTimePlay_ = 0;
+
+    Tween turnTween_, squashSeq_, musicFilterTween_;
+    Tween pendingStep_;  // the end after a squash, or the tutorial's retry
+};
+
+}  // namespace runner
