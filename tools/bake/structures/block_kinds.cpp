@@ -17,6 +17,9 @@ BlockKinds::BlockKinds(Job& job) {
     ReadCubes(job);
     ReadPlants(job, "blocks/special_");
     ReadPlants(job, "blocks/");
+    for (auto& [name, kind] : byName_) {
+        if (const auto stairs = byName_.find(name + "Stairs"); stairs != byName_.end()) kind.stairs = &stairs->second;
+    }
 }
 
 void BlockKinds::ReadCubes(Job& job) {

@@ -11,9 +11,10 @@ namespace bake {
 struct BlockKind {
     std::string name;
     int id = 0;
-    bool turns = false;               // it has a front, and an id for each of its four turns
-    bool isObject = false;            // a scene object stands in its cell
-    const BlockKind* slab = nullptr;  // its half-height form
+    bool turns = false;                 // it has a front, and an id for each of its four turns
+    bool isObject = false;              // a scene object stands in its cell
+    const BlockKind* slab = nullptr;    // its half-height form
+    const BlockKind* stairs = nullptr;  // before they are turned, they rise to -z
 };
 
 struct Block {

@@ -149,16 +149,32 @@ private:
     };
     static constexpr Ridge kRidges[] = {{"x", false, true}, {"z", true, false}, {"none", true, true}};
 
+    // In cells from the nearest eave.
+    int RiseAt(Int3 foot) const {
+        const Int3 inset = glm::min(foot - low_, high_ - foot);
+        return std::min(ridge_.slopesInX ? inset.x : INT_MAX, ridge_.slopesInZ ? inset.z : INT_MAX);
+    }
+
+    // Stairs that climb with the roof. The ridge and the hips stay as they are.
+    Block Smoothed(Block block, Int3 foot) const {
+        constexpr Int3 kUphill[] = {{0, 0, -1}, {-1, 0, 0}, {0, 0, 1}, {1, 0, 0}};  // by the stairs' turns
+        for (int turns = 0; block.kind->stairs && turns < std::ssize(kUphill); ++turns) {
+            if (RiseAt(foot + kUphill[turns]) > RiseAt(foot)) return {block.kind->stairs, turns};
+        }
+        return block;
+    }
+
     void DrawOver(Int3 foot) {
         const Int3 inset = glm::min(foot - low_, high_ - foot);
         const int edge = std::min(inset.x, inset.z);
-        const int rise = std::min(ridge_.slopesInX ? inset.x : INT_MAX, ridge_.slopesInZ ? inset.z : INT_MAX);
+        const int rise = RiseAt(foot);
         const Int3 tile = foot + Int3(0, rise * pitch_, 0);
         for (Int3 cell = foot; edge == 1 && cell.y < tile.y; ++cell.y) sketch_.Set(cell, gable_.At(cell));
 
         Block block = (edge == 0 ? verge_ : tiles_).At(tile);
         const bool isHalfStep = pitch_ < 1 && rise % 2 == 0;
         if (isHalfStep && block.kind && block.kind->slab) block = {block.kind->slab};
+        if (sketch_.line.HasFlag("smooth") && block.kind) block = Smoothed(block, foot);
         for (int step = 0; step < (rise > 0 ? pitch_ : 1); ++step) sketch_.Set(tile - Int3(0, step, 0), block);
     }
 
