@@ -89,7 +89,8 @@ protected:
 };
 
 TEST_F(ChainWalkTest, EveryTaskCanBeDoneWithoutBuyingAnything) {
-    Run("set OnlineGiftSecond -9999");  // keeps the playtime gifts out of the way
+    // Keeps the ads and the playtime gifts out of the way.
+    Run("standin ads nofill\nset OnlineGiftSecond -9999");
     Run("include quests/egg_task.steps");
     Do(Task::BuildWorkShop, "wait 0.1");
     Raise();
@@ -109,7 +110,7 @@ TEST_F(ChainWalkTest, EveryTaskCanBeDoneWithoutBuyingAnything) {
     const auto nextCell = [&](int y) {
         const int x = 441 + cell % 10, z = 670 + cell / 10 * 4;
         ++cell;
-        Run(Format("stand {0},61,{1}\nlook {0},60,{2}", x, z - 2, z));
+        Run(Format("stand {0},61,{1}\nlook {0},{3},{2}", x, z - 2, z, y));
         return Format("face {0},{1},{2} top", x, y, z);
     };
     Do(Task::UseBlock, [&] { Run("carry 2\ntap " + nextCell(60)); });
