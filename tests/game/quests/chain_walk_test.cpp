@@ -3,7 +3,7 @@
 #include "engine/physics/collider.h"
 #include "game/creatures/actors/actor_manager.h"
 #include "game/creatures/actors/scene_object_manager.h"
-#include "game/creatures/camera/person_camera.h"
+#include "game/creatures/weapons/gun.h"
 #include "game/creatures/city/player_car.h"
 #include "game/creatures/player/player_controller.h"
 #include "game/village/buildings/building_manager.h"
@@ -76,8 +76,9 @@ protected:
         Do(task, [&] {
             Run("press @UIInGame/Attack");
             for (int frame = 0; frame < 60; ++frame, Step()) {
-                prey->SetPosition({446.5f, 61, 608.5f});
-                PersonCamera::Instance->LookAt(prey->Position() + kUp * 0.6f, false);
+                // Holds it before the muzzle.
+                const Object& gun = PlayerController::Instance->crGun->object;
+                prey->SetPosition(gun.Position() - gun.Up() * 3.0f - prey->Get<BoxCollider>()->Center());
             }
             Run("release");
         });

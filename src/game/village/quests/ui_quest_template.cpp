@@ -108,6 +108,7 @@ constexpr TabDesign kTabs[] = {
 void BuildQuestPopup(Object& root) {
     auto& popup = AddPopup<UIQuest>(root, {.cache = Cache::UntilRelease});
     auto dialog = PopupDialog(popup, {.title = "Quests", .size = kDialogSize});
+    dialog.panel.Pin(ui::Center, 0, -44);  // clear of the banner
     auto tabs = ui::Row(dialog.body, {.gap = 8}).Named("Tabs").Along(ui::Top, kTabsHeight, {16, 0, 264, 0});
     popup.resetTime = ui::Label(dialog.body, "ResetTime", theme::Hint.Sized(21).Aligned(ui::Right))
                           .At(ui::TopRight, 16)

@@ -1,5 +1,7 @@
 #include "game/village/rewards/ui_level_up.h"
 
+#include <algorithm>
+
 #include "base/text.h"
 #include "engine/ui/ui.h"
 #include "game/creatures/player/player.h"
@@ -22,6 +24,7 @@ constexpr int kFirstRatingLevel = 3, kSecondRatingLevel = 8;
 // Either shows that the player has a village worth sharing.
 constexpr int kProfileBlocks = 249, kProfileLevel = 5;
 constexpr int kInterstitialLevel = 990;
+constexpr float kWidestList = 560;
 
 }  // namespace
 
@@ -51,6 +54,9 @@ void UILevelUp::ShowUnlockedBuildings(int level) {
     }
     for (size_t index = 0; index < allQuickView.size(); ++index) allQuickView[index]->object.SetActive(index < shown);
     unlocks->SetActive(shown > 0);
+    // As wide as its icons, so that a few stand in the middle.
+    ui::UpdateLayouts();
+    ui::Built(*scrollRect).Width(std::min(scrollRect->content->object.Get<ui::LineLayout>()->PreferredSize(ui::Horizontal), kWidestList));
 }
 
 void UILevelUp::OnClickClaimX2() {

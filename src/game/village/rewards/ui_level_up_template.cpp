@@ -17,6 +17,7 @@ void BuildQuickView(Object& root) {
 void BuildLevelUp(Object& root) {
     auto& popup = AddPopup<UILevelUp>(root, {.cache = Cache::UntilRelease});
     auto dialog = PopupDialog(popup, {.title = "Level up!"});
+    dialog.panel.Pin(ui::Center, 0, -32);  // clear of the banner
 
     auto summary = ui::Row(dialog.body, {.gap = 56});
     auto badge = ui::Box(summary, "Badge").Size(144);
@@ -29,7 +30,7 @@ void BuildLevelUp(Object& root) {
 
     auto unlocks = ui::Column(dialog.body, {.gap = 4}).Named("Unlocks");
     ui::Label(unlocks, "Heading", theme::Body, "Now you can build");
-    popup.scrollRect = ui::Scroll(unlocks, "Buildings", ui::Horizontal).Size(560, 168);
+    popup.scrollRect = ui::Scroll(unlocks, "Buildings", ui::Horizontal).Height(168);
     popup.quickView = Template("QuickView", BuildQuickView);
     popup.unlocks = unlocks;
 
