@@ -3,9 +3,9 @@
 #include "engine/physics/collider.h"
 #include "game/creatures/actors/actor_manager.h"
 #include "game/creatures/actors/scene_object_manager.h"
-#include "game/creatures/weapons/gun.h"
 #include "game/creatures/city/player_car.h"
 #include "game/creatures/player/player_controller.h"
+#include "game/creatures/weapons/gun.h"
 #include "game/village/buildings/building_manager.h"
 #include "game/village/rewards/ui_level_up.h"
 #include "quests_test.h"
@@ -46,7 +46,8 @@ protected:
                           tap "{1}"
                           tap @Detail/BuildButton
                           tap @Buttons/Build
-                          wait 1)", x, KRVAchievement::AwaitedBuilding(task)));
+                          wait 1)",
+                       x, KRVAchievement::AwaitedBuilding(task)));
         });
         Raise();
     }
@@ -146,11 +147,11 @@ TEST_F(ChainWalkTest, EveryTaskCanBeDoneWithoutBuyingAnything) {
                           tap @UIPreviewHouse/Buy
                           wait 1
                           tap @UIPreviewHouse/Close)");
-    Do(Task::DecoHouse, R"(stand 639,28,612
-                           look 639,27,614
+    Do(Task::DecoHouse, R"(stand 638,28,612
+                           look 638,27,614
                            carry 2
-                           tap face 639,27,614 top
-                           fill 639,28,614 639,28,614 0)");
+                           tap face 638,27,614 top
+                           fill 638,28,614 638,28,614 0)");
     Run("tap @UIInGame/Ride");
     Do(Task::RidingAnimal300m, [this] {
         PlayerController::Instance->SetState(PlayerController::MoveState::Run);

@@ -56,7 +56,8 @@ void UILevelUp::ShowUnlockedBuildings(int level) {
     unlocks->SetActive(shown > 0);
     // As wide as its icons, so that a few stand in the middle.
     ui::UpdateLayouts();
-    ui::Built(*scrollRect).Width(std::min(scrollRect->content->object.Get<ui::LineLayout>()->PreferredSize(ui::Horizontal), kWidestList));
+    ui::Built(*scrollRect)
+        .Width(std::min(scrollRect->content->object.Get<ui::LineLayout>()->PreferredSize(ui::Horizontal), kWidestList));
 }
 
 void UILevelUp::OnClickClaimX2() {
