@@ -82,4 +82,19 @@ TEST_F(Roaming, ACityPersonDiesOnceLiesThereAndVanishes) {
     EXPECT_FALSE(person.object.IsActive());
 }
 
+TEST_F(Roaming, ALongRunStopsShortOfTheEdge) {
+    AINpc& person = Summon<AINpc>("human", {0, 0, 9});
+    person.hasRunTask = true;
+    person.Next(AINpc::AIState::Idle) = {{AINpc::AIState::Run}};
+    float farthest = 0;
+    for (int run = 0; run < 40; ++run) {
+        person.Init();
+        person.Idle.time = 0;
+        ASSERT_TRUE(PlayUntil([&] { return person.CurrentTask() == AINpc::AIState::Run; }, 1));
+        EXPECT_LT(std::abs(person.Run.Target.x - At({}).x), 6.5f);
+        farthest = std::max(farthest, Distance(person.Run.Target, person.object.Position()));
+    }
+    EXPECT_GT(farthest, 12);
+}
+
 }  // namespace

@@ -2,6 +2,8 @@
 #include "engine/kits/traffic/traffic.h"
 #include "engine/scene/time.h"
 #include "game/creatures/cars/vehicle_component.h"
+#include "game/creatures/city/npc_manager.h"
+#include "game/creatures/city/player_car.h"
 #include "game/creatures/streets/pedestrians.h"
 #include "game/creatures/streets/streets_template.h"
 
@@ -83,6 +85,18 @@ TEST_F(Cars, InTheRealCityTheyWaitAtRedAndDriveOnAtGreen) {
         30));
     const Vec3 line = waiting->object.Position();
     EXPECT_TRUE(PlayUntil([&] { return Distance(waiting->object.Position(), line) > 10; }, 30));
+}
+
+TEST_F(Cars, TheGroundLoadsAheadOfADriveRightAcrossTheCity) {
+    Traffic::Dispose();
+    Run("include creatures/take_pickup.steps");
+    Object& car = Controller().currentCar->object;
+    car.SetPosition({500, 28, 606.5f});
+    car.SetEuler({0, 90, 0});
+    Run("press @Drive");
+    EXPECT_TRUE(PlayUntil([&] { return car.Position().x > 650; }, 20)) << car.Position().x;
+    EXPECT_NEAR(car.Position().y, 28, 0.15f);
+    EXPECT_GT(NpcManager::Instance->object.ChildCount(), 0);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "game/creatures/cars/car_template.h"
 
+#include "engine/audio/audio_source.h"
+#include "game/creatures/cars/engine_sound.h"
 #include "engine/kits/template_pool.h"
 #include "engine/kits/traffic/car_lights.h"
 #include "engine/physics/collider.h"
@@ -88,6 +90,8 @@ void BuildCar(Object& root, const CarKind& kind) {
     car.topSpeed = kind.topSpeed;
     car.lightsComponent = lights;
     AddDriver(car);
+    root.Add<AudioSource>("Sounds/car_engine").loop = true;
+    root.Add<EngineSound>();
 }
 
 void BuildExplosion(Object& root) {

@@ -21,6 +21,7 @@ namespace {
 
 constexpr int kCullDistance = 50;
 constexpr float kWalkReach = 8;
+constexpr float kRunTaskReach = 18;
 constexpr float kTalkingDistance = 7.5f;
 constexpr float kClipStart = 0.2f;  // idle clips and gestures start this far in
 constexpr int kFlinchPercent = 70;
@@ -118,7 +119,8 @@ void AINpc::SwitchTo(AIState task) {
     gesture_ = InteractState::None;
     if (task == AIState::Idle) ResetIdle();
     if (task == AIState::Walk) Walk.Target = PickBlockInView(kWalkReach);
-    if (task == AIState::Run) Run.Target = PickBlockInView(kWalkReach);
+    if (task != AIState::Run) return;
+    Run.Target = hasRunTask ? FindTargetInView(*object.Get<Collider>(), kRunTaskReach) : PickBlockInView(kWalkReach);
 }
 
 bool AINpc::Begin() {

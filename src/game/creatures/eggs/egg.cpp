@@ -61,7 +61,7 @@ std::string Egg::Countdown() const {
 void Egg::SetStartDay(DateTime day) {
     startDay_ = day;
     Pref::SetString(StoredKey(), ToText(day));
-    notiEgg(RoundToInt(Remaining().TotalSeconds()));
+    if (const int seconds = RoundToInt(Remaining().TotalSeconds()); seconds > 0) notiEgg(seconds);
 }
 
 void Egg::notiEgg(int timewhenSecond) const {

@@ -30,6 +30,7 @@ constexpr float kAtTheDoor = 1.4f;
 constexpr float kLostTheCar = 16;
 
 constexpr float kGlideSeconds = 2;
+constexpr float kConversationTurn = 40;  // of the view, or the player's back would hide the character
 constexpr CameraProfile kConversation{.yMinLimit = -20, .yOffset = 1};
 
 struct Pose {
@@ -177,6 +178,7 @@ void PlayerController::UnJoinCar() {
 void PlayerController::NpcInteract(AINpc& aiNpc) {
     PersonCamera& camera = *PersonCamera::Instance;
     camera.SetTarget(aiNpc.object, kGlideSeconds);
+    camera.SetAngles(camera.object.Euler() + kUp * kConversationTurn);
     camera.SetUpCamera(kConversation);
     camera.UpdateCameraState(false);
     NpcManager::Instance->interactNpc = aiNpc;

@@ -52,7 +52,7 @@ void AddNameTag(AINpc& person, const char* name) {
     person.nameText =
         tag.AddChild("Name", {-0.2f, 0, 0}).Add<ui::WorldText>(theme::Outlined.Sized(0.26f).Aligned(ui::Left), name);
     Object& picture = tag.AddChild("Avatar", {-0.42f, 0, 0});
-    picture.SetLocalScale(0.3f);
+    picture.SetLocalScale(0.36f);
     person.avatar = picture.Add<SpriteRenderer>();
 }
 
