@@ -1,7 +1,6 @@
 #include "game/creatures/cars/car_template.h"
 
 #include "engine/audio/audio_source.h"
-#include "game/creatures/cars/engine_sound.h"
 #include "engine/kits/template_pool.h"
 #include "engine/kits/traffic/car_lights.h"
 #include "engine/physics/collider.h"
@@ -10,6 +9,7 @@
 #include "engine/render/model.h"
 #include "engine/render/particle_presets.h"
 #include "engine/scene/object.h"
+#include "game/creatures/cars/engine_sound.h"
 #include "game/creatures/cars/vehicle_component.h"
 #include "game/creatures/city/player_car.h"
 #include "game/world/world_layers.h"

@@ -35,7 +35,7 @@ public:
     Ref<Animator> anim;  // its states are named after their clips
     bool iPlonko = false;
     Walking Run{.Anim = "Run", .Speed = 4};
-    bool hasRunTask = false;  // it then runs much further, and not to the middle of a block
+    bool hasRunTask = false;          // it then runs much further, and not to the middle of a block
     std::vector<AnimInfo> animInfos;  // for idling
     // By InteractState: the loop between gestures, then the gestures.
     std::array<std::string, 4> Anims{"Talk", "Kiss", "Clasp", "Hug"};

@@ -50,7 +50,7 @@ void BuildHatchingEggFull(Object& root) {
     auto& popup = AddPopup<UIHatchingEggFull>(root);
     auto dialog = PopupDialog(popup, {.title = "Nice and warm", .size = {560, 0}});
     ui::Label(AddStage(dialog, 192), "Picture", theme::Body.Sized(120), "🐣");
-    ui::Label(dialog.body, "Text", theme::Body, "Thanks for watching! Your egg will hatch 6 hours sooner.");
+    ui::Label(dialog.body, "Text", theme::Body, "Thanks for watching!\nYour egg will hatch 6 hours sooner.");
     popup.gotoButton = AddVisitButton(dialog);
 }
 
