@@ -1,0 +1,57 @@
+// The HUD of a match.
+#pragma once
+
+#include <string>
+
+#include "engine/scene/component.h"
+#include "engine/ui/fwd.h"
+#include "game/brawler/match/type_kill.h"
+
+namespace brawlix {
+
+class LeaderboardBrawlix;
+class ParentBotDirect;
+class TextKill;
+
+class LayoutPlay : public Component {
+public:
+    // Set by the template.
+    std::string keyPlayerLeft = "PLAYERS LEFT";
+    Ref<ui::Text> txtStartIn, textCurrLv, textNextLv, textPlayerLeft;
+    Ref<TextKill> textKill, textItem;
+    Ref<Object> bgTxtCurrLv, bgTxtNextLv, btnAttack, bgItemSpeed, bgItemShield;
+    Ref<ui::BarWidget> progressPlayer, progressItemSpeed, progressItemShield;
+    Ref<LeaderboardBrawlix> LeaderboarGame;
+    Ref<brawlix::ParentBotDirect> ParentBotDirect;
+
+    void ResetUI(bool isBonusGame);
+    // Counts down from `second`. The HUD must be showing.
+    void setStartGame(int second, bool showRankBoard);
+
+    // The bar and its label tell of the bots that are left or, in a bonus match, of the time.
+    void setTotalBot(int total);
+    void updateProgress(int currTotalBot);
+    void setTimePlayBonus(int second);
+    void updateProgressBonus(float leftTime);
+
+    void ShowTextKill(TYPE_KILL type);
+    void ShowUseItem(bool isSpeed, bool isShowProgress);
+    // The share of the rune's time that is left.
+    void UpdateProgressItem(bool isSpeed, float value);
+
+    void turnBtnAtk(bool on);
+    void onTouchBtnAttack();
+
+private:
+    void EachFrame() override;
+
+    Routine CountDown(int seconds);
+    void ShowPlayersLeft(int count);
+    void ShowTime(int seconds);
+    void ShowRuneTimer(bool isSpeed, float share);
+
+    int totalPlayers = 0;
+    int timePlayBonus = 0;
+};
+
+}  // namespace brawlix
