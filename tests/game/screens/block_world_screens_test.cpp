@@ -138,6 +138,7 @@ TEST_F(InWorldTest, ALongNameIsCutInTheTopBar) {
 }
 
 TEST_F(GameTest, TheLoadingScreenGoesWhenTheFirstWorldIsGivenUp) {
+    Run("include screens/no_calendar.steps");
     Run("standin consent accept\nlaunch\nuntil setting FirstEnter 2 within 30");
     Step(2);
     ApplicationManager::Instance->OnShowWelcome();
