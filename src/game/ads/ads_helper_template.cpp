@@ -11,6 +11,7 @@
 #include "game/ads_admob/ads_admob_my_low.h"
 #include "game/ads_admob/bridge/ads_admob_my_bridge.h"
 #include "game/ads_networks/ads_max.h"
+#include "game/ads_networks/level_play/ads_iron.h"
 #include "game/ads_networks/max/ads_max_my.h"
 #include "game/ads_networks/max/ads_max_my_bridge.h"
 #include "game/ads_networks/meta/ads_fb_my.h"
@@ -46,6 +47,7 @@ void AddAdapters(AdsHelper& ads) {
     ads.adsAdmobMy = AddAdapter<AdsAdmobMy>(ads, "AdsAdmobMy", kAdmob, "admob");
     ads.adsAdmobMyLower = AddAdapter<AdsAdmobMyLow>(ads, "AdsAdmobMyLow", kAdmobLow, "admobLow");
     ads.adsFb = AddAdapter<AdsAFbMy>(ads, "AdsFbMy", kMeta, "meta");
+    ads.adsIron = AddAdapter<AdsIron>(ads, "AdsIron", kLevelPlay, "levelPlay");
     ads.adsApplovinMax = AddAdapter<AdsMax>(ads, "AdsMax", kMax);
     ads.adsApplovinMaxMy = AddAdapter<AdsMaxMy>(ads, "AdsMaxMy", kMaxCustom, "max");
     ads.adsMyTarget = AddAdapter<AdsMyTarget>(ads, "AdsMyTarget", kMyTarget);
