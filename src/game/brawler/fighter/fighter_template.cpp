@@ -26,29 +26,40 @@ constexpr float kReachTop = 0.06f;  // just above the ground, where it is drawn
 constexpr float kReachBottom = -0.4f;
 constexpr int kArcSteps = 24;
 
-// The outline of a reach in (x, z), as a fan round its first point.
-using Outline = std::vector<Vec2>;
+constexpr float kRimWidth = 0.14f;
+
+// The outline of a reach in (x, z): a convex loop, drawn as a fan round its centre.
+struct Outline {
+    Vec2 centre;
+    std::vector<Vec2> loop;
+
+    bool empty() const { return loop.empty(); }
+};
+
+std::vector<Vec2> Arc(float radius, float from, float to, int steps) {
+    std::vector<Vec2> points;
+    for (int step = 0; step <= steps; ++step) {
+        const float angle = (from + (to - from) * step / steps) * kDegreesToRadians;
+        points.emplace_back(std::cos(angle) * radius, std::sin(angle) * radius);
+    }
+    return points;
+}
 
 Outline Sector(float radius, float halfAngle) {
-    Outline outline{{0, 0}};
-    for (int step = 0; step <= kArcSteps; ++step) {
-        const float angle = (-halfAngle + 2 * halfAngle * step / kArcSteps) * kDegreesToRadians;
-        outline.emplace_back(std::cos(angle) * radius, std::sin(angle) * radius);
-    }
+    Outline outline{{0, 0}, {{0, 0}}};
+    const std::vector<Vec2> arc = Arc(radius, -halfAngle, halfAngle, kArcSteps);
+    outline.loop.insert(outline.loop.end(), arc.begin(), arc.end());
     return outline;
 }
 
 Outline Disc(float radius) {
-    Outline outline{{0, 0}};
-    for (int step = 0; step <= kArcSteps * 2; ++step) {
-        const float angle = 2 * kPi * step / (kArcSteps * 2);
-        outline.emplace_back(std::cos(angle) * radius, std::sin(angle) * radius);
-    }
-    return outline;
+    std::vector<Vec2> loop = Arc(radius, 0, 360, kArcSteps * 2);
+    loop.pop_back();
+    return {{0, 0}, loop};
 }
 
 Outline Lane(float width, float length) {
-    return {{0.3f, 0}, {0.3f, -width / 2}, {length, -width / 2}, {length, width / 2}, {0.3f, width / 2}};
+    return {{length / 2, 0}, {{0.3f, -width / 2}, {length, -width / 2}, {length, width / 2}, {0.3f, width / 2}}};
 }
 
 Outline OutlineOf(Type_Job job) {
@@ -63,27 +74,42 @@ Outline OutlineOf(Type_Job job) {
     }
 }
 
-// A slab of the outline, solid for the triggers. Its top is a fan whose rim is more opaque than its middle.
+// A slab of the outline, solid for the triggers, drawn by its top: a fill, and in a second part a rim just inside the
+// loop.
 Ref<Mesh> Slab(const Outline& outline) {
     MeshData data;
-    MeshData::Indices& triangles = data.Part();
-    const Color32 middle{255, 255, 255, 90}, rim{255, 255, 255, 200};
-    const uint32_t top = 0;
-    for (size_t index = 0; index < outline.size(); ++index) {
-        data.positions.emplace_back(outline[index].x, kReachTop, outline[index].y);
-        data.colors.push_back(index == 0 ? middle : rim);
+    auto add = [&](Vec2 point, float height) {
+        data.positions.emplace_back(point.x, height, point.y);
+        return static_cast<uint32_t>(data.positions.size() - 1);
+    };
+    const uint32_t count = static_cast<uint32_t>(outline.loop.size());
+    const uint32_t top = add(outline.centre, kReachTop), bottom = add(outline.centre, kReachBottom);
+    std::vector<uint32_t> tops, bottoms;
+    for (const Vec2& point : outline.loop) {
+        tops.push_back(add(point, kReachTop));
+        bottoms.push_back(add(point, kReachBottom));
     }
-    const uint32_t bottom = static_cast<uint32_t>(data.positions.size());
-    for (const Vec2& point : outline) {
-        data.positions.emplace_back(point.x, kReachBottom, point.y);
-        data.colors.push_back(rim);
+    MeshData::Indices& fill = data.Part(0);
+    for (uint32_t index = 0; index < count; ++index) {
+        const uint32_t next = (index + 1) % count;
+        fill.insert(fill.end(), {top, tops[next], tops[index]});
+        fill.insert(fill.end(), {bottom, bottoms[index], bottoms[next]});
     }
-    const uint32_t count = static_cast<uint32_t>(outline.size());
-    for (uint32_t index = 1; index + 1 < count; ++index) {
-        triangles.insert(triangles.end(), {top, top + index + 1, top + index});
-        triangles.insert(triangles.end(), {bottom, bottom + index, bottom + index + 1});
+    Vec2 middle(0);
+    for (const Vec2& point : outline.loop) middle += point / static_cast<float>(count);
+    std::vector<uint32_t> inner;
+    for (const Vec2& point : outline.loop) {
+        const Vec2 inward = middle - point;
+        const float length = Length(inward);
+        inner.push_back(add(length > 0 ? point + inward / length * kRimWidth : point, kReachTop + 0.01f));
+    }
+    MeshData::Indices& rim = data.Part(1);
+    for (uint32_t index = 0; index < count; ++index) {
+        const uint32_t next = (index + 1) % count;
+        rim.insert(rim.end(), {tops[index], tops[next], inner[next], tops[index], inner[next], inner[index]});
     }
     data.normals.assign(data.positions.size(), kUp);
+    data.colors.assign(data.positions.size(), Color32{});
     data.uvs.assign(data.positions.size(), Vec4(0));
     return Mesh::Create(std::move(data));
 }
@@ -109,10 +135,12 @@ void MeetOnlyFightersAndCrates() {
 Ref<AttackRange> AddReaches(Object& turning) {
     auto& range = AddChildOnLayer(turning, "RangeAttack", {}, Constant::layerSensor).Add<AttackRange>();
     range.object.Add<MeshCollider>().SetConvex(true).SetTrigger(true);
-    range.object.Add<MeshRenderer>(nullptr, ReachMaterial(Color(1, 1, 1, 0.3f), 0));
+    range.object.Add<MeshRenderer>().materials = {ReachMaterial(Color(1, 1, 1, 0.3f), 0),
+                                                  ReachMaterial(Color(1, 1, 1, 0.85f), 1)};
     Object& damage = AddChildOnLayer(range.object, "RangeDamage", {}, Constant::layerSensor);
     damage.Add<MeshCollider>().SetConvex(true).SetTrigger(true);
-    damage.Add<MeshRenderer>(nullptr, ReachMaterial(Color(1, 0.85f, 0.3f, 0.75f), 1));
+    damage.Add<MeshRenderer>().materials = {ReachMaterial(Color(1, 0.85f, 0.3f, 0.7f), 2),
+                                            ReachMaterial(Color(1, 0.6f, 0.2f, 0.9f), 3)};
     range.rangeDamage = damage.Add<DamageRange>();
 
     // The holders of the shapes, in the order of the jobs.
@@ -173,13 +201,15 @@ void BuildCharacter(Object& root) {
 
     Object& shield = root.AddChild("Shield", kUp * 1.05f);
     shield.SetLocalScale(Vec3(1.9f, 2.5f, 1.9f));
-    shield.Add<MeshRenderer>(Primitives::Sphere(), ReachMaterial(Color(0.45f, 0.85f, 1, 0.35f), 2));
+    shield.Add<MeshRenderer>(Primitives::Sphere(), ReachMaterial(Color(0.45f, 0.85f, 1, 0.35f), 4));
     fighter.shieldProtect = shield;
+    shield.SetActive(false);
 
     Object& speed = root.AddChild("SpeedUp", kUp * 0.3f);
     ParticleSettings trail = ParticlePresets::Trail(Color::Hex(0x9BF0FF));
     speed.Add<ParticleSystem>(trail);
     fighter.mFxSpeedUp = speed;
+    speed.SetActive(false);
 
     Object& name = root.AddChild("Name", kUp * 2.75f);
     auto& label = name.Add<ui::WorldText>(theme::Outlined.Sized(0.42f));

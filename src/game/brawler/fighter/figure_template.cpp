@@ -53,8 +53,10 @@ Animator& AddFighterAnimator(Object& figure) {
     AnimatorLayer& gaits = animator.AddLayer();
     gaits.States({"Idle", "Victory", "Start_Jump", "Landing"});
     gaits.State("Run").SpeedFrom("SpeedMultiplier");
-    gaits.FromEach({"Idle", "Landing"}).To("Run").When("Run").Fade(0.08f);
+    gaits.From("Idle").To("Run").When("Run").Fade(0.08f);
     gaits.From("Run").To("Idle").Unless("Run").Fade(0.12f);
+    // Only at its end, which tells the fighter that it has landed.
+    gaits.From("Landing").To("Run").When("Run").AtEnd();
     gaits.From("Landing").To("Idle").AtEnd();
 
     AnimatorLayer& swings = animator.AddLayer();
