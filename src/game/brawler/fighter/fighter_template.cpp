@@ -216,7 +216,7 @@ void BuildCharacter(Object& root) {
     label.facesCamera = true;
     fighter.txtName = label;
 
-    fighter.transfPet = root.AddChild("Pet", {-1.1f, 0, -0.9f});
+    fighter.transfPet = root.AddChild("Pet", {-1.1f, kPetHover, -0.9f});
 }
 
 const TemplateRegistration kCharacter(kFighterTemplate, BuildCharacter);
