@@ -161,3 +161,46 @@ TEST_F(NetworksTest, LevelPlayWaitsForConsentOrHalfAMinute) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each network of the circle gets its turn, and all but myTarget and Yandex count their impressions.
+TEST_F(NetworksTest, TheInterstitialCircleRotatesThroughEveryNetwork) {
+    Launch(Remote("ads_full_android", R"({"default":{"step_show_full":"cir:0,10,20,22,23,24,25,60,70,8,9,3#re:0",)"
+                                      R"("fullDeltatime":5,"fullTimeStart":0,"fullImgDeltatime":5}})") +
+           Remote("cf_ids_placement", R"({"cf_multintfull":"full_default"})"));
+    Play(20);
+    for (int turn = 0; turn < 32 && Calls("backend.event(show_ads_full_imp_3,") == 0; ++turn) {
+        heard.clear();
+        if (AdsHelper::Instance->showFull("level_up", 1, listener, {.ischecknumover = false})) {
+            EXPECT_TRUE(HearUntil({AD_CLOSE, AD_SHOW_FAIL, AD_CLOSE2, AD_SHOW_FAIL2}));
+        }
+        Play(8);
+    }
+    for (const char* counter : {"imp_10", "imp_0_nt", "rwin_imp_0", "rwrw_imp_0", "imp_6_nt", "imp_1_nt", "8", "9",
+                                "imp_3"}) {
+        EXPECT_GT(Calls(Concat("backend.event(show_ads_full_", counter, ",")), 0) << counter;
+    }
+    EXPECT_EQ(Calls("backend.event(show_ads_full_imp_8,"), 0);
+    EXPECT_EQ(Calls("backend.event(show_ads_full_imp_9,"), 0);
+}
+
+// Four rewarded ads in a row come from four networks, and each pays once.
+TEST_F(NetworksTest, TheRewardedCircleRotatesAndEachNetworkPaysOnce) {
+    Launch(Remote("ads_region_android", R"({"default":{"step_show_gift":"cir:0,3,8,9#re:0"}})"));
+    Play(20);
+    int rewards = 0;
+    for (int turn = 0; turn < 4; ++turn) {
+        heard.clear();
+        ASSERT_EQ(AdsHelper::Instance->showGift("level_up", 1, listener), kGiftShown) << turn;
+        ASSERT_TRUE(HearUntil({AD_CLOSE, AD_SHOW_FAIL}));
+        rewards += static_cast<int>(std::ranges::count(heard, AD_REWARD_OK));
+        Play(8);
+    }
+    EXPECT_EQ(rewards, 4);
+    for (const char* network : {"0", "3", "8", "9"}) {
+        EXPECT_EQ(Calls(Concat("backend.event(show_ads_reward_", network, ",")), 1) << network;
+    }
+}
+
+}  // namespace
