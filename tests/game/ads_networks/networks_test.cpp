@@ -177,8 +177,8 @@ TEST_F(NetworksTest, TheInterstitialCircleRotatesThroughEveryNetwork) {
         }
         Play(8);
     }
-    for (const char* counter : {"imp_10", "imp_0_nt", "rwin_imp_0", "rwrw_imp_0", "imp_6_nt", "imp_1_nt", "8", "9",
-                                "imp_3"}) {
+    for (const char* counter :
+         {"imp_10", "imp_0_nt", "rwin_imp_0", "rwrw_imp_0", "imp_6_nt", "imp_1_nt", "8", "9", "imp_3"}) {
         EXPECT_GT(Calls(Concat("backend.event(show_ads_full_", counter, ",")), 0) << counter;
     }
     EXPECT_EQ(Calls("backend.event(show_ads_full_imp_8,"), 0);
@@ -201,6 +201,28 @@ TEST_F(NetworksTest, TheRewardedCircleRotatesAndEachNetworkPaysOnce) {
     for (const char* network : {"0", "3", "8", "9"}) {
         EXPECT_EQ(Calls(Concat("backend.event(show_ads_reward_", network, ",")), 1) << network;
     }
+}
+
+// Second ads are app-open ads from AdMob and MAX, which pay but leave the impression counters alone.
+TEST_F(NetworksTest, SecondAdsComeFromAdMobAndMaxWithoutCounters) {
+    Launch(Remote("ads_region2_android", R"({"default":{"full2SessionTime":0,"full2Step":"cir:21,61#re:20"}})") +
+           Remote("ads_full_android", R"({"default":{"step_show_full":"cir:3#re:0","fullDeltatime":5,)"
+                                      R"("fullTimeStart":0,"fullImgDeltatime":5}})"));
+    Play(20);
+    for (int turn = 0; turn < 8; ++turn) {
+        heard.clear();
+        if (AdsHelper::Instance->showFull("level_up", 1, listener, {.ischecknumover = false})) {
+            EXPECT_TRUE(HearUntil({AD_CLOSE2, AD_SHOW_FAIL2, AD_CLOSE, AD_SHOW_FAIL}, 20));
+        }
+        Play(8);
+    }
+    const int admob = Calls("backend.event(show_ads_full2_open,"), max = Calls("backend.event(show_ads_full2_open6,");
+    EXPECT_GT(admob, 0);
+    EXPECT_GT(max, 0);
+    EXPECT_EQ(Calls("_oad,"), 0);
+    // Every impression pays, and only the first ads and the banners count theirs.
+    const int counted = Calls("backend.event(show_ads_total_imp,") + Calls("backend.event(show_ads_bn,");
+    EXPECT_EQ(Calls("backend.event(ad_impression,") - counted, admob + max);
 }
 
 }  // namespace
