@@ -211,7 +211,7 @@ void BuildCharacter(Object& root) {
     fighter.mFxSpeedUp = speed;
     speed.SetActive(false);
 
-    Object& name = root.AddChild("Name", kUp * 2.75f);
+    Object& name = root.AddChild("Name", kUp * 3.3f);
     auto& label = name.Add<ui::WorldText>(theme::Outlined.Sized(0.42f));
     label.facesCamera = true;
     fighter.txtName = label;
