@@ -159,3 +159,48 @@ TEST_F(WeaponTest, ACaptainsGroundEffectGoesBackIntoItsWeaponWhenTheMatchIsClear
 
 }  // namespace
 }  // namespace brawlix
+
+namespace brawlix {
+namespace {
+
+// Eight armed bots in a fenced square.
+TEST_F(WeaponTest, ACrowdOfBotsHuntsAndKnocksEachOtherOutWithoutGettingStuck) {
+    constexpr float kHalf = 12;
+    for (const float side : {-1.0f, 1.0f}) {
+        for (const bool alongX : {true, false}) {
+            Object& fence = arena.AddChild("Fence", alongX ? Vec3(0, 1, side * kHalf) : Vec3(side * kHalf, 1, 0));
+            fence.SetLayer(Constant::layerObstacleBound);
+            fence.Add<BoxCollider>(alongX ? Vec3(2 * kHalf, 2, 1) : Vec3(1, 2, 2 * kHalf));
+        }
+    }
+    // The player watches from beyond the fence.
+    ArmedPlayer(Type_Job::Swordman).object.SetPosition({kHalf + 6, 0, 0});
+    std::vector<Ref<BaseCharacter>> bots;
+    for (int index = 0; index < 8; ++index) {
+        const float angle = index * 45 * kDegreesToRadians;
+        EnemyCharacter& bot = SpawnBot({std::cos(angle) * 8, 0, std::sin(angle) * 8});
+        bot.StartPlay();
+        bots.push_back(bot.Fighter());
+    }
+    std::vector<Vec3> lastPlace(bots.size());
+    std::vector<double> lastMove(bots.size(), 0);
+    auto living = [&] {
+        return std::ranges::count_if(bots, [](const Ref<BaseCharacter>& bot) { return !bot->IsDead(); });
+    };
+    // Without a map a lone survivor may be sent beyond the fence, where it waits.
+    for (int second = 0; second < 60 && living() > 1; ++second) {
+        Play(1);
+        for (size_t index = 0; index < bots.size(); ++index) {
+            const BaseCharacter& fighter = *bots[index];
+            if (fighter.IsDead()) continue;
+            const Vec3 at = fighter.object.Position();
+            ASSERT_LT(std::max(std::abs(at.x), std::abs(at.z)), kHalf) << "bot " << index << " left the fence";
+            if (Distance(at, lastPlace[index]) > 0.5f) lastPlace[index] = at, lastMove[index] = second;
+            EXPECT_LT(second - lastMove[index], 8) << "bot " << index << " is stuck at second " << second;
+        }
+    }
+    EXPECT_LE(living(), 4) << "they fight";
+}
+
+}  // namespace
+}  // namespace brawlix
