@@ -57,9 +57,9 @@ private:
 };
 
 void BuildBrawlerFighters(Object& stage) {
-    Object& eye = stage.AddChild("Camera", {2, 13, -12});
+    Object& eye = stage.AddChild("Camera", {4, 17, -15});
     eye.SetEuler({50, 0, 0});
-    eye.Add<Camera>().fieldOfView = 45;
+    eye.Add<Camera>().fieldOfView = 50;
 
     Object& land = stage.AddChild("Land", {0, -0.5f, 0});
     land.SetLayer(Constant::layerLand);
@@ -79,7 +79,7 @@ void BuildBrawlerFighters(Object& stage) {
         Object& body = DeathModelTemplate(static_cast<Type_Job>(job)).Instantiate({.parent = stage});
         body.SetLocalPosition({(job - 3) * 2.2f, 0, -7});
     }
-    Object& giant = fighter.Instantiate({.parent = stage, .position = Vec3(13, 0, 4)});
+    Object& giant = fighter.Instantiate({.parent = stage, .position = Vec3(15, 0, 1)});
     giant.SetLocalScale(4.8f);
     giant.Get<BaseCharacter>()->setAngle(-90);
 }

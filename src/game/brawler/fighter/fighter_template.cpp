@@ -212,7 +212,7 @@ void BuildCharacter(Object& root) {
     speed.SetActive(false);
 
     Object& name = root.AddChild("Name", kUp * 3.3f);
-    auto& label = name.Add<ui::WorldText>(theme::Outlined.Sized(0.42f));
+    auto& label = name.Add<ui::WorldText>(theme::Outlined.Sized(0.62f));
     label.facesCamera = true;
     fighter.txtName = label;
 
