@@ -6,12 +6,15 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/ui.h"
 #include "game/runner/options/options_screen_manager.h"
+#include "game/runner/purchases/purchase_button.h"
 #include "game/runner/sound/sounds_manager.h"
 #include "game/runner_platform/callback_invoker.h"
 #include "game/runner_platform/localization/localized_texts.h"
 #include "game/runner_platform/overlay/overlay_template.h"
 #include "game/runner_platform/storage/file_manager.h"
 #include "game/runner_platform/zentavo_platform.h"
+#include "game/services/purchases/handle_sub.h"
+#include "game/services/purchases/inapp_helper.h"
 
 namespace runner {
 namespace {
@@ -27,6 +30,8 @@ class Starter : public Component {
 
 void BuildRunnerPlatform(Object& scene) {
     Display::SetOrientation(Orientation::Portrait);
+    Object& store = scene.AddChild("Store");
+    store.Add<InappHelper>()._handleSub = store.Add<HandleSub>();
     Object& stage = scene.AddChild("Runner");
     scene.AddChild("Camera", {0, 4, -12}).Add<Camera>().backdrop = Backdrop::Color;
     stage.Add<CallbackInvoker>();
@@ -43,6 +48,8 @@ void BuildRunnerPlatform(Object& scene) {
     KeyButton(menu, "Options", {.text = "options_title"}).OnClick(&options, [&options] {
         options.object.SetActive(true);
     });
+    Object& shop = BuildCoinShop(screens);
+    KeyButton(menu, "CoinShop", {.text = "coinshop_title"}).OnClick(&options, [&shop] { shop.SetActive(true); });
     stage.Add<Starter>();
 }
 
