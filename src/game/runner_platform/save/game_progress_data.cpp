@@ -1,5 +1,7 @@
 #include "game/runner_platform/save/game_progress_data.h"
 
+#include <algorithm>
+
 #include "base/clock.h"
 #include "base/record.h"
 
@@ -15,7 +17,7 @@ std::string OfferName(SpotOfferTypes offerType) {
         case SpotOfferTypes::Rate: return "Rate";
         case SpotOfferTypes::Challenge: return "Challenge";
     }
-    return "Unknown";
+    return std::to_string(static_cast<int>(offerType));
 }
 
 void LastSpotOfferDisplay::MapFields(FieldMapper& field) {
@@ -28,7 +30,7 @@ void GameProgressData::AddBG(int bgID) {
     if (!HasBG(bgID)) UnlockedBGs.push_back(bgID);
 }
 
-bool GameProgressData::HasBG(int bgID) const { return std::ranges::count(UnlockedBGs, bgID) > 0; }
+bool GameProgressData::HasBG(int bgID) const { return std::ranges::find(UnlockedBGs, bgID) != UnlockedBGs.end(); }
 
 void GameProgressData::SetLastOfferDisplay(SpotOfferTypes offerType) {
     SetLastOfferDisplay(offerType, Clock::Now(), PlayIndex);
@@ -38,10 +40,10 @@ void GameProgressData::SetLastOfferDisplay(SpotOfferTypes offerType, DateTime da
     const auto found = std::ranges::find(LastSpotOfferDisplays, offerType, &LastSpotOfferDisplay::OfferType);
     if (found == LastSpotOfferDisplays.end()) {
         LastSpotOfferDisplays.push_back({offerType, date, playIdx});
-    } else {
-        found->Date = date;
-        found->PlayIndex = playIdx;
+        return;
     }
+    found->Date = date;
+    found->PlayIndex = playIdx;
 }
 
 DateTime GameProgressData::GetLastOfferDisplayDate(SpotOfferTypes offerType) const {
@@ -54,7 +56,6 @@ int GameProgressData::GetLastOfferDisplayPlayIdx(SpotOfferTypes offerType) const
     return found == LastSpotOfferDisplays.end() ? 0 : found->PlayIndex;
 }
 
-// A stored list of characters takes the place of the new record's ["Bramm"], so that loading never adds one.
 void GameProgressData::MapFields(FieldMapper& field) {
     field("displayFPS", DisplayFPS);
     field("wasTutorialPlayed", WasTutorialPlayed);
@@ -66,6 +67,8 @@ void GameProgressData::MapFields(FieldMapper& field) {
     field("lastPeriodicGiftIndex", LastPeriodicGiftIndex);
     field("lastPeriodicGift", LastPeriodicGift);
     field("lastVideoGiftPlayIndex", LastVideoGiftPlayIndex);
+    // The stored list replaces the new record's, which already holds the default hero: were it added to it, every
+    // launch would give the player one more.
     field("ownedBramms", OwnedCharacters);
     field("selectedBramm", SelectedCharacter);
     field("completedGames", CompletedGames);
