@@ -108,6 +108,14 @@ TEST_F(RunnerSessionTest, SpendingTakesNothingFromTooSmallABalance) {
     EXPECT_EQ(Coins(), 0);
 }
 
+// A configuration without the offer, as after one that failed to load, still records the purchase.
+TEST_F(RunnerSessionTest, RemovingTheAdsWithoutItsOfferIsRecordedAtNoValue) {
+    const float spent = GameManager::GetCurrentSave().PlayerValue;
+    Manager().OnRemoveAdsPurchaseComplete(true, nullptr);
+    EXPECT_TRUE(Progress().DisabledAds);
+    EXPECT_FLOAT_EQ(GameManager::GetCurrentSave().PlayerValue, spent);
+}
+
 TEST(RunnerSession, ScoresAreReportedInBands) {
     for (const auto& [score, band] : std::vector<std::pair<int, std::string>>{{0, "0-10"},
                                                                               {10, "0-10"},

@@ -48,3 +48,97 @@ TEST_F(RunnerWalkTest, TheFirstCardHasOnlyTheGiftWhichThenWaitsThreeMinutes) {
 
 }  // namespace
 }  // namespace runner
+
+namespace runner {
+namespace {
+
+// The hero falls on segment 3 or later: what the run tells its screen then.
+void DieAfterTheThirdSegment(int score) {
+    GameManager::Instance->CurrentGameScore = score;
+    GameManager::Instance->GameView->PromptContinue();
+}
+
+TEST_F(RunnerWalkTest, AContinueCostsCoinsOrAVideoAndCountsDownBackIntoTheRun) {
+    EnterPastTheTutorial();
+    Run(R"(tap "Play"
+           until object PauseButton within 5)");
+    DieAfterTheThirdSegment(4);
+    Run(R"(until tappable "Watch a video"
+           expect text "20"
+           tap "Continue"
+           wait 0.5
+           expect object ContinuePopup
+           tap "Watch a video"
+           until object TestAd within 5
+           until no object TestAd within 40
+           until object Count3
+           until object Count1 within 3
+           until no object Count1 within 3
+           expect no object ContinuePopup)");
+
+    // The one continue of the run is used up: the next fall ends it.
+    Run(R"(until object ScoreCardPage within 30
+           expect no object ContinuePopup)");
+}
+
+TEST_F(RunnerWalkTest, AResumeFromThePauseUsesUpTheContinue) {
+    EnterPastTheTutorial();
+    Run(R"(tap "Play"
+           until object PauseButton within 5
+           key Escape
+           until tappable "Resume"
+           tap "Resume"
+           until no object PausePopup within 40
+           until no object Count1 within 5)");
+    DieAfterTheThirdSegment(6);
+    Run(R"(until object ScoreCardPage within 10
+           expect no object ContinuePopup)");
+}
+
+}  // namespace
+}  // namespace runner
+
+namespace runner {
+namespace {
+
+TEST_F(RunnerWalkTest, TheNextVisitShowsTheMissionWhichPaysOnceFinished) {
+    EnterPastTheTutorial();
+    Run(R"(tap "Play"
+           until object Offer1/TutoHand within 30
+           tap "Free gift!"
+           until tappable "OK"
+           tap "OK"
+           until tappable "Home"
+           tap "Home"
+           until tappable @Exit within 10
+           tap @Exit
+           until tappable "Run!" within 10
+           tap "Run!"
+           until tappable "Play" within 10
+           tap "Play"
+           until object ScoreCardPage within 30
+           wait 1)");
+    const GameProgressData& progress = ZentavoSaveManager::Progress();
+    ASSERT_TRUE(progress.HasMission());
+    const std::string objective = fmt::format("0/{}", progress.MissionObjective);
+    Run(fmt::format(R"(expect text "{}"
+                       expect text "x10:00")",
+                    objective));
+    EXPECT_EQ(GameManager::MissionCaption().find("spotoffer_mission_"), std::string::npos);
+
+    ZentavoSaveManager::Progress().MissionCounter = progress.MissionObjective;
+    const int64_t before = GameManager::GetCurrentSave().CurrencyAmount;
+    Run(R"(tap "Play"
+           until tappable "Play" within 10
+           tap "Play"
+           until object ScoreCardPage within 30
+           wait 1)");
+    const std::string done = fmt::format("{0}/{0}", progress.MissionObjective);
+    Run(fmt::format(R"(tap "{}"
+                       until tappable "OK")",
+                    done));
+    EXPECT_EQ(GameManager::GetCurrentSave().CurrencyAmount - before, 100);
+}
+
+}  // namespace
+}  // namespace runner

@@ -210,8 +210,9 @@ GameViewScript& AddGame(Object& canvas) {
 
     Object& hud = ui::Box(view, "GameHud").Fill();
     gameView.ScoreDisplayer = Digits(hud, "Score", theme::Huge.Sized(112)).At(ui::Top, 0, 40).Size(400, 150);
-    auto pause =
-        ui::IconButton(hud, "Pause", {.icon = "pause", .look = theme::Plain}).At(ui::TopLeft, 24, 40).Size(96, 96);
+    auto pause = ui::IconButton(hud, "PauseButton", {.icon = "pause", .look = theme::Plain})
+                     .At(ui::TopLeft, 24, 40)
+                     .Size(96, 96);
     pause->clicked.Add(&gameView, &GameViewScript::Pause);
     gameView.pauseButton = pause;
     pause.GetObject().SetActive(false);
