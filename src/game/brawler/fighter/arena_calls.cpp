@@ -1,0 +1,153 @@
+#include "game/brawler/fighter/arena_calls.h"
+
+#include "base/random.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+#include "game/brawler/fighter/base_character.h"
+#include "game/brawler/fighter/pet_controller.h"
+#include "game/brawler/items/skin_texture_manager.h"
+#include "game/brawler/match/game_base.h"
+#include "game/brawler/match/gameplay_ctrl.h"
+#include "game/brawler/screens/hud/parent_bot_direct.h"
+
+// Calls that wait for their neighbours are marked TODO with the part of the brawler that they wait for.
+
+namespace brawlix::arena {
+
+// ---- The match
+
+bool FightIsOn() {
+    if (!GameBase::Instance) return true;  // a lone fighter, as in a test
+    const GAME_STATE state = GameBase::Instance->mStateGame;
+    return state == GS_PLAYING || state == GS_WAIT_REVIVE || state == GS_GAMEOVER;
+}
+
+bool IsPlaying() { return GameBase::IsPlaying(); }
+
+bool IsBonusLevel() { return GameplayCtrl::Instance && GameplayCtrl::Instance->currTypeMap == TYPE_MAP::BONUS; }
+
+void PlayerKnockedOut() {
+    // TODO(brawler-match): GameplayCtrl::mainBeDamage.
+}
+
+void BotKnockedOut(EnemyCharacter&) {
+    // TODO(brawler-match): GameplayCtrl::botBeDamage.
+}
+
+void KilledByPlayer() {
+    // TODO(brawler-match): GameplayCtrl::addBotBeKillByMain.
+}
+
+void RatePlayerKills() {
+    // TODO(brawler-match): GameplayCtrl::checkTypeKill.
+}
+
+void RanksChanged() {
+    // TODO(brawler-match): GameplayCtrl::checkLeaderBoard(false).
+}
+
+std::vector<Ref<BaseCharacter>> LivingFighters() {
+    // TODO(brawler-match): GameplayCtrl::getListBaseChar, which keeps the bots' order.
+    std::vector<Ref<BaseCharacter>> living = Scene::FindComponents<BaseCharacter>();
+    std::erase_if(living, [](const Ref<BaseCharacter>& fighter) { return fighter->IsDead(); });
+    std::stable_partition(living.begin(), living.end(),
+                          [](const Ref<BaseCharacter>& fighter) { return !fighter->IsMainPlayer; });
+    return living;
+}
+
+Ref<BaseCharacter> Player() {
+    // TODO(brawler-match): GameplayCtrl::GetPlayer.
+    for (const Ref<BaseCharacter>& fighter : Scene::FindComponents<BaseCharacter>(Inactive::Include)) {
+        if (fighter->IsMainPlayer) return fighter;
+    }
+    return {};
+}
+
+void MaybeDropRune(Vec3) {
+    // TODO(brawler-match): GameplayCtrl::isRandCreateItem and createItemGame.
+}
+
+void DropCoins(Object&, Vec3, int) {
+    // TODO(brawler-shop): ItemCoin::init on GameplayCtrl::templateCoin from the pool, (360 div n) x i apart.
+}
+
+void ReturnToPool(Object& lent) {
+    // TODO(brawler-match): PoolingObject::FreeObject.
+    lent.SetActive(false);
+}
+
+// ---- The camera
+
+// TODO(brawler-match): these go to CameraCtrl once it lands.
+void CameraFollow(Vec3) {}
+void CameraRunning(bool) {}
+void CameraFirst(const Object&) {}
+void CameraTeleport(Vec3, Action done) {
+    if (done) done();
+}
+void CameraWin(const Object&) {}
+void CameraWiden(float, bool) {}
+void CameraShake() {}
+
+// ---- The map
+
+// TODO(brawler-match): GameMap::getRandPosInMap, checkComparePos, getNextCorner and getRandPosNearCorner.
+Vec3 MapPoint(int, Vec3 from) {
+    constexpr float kWander = 8;
+    return {from.x + Random::Range(-kWander, kWander), 0, from.z + Random::Range(-kWander, kWander)};
+}
+bool HasCentralObstacle() { return false; }
+int CrossesCentre(Vec3, Vec3) { return 0; }
+std::vector<Vec3> CornersNear(Vec3) { return {}; }
+Vec3 PointNearCorner(Vec3 corner) { return corner; }
+
+// ---- The HUD
+
+// TODO(brawler-match): LayoutPlay::ShowUseItem, UpdateProgressItem and ParentBotDirect::getDirectFree.
+void ShowRune(bool, bool) {}
+void RuneProgress(bool, float) {}
+Ref<IconDirectBot> TakeBotArrow() { return {}; }
+void PointArrow(IconDirectBot&, float) {}
+void FreeArrow(IconDirectBot& arrow) {
+    arrow.IsUsing = false;
+    arrow.hide();
+}
+
+// ---- Sounds
+
+// TODO(brawler-match): the BrawlixSoundManager's switches and one-shots.
+bool EffectsOn() { return false; }
+void PlayEffect(BrawlixSoundManager::Clip BrawlixSoundManager::*) {}
+void PlayOneShot(const Ref<AudioClip>&) {}
+Ref<AudioClip> Sound(BrawlixSoundManager::Clip BrawlixSoundManager::*effect) {
+    return BrawlixSoundManager::Instance ? (*BrawlixSoundManager::Instance).*effect : nullptr;
+}
+
+// ---- The catalogue
+
+// TODO(brawler-shop): the managers' draws and the items' model pools.
+Ref<WeaponItem> PlayerWeapon(Type_Job) { return {}; }
+Ref<WeaponItem> BotWeapon() { return {}; }
+Object& TakeWeaponModel(WeaponItem&, const char*) { throw std::logic_error("no weapon pools yet"); }
+void FreeWeaponModel(WeaponItem&, Object& model) { model.SetActive(false); }
+Object& TakeHatModel(ItemHat&, const char*) { throw std::logic_error("no hat pools yet"); }
+void FreeHatModel(ItemHat&, Object& model) { model.SetActive(false); }
+Ref<ItemHat> SelectedHat() { return {}; }
+Ref<ItemHat> BotHat() { return {}; }
+Ref<PetController> SelectedPet() { return {}; }
+Ref<PetController> BotPet() { return {}; }
+void FreePet(PetController& pet) { pet.object.SetActive(false); }
+Ref<Texture> PlayerSkin() { return {}; }
+Ref<Texture> BotSkin() { return {}; }
+Ref<Object> DeathModel(Type_Job, const Ref<Texture>&) { return {}; }
+void FreeDeathModel(const Ref<Object>& model) { model->SetActive(false); }
+Ref<SkinCharacterCtrl> NewSkinModel(SkinCharacterCtrl&) { return {}; }
+void FreeSkinModel(SkinCharacterCtrl& model) { model.object.SetActive(false); }
+
+// ---- The shop's preview
+
+void PreviewHit(DemoCharacter&) {
+    // TODO(brawler-shop): DemoCharacter::Damage.
+}
+
+}  // namespace brawlix::arena
