@@ -161,3 +161,68 @@ TEST_F(NetworksTest, LevelPlayWaitsForConsentOrHalfAMinute) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each network of the circle gets its turn, and all but myTarget and Yandex count their impressions.
+TEST_F(NetworksTest, TheInterstitialCircleRotatesThroughEveryNetwork) {
+    Launch(Remote("ads_full_android", R"({"default":{"step_show_full":"cir:0,10,20,22,23,24,25,60,70,8,9,3#re:0",)"
+                                      R"("fullDeltatime":5,"fullTimeStart":0,"fullImgDeltatime":5}})") +
+           Remote("cf_ids_placement", R"({"cf_multintfull":"full_default"})"));
+    Play(20);
+    for (int turn = 0; turn < 32 && Calls("backend.event(show_ads_full_imp_3,") == 0; ++turn) {
+        heard.clear();
+        if (AdsHelper::Instance->showFull("level_up", 1, listener, {.ischecknumover = false})) {
+            EXPECT_TRUE(HearUntil({AD_CLOSE, AD_SHOW_FAIL, AD_CLOSE2, AD_SHOW_FAIL2}));
+        }
+        Play(8);
+    }
+    for (const char* counter :
+         {"imp_10", "imp_0_nt", "rwin_imp_0", "rwrw_imp_0", "imp_6_nt", "imp_1_nt", "8", "9", "imp_3"}) {
+        EXPECT_GT(Calls(Concat("backend.event(show_ads_full_", counter, ",")), 0) << counter;
+    }
+    EXPECT_EQ(Calls("backend.event(show_ads_full_imp_8,"), 0);
+    EXPECT_EQ(Calls("backend.event(show_ads_full_imp_9,"), 0);
+}
+
+// Four rewarded ads in a row come from four networks, and each pays once.
+TEST_F(NetworksTest, TheRewardedCircleRotatesAndEachNetworkPaysOnce) {
+    Launch(Remote("ads_region_android", R"({"default":{"step_show_gift":"cir:0,3,8,9#re:0"}})"));
+    Play(20);
+    int rewards = 0;
+    for (int turn = 0; turn < 4; ++turn) {
+        heard.clear();
+        ASSERT_EQ(AdsHelper::Instance->showGift("level_up", 1, listener), kGiftShown) << turn;
+        ASSERT_TRUE(HearUntil({AD_CLOSE, AD_SHOW_FAIL}));
+        rewards += static_cast<int>(std::ranges::count(heard, AD_REWARD_OK));
+        Play(8);
+    }
+    EXPECT_EQ(rewards, 4);
+    for (const char* network : {"0", "3", "8", "9"}) {
+        EXPECT_EQ(Calls(Concat("backend.event(show_ads_reward_", network, ",")), 1) << network;
+    }
+}
+
+// Second ads are app-open ads from AdMob and MAX, which pay but leave the impression counters alone.
+TEST_F(NetworksTest, SecondAdsComeFromAdMobAndMaxWithoutCounters) {
+    Launch(Remote("ads_region2_android", R"({"default":{"full2SessionTime":0,"full2Step":"cir:21,61#re:20"}})") +
+           Remote("ads_full_android", R"({"default":{"step_show_full":"cir:3#re:0","fullDeltatime":5,)"
+                                      R"("fullTimeStart":0,"fullImgDeltatime":5}})"));
+    Play(20);
+    for (int turn = 0; turn < 8; ++turn) {
+        heard.clear();
+        if (AdsHelper::Instance->showFull("level_up", 1, listener, {.ischecknumover = false})) {
+            EXPECT_TRUE(HearUntil({AD_CLOSE2, AD_SHOW_FAIL2, AD_CLOSE, AD_SHOW_FAIL}, 20));
+        }
+        Play(8);
+    }
+    const int admob = Calls("backend.event(show_ads_full2_open,"), max = Calls("backend.event(show_ads_full2_open6,");
+    EXPECT_GT(admob, 0);
+    EXPECT_GT(max, 0);
+    EXPECT_EQ(Calls("_oad,"), 0);
+    // Every impression pays, and only the first ads and the banners count theirs.
+    const int counted = Calls("backend.event(show_ads_total_imp,") + Calls("backend.event(show_ads_bn,");
+    EXPECT_EQ(Calls("backend.event(ad_impression,") - counted, admob + max);
+}
+
+}  // namespace

@@ -60,6 +60,12 @@ public:
     void FadeMusicFrequency(bool inGame, float duration);
 
     const HeroMotion& Hero() const { return hero_; }
+    Object* HeroObject() const { return MainCharacter.Get(); }
+    bool IsTutorial() const { return tutorialMode_; }
+    bool IsPaused() const { return isPaused_; }
+    bool HasStarted() const { return gameStarted_; }
+    bool IsOnFire() const;
+    float TimeScale() const { return speed_; }
     bool IsHeroDead() const { return isDead_; }
     bool IsOver() const { return gameOver_; }
     bool IsWaitingForTap() const { return isTutorialPaused_; }
@@ -97,6 +103,8 @@ private:
     void Freeze();
     void Unfreeze();
     void PlaySound(std::string_view soundName, float volume = 1, float pitch = 1);
+    void UpdateScores();
+    void SetBoostCharacterLight(float boost);
 
     // game_play_script_hero.cpp
     bool WasTapped() const;
@@ -104,7 +112,7 @@ private:
     void Turn();
     void Jump();
     void FollowGround();
-    void Land(const LevelBlock& block);
+    std::optional<Ground> ProbeGround(Vec3 feet) const;
     void WadeInto(const LevelBlock& block);
     void EnterSegment(const LevelSegment& segment);
     void CollideAndCollect();
@@ -120,6 +128,7 @@ private:
     void CollectCoins(LevelSegment& segment);
     void CountPasses(const LevelSegment& segment);
     void UnlockBackground(int background);
+    void LaunchFireBall(const LevelSegment& segment);
 
     // game_play_script_tutorial.cpp
     void SetTutorialStep(TutorialStep step);
@@ -144,6 +153,8 @@ private:
     Ref<Animator> characterAnimator_;
     Ref<Object> bodyFire_;
     Vec3 playerStartPos_;
+    Vec3 boulderStartPos_;
+    float boostCharacterLight_ = 1.5f;
     Vec3 characterOriginalScale_{1};
 
     bool gameStarted_ = true;

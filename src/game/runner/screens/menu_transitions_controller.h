@@ -20,6 +20,8 @@ class ScoreCardScript;
 
 class MenuTransitionsController : public Component {
 public:
+    static constexpr float kAdAudioSeconds = 10;
+
     // Set by the template.
     Ref<Animator> AnimController;
     Ref<OptionsScreenManager> OptionsScreen;
@@ -43,13 +45,23 @@ public:
     void GoToCoinShop() { Swoosh("GoToCoinShop"); }
     void CloseCoinShop() { Swoosh("CloseCoinShop"); }
     void GachaReRoll() { Swoosh("GachaReRoll"); }
-    void GoToScoreCard();
+    void GoToScoreCard() { SetTrigger("GoToScoreCard"); }
+    void GoToCredits() { Swoosh("GoToCredits"); }
     // One screen back, for the menus' back buttons.
     void GoBack();
+
+    // ---- Raised by the clips
+    void OnTransitionToGameEnd();
+    void OnTransitionOutOfGame();
+    void ArrivedOnScoreCard();
+    void AnimateSpotOfferOnScoreCard(int index);
+    void ResetGameplay();
+    void OnGachaReRollEvent();
 
 private:
     void AtCreation() override;
     void EachFrame() override;
+    void SetTrigger(std::string_view trigger);
     void Swoosh(std::string_view trigger);
     void OnShowAdAudio();
 

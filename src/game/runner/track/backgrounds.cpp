@@ -1,0 +1,115 @@
+#include "game/runner/track/backgrounds.h"
+
+#include "engine/render/atmosphere.h"
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/particle_system.h"
+#include "engine/scene/object.h"
+#include "engine/scene/time.h"
+
+namespace runner {
+
+namespace {
+
+constexpr float kHold = 4;
+constexpr float kBlend = 5;
+constexpr int kLavaFramesPerSecond = 5;
+
+}  // namespace
+
+void Backgrounds::AtCreation() {
+    savedAmbient_ = Atmosphere::ambient;
+    savedFog_ = Atmosphere::fog.color;
+    savedFogOn_ = Atmosphere::fog.on;
+}
+
+void Backgrounds::AtDestruction() {
+    Atmosphere::ambient = savedAmbient_;
+    if (savedFog_) Atmosphere::fog.color = *savedFog_;
+    Atmosphere::fog.on = savedFogOn_;
+}
+
+void Backgrounds::BuildPools() {
+    BGPools.clear();
+    for (const BGTemplate& bg : BGTemplates) {
+        BGPools.push_back({
+            .BlockPool = MultiObjectPool(bg.BlockTemplates, 15, 20),
+            .StairsPool = ObjectPool(bg.StairsTemplate, 15, 20),
+            .SpikePool = ObjectPool(bg.SpikeTemplate, 15, 20),
+            .SlowPool = ObjectPool(bg.SlowTemplate, 10, 20),
+            .TurnBlockPool = ObjectPool(bg.TurnBlockTemplate, 15, 20),
+        });
+    }
+}
+
+void Backgrounds::ShowColor() {
+    if (Cam) Cam->backgroundColor = BGColor;
+    Atmosphere::fog.color = BGColor;
+}
+
+void Backgrounds::EmitSnow(bool on) {
+    if (!SnowParticles) return;
+    if (on) {
+        SnowParticles->Clear();
+        SnowParticles->Play();
+        SnowParticles->FastForward(10);
+    } else {
+        SnowParticles->Stop();
+        SnowParticles->Clear();
+    }
+}
+
+void Backgrounds::EmitFire(bool on) {
+    if (!FireParticles) return;
+    if (on) {
+        FireParticles->Clear();
+        FireParticles->Play();
+        FireParticles->FastForward(5);
+    } else {
+        FireParticles->Stop();
+        FireParticles->Clear();
+    }
+}
+
+void Backgrounds::SetBGLight(int bgIdx, int ambienceIdx, bool updateParticules) {
+    LightSequence.Kill();
+    const BGAmbiance& ambience = BGTemplates.at(bgIdx).Ambiences.at(ambienceIdx);
+    BGColor = ambience.BGColor;
+    Atmosphere::ambient = ambience.AmbientColor;
+    ShowColor();
+    GiveBoost(ambience.CharacterBoost);
+    if (updateParticules) {
+        EmitSnow(bgIdx == kSnowBG);
+        EmitFire(bgIdx == kFireBG);
+    }
+}
+
+void Backgrounds::FadeBGLight(int bgIdx, int ambienceIdx) {
+    LightSequence.Kill();
+    const BGAmbiance ambience = BGTemplates.at(bgIdx).Ambiences.at(ambienceIdx);
+    Tween sequence = Tween::Sequence(this);
+    sequence.Insert(kHold, TweenField(this, BGColor, ambience.BGColor, kBlend));
+    sequence.Insert(kHold, TweenValue(this, Atmosphere::ambient, ambience.AmbientColor, kBlend,
+                                      [](Color color) { Atmosphere::ambient = color; }));
+    sequence.Insert(kHold, TweenValue(this, characterBoost_, ambience.CharacterBoost, kBlend,
+                                      [this](float boost) { GiveBoost(boost); }));
+    const bool fire = bgIdx == kFireBG;
+    sequence.InsertCall(fire ? 3.5f : 1.5f, [this, fire] { EmitFire(fire); });
+    LightSequence = sequence;
+    EmitSnow(bgIdx == kSnowBG);
+}
+
+void Backgrounds::GiveBoost(float boost) {
+    characterBoost_ = boost;
+    if (SetCharacterBoost) SetCharacterBoost(boost);
+}
+
+void Backgrounds::Refresh() {
+    ShowColor();
+    if (LavaMaterial && !LavaPalettes.empty()) {
+        const int frame = static_cast<int>(Time::Now() * kLavaFramesPerSecond) % static_cast<int>(LavaPalettes.size());
+        LavaMaterial->texture = LavaPalettes[frame];
+    }
+}
+
+}  // namespace runner
