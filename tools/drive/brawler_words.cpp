@@ -8,11 +8,13 @@
 
 #include "drive/session.h"
 #include "drive/vocabulary.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/object.h"
 #include "engine/scene/time.h"
 #include "game/brawler/fighter/base_character.h"
 #include "game/brawler/fighter/main_character.h"
 #include "game/brawler/match/game_base.h"
+#include "game/brawler/match/game_map.h"
 #include "game/brawler/match/gameplay_ctrl.h"
 
 namespace drive {
@@ -92,7 +94,26 @@ Check MatchState(Session&, Words& words) {
     };
 }
 
+// Every fighter that is still up stands on the land, within the fence.
+Check FightersInside(Session&, Words& words) {
+    if (!words.Accept("inside")) words.Reject("inside");
+    return [] {
+        GameplayCtrl& match = Match();
+        if (!match.mMapGame || !match.mMapGame->colliderLandMap) return Finding{false, "there is no arena"};
+        const Bounds land = match.mMapGame->colliderLandMap->GetBounds();
+        for (const Ref<BaseCharacter>& fighter : match.getListBaseChar()) {
+            const Vec3 at = fighter->object.Position();
+            if (at.x < land.min.x || at.x > land.max.x || at.z < land.min.z || at.z > land.max.z || at.y < -1) {
+                return Finding{false,
+                               fmt::format("{} is at {:.1f},{:.1f},{:.1f}", fighter->getName(), at.x, at.y, at.z)};
+            }
+        }
+        return Finding{true, "all are inside"};
+    };
+}
+
 const Vocabulary<Condition> kConditions = {
+    {"fighters inside", FightersInside},
     {"fighter size N", PlayerSize},
     {"match first|menu|paused|playing|down|over", MatchState},
 };

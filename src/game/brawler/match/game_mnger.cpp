@@ -14,6 +14,8 @@
 namespace brawlix {
 namespace {
 
+constexpr const char* kOpenWin = "OpenWin";
+
 void ShowControls(bool shown) {
     if (const Ref<MainScreenCtrl> screens = MainScreenCtrl::Instance(); screens && screens->LayoutPlay) {
         screens->LayoutPlay->turnBtnAtk(shown);
@@ -36,7 +38,7 @@ void GameMnger::GameLose() {
 void GameMnger::GameWin(float timeDelay) {
     FIRhelper::logEvent(fmt::format("win_level{}", PrefsBrawlix::LevelGame()));
     if (timeDelay <= 0) return DelayOpenPopupWin();
-    After(timeDelay, Bind(this, &GameMnger::DelayOpenPopupWin));
+    After(kOpenWin, timeDelay, Bind(this, &GameMnger::DelayOpenPopupWin));
 }
 
 void GameMnger::DelayOpenPopupWin() {
@@ -54,6 +56,13 @@ void GameMnger::Restart() {
 void GameMnger::StartNewMatch() {
     if (GameplayCtrl::Instance) GameplayCtrl::Instance->restartNewGame();
     ShowControls(true);
+}
+
+void GameMnger::ClosePopups() {
+    CancelCalls(kOpenWin);
+    for (const Ref<Object>& popup : {popupLose, popupWin}) {
+        if (popup) popup->SetActive(false);
+    }
 }
 
 void GameMnger::PauseGame() {

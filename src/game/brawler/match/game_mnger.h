@@ -17,8 +17,9 @@ public:
     // one, as after an ad that another follows, keeps the match that the first has set up.
     void Restart();
     void NextLevel() { Restart(); }
-    // Whatever the state, as the level keys do.
+    // Whatever the state, as the level keys do, which also close what a match left open.
     void StartNewMatch();
+    void ClosePopups();
 
     void PauseGame();
     void ResumeGame();

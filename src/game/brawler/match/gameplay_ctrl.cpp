@@ -389,7 +389,9 @@ void GameplayCtrl::ReadLevelKeys() {
     if (change == 0) return;
     // The level never goes below the first, which has the first map.
     PrefsBrawlix::SetLevelGame(PrefsBrawlix::LevelGame() + change);
-    if (GameMnger::Instance) GameMnger::Instance->StartNewMatch();
+    if (!GameMnger::Instance) return;
+    GameMnger::Instance->ClosePopups();
+    GameMnger::Instance->StartNewMatch();
 }
 
 void GameplayCtrl::ReadFightKeys() {

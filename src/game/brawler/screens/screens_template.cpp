@@ -64,11 +64,11 @@ PopupSelectJob& AddPopupSelectJob(Object& canvas) {
 // ---- The HUD
 
 RankPlayer& AddRankRow(ui::Parent parent, std::string name, int rank) {
-    auto row = ui::Box(parent, std::move(name)).Size(210, 34);
+    auto row = ui::Box(parent, std::move(name)).Size(236, 32);
     auto& rankRow = row->object.Add<RankPlayer>();
     rankRow.bgRank = ui::Picture(row, "bgRank", "brawler/hud/row_alive").Fill();
     rankRow.txtRank = ui::Label(row, "txtRank", kHudSmall, std::to_string(rank)).At(ui::Left, 10, 0);
-    rankRow.txtName = ui::Label(row, "txtName", kHudSmall.Aligned(ui::Left), "").At(ui::Left, 36, 0).Width(124);
+    rankRow.txtName = ui::Label(row, "txtName", kHudSmall.Aligned(ui::Left), "").At(ui::Left, 34, 0).Width(150);
     rankRow.txtName->SetReadsTags(false);
     rankRow.txtScore = ui::Label(row, "txtScore", kHudSmall, "0").At(ui::Right, 10, 0);
     return rankRow;
@@ -85,6 +85,7 @@ LeaderboardBrawlix& AddLeaderboard(Object& hud) {
     board.spriteTop1 = HudSprite("row_top1");
     board.spriteAlive = HudSprite("row_alive");
     board.spriteDead = HudSprite("row_dead");
+    board.ArrayRankPlayers.front()->setBgRank(board.spriteTop1);
     board.RankPlayerMain->setBgRank(HudSprite("row_main"));
     return board;
 }
