@@ -193,38 +193,76 @@ Ref<AudioClip> Sound(BrawlixSoundManager::Clip BrawlixSoundManager::*effect) {
 
 // ---- The catalogue
 
-// TODO(brawler-shop): the pets' pools.
+namespace {
+
+// The scene's one, without the error of a missing singleton: a lone fighter has no catalogue.
+template <class Manager>
+Ref<Manager> Find() {
+    return Scene::FindComponent<Manager>(Inactive::Include);
+}
+
+}  // namespace
+
 Ref<WeaponItem> PlayerWeapon(Type_Job job) {
-    return WeaponManager::Instance() ? WeaponManager::Instance()->getRandomWeaponUnlock(job) : nullptr;
+    const Ref<WeaponManager> weapons = Find<WeaponManager>();
+    return weapons ? weapons->getRandomWeaponUnlock(job) : nullptr;
 }
+
 Ref<WeaponItem> BotWeapon() {
-    return WeaponManager::Instance() ? WeaponManager::Instance()->getRandomAllWeapon() : nullptr;
+    const Ref<WeaponManager> weapons = Find<WeaponManager>();
+    return weapons ? weapons->getRandomAllWeapon() : nullptr;
 }
+
 Object& TakeWeaponModel(WeaponItem& weapon, const char* layer) { return weapon.getFreeWeapon(layer); }
 void FreeWeaponModel(WeaponItem& weapon, Object& model) { weapon.freeWeapon(model); }
 Object& TakeHatModel(ItemHat& hat, const char* layer) { return hat.getFreeHat(layer); }
 void FreeHatModel(ItemHat& hat, Object& model) { hat.freeHat(model); }
-Ref<ItemHat> SelectedHat() { return HatManager::Instance() ? HatManager::Instance()->GetHatSelected() : nullptr; }
-Ref<ItemHat> BotHat() { return HatManager::Instance() ? HatManager::Instance()->getRandomHat() : nullptr; }
+
+Ref<ItemHat> SelectedHat() {
+    const Ref<HatManager> hats = Find<HatManager>();
+    return hats ? hats->GetHatSelected() : nullptr;
+}
+
+Ref<ItemHat> BotHat() {
+    const Ref<HatManager> hats = Find<HatManager>();
+    return hats ? hats->getRandomHat() : nullptr;
+}
+
+// TODO(brawler-shop): PetManager::GetPetSelected, getRandomPet and PetItem::getFreePet, freePet once the pets land.
 Ref<PetController> SelectedPet() { return {}; }
 Ref<PetController> BotPet() { return {}; }
 void FreePet(PetController& pet) { pet.object.SetActive(false); }
+
 Ref<Texture> PlayerSkin() {
-    return SkinTextureManager::Instance() ? SkinTextureManager::Instance()->getMainSkinTexture() : nullptr;
+    const Ref<SkinTextureManager> skins = Find<SkinTextureManager>();
+    return skins ? skins->getMainSkinTexture() : nullptr;
 }
+
 Ref<Texture> BotSkin() {
-    return SkinTextureManager::Instance() ? SkinTextureManager::Instance()->getRandomSkinTexture() : nullptr;
+    const Ref<SkinTextureManager> skins = Find<SkinTextureManager>();
+    return skins && !skins->ArrSkins.empty() ? skins->getRandomSkinTexture() : nullptr;
 }
+
 Ref<Object> DeathModel(Type_Job killer, const Ref<Texture>& skin) {
-    if (!SkinDieManager::Instance()) return {};
-    return SkinDieManager::Instance()->getCharacterDie(killer, skin);
+    const Ref<SkinDieManager> bodies = Find<SkinDieManager>();
+    return bodies ? Ref<Object>(bodies->getCharacterDie(killer, skin)) : nullptr;
 }
+
 void FreeDeathModel(const Ref<Object>& model) {
-    if (SkinDieManager::Instance()) return SkinDieManager::Instance()->freeObj(model);
-    model->SetActive(false);
+    if (const Ref<SkinDieManager> bodies = Find<SkinDieManager>()) {
+        bodies->freeObj(model);
+    } else if (model) {
+        model->SetActive(false);
+    }
 }
-Ref<SkinCharacterCtrl> NewSkinModel(SkinCharacterCtrl&) { return {}; }
-void FreeSkinModel(SkinCharacterCtrl& model) { model.object.SetActive(false); }
+
+Ref<SkinCharacterCtrl> NewSkinModel(SkinCharacterCtrl& like) {
+    return like.parentSkinPlayer
+               ? Ref<SkinCharacterCtrl>(like.parentSkinPlayer->getFreeSkinCtrl(Constant::layerDefault))
+               : nullptr;
+}
+
+void FreeSkinModel(SkinCharacterCtrl& model) { model.free(); }
 
 // ---- The shop's preview
 

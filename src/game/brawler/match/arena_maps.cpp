@@ -7,12 +7,12 @@
 #include <string_view>
 
 #include "engine/physics/collider.h"
-#include "engine/physics/physics_body.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/model.h"
 #include "engine/render/primitives.h"
 #include "engine/scene/object.h"
+#include "game/brawler/companions/crate_template.h"
 #include "game/brawler/constant.h"
 #include "game/brawler/match/game_map.h"
 
@@ -178,19 +178,7 @@ void AddHoleMarks(GameMap& map, Object& root, const ArenaPlan& plan) {
 }
 
 Object& AddCrate(Object& parent, Vec3 at) {
-    Object& crate = AddObstacle(parent, "crate_wood", at, 0, 1.4f);
-    crate.SetLayer(Constant::layerBreakableObj);
-    // The pieces lie ready inside, still and hidden, until the crate breaks.
-    Object& pieces = crate.AddChild("Pieces");
-    for (int i = 0; i < 4; ++i) {
-        Object& piece =
-            AddProp(pieces, "crate_piece", {i % 2 ? 0.3f : -0.3f, 0.3f * (i / 2), i % 2 ? -0.2f : 0.2f}, 40.0f * i, 1);
-        piece.SetLayer(Constant::layerBrokenPieces);
-        piece.Add<PhysicsBody>().SetKinematic(true);
-        piece.Add<BoxCollider>(Vec3{0.6f, 0.25f, 0.6f}).SetEnabled(false);
-    }
-    pieces.SetActive(false);
-    return crate;
+    return Template::Load(kCrateTemplate).Instantiate({.parent = parent, .position = at});
 }
 
 void AddCrates(GameMap& map, Object& root, const ArenaPlan& plan) {

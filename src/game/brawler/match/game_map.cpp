@@ -4,6 +4,7 @@
 
 #include "base/random.h"
 #include "engine/physics/collider.h"
+#include "game/brawler/companions/breakable_obj.h"
 #include "game/brawler/constant.h"
 #include "game/brawler/fighter/base_character.h"
 #include "game/brawler/match/gameplay_ctrl.h"
@@ -43,7 +44,9 @@ void GameMap::AtCreation() {
 
 void GameMap::AtStart() {
     setTeleportHoleToMap();
-    // TODO: give each of ListBreakObj its BreakableObj once the arena's crates have landed.
+    for (const Ref<Object>& crate : ListBreakObj) {
+        if (crate && !crate->Get<BreakableObj>()) crate->Add<BreakableObj>();
+    }
     getListCornerPos();
     RequestAdBoards();
 }
