@@ -1,6 +1,7 @@
 // Each network's adapter in the start-up scene, against the desktop's plugins.
 #include "game/ads/adapter/ads_base.h"
 #include "game/ads/ads_helper.h"
+#include "game/ads_networks/my_target/ads_my_target_bridge.h"
 #include "game/services/services_fixture.h"
 
 namespace {
@@ -242,6 +243,35 @@ TEST_F(NetworksTest, SecondAdsComeFromAdMobAndMaxWithoutCounters) {
     // Every impression pays, and only the first ads and the banners count theirs.
     const int counted = Calls("backend.event(show_ads_total_imp,") + Calls("backend.event(show_ads_bn,");
     EXPECT_EQ(Calls("backend.event(ad_impression,") - counted, admob + max);
+}
+
+TEST_F(NetworksTest, TheMessageHooksSpeakForTheirPlugin) {
+    Launch();
+    std::vector<AdNotice> heardByMyTarget;
+    int heardByYandex = 0;
+    for (PluginEvent event : {PluginEvent::LoadFail, PluginEvent::Paid}) {
+        AdsMyTargetBridge::events.Add(Owner::Forever(), PluginFormat::Interstitial, event,
+                                      [&](const AdNotice& notice) { heardByMyTarget.push_back(notice); });
+        AdsMyYandexBridge::events.Add(Owner::Forever(), PluginFormat::Interstitial, event,
+                                      [&](const AdNotice&) { ++heardByYandex; });
+    }
+    AdsMyTargetBridge::Instance->object.Send("iOSCBonFullLoadFail", {.text = "no fill"});
+    AdsMyTargetBridge::Instance->object.Send("iOSCBFullPaid", {.text = "0.1"});
+    Step(kFramesForAnswers);
+    ASSERT_EQ(heardByMyTarget.size(), 1u);
+    EXPECT_EQ(heardByMyTarget[0].err, "no fill");
+    EXPECT_EQ(heardByYandex, 0);
+}
+
+TEST_F(NetworksTest, AClearedAdIsGivenBackToThePlugin) {
+    Launch();
+    AdsBase& admob = Adapter(&AdsHelper::adsAdmobMy);
+    admob.loadGift("shop", listener);
+    ASSERT_TRUE(HearUntil({AD_LOAD_OK}));
+    EXPECT_EQ(admob.getGiftLoaded("shop"), 1);
+    admob.clearCurrGift("shop");
+    EXPECT_EQ(admob.getGiftLoaded("shop"), 0);
+    EXPECT_EQ(Calls("admob.clearCurrGift(gift_default)"), 1);
 }
 
 }  // namespace
