@@ -274,4 +274,26 @@ TEST_F(NetworksTest, AClearedAdIsGivenBackToThePlugin) {
     EXPECT_EQ(Calls("admob.clearCurrGift(gift_default)"), 1);
 }
 
+TEST_F(NetworksTest, LevelPlaysFirstFailingIdEndsTheInterstitialLoad) {
+    // The manager's own loads go elsewhere.
+    Begin("device adapters.levelPlay.android_full_id \"lp-full-1;lp-full-2;lp-full-3\"\n" +
+          Remote("ads_full_android", R"({"default":{"step_show_full":"cir:0#re:0"}})"));
+    ASSERT_TRUE(PlayUntil([] { return Calls("levelplay.initSucceeded") > 0; }));
+    Step(kFramesForAnswers);
+    Run("standin levelplay nofill 1");
+    AdsBase& iron = Adapter(&AdsHelper::adsIron);
+    iron.loadFull("level_up", listener);
+    EXPECT_EQ(Calls("levelplay.interstitial.Load("), 3);
+    ASSERT_TRUE(HearUntil({AD_LOAD_OK, AD_LOAD_FAIL}));
+    EXPECT_EQ(heard, States{AD_LOAD_FAIL});
+    ASSERT_TRUE(PlayUntil([&] { return iron.getFullLoaded("level_up") == 1; }));
+    EXPECT_EQ(heard, States{AD_LOAD_FAIL});
+
+    ASSERT_TRUE(iron.showFull("level_up", {}, listener));
+    EXPECT_EQ(CallsWith("levelplay.interstitial.Show("),
+              std::vector<std::string>{"levelplay.interstitial.Show(lp-full-2, level_up)"});
+    ASSERT_TRUE(HearUntil({AD_CLOSE}));
+    EXPECT_EQ(heard, (States{AD_LOAD_FAIL, AD_SHOW, AD_CLOSE}));
+}
+
 }  // namespace
