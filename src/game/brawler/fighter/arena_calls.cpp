@@ -5,7 +5,10 @@
 #include "engine/scene/scene.h"
 #include "game/brawler/fighter/base_character.h"
 #include "game/brawler/fighter/pet_controller.h"
+#include "game/brawler/items/hat_manager.h"
+#include "game/brawler/items/skin_die_manager.h"
 #include "game/brawler/items/skin_texture_manager.h"
+#include "game/brawler/items/weapon_manager.h"
 #include "game/brawler/match/game_base.h"
 #include "game/brawler/match/gameplay_ctrl.h"
 #include "game/brawler/screens/hud/parent_bot_direct.h"
@@ -125,24 +128,76 @@ Ref<AudioClip> Sound(BrawlixSoundManager::Clip BrawlixSoundManager::*effect) {
 
 // ---- The catalogue
 
-// TODO(brawler-shop): the managers' draws and the items' model pools.
-Ref<WeaponItem> PlayerWeapon(Type_Job) { return {}; }
-Ref<WeaponItem> BotWeapon() { return {}; }
-Object& TakeWeaponModel(WeaponItem&, const char*) { throw std::logic_error("no weapon pools yet"); }
-void FreeWeaponModel(WeaponItem&, Object& model) { model.SetActive(false); }
-Object& TakeHatModel(ItemHat&, const char*) { throw std::logic_error("no hat pools yet"); }
-void FreeHatModel(ItemHat&, Object& model) { model.SetActive(false); }
-Ref<ItemHat> SelectedHat() { return {}; }
-Ref<ItemHat> BotHat() { return {}; }
+namespace {
+
+// The scene's one, without the error of a missing singleton: a lone fighter has no catalogue.
+template <class Manager>
+Ref<Manager> Find() {
+    return Scene::FindComponent<Manager>(Inactive::Include);
+}
+
+}  // namespace
+
+Ref<WeaponItem> PlayerWeapon(Type_Job job) {
+    const Ref<WeaponManager> weapons = Find<WeaponManager>();
+    return weapons ? weapons->getRandomWeaponUnlock(job) : nullptr;
+}
+
+Ref<WeaponItem> BotWeapon() {
+    const Ref<WeaponManager> weapons = Find<WeaponManager>();
+    return weapons ? weapons->getRandomAllWeapon() : nullptr;
+}
+
+Object& TakeWeaponModel(WeaponItem& weapon, const char* layer) { return weapon.getFreeWeapon(layer); }
+void FreeWeaponModel(WeaponItem& weapon, Object& model) { weapon.freeWeapon(model); }
+Object& TakeHatModel(ItemHat& hat, const char* layer) { return hat.getFreeHat(layer); }
+void FreeHatModel(ItemHat& hat, Object& model) { hat.freeHat(model); }
+
+Ref<ItemHat> SelectedHat() {
+    const Ref<HatManager> hats = Find<HatManager>();
+    return hats ? hats->GetHatSelected() : nullptr;
+}
+
+Ref<ItemHat> BotHat() {
+    const Ref<HatManager> hats = Find<HatManager>();
+    return hats ? hats->getRandomHat() : nullptr;
+}
+
+// TODO(brawler-shop): PetManager::GetPetSelected, getRandomPet and PetItem::getFreePet, freePet once the pets land.
 Ref<PetController> SelectedPet() { return {}; }
 Ref<PetController> BotPet() { return {}; }
 void FreePet(PetController& pet) { pet.object.SetActive(false); }
-Ref<Texture> PlayerSkin() { return {}; }
-Ref<Texture> BotSkin() { return {}; }
-Ref<Object> DeathModel(Type_Job, const Ref<Texture>&) { return {}; }
-void FreeDeathModel(const Ref<Object>& model) { model->SetActive(false); }
-Ref<SkinCharacterCtrl> NewSkinModel(SkinCharacterCtrl&) { return {}; }
-void FreeSkinModel(SkinCharacterCtrl& model) { model.object.SetActive(false); }
+
+Ref<Texture> PlayerSkin() {
+    const Ref<SkinTextureManager> skins = Find<SkinTextureManager>();
+    return skins ? skins->getMainSkinTexture() : nullptr;
+}
+
+Ref<Texture> BotSkin() {
+    const Ref<SkinTextureManager> skins = Find<SkinTextureManager>();
+    return skins && !skins->ArrSkins.empty() ? skins->getRandomSkinTexture() : nullptr;
+}
+
+Ref<Object> DeathModel(Type_Job killer, const Ref<Texture>& skin) {
+    const Ref<SkinDieManager> bodies = Find<SkinDieManager>();
+    return bodies ? Ref<Object>(bodies->getCharacterDie(killer, skin)) : nullptr;
+}
+
+void FreeDeathModel(const Ref<Object>& model) {
+    if (const Ref<SkinDieManager> bodies = Find<SkinDieManager>()) {
+        bodies->freeObj(model);
+    } else if (model) {
+        model->SetActive(false);
+    }
+}
+
+Ref<SkinCharacterCtrl> NewSkinModel(SkinCharacterCtrl& like) {
+    return like.parentSkinPlayer
+               ? Ref<SkinCharacterCtrl>(like.parentSkinPlayer->getFreeSkinCtrl(Constant::layerDefault))
+               : nullptr;
+}
+
+void FreeSkinModel(SkinCharacterCtrl& model) { model.free(); }
 
 // ---- The shop's preview
 
