@@ -185,8 +185,9 @@ void AddCountDown(Object& view, GameViewScript& gameView) {
     layer.From("CountDown").To("Counting").AtEnd().Fade(0);
     controller.AnimController = animator;
     for (const char* number : {"3", "2", "1"}) {
+        // Above the hero, who stands in the middle of the screen.
         ui::Label(countDown, fmt::format("Count{}", number), theme::Huge.Sized(220), number)
-            .Pin(ui::Center, 0, 120)
+            .Pin(ui::Center, 0, 330)
             .Size(400, 300)
             .Hidden();
     }
