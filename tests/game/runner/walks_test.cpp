@@ -58,6 +58,18 @@ void DieAfterTheThirdSegment(int score) {
     GameManager::Instance->GameView->PromptContinue();
 }
 
+// Touches wait while a screen comes in, so a second tap on its way cannot act twice.
+TEST_F(RunnerWalkTest, ASecondTapOnPlayStartsOneRun) {
+    EnterPastTheTutorial();
+    const int64_t started = ZentavoSaveManager::Progress().StartedGames;
+    Run(R"(tap "Play"
+           tap 360,311
+           wait 0.1
+           tap 360,311
+           until object PauseButton within 5)");
+    EXPECT_EQ(ZentavoSaveManager::Progress().StartedGames, started + 1);
+}
+
 TEST_F(RunnerWalkTest, AContinueCostsCoinsOrAVideoAndCountsDownBackIntoTheRun) {
     EnterPastTheTutorial();
     Run(R"(tap "Play"
@@ -83,9 +95,14 @@ TEST_F(RunnerWalkTest, AContinueCostsCoinsOrAVideoAndCountsDownBackIntoTheRun) {
 
 TEST_F(RunnerWalkTest, AResumeFromThePauseUsesUpTheContinue) {
     EnterPastTheTutorial();
+    // The press that paused must not also close the popup that it opened.
     Run(R"(tap "Play"
            until object PauseButton within 5
            key Escape
+           wait 0.1
+           key Escape
+           wait 0.2
+           expect object PausePopup
            until tappable "Resume"
            tap "Resume"
            until no object PausePopup within 40
