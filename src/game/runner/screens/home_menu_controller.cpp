@@ -127,14 +127,7 @@ void HomeMenuController::OnloadWelCome() {
         manager->UnloadGame(false);
         manager->OnShowWelcome();
         if (AdsHelper::Instance) {
-            AdsHelper::Instance->showFull("load_welcome", 99, {},
-                                          {.typeShowImg = 0,
-                                           .typeShowOnPlaying = 0,
-                                           .isWaitAd = false,
-                                           .isHideBtClose = false,
-                                           .ischecknumover = true,
-                                           .isCheckDeltaTime = true,
-                                           .isAllowShow2 = true});
+            AdsHelper::Instance->showFull("load_welcome", 99);
         }
     }(&application));
     FIRhelper::logEvent("kestrow_exit");

@@ -276,14 +276,7 @@ void ScoreCardScript::LeaveBehindAd(std::string_view placement, bool afterClose)
     });
     const bool shown =
         AdsHelper::Instance &&
-        AdsHelper::Instance->showFull(std::string(placement), GameRes::GetLevel(Level_type::Normal), callback,
-                                      {.typeShowImg = 0,
-                                       .typeShowOnPlaying = 0,
-                                       .isWaitAd = false,
-                                       .isHideBtClose = false,
-                                       .ischecknumover = true,
-                                       .isCheckDeltaTime = true,
-                                       .isAllowShow2 = true});
+        AdsHelper::Instance->showFull(std::string(placement), GameRes::GetLevel(Level_type::Normal), callback);
     if (!shown) menus.GoToHomeMenu(true);
 }
 
