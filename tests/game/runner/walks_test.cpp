@@ -3,6 +3,7 @@
 
 #include "game/runner/run/game_play_script.h"
 #include "game/runner/screens/game_view_script.h"
+#include "game/runner/screens/reward_popup.h"
 #include "game/runner/session/game_manager.h"
 #include "game/runner_platform/save/zentavo_save_manager.h"
 #include "support/game_test.h"
@@ -32,7 +33,10 @@ TEST_F(RunnerWalkTest, TheFirstCardHasOnlyTheGiftWhichThenWaitsThreeMinutes) {
            expect text "Free gift!"
            expect no text "Second chance"
            expect no object ButtomButtons
-           expect no object Offer2)");
+           expect no object Offer2
+           key Escape
+           wait 0.5
+           expect object ScoreCardPage)");
     const int64_t before = GameManager::GetCurrentSave().CurrencyAmount;
     Run(R"(tap "Free gift!"
            until tappable "OK"
@@ -43,6 +47,26 @@ TEST_F(RunnerWalkTest, TheFirstCardHasOnlyTheGiftWhichThenWaitsThreeMinutes) {
     EXPECT_GE(gift, 15);
     EXPECT_LE(gift, 100);
     Run(R"(expect text "Next gift in 3"
+           expect tappable "Home")");
+}
+
+// A video doubles a reward once: the popup comes back with the same amount, and no longer offers to double it.
+TEST_F(RunnerWalkTest, AVideoDoublesTheGiftOnce) {
+    EnterPastTheTutorial();
+    Run(R"(tap "Play"
+           until object Offer1/TutoHand within 30)");
+    const int64_t before = GameManager::GetCurrentSave().CurrencyAmount;
+    Run(R"(tap "Free gift!"
+           until tappable @RewardPopup/Double
+           tap @RewardPopup/Double
+           until object TestAd within 5
+           until no object TestAd within 40
+           until no object RewardPopup/Double within 5
+           until tappable "OK")");
+    const int64_t paid = GameManager::GetCurrentSave().CurrencyAmount - before;
+    EXPECT_EQ(paid, 2 * GameManager::Instance->RewardPopup_->Amount());
+    Run(R"(tap "OK"
+           until no object RewardPopup
            expect tappable "Home")");
 }
 
