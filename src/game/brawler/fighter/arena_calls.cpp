@@ -5,10 +5,15 @@
 #include "engine/scene/scene.h"
 #include "game/brawler/fighter/base_character.h"
 #include "game/brawler/fighter/pet_controller.h"
+#include "game/brawler/items/hat_manager.h"
+#include "game/brawler/items/pet_manager.h"
+#include "game/brawler/items/skin_die_manager.h"
 #include "game/brawler/items/skin_texture_manager.h"
+#include "game/brawler/items/weapon_manager.h"
 #include "game/brawler/match/game_base.h"
 #include "game/brawler/match/gameplay_ctrl.h"
 #include "game/brawler/screens/hud/parent_bot_direct.h"
+#include "game/brawler/screens/shop/demo_character.h"
 
 // Calls that wait for their neighbours are marked TODO with the part of the brawler that they wait for.
 
@@ -125,29 +130,78 @@ Ref<AudioClip> Sound(BrawlixSoundManager::Clip BrawlixSoundManager::*effect) {
 
 // ---- The catalogue
 
-// TODO(brawler-shop): the managers' draws and the items' model pools.
-Ref<WeaponItem> PlayerWeapon(Type_Job) { return {}; }
-Ref<WeaponItem> BotWeapon() { return {}; }
-Object& TakeWeaponModel(WeaponItem&, const char*) { throw std::logic_error("no weapon pools yet"); }
-void FreeWeaponModel(WeaponItem&, Object& model) { model.SetActive(false); }
-Object& TakeHatModel(ItemHat&, const char*) { throw std::logic_error("no hat pools yet"); }
-void FreeHatModel(ItemHat&, Object& model) { model.SetActive(false); }
-Ref<ItemHat> SelectedHat() { return {}; }
-Ref<ItemHat> BotHat() { return {}; }
-Ref<PetController> SelectedPet() { return {}; }
-Ref<PetController> BotPet() { return {}; }
-void FreePet(PetController& pet) { pet.object.SetActive(false); }
-Ref<Texture> PlayerSkin() { return {}; }
-Ref<Texture> BotSkin() { return {}; }
-Ref<Object> DeathModel(Type_Job, const Ref<Texture>&) { return {}; }
-void FreeDeathModel(const Ref<Object>& model) { model->SetActive(false); }
-Ref<SkinCharacterCtrl> NewSkinModel(SkinCharacterCtrl&) { return {}; }
-void FreeSkinModel(SkinCharacterCtrl& model) { model.object.SetActive(false); }
+namespace {
+
+// Without complaint, as a lone fighter has no catalogue.
+template <class Manager>
+Ref<Manager> Catalogue() {
+    return Scene::FindComponent<Manager>();
+}
+
+}  // namespace
+
+Ref<WeaponItem> PlayerWeapon(Type_Job job) {
+    const Ref<WeaponManager> weapons = Catalogue<WeaponManager>();
+    return weapons ? weapons->getRandomWeaponUnlock(job) : nullptr;
+}
+Ref<WeaponItem> BotWeapon() {
+    const Ref<WeaponManager> weapons = Catalogue<WeaponManager>();
+    return weapons ? weapons->getRandomAllWeapon() : nullptr;
+}
+Object& TakeWeaponModel(WeaponItem& weapon, const char* layer) { return weapon.getFreeWeapon(layer); }
+void FreeWeaponModel(WeaponItem& weapon, Object& model) { weapon.freeWeapon(model); }
+Object& TakeHatModel(ItemHat& hat, const char* layer) { return hat.getFreeHat(layer); }
+void FreeHatModel(ItemHat& hat, Object& model) { hat.freeHat(model); }
+Ref<ItemHat> SelectedHat() {
+    const Ref<HatManager> hats = Catalogue<HatManager>();
+    return hats ? hats->GetHatSelected() : nullptr;
+}
+Ref<ItemHat> BotHat() {
+    const Ref<HatManager> hats = Catalogue<HatManager>();
+    return hats && !hats->ArrHats.empty() ? hats->getRandomHat() : nullptr;
+}
+Ref<PetController> SelectedPet() {
+    const Ref<PetManager> pets = Catalogue<PetManager>();
+    const Ref<PetItem> pet = pets ? pets->GetPetSelected() : nullptr;
+    return pet ? Ref<PetController>(pet->getFreePet(Constant::layerDefault)) : nullptr;
+}
+Ref<PetController> BotPet() {
+    const Ref<PetManager> pets = Catalogue<PetManager>();
+    const Ref<PetItem> pet = pets && !pets->ArrPets.empty() ? pets->getRandomPet() : nullptr;
+    return pet ? Ref<PetController>(pet->getFreePet(Constant::layerDefault)) : nullptr;
+}
+void FreePet(PetController& pet) {
+    if (pet.petItem) return pet.petItem->freePet(pet);
+    pet.object.SetActive(false);
+}
+Ref<Texture> PlayerSkin() {
+    const Ref<SkinTextureManager> skins = Catalogue<SkinTextureManager>();
+    return skins && !skins->ArrSkins.empty() ? skins->getMainSkinTexture() : nullptr;
+}
+Ref<Texture> BotSkin() {
+    const Ref<SkinTextureManager> skins = Catalogue<SkinTextureManager>();
+    return skins && !skins->ArrSkins.empty() ? skins->getRandomSkinTexture() : nullptr;
+}
+Ref<Object> DeathModel(Type_Job killer, const Ref<Texture>& skin) {
+    const Ref<SkinDieManager> bodies = Catalogue<SkinDieManager>();
+    return bodies ? Ref<Object>(bodies->getCharacterDie(killer, skin)) : nullptr;
+}
+void FreeDeathModel(const Ref<Object>& model) {
+    if (const Ref<SkinDieManager> bodies = Catalogue<SkinDieManager>()) return bodies->freeObj(model);
+    if (model) model->SetActive(false);
+}
+Ref<SkinCharacterCtrl> NewSkinModel(SkinCharacterCtrl& like) {
+    return like.parentSkinPlayer
+               ? Ref<SkinCharacterCtrl>(like.parentSkinPlayer->getFreeSkinCtrl(Constant::layerDefault))
+               : nullptr;
+}
+void FreeSkinModel(SkinCharacterCtrl& model) {
+    if (model.parentSkinPlayer) return model.free();
+    model.object.SetActive(false);
+}
 
 // ---- The shop's preview
 
-void PreviewHit(DemoCharacter&) {
-    // TODO(brawler-shop): DemoCharacter::Damage.
-}
+void PreviewHit(DemoCharacter& preview) { preview.Damage(); }
 
 }  // namespace brawlix::arena

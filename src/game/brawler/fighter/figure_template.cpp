@@ -111,7 +111,8 @@ FighterFigure AddFighterFigure(Object& parent) {
     weapon.backHunter = holder(body, "BackHunter", back);
     weapon.backAssasin = holder(body, "BackAssasin", back);
     parts.mWeaponCtrl = weapon;
-    parts.transfHat = holder(head, "Hat", {0, 11.0f / 16, 0});
+    // Hats are drawn in the head's own space.
+    parts.transfHat = AddMark(head, "Hat", {});
     return parts;
 }
 

@@ -6,6 +6,7 @@
 #include "game/brawler/items/base_item_manager.h"
 #include "game/brawler/items/catalogue_template.h"
 #include "game/brawler/items/hat_manager.h"
+#include "game/brawler/items/pet_manager.h"
 #include "game/brawler/items/skin_texture_manager.h"
 #include "game/brawler/items/weapon_manager.h"
 #include "game/brawler/prefs_brawlix.h"
@@ -34,6 +35,7 @@ protected:
         unlock(Weapons().getArrayWeaponInShop(), T_WEAPON);
         unlock(Skins().getArraySkins(), T_SKIN);
         unlock(Hats().getArrayHats(), T_HAT);
+        unlock(PetManager::Instance()->getArrayPets(), T_PET);
     }
 };
 
@@ -56,12 +58,16 @@ TEST_F(CatalogueTest, AFreshInstallOwnsTheDefaultWeaponsAndTheFirstSkinOnly) {
     EXPECT_EQ(Skins().getMainSkinTexture(), Skins().ArrSkins[0]->textureSkin);
     EXPECT_EQ(Hats().ArrHats.size(), 8u);
     EXPECT_FALSE(Hats().GetHatSelected());
+    EXPECT_EQ(PetManager::Instance()->ArrPets.size(), 4u);
+    EXPECT_FALSE(PetManager::Instance()->GetPetSelected());
 }
 
 TEST_F(CatalogueTest, EveryWareHasAnIconAndAPriceThatAFewWinsPay) {
     std::vector<Ref<BaseItemChild>> wares(Weapons().listAllWeaponGame.begin(), Weapons().listAllWeaponGame.end());
     wares.insert(wares.end(), Skins().ArrSkins.begin(), Skins().ArrSkins.end());
     wares.insert(wares.end(), Hats().ArrHats.begin(), Hats().ArrHats.end());
+    const auto& pets = PetManager::Instance()->ArrPets;
+    wares.insert(wares.end(), pets.begin(), pets.end());
     for (const Ref<BaseItemChild>& ware : wares) {
         EXPECT_TRUE(ware->GetIcon()) << ware->getKey();
         EXPECT_LE(ware->priceGold, 100) << ware->getKey();
