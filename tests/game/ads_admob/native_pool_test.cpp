@@ -1,4 +1,5 @@
 // The pool of AdMob's native ads for the game's own views, against a loader that the test answers.
+#include "game/ads_admob/native_pool.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/object.h"
 #include "engine/scene/template.h"
@@ -7,7 +8,6 @@
 #include "game/ads/ads_helper.h"
 #include "game/ads/ads_process_cb.h"
 #include "game/ads/native/ads_native_object.h"
-#include "game/ads_admob/native_pool.h"
 #include "game/ads_networks/common/set_up.h"
 #include "game/startup/session/sdk_manager.h"
 #include "platform/native_ads.h"
