@@ -12,6 +12,7 @@
 #include "game/brawler/items/weapon_manager.h"
 #include "game/brawler/match/game_base.h"
 #include "game/brawler/match/gameplay_ctrl.h"
+#include "game/brawler/pickups/item_pickups.h"
 #include "game/brawler/screens/hud/parent_bot_direct.h"
 #include "game/brawler/screens/shop/demo_character.h"
 
@@ -72,8 +73,9 @@ void MaybeDropRune(Vec3) {
     // TODO(brawler-match): GameplayCtrl::isRandCreateItem and createItemGame.
 }
 
-void DropCoins(Object&, Vec3, int) {
-    // TODO(brawler-shop): ItemCoin::init on GameplayCtrl::templateCoin from the pool, (360 div n) x i apart.
+void DropCoins(Object&, Vec3 position, int count) {
+    if (!GameplayCtrl::Instance || !GameplayCtrl::Instance->templateCoin) return;
+    for (int coin = 0; coin < count; ++coin) ItemCoin::Drop(position, static_cast<float>(360 / count * coin));
 }
 
 void ReturnToPool(Object& lent) {

@@ -20,4 +20,8 @@ void ShowSecretGift(bool /*isShowGift*/) {}
 void RefreshGold() {}
 void DressPlayer() {}
 
+Object& TakeFromPool(const Template& source) { return source.Instantiate(); }
+Ref<Object> Floor() { return {}; }
+Ref<IconDirectBot> TakeRuneArrow(TypeDirect /*kind*/) { return {}; }
+
 }  // namespace brawlix::match
