@@ -61,7 +61,7 @@ Ref<DemoCharacter> AddPreviewStage(Object& world, const Ref<RenderTarget>& pictu
     Object& stage = world.AddChild("ShopPreview", kStage);
     stage.SetLayer(Constant::layerPreview);
 
-    Object& eye = stage.AddChild("Camera", {0.35f, 1.5f, -5.4f});
+    Object& eye = stage.AddChild("Camera", {-0.1f, 1.3f, -5.4f});
     eye.SetEuler({6, 0, 0});
     eye.SetLayer(Constant::layerPreview);
     auto& camera = eye.Add<Camera>();
@@ -82,7 +82,7 @@ Ref<DemoCharacter> AddPreviewStage(Object& world, const Ref<RenderTarget>& pictu
     preview.mWeaponCtrl = body.mWeaponCtrl;
     preview.transfHat = body.transfHat;
     preview.transfSkin = figure.AddChild("Skin");
-    preview.transfPet = stage.AddChild("PetPlace", {0.9f, 0, -0.4f});
+    preview.transfPet = stage.AddChild("PetPlace", {-0.75f, 0, -0.7f});
     preview.transfPet->SetEuler({0, 20, 0});  // a pet faces -z: towards the camera
     return preview;
 }
@@ -103,8 +103,10 @@ Object& AddPopupShop(Object& canvas, Object& world) {
     shop.txtGold = gold->label;
 
     const Ref<RenderTarget> picture = RenderTarget::Create(kPreviewPixels);
-    auto stage = ui::Panel(root, "Preview", theme::Well).Size(280, 376).At(ui::BottomLeft, 24, 64);
-    ui::Photo(stage, "Picture").Fill(8)->SetTexture(picture);
+    auto stage = ui::Panel(root, "Preview", theme::Well).Along(ui::Left, 280, ui::Margins(24, 64, 0, 96));
+    auto photo = ui::Photo(stage, "Picture").Fill(8);
+    photo->SetTexture(picture);
+    photo->SetPreserveAspect(true);
     shop.previewPlayer = AddPreviewStage(world, picture);
 
     // Clear of the banner at the bottom.
