@@ -6,9 +6,12 @@
 #include <string_view>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/model.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/resources.h"
+#include "game/brawler/fighter/animation_character.h"
 #include "game/brawler/fighter/dead_body_ctrl.h"
 #include "game/brawler/fighter/figure_template.h"
 #include "game/brawler/items/hat_manager.h"
@@ -132,6 +135,17 @@ void AddWeapons(Object& root) {
     add(manager.arrWeaponHunter, kHunterWeapons);
 }
 
+// A whole figure that wears the skin: for bodies that wear a skin model rather than a texture.
+Template SkinModelTemplate(std::string_view name, const Ref<Texture>& texture) {
+    return Template(std::string(name), [texture](Object& root) {
+        const FighterFigure figure = AddFighterFigure(root);
+        figure.renderChar->SharedMaterial().texture = texture;
+        auto& skin = root.Add<SkinCharacterCtrl>();
+        skin.arrRenderSkin = {figure.renderChar};
+        skin.animatorSkin = figure.mAnimCtrl->animatorChar;
+    });
+}
+
 void AddSkins(Object& root) {
     Object& node = root.AddChild("SkinTextureManager");
     auto& manager = node.Add<SkinTextureManager>();
@@ -139,6 +153,7 @@ void AddSkins(Object& root) {
         auto& skin = AddRecord<SkinPlayer>(node, ware.ware);
         skin.typeSkin = ware.type;
         skin.textureSkin = ModelOf(ware.ware.model)->GetTexture();
+        skin.templateSkin = SkinModelTemplate(ware.ware.model, skin.textureSkin);
         manager.ArrSkins.push_back(skin);
     }
 }
