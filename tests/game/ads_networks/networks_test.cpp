@@ -36,7 +36,22 @@ TEST_F(NetworksTest, EachNetworkLoadsShowsAndCountsItsFullScreenAds) {
     const auto gift = [](B& adapter, const std::string& placement, const FullShow& how, AdCallBack cb) {
         return adapter.showGift(placement, how.timeDelay, std::move(cb));
     };
+    const auto multi = [](B& adapter, const std::string& placement, AdCallBack cb) {
+        adapter.loadMultiNtFull(placement, false, std::move(cb));
+    };
     const FullScreenCase cases[] = {
+        {"admob", &A::adsAdmobMy, &B::loadFull, &B::showFull, plain, "show_ads_full_imp_0"},
+        {"admob gift", &A::adsAdmobMy, &B::loadGift, nullptr, rewarded, "show_ads_reward_imp_0"},
+        {"admob rewarded inter", &A::adsAdmobMy, &B::loadFullRwInter, &B::showFullRwInter, rewarded,
+         "show_ads_full_rwin_imp_0"},
+        {"admob rewarded full", &A::adsAdmobMy, &B::loadFullRwRw, &B::showFullRwRw, rewarded,
+         "show_ads_full_rwrw_imp_0"},
+        {"admob native", &A::adsAdmobMy, &B::loadNativeFull, &B::showNativeFull, plain, "show_ads_full_imp_0_nt"},
+        {"admob icon", &A::adsAdmobMy, &B::loadNativeIcFull, &B::showNativeIcFull, plain, "show_ads_full_imp_0_nt"},
+        {"admob multi", &A::adsAdmobMy, nullptr, &B::showMultiNtFull, plain, "show_ads_full_imp_0_nt"},
+        {"admob app-open", &A::adsAdmobMy, &B::loadOpenAd, &B::showOpenAd, plain, "show_ads_full_imp_0_oad"},
+        // The manager has loaded it at the start.
+        {"admob low", &A::adsAdmobMyLower, nullptr, &B::showFull, {AD_SHOW, AD_CLOSE}, "show_ads_full_imp_10"},
         {"meta native", &A::adsFb, &B::loadNativeFull, &B::showNativeFull, plain, "show_ads_full_imp_1_nt"},
         {"meta icon", &A::adsFb, &B::loadNativeIcFull, &B::showNativeIcFull, plain, "show_ads_full_imp_1_nt"},
         {"max app-open", &A::adsApplovinMaxMy, &B::loadOpenAd, &B::showOpenAd, plain, "show_ads_full_imp_6_oad"},
@@ -46,15 +61,19 @@ TEST_F(NetworksTest, EachNetworkLoadsShowsAndCountsItsFullScreenAds) {
         {"mytarget gift", &A::adsMyTarget, &B::loadGift, nullptr, rewarded, nullptr},
         {"yandex gift", &A::adsMyYandex, &B::loadGift, nullptr, rewarded, nullptr},
     };
-    Launch();
+    Launch("set cf_placement_mntfull \"full_default,-1,ca-app-pub-7/1\"");
     for (const FullScreenCase& each : cases) {
         SCOPED_TRACE(each.name);
         heard.clear();
         const int totals = Calls("backend.event(show_ads_total_imp,");
         const int counters = each.counter ? Calls(Concat("backend.event(", each.counter, ",")) : 0;
         AdsBase& adapter = Adapter(each.slot);
-        (adapter.*each.load)("level_up", listener);
-        ASSERT_TRUE(HearUntil({AD_LOAD_OK, AD_LOAD_FAIL}));
+        if (each.load) {
+            (adapter.*each.load)("level_up", listener);
+        } else if (each.slot == &A::adsAdmobMy) {
+            multi(adapter, "level_up", listener);
+        }
+        ASSERT_TRUE(each.answers.front() != AD_LOAD_OK || HearUntil({AD_LOAD_OK, AD_LOAD_FAIL}));
         const FullShow how{.timeClose = 2};
         ASSERT_TRUE(each.show ? (adapter.*each.show)("level_up", how, listener)
                               : gift(adapter, "level_up", how, listener));

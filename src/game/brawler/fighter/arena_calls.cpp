@@ -134,73 +134,86 @@ Ref<AudioClip> Sound(BrawlixSoundManager::Clip BrawlixSoundManager::*effect) {
 
 namespace {
 
-// Without complaint, as a lone fighter has no catalogue.
+// The scene's one, without the error of a missing singleton: a lone fighter has no catalogue.
 template <class Manager>
-Ref<Manager> Catalogue() {
-    return Scene::FindComponent<Manager>();
+Ref<Manager> Find() {
+    return Scene::FindComponent<Manager>(Inactive::Include);
 }
 
 }  // namespace
 
 Ref<WeaponItem> PlayerWeapon(Type_Job job) {
-    const Ref<WeaponManager> weapons = Catalogue<WeaponManager>();
+    const Ref<WeaponManager> weapons = Find<WeaponManager>();
     return weapons ? weapons->getRandomWeaponUnlock(job) : nullptr;
 }
+
 Ref<WeaponItem> BotWeapon() {
-    const Ref<WeaponManager> weapons = Catalogue<WeaponManager>();
+    const Ref<WeaponManager> weapons = Find<WeaponManager>();
     return weapons ? weapons->getRandomAllWeapon() : nullptr;
 }
+
 Object& TakeWeaponModel(WeaponItem& weapon, const char* layer) { return weapon.getFreeWeapon(layer); }
 void FreeWeaponModel(WeaponItem& weapon, Object& model) { weapon.freeWeapon(model); }
 Object& TakeHatModel(ItemHat& hat, const char* layer) { return hat.getFreeHat(layer); }
 void FreeHatModel(ItemHat& hat, Object& model) { hat.freeHat(model); }
+
 Ref<ItemHat> SelectedHat() {
-    const Ref<HatManager> hats = Catalogue<HatManager>();
+    const Ref<HatManager> hats = Find<HatManager>();
     return hats ? hats->GetHatSelected() : nullptr;
 }
+
 Ref<ItemHat> BotHat() {
-    const Ref<HatManager> hats = Catalogue<HatManager>();
-    return hats && !hats->ArrHats.empty() ? hats->getRandomHat() : nullptr;
+    const Ref<HatManager> hats = Find<HatManager>();
+    return hats ? hats->getRandomHat() : nullptr;
 }
+
 Ref<PetController> SelectedPet() {
-    const Ref<PetManager> pets = Catalogue<PetManager>();
+    const Ref<PetManager> pets = Find<PetManager>();
     const Ref<PetItem> pet = pets ? pets->GetPetSelected() : nullptr;
     return pet ? Ref<PetController>(pet->getFreePet(Constant::layerDefault)) : nullptr;
 }
+
 Ref<PetController> BotPet() {
-    const Ref<PetManager> pets = Catalogue<PetManager>();
+    const Ref<PetManager> pets = Find<PetManager>();
     const Ref<PetItem> pet = pets && !pets->ArrPets.empty() ? pets->getRandomPet() : nullptr;
     return pet ? Ref<PetController>(pet->getFreePet(Constant::layerDefault)) : nullptr;
 }
+
 void FreePet(PetController& pet) {
     if (pet.petItem) return pet.petItem->freePet(pet);
     pet.object.SetActive(false);
 }
+
 Ref<Texture> PlayerSkin() {
-    const Ref<SkinTextureManager> skins = Catalogue<SkinTextureManager>();
-    return skins && !skins->ArrSkins.empty() ? skins->getMainSkinTexture() : nullptr;
+    const Ref<SkinTextureManager> skins = Find<SkinTextureManager>();
+    return skins ? skins->getMainSkinTexture() : nullptr;
 }
+
 Ref<Texture> BotSkin() {
-    const Ref<SkinTextureManager> skins = Catalogue<SkinTextureManager>();
+    const Ref<SkinTextureManager> skins = Find<SkinTextureManager>();
     return skins && !skins->ArrSkins.empty() ? skins->getRandomSkinTexture() : nullptr;
 }
+
 Ref<Object> DeathModel(Type_Job killer, const Ref<Texture>& skin) {
-    const Ref<SkinDieManager> bodies = Catalogue<SkinDieManager>();
+    const Ref<SkinDieManager> bodies = Find<SkinDieManager>();
     return bodies ? Ref<Object>(bodies->getCharacterDie(killer, skin)) : nullptr;
 }
+
 void FreeDeathModel(const Ref<Object>& model) {
-    if (const Ref<SkinDieManager> bodies = Catalogue<SkinDieManager>()) return bodies->freeObj(model);
-    if (model) model->SetActive(false);
+    if (const Ref<SkinDieManager> bodies = Find<SkinDieManager>()) {
+        bodies->freeObj(model);
+    } else if (model) {
+        model->SetActive(false);
+    }
 }
+
 Ref<SkinCharacterCtrl> NewSkinModel(SkinCharacterCtrl& like) {
     return like.parentSkinPlayer
                ? Ref<SkinCharacterCtrl>(like.parentSkinPlayer->getFreeSkinCtrl(Constant::layerDefault))
                : nullptr;
 }
-void FreeSkinModel(SkinCharacterCtrl& model) {
-    if (model.parentSkinPlayer) return model.free();
-    model.object.SetActive(false);
-}
+
+void FreeSkinModel(SkinCharacterCtrl& model) { model.free(); }
 
 // ---- The shop's preview
 

@@ -111,7 +111,7 @@ void BaseCharacter::StartPlay() {
     OpenShieldProtectFirst();
     if (!currWeaponItem) return;
     if (txtName) txtName->object.SetActive(true);
-    SwitchSensing(true);
+    if (Job() != Type_Job::Bomberman) SwitchSensing(true);
 }
 
 void BaseCharacter::setTutorial() { SwitchSensing(false); }

@@ -46,7 +46,6 @@ public:
     void CloseCoinShop() { Swoosh("CloseCoinShop"); }
     void GachaReRoll() { Swoosh("GachaReRoll"); }
     void GoToScoreCard() { SetTrigger("GoToScoreCard"); }
-    void GoToCredits() { Swoosh("GoToCredits"); }
     // One screen back, for the menus' back buttons.
     void GoBack();
 
