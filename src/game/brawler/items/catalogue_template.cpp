@@ -102,9 +102,11 @@ Template WeaponTemplate(const WeaponWare& weapon) {
     const Type_Job job = weapon.job;
     const Vec3 muzzle = MuzzleOf(weapon.ware.model);
     return Template(std::string(weapon.ware.model), [path, sound, job, muzzle](Object& root) {
-        // TODO(brawler-match): the bomber's model from BuildBomb, once the bomb's blast "Sounds/Brawler/bomb_blast"
-        // is packaged.
-        Model::Load(path)->BuildInto(root);
+        if (job == Type_Job::Bomberman) {
+            BuildBomb(root, path);
+        } else {
+            Model::Load(path)->BuildInto(root);
+        }
         auto& inform = root.Add<WeaponInform>();
         inform.soundWeapon = Resources::Find<AudioClip>(sound);
         inform.RotInHand = {90, 0, 0};
