@@ -27,6 +27,12 @@ void BuildPopups(Object& stage) {
             popup->SetActive(true);
         });
     }
+    // As if the gift's ad had paid.
+    const Ref<brawlix::PopupProgressGift> gift = popups.popupGift;
+    ui::Button(buttons, "Reward", {.text = "Reward", .look = theme::Plain}).OnClick(gift, [gift] {
+        gift->object.SetActive(true);
+        gift->onRewardSuccess();
+    });
 }
 
 const SceneRegistration kScene("BrawlerPopups", BuildPopups);
