@@ -3,6 +3,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/ui.h"
+#include "game/runner/screens/home_menu_controller.h"
 #include "game/runner/widgets/bitmap_digit_display.h"
 #include "game/runner/widgets/button_behaviour.h"
 #include "support/engine_test.h"
@@ -44,6 +45,25 @@ TEST_F(RunnerWidgetsTest, ASwitchedOffButtonFadesItsCaptionOnce) {
     behaviour.SetInteractable(true);
     EXPECT_TRUE(button->IsInteractable());
     EXPECT_FLOAT_EQ(button->label->GetColor().a, 1);
+}
+
+TEST_F(RunnerWidgetsTest, AMadeUpSubtitleFillsEachPlaceAndFitsInTwoLines) {
+    for (int draw = 0; draw < 200; ++draw) {
+        const std::string title = HomeMenuController::GenerateSubTitle();
+        EXPECT_TRUE(title.starts_with("and the ")) << title;
+        EXPECT_EQ(title.find('('), std::string::npos) << title;
+    }
+    auto label = ui::Label(canvas, "Title", theme::Heading.Sized(48)).Pin(ui::Center);
+    label.GetElement().SetFit(false, false);
+    label->SetSmallestScale(1);
+    HomeMenuController::SetFakeTitle(*label, "and the Ark");
+    EXPECT_EQ(label->GetText(), "and the Ark");
+    EXPECT_FLOAT_EQ(label.GetElement().OffsetMax().x - label.GetElement().OffsetMin().x, 941);
+
+    HomeMenuController::SetFakeTitle(*label, "and the Prophecy of the Forbidden Tamagochi of the Winds");
+    EXPECT_EQ(label->GetText(), "and the Prophecy of the Forbidden Tamagochi of the Winds");
+    EXPECT_LE(label->PreferredHeight(), 178);
+    EXPECT_LT(label.GetElement().OffsetMax().x - label.GetElement().OffsetMin().x, 941);
 }
 
 }  // namespace

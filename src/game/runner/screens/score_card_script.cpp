@@ -13,6 +13,7 @@
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
 #include "game/ads/ads_helper.h"
+#include "game/runner/characters/character_select.h"
 #include "game/runner/screens/interstitial_answer.h"
 #include "game/runner/screens/menu_transitions_controller.h"
 #include "game/runner/session/game_manager.h"
@@ -281,5 +282,24 @@ void ScoreCardScript::LeaveBehindAd(std::string_view placement, bool afterClose)
 }
 
 void ScoreCardScript::OpenPlatformAchievements() { ZentavoPlatform::DisplayAchievements(); }
+
+void ScoreCardScript::SetupDisplayCharacter() {
+    const Offer* offer = GameManager::Instance->InstaBuyCharacterSpot;
+    if (!offer) offer = GameManager::GetRandomPurchasableCharacter(true);
+    if (!offer || !CharacterDisplayer) return;
+    CharacterDisplayer->object.SetActive(true);
+    CharacterDisplayer->CleanDisplayer();
+    CharacterDisplayer->Init(offer->Id.Value());
+    const int slot = GameManager::Instance->GetIndexOfSpotOffer(SpotOfferTypes::BuyCharacter);
+    if (slot >= 0 && slot < static_cast<int>(SpotOfferBars.size()) && SpotOfferBars[slot]) {
+        SpotOfferBars[slot]->SetOffer(*offer);
+    }
+}
+
+void ScoreCardScript::AtDisable() {
+    if (!CharacterDisplayer) return;
+    CharacterDisplayer->CleanDisplayer();
+    CharacterDisplayer->object.SetActive(false);
+}
 
 }  // namespace runner
