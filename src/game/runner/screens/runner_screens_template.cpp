@@ -41,11 +41,13 @@ struct PopupParts {
     ui::DialogParts dialog;
 };
 
-PopupParts Popup(ui::Parent parent, std::string name, std::string panelName, std::string titleKey, Vec2 size) {
+// Without `springs`, the popup's clip brings it in.
+PopupParts Popup(ui::Parent parent, std::string name, std::string panelName, std::string titleKey, Vec2 size,
+                 bool springs = false) {
     auto root = ui::Box(parent, std::move(name)).Fill();
     ui::Shade(root);
     auto box = ui::Box(root, std::move(panelName)).Size(size.x, size.y);
-    auto dialog = KeyDialog(box, {.title = std::move(titleKey), .size = size, .closable = false, .springs = false});
+    auto dialog = KeyDialog(box, {.title = std::move(titleKey), .size = size, .closable = false, .springs = springs});
     return {root, dialog};
 }
 
@@ -87,7 +89,7 @@ HomeMenuController& AddHome(Object& canvas, MenuTransitionsController& menus, Re
     tool("Leaderboard", "trophy",
          [] { ZentavoPlatform::ShowStoreLeaderBoard(GameManager::Instance->GetLeaderboardPlatformId("Main")); });
 
-    auto popup = Popup(page, "TutoPopup", "TutoPanel", "tuto_replay_title", {600, 0});
+    auto popup = Popup(page, "TutoPopup", "TutoPanel", "tuto_replay_title", {600, 0}, true);
     KeyLabel(popup.dialog.body, "Message", kBodyText, "tuto_replay_message");
     auto answers = ui::Row(popup.dialog.body, {.gap = 24});
     ActionButton(answers, "No", "no_button", {}, theme::Danger)
