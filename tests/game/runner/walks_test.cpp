@@ -82,6 +82,15 @@ void DieAfterTheThirdSegment(int score) {
     GameManager::Instance->GameView->PromptContinue();
 }
 
+TEST_F(RunnerWalkTest, LeavingTheAppDuringARunPausesIt) {
+    EnterPastTheTutorial();
+    Run(R"(tap "Play"
+           until object PauseButton within 5
+           pause
+           resume
+           until tappable "Resume")");
+}
+
 // Touches wait while a screen comes in, so a second tap on its way cannot act twice.
 TEST_F(RunnerWalkTest, ASecondTapOnPlayStartsOneRun) {
     EnterPastTheTutorial();
