@@ -4,6 +4,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
 #include "engine/ui/widgets/button.h"
+#include "game/runner/screens/home_menu_controller.h"
 #include "game/runner/screens/interstitial_answer.h"
 #include "game/runner/screens/reward_popup.h"
 #include "game/runner/screens/score_card_script.h"
@@ -91,6 +92,16 @@ TEST_F(RunnerSessionTest, AMissionCountsOnlyItsOwnEventsAndPaysOnceWhenClaimed) 
     EXPECT_NE(Progress().MissionId, "coins_char");
     EXPECT_EQ(Progress().MissionCounter, 0);
     EXPECT_FALSE(GameManager::IsMissionClaimable());
+}
+
+TEST_F(RunnerSessionTest, ThreeRunsWithNextToNoScoreBringTheTutorialsOffer) {
+    Progress().DidAutoReward = true;
+    for (int score : {3, 8, 2, 5, 0}) CloseARun(score);
+    EXPECT_EQ(GameManager::AutoReplayTutoPopupCounter, 3);
+    Manager().ReturnToHomeMenu(false);
+    Play(1);
+    EXPECT_TRUE(Manager().HomeMenu->TutoPopup->IsActiveSelf());
+    EXPECT_EQ(GameManager::AutoReplayTutoPopupCounter, 0);
 }
 
 TEST_F(RunnerSessionTest, AContinueIsOfferedOnceAndNeverAfterAResumeFromPause) {

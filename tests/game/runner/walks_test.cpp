@@ -46,8 +46,12 @@ TEST_F(RunnerWalkTest, TheFirstCardHasOnlyTheGiftWhichThenWaitsThreeMinutes) {
     EXPECT_EQ(gift % 5, 0);
     EXPECT_GE(gift, 15);
     EXPECT_LE(gift, 100);
+    // Once the gift is taken, the back key leads home too.
     Run(R"(expect text "Next gift in 3"
-           expect tappable "Home")");
+           expect tappable "Home"
+           key Escape
+           until tappable "Play" within 10
+           expect object HomePage)");
 }
 
 // A video doubles a reward once: the popup comes back with the same amount, and no longer offers to double it.
