@@ -6,6 +6,7 @@
 #include "game/runner/screens/reward_popup.h"
 #include "game/runner/session/game_manager.h"
 #include "game/runner_platform/save/zentavo_save_manager.h"
+#include "game/runner_platform/storage/local_registry.h"
 #include "support/game_test.h"
 
 namespace runner {
@@ -154,6 +155,29 @@ TEST_F(RunnerWalkTest, AResumeFromThePauseUsesUpTheContinue) {
 
 namespace runner {
 namespace {
+
+TEST_F(RunnerWalkTest, TheCoinsAndTheSessionCountOutliveAVisit) {
+    EnterPastTheTutorial();
+    Run(R"(tap "Play"
+           until object Offer1/TutoHand within 30
+           tap "Free gift!"
+           until tappable "OK"
+           tap "OK"
+           until tappable "Home"
+           tap "Home"
+           until tappable @Exit within 10)");
+    const int64_t coins = GameManager::GetCurrentSave().CurrencyAmount;
+    const auto sessions = LocalRegistryManager::GetLocalRegistry().SessionCountTotal;
+    Run(fmt::format(R"(tap @Exit
+                       until tappable "Run!" within 10
+                       expect event kestrow_exit
+                       tap "Run!"
+                       until tappable "Play" within 10
+                       expect text "{}")",
+                    coins));
+    EXPECT_EQ(GameManager::GetCurrentSave().CurrencyAmount, coins);
+    EXPECT_EQ(LocalRegistryManager::GetLocalRegistry().SessionCountTotal, sessions);
+}
 
 TEST_F(RunnerWalkTest, TheNextVisitShowsTheMissionWhichPaysOnceFinished) {
     EnterPastTheTutorial();
