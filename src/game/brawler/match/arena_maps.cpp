@@ -190,16 +190,15 @@ void AddCrates(GameMap& map, Object& root, const ArenaPlan& plan) {
     }
 }
 
-// Boards hang beyond the far fence and at the sides' far ends, where the camera, which looks along +z, sees them.
+// Boards stand beyond the far fence and at the far ends of the sides, where the camera, which looks along +z, sees
+// them. They bring their own posts.
 void AddBoardPoints(GameMap& map, Object& root, const ArenaPlan& plan) {
     Object& boards = root.AddChild("AdBoards");
     const float h = plan.halfSize;
-    const std::array<Vec3, 5> points{Vec3{-h * 0.5f, 0, h + 2}, Vec3{0, 0, h + 2}, Vec3{h * 0.5f, 0, h + 2},
-                                     Vec3{-h - 2, 0, h * 0.4f}, Vec3{h + 2, 0, h * 0.4f}};
-    for (const Vec3& at : points) {
-        Object& stand = AddProp(boards, "board_stand", at, at.z > h ? 0 : 90, 1);
-        map.allAdCanvasPos.push_back(stand.AddChild("Board", {0, kBoardHeight, 0}));
-    }
+    const std::array<Vec3, 5> points{Vec3{-h * 0.5f, kBoardHeight, h + 3}, Vec3{0, kBoardHeight, h + 3},
+                                     Vec3{h * 0.5f, kBoardHeight, h + 3}, Vec3{-h - 3, kBoardHeight, h * 0.4f},
+                                     Vec3{h + 3, kBoardHeight, h * 0.4f}};
+    for (const Vec3& at : points) map.allAdCanvasPos.push_back(boards.AddChild("Board", at));
 }
 
 void BuildArena(Object& root, const ArenaPlan& plan) {
