@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string_view>
@@ -25,6 +26,7 @@ constexpr float kBetween = 22.5f;
 constexpr float kFenceSegment = 4;
 constexpr float kFenceHeight = 2.5f;
 constexpr float kBoardHeight = 3.4f;
+constexpr float kBoardsApart = 8;
 
 struct Ring {
     std::array<std::string_view, 2> models;  // in turn
@@ -195,8 +197,10 @@ void AddCrates(GameMap& map, Object& root, const ArenaPlan& plan) {
 void AddBoardPoints(GameMap& map, Object& root, const ArenaPlan& plan) {
     Object& boards = root.AddChild("AdBoards");
     const float h = plan.halfSize;
-    const std::array<Vec3, 5> points{Vec3{-h * 0.5f, kBoardHeight, h + 3}, Vec3{0, kBoardHeight, h + 3},
-                                     Vec3{h * 0.5f, kBoardHeight, h + 3}, Vec3{-h - 3, kBoardHeight, h * 0.4f},
+    // Far enough apart that neighbouring boards do not overlap.
+    const float apart = std::max(h * 0.55f, kBoardsApart);
+    const std::array<Vec3, 5> points{Vec3{-apart, kBoardHeight, h + 3}, Vec3{0, kBoardHeight, h + 3},
+                                     Vec3{apart, kBoardHeight, h + 3}, Vec3{-h - 3, kBoardHeight, h * 0.4f},
                                      Vec3{h + 3, kBoardHeight, h * 0.4f}};
     for (const Vec3& at : points) map.allAdCanvasPos.push_back(boards.AddChild("Board", at));
 }
