@@ -5,6 +5,7 @@
 #include "engine/render/display.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/ui.h"
+#include "game/runner/characters/character_select.h"
 #include "game/runner/options/options_screen_manager.h"
 #include "game/runner/purchases/purchase_button.h"
 #include "game/runner/sound/sounds_manager.h"
@@ -28,12 +29,24 @@ class Starter : public Component {
     }
 };
 
+// The menu of the scene shows while none of the screens does.
+class ScreenMenu : public Component {
+public:
+    Ref<Object> menu;
+    std::vector<Ref<Object>> screens;
+
+private:
+    void EachFrame() override {
+        menu->SetActive(
+            std::ranges::none_of(screens, [](const Ref<Object>& screen) { return screen->IsActiveSelf(); }));
+    }
+};
+
 void BuildRunnerPlatform(Object& scene) {
     Display::SetOrientation(Orientation::Portrait);
     Object& store = scene.AddChild("Store");
     store.Add<InappHelper>()._handleSub = store.Add<HandleSub>();
     Object& stage = scene.AddChild("Runner");
-    scene.AddChild("Camera", {0, 4, -12}).Add<Camera>().backdrop = Backdrop::Color;
     stage.Add<CallbackInvoker>();
     stage.Add<FileManager>();
     stage.Add<ZentavoPlatform>();
@@ -42,14 +55,20 @@ void BuildRunnerPlatform(Object& scene) {
 
     Object& screens = stage.AddChild("Screens");
     ui::MakeCanvas(screens, {.size = ui::Canvas::kPortrait});
-    ui::Wash(screens, "Sky", Color::Hex(0x7EC8F0), Color::Hex(0xD8F0FF));
+    Object& home = scene.AddChild("Home");
+    home.AddChild("Camera", {0, 4, -12}).Add<Camera>().backdrop = Backdrop::Sky;
     auto menu = ui::Column(ui::Box(screens, "Menu").Fill(), {.gap = 24});
-    OptionsScreenManager& options = BuildOptionsScreen(screens);
-    KeyButton(menu, "Options", {.text = "options_title"}).OnClick(&options, [&options] {
-        options.object.SetActive(true);
-    });
-    Object& shop = BuildCoinShop(screens);
-    KeyButton(menu, "CoinShop", {.text = "coinshop_title"}).OnClick(&options, [&shop] { shop.SetActive(true); });
+    auto& switcher = stage.Add<ScreenMenu>();
+    switcher.menu = menu;
+    const auto open = [&](std::string name, std::string key, Object& screen) {
+        switcher.screens.push_back(&screen);
+        KeyButton(menu, std::move(name), {.text = std::move(key)}).OnClick(&screen, [&screen] {
+            screen.SetActive(true);
+        });
+    };
+    open("Options", "options_title", BuildOptionsScreen(screens).object);
+    open("CoinShop", "coinshop_title", BuildCoinShop(screens));
+    open("Runners", "select_title", BuildCharacterSelect(screens, scene).menu.object);
     stage.Add<Starter>();
 }
 

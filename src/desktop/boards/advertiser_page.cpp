@@ -27,10 +27,10 @@ void BuildBar(Object& root, AdvertiserPage& page, const TestProduct& product, st
 }
 
 void BuildContent(Object& root, const TestProduct& product) {
-    auto body = ui::Box(root, "Body").Fill({0, kBarHeight, 0, 0});
+    auto body = ui::Box(root, "Body").Fill({0, 0, 0, kBarHeight});
     AddBackdrop(body, product);
-    AddShowpiece(body, product, 300).Pin(ui::Left, 120, 0);
-    auto column = ui::Column(body, {.gap = 18}).Pin(ui::Right, 80, 0).Width(600);
+    AddShowpiece(body, product, 360).At(ui::Left, 90);
+    auto column = ui::Column(body, {.gap = 18}).At(ui::Right, 80).Width(640);
     ui::Label(column, "Brand", kBrandStyle.Sized(80), product.name).Stretch().Height(100);
     ui::Label(column, "Slogan", kSloganStyle, product.slogan);
     ui::Label(column, "Description", kSloganStyle.Sized(26), product.description).Stretch();

@@ -90,4 +90,25 @@ TEST_F(AdmobBannersTest, ACollapsibleBannerWithoutAdsGivesWayToAPlainOne) {
     ASSERT_TRUE(PlayUntil([&] { return Calls("admob.showBanner(") > plain; }));
 }
 
+class AdmobNativeCollapseTest : public ServicesTest {};
+
+TEST_F(AdmobNativeCollapseTest, APanelLoadsWhenAskedForAndTellsItsOpeningAndClosing) {
+    Launch("set cf_placement_ntcl \"cl_default,-1,ca-app-pub-8/1\"");
+    std::vector<std::pair<std::string, AD_State>> heard;
+    AdsHelper::CB4BnCl.Add(Owner::Forever(),
+                           [&](const std::string& pl, AD_State state) { heard.emplace_back(pl, state); });
+    AdsAdmobMy& admob = static_cast<AdsAdmobMy&>(*AdsHelper::Instance->adsAdmobMy);
+    admob.showNtCl("cl_menu", {.pos = AD_BANNER_POS::BOTTOM, .width = 320}, false, {});
+    EXPECT_EQ(Calls("admob.showNativeCl(cl_default"), 1);
+    EXPECT_EQ(Calls("admob.loadNativeCl(cl_default, ca-app-pub-8/1"), 1);
+    ASSERT_TRUE(PlayUntil([&] { return !heard.empty(); }));
+    EXPECT_EQ(heard[0], std::pair(std::string("cl_default"), AD_SHOW));
+    EXPECT_EQ(AdsHelper::Instance->ntclCountShowing, 1);
+
+    Run("until tappable @CloseAd\ntap @CloseAd");
+    ASSERT_TRUE(PlayUntil([&] { return heard.size() == 2; }));
+    EXPECT_EQ(heard[1].second, AD_CLOSE);
+    EXPECT_EQ(AdsHelper::Instance->ntclCountShowing, 0);
+}
+
 }  // namespace

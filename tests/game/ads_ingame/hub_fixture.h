@@ -36,12 +36,13 @@ public:
     void onShowCmpNative() override { calls.push_back("cmpNative"); }
     void onCMPOK(const std::string& text) override { calls.push_back("cmp:" + text); }
     void onUpdate() override {}
-    Ref<BaseAdCanvasObject> genAd(const std::string& placement, AdCanvasSize type, Vec3, bool, Vec3, Ref<Object>, int,
-                                  bool) override {
+    Ref<BaseAdCanvasObject> genAd(const std::string& placement, AdCanvasSize type, Vec3 pos, bool, Vec3, Ref<Object>,
+                                  int, bool) override {
         asked.push_back(type);
         if (!handsOut) return {};
         auto& board = object.AddChild(placement).Add<FakeBoard>();
         board.adType = type;
+        board.pos = pos;
         board.initAds(*this, placement, nullptr);
         return board;
     }

@@ -1,6 +1,7 @@
 // Each network's adapter in the start-up scene, against the desktop's plugins.
 #include "game/ads/adapter/ads_base.h"
 #include "game/ads/ads_helper.h"
+#include "game/ads_networks/my_target/ads_my_target_bridge.h"
 #include "game/services/services_fixture.h"
 
 namespace {
@@ -242,6 +243,57 @@ TEST_F(NetworksTest, SecondAdsComeFromAdMobAndMaxWithoutCounters) {
     // Every impression pays, and only the first ads and the banners count theirs.
     const int counted = Calls("backend.event(show_ads_total_imp,") + Calls("backend.event(show_ads_bn,");
     EXPECT_EQ(Calls("backend.event(ad_impression,") - counted, admob + max);
+}
+
+TEST_F(NetworksTest, TheMessageHooksSpeakForTheirPlugin) {
+    Launch();
+    std::vector<AdNotice> heardByMyTarget;
+    int heardByYandex = 0;
+    for (PluginEvent event : {PluginEvent::LoadFail, PluginEvent::Paid}) {
+        AdsMyTargetBridge::events.Add(Owner::Forever(), PluginFormat::Interstitial, event,
+                                      [&](const AdNotice& notice) { heardByMyTarget.push_back(notice); });
+        AdsMyYandexBridge::events.Add(Owner::Forever(), PluginFormat::Interstitial, event,
+                                      [&](const AdNotice&) { ++heardByYandex; });
+    }
+    AdsMyTargetBridge::Instance->object.Send("iOSCBonFullLoadFail", {.text = "no fill"});
+    AdsMyTargetBridge::Instance->object.Send("iOSCBFullPaid", {.text = "0.1"});
+    Step(kFramesForAnswers);
+    ASSERT_EQ(heardByMyTarget.size(), 1u);
+    EXPECT_EQ(heardByMyTarget[0].err, "no fill");
+    EXPECT_EQ(heardByYandex, 0);
+}
+
+TEST_F(NetworksTest, AClearedAdIsGivenBackToThePlugin) {
+    Launch();
+    AdsBase& admob = Adapter(&AdsHelper::adsAdmobMy);
+    admob.loadGift("shop", listener);
+    ASSERT_TRUE(HearUntil({AD_LOAD_OK}));
+    EXPECT_EQ(admob.getGiftLoaded("shop"), 1);
+    admob.clearCurrGift("shop");
+    EXPECT_EQ(admob.getGiftLoaded("shop"), 0);
+    EXPECT_EQ(Calls("admob.clearCurrGift(gift_default)"), 1);
+}
+
+TEST_F(NetworksTest, LevelPlaysFirstFailingIdEndsTheInterstitialLoad) {
+    // The manager's own loads go elsewhere.
+    Begin("device adapters.levelPlay.android_full_id \"lp-full-1;lp-full-2;lp-full-3\"\n" +
+          Remote("ads_full_android", R"({"default":{"step_show_full":"cir:0#re:0"}})"));
+    ASSERT_TRUE(PlayUntil([] { return Calls("levelplay.initSucceeded") > 0; }));
+    Step(kFramesForAnswers);
+    Run("standin levelplay nofill 1");
+    AdsBase& iron = Adapter(&AdsHelper::adsIron);
+    iron.loadFull("level_up", listener);
+    EXPECT_EQ(Calls("levelplay.interstitial.Load("), 3);
+    ASSERT_TRUE(HearUntil({AD_LOAD_OK, AD_LOAD_FAIL}));
+    EXPECT_EQ(heard, States{AD_LOAD_FAIL});
+    ASSERT_TRUE(PlayUntil([&] { return iron.getFullLoaded("level_up") == 1; }));
+    EXPECT_EQ(heard, States{AD_LOAD_FAIL});
+
+    ASSERT_TRUE(iron.showFull("level_up", {}, listener));
+    EXPECT_EQ(CallsWith("levelplay.interstitial.Show("),
+              std::vector<std::string>{"levelplay.interstitial.Show(lp-full-2, level_up)"});
+    ASSERT_TRUE(HearUntil({AD_CLOSE}));
+    EXPECT_EQ(heard, (States{AD_LOAD_FAIL, AD_SHOW, AD_CLOSE}));
 }
 
 }  // namespace

@@ -184,7 +184,8 @@ void BuildAdMyBoard(Object& root, AdCanvasSize size) {
 }
 
 std::string PathOf(std::string_view network, AdCanvasSize size) {
-    return fmt::format("AdCanvas/{}/{}", network, static_cast<int>(size));
+    const char* shape = size == Size4x3Video ? "Video" : size == Size_3f_6x5 ? "ThreeFaced" : "Board";
+    return fmt::format("AdCanvas/{}{}", network, shape);
 }
 
 template <void (*Build)(Object&, AdCanvasSize), AdCanvasSize size>
