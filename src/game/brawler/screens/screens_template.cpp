@@ -1,5 +1,4 @@
 #include "game/brawler/screens/screens_template.h"
-#include "game/brawler/screens/shop/popup_shop_template.h"
 
 #include "engine/scene/resources.h"
 #include "engine/ui/ui.h"
@@ -11,6 +10,7 @@
 #include "game/brawler/screens/main_screen_ctrl.h"
 #include "game/brawler/screens/menu.h"
 #include "game/brawler/screens/popups/match_popups_template.h"
+#include "game/brawler/screens/shop/popup_shop_template.h"
 #include "game/creatures/player/game_joystick.h"
 
 namespace brawlix {
