@@ -11,6 +11,7 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/object.h"
 #include "engine/scene/time.h"
+#include "game/brawler/fighter/attack_range.h"
 #include "game/brawler/fighter/base_character.h"
 #include "game/brawler/fighter/main_character.h"
 #include "game/brawler/match/game_base.h"
@@ -22,17 +23,19 @@ namespace {
 
 using namespace brawlix;
 
-// Close enough for every job's swing to land.
-constexpr float kSwingReach = 1.8f;
+constexpr float kBodyRadius = 0.4f;
+// Of the size of the job's shape on the ground, in the world, which a swing reaches: most of its half, to be sure.
+constexpr float kShareOfReach = 0.3f;
 
 GameplayCtrl& Match() {
     if (!GameplayCtrl::Instance) Fail("the brawler is not running");
     return *GameplayCtrl::Instance;
 }
 
+// The nearest bot that is no bigger than the player, or else the nearest of all.
 Ref<BaseCharacter> NearestBot(const BaseCharacter& player) {
-    Ref<BaseCharacter> nearest;
-    float best = std::numeric_limits<float>::max();
+    Ref<BaseCharacter> nearest, nearestSmaller;
+    float best = std::numeric_limits<float>::max(), bestSmaller = best;
     for (const Ref<BaseCharacter>& fighter : Match().getListBaseChar()) {
         if (fighter == &player) continue;
         const float distance = glm::distance(fighter->object.Position(), player.object.Position());
@@ -40,30 +43,54 @@ Ref<BaseCharacter> NearestBot(const BaseCharacter& player) {
             best = distance;
             nearest = fighter;
         }
+        if (fighter->object.LocalScale().x <= player.object.LocalScale().x * 1.05f && distance < bestSmaller) {
+            bestSmaller = distance;
+            nearestSmaller = fighter;
+        }
     }
-    return nearest;
+    return nearestSmaller ? nearestSmaller : nearest;
+}
+
+float Reach(const BaseCharacter& fighter) {
+    const float range = fighter.mRangeAttackCtrl ? fighter.mRangeAttackCtrl->getRange() : 2;
+    return kShareOfReach * range;
 }
 
 int LivingBots() { return static_cast<int>(Match().getListBaseChar().size()) - (Match().GetPlayer() ? 1 : 0); }
 
 // Runs at the nearest bot and swings once close, for so many seconds, until so many bots are knocked out, or until the
-// fight is no longer on.
+// fight is no longer on. Held up by an obstacle, it goes round it for a moment.
 void Brawl(Session& session, Words& words) {
+    constexpr double kStuckSeconds = 0.4;
+    constexpr double kDetourSeconds = 0.5;
+    constexpr float kStuckDistance = 0.3f;
     const double until = Time::Now() + words.Seconds();
     const int stopAt = words.AtEnd() ? 0 : LivingBots() - words.Integer();
+    Vec3 lastPlace;
+    double lastMoved = Time::Now(), detourUntil = 0;
     while (Time::Now() < until && GameBase::IsPlaying() && LivingBots() > stopAt) {
         const Ref<MainCharacter> driver = Match().GetMainCharacter();
         const Ref<BaseCharacter> player = Match().GetPlayer();
         const Ref<BaseCharacter> bot = player ? NearestBot(*player) : nullptr;
         if (!driver || !bot) break;
         const Vec3 toBot = bot->object.Position() - player->object.Position();
-        const float reach = kSwingReach * (player->object.LocalScale().x + bot->object.LocalScale().x) / 2;
-        if (glm::length(Vec2{toBot.x, toBot.z}) > reach) {
-            driver->touchMove(glm::degrees(std::atan2(toBot.z, toBot.x)));
+        const float towards = glm::degrees(std::atan2(toBot.z, toBot.x));
+        const float reach = Reach(*player) + kBodyRadius * bot->object.LocalScale().x;
+        if (glm::distance(player->object.Position(), lastPlace) > kStuckDistance) {
+            lastPlace = player->object.Position();
+            lastMoved = Time::Now();
+        } else if (Time::Now() - lastMoved > kStuckSeconds && Time::Now() > detourUntil) {
+            detourUntil = Time::Now() + kDetourSeconds;
+        }
+        if (Time::Now() < detourUntil) {
+            driver->touchMove(towards + 90);
+        } else if (glm::length(Vec2{toBot.x, toBot.z}) > reach) {
+            driver->touchMove(towards);
         } else {
             driver->touchEnd();
-            player->setAngle(-glm::degrees(std::atan2(toBot.z, toBot.x)));
+            player->setAngle(-towards);
             driver->Attack();
+            lastMoved = Time::Now();
         }
         session.Step();
     }

@@ -225,7 +225,7 @@ const std::vector<ArenaPlan>& Plans() {
          .patches = Color::Hex(0x6AB845),
          .outside = Color::Hex(0x5AA83C),
          .fence = "fence_wood",
-         .rings = {{.models = {"haystack", "tree"}, .count = 4, .radius = 0.3f}},
+         .rings = {{.models = {"haystack", "tree"}, .count = 4, .radius = 0.4f, .scale = 1.1f}},
          .scenery = {"hill", "tree"}},
         {.name = "Beach",
          .halfSize = 14,
