@@ -5,9 +5,12 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "drive/session.h"
 #include "drive/vocabulary.h"
+#include "engine/input/input_feed.h"
+#include "engine/input/key.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/object.h"
 #include "engine/scene/time.h"
@@ -58,14 +61,53 @@ float Reach(const BaseCharacter& fighter) {
 
 int LivingBots() { return static_cast<int>(Match().getListBaseChar().size()) - (Match().GetPlayer() ? 1 : 0); }
 
+// The arrow keys and Space in place of the stick and the button: the key of the nearer of the four directions is held.
+class KeyHand {
+public:
+    ~KeyHand() { Release(); }
+
+    void Run(float degrees) {
+        const float turned = std::fmod(degrees + 405, 360);  // 0 is right, and each quarter begins 45 degrees early
+        static constexpr Key kQuarters[] = {Key::Right, Key::Up, Key::Left, Key::Down};
+        Hold(kQuarters[static_cast<int>(turned / 90) % 4]);
+    }
+    void Stop() { Release(); }
+    void Swing() {
+        Release();
+        InputFeed::KeyDown(Key::Space);
+        swinging_ = true;
+    }
+    // Space is struck for one frame only.
+    void AfterStep() {
+        if (std::exchange(swinging_, false)) InputFeed::KeyUp(Key::Space);
+    }
+
+private:
+    void Hold(Key key) {
+        if (held_ == key) return;
+        Release();
+        InputFeed::KeyDown(key);
+        held_ = key;
+    }
+    void Release() {
+        if (held_) InputFeed::KeyUp(*held_);
+        held_.reset();
+    }
+
+    std::optional<Key> held_;
+    bool swinging_ = false;
+};
+
 // Runs at the nearest bot and swings once close, for so many seconds, until so many bots are knocked out, or until the
-// fight is no longer on. Held up by an obstacle, it goes round it for a moment.
+// fight is no longer on. Held up by an obstacle, it goes round it for a moment. With `keys`, it plays by the keyboard.
 void Brawl(Session& session, Words& words) {
     constexpr double kStuckSeconds = 0.4;
     constexpr double kDetourSeconds = 0.5;
     constexpr float kStuckDistance = 0.3f;
     const double until = Time::Now() + words.Seconds();
-    const int stopAt = words.AtEnd() ? 0 : LivingBots() - words.Integer();
+    const int stopAt = words.AtEnd() || words.Peek() == "keys" ? 0 : LivingBots() - words.Integer();
+    std::optional<KeyHand> keys;
+    if (words.Accept("keys")) keys.emplace();
     Vec3 lastPlace;
     double lastMoved = Time::Now(), detourUntil = 0;
     while (Time::Now() < until && GameBase::IsPlaying() && LivingBots() > stopAt) {
@@ -82,10 +124,14 @@ void Brawl(Session& session, Words& words) {
         } else if (Time::Now() - lastMoved > kStuckSeconds && Time::Now() > detourUntil) {
             detourUntil = Time::Now() + kDetourSeconds;
         }
+        const auto run = [&](float degrees) { keys ? keys->Run(degrees) : driver->touchMove(degrees); };
         if (Time::Now() < detourUntil) {
-            driver->touchMove(towards + 90);
+            run(towards + 90);
         } else if (glm::length(Vec2{toBot.x, toBot.z}) > reach) {
-            driver->touchMove(towards);
+            run(towards);
+        } else if (keys) {
+            keys->Swing();
+            lastMoved = Time::Now();
         } else {
             driver->touchEnd();
             player->setAngle(-towards);
@@ -93,13 +139,15 @@ void Brawl(Session& session, Words& words) {
             lastMoved = Time::Now();
         }
         session.Step();
+        if (keys) keys->AfterStep();
     }
+    if (keys) keys->Stop();
     if (const Ref<MainCharacter> driver = Match().GetMainCharacter(); driver && GameBase::IsPlaying())
         driver->touchEnd();
 }
 
 const Vocabulary<Command> kCommands = {
-    {"brawl SECONDS [KNOCKOUTS]", Brawl},
+    {"brawl SECONDS [KNOCKOUTS] [keys]", Brawl},
 };
 
 Check PlayerSize(Session&, Words& words) {
