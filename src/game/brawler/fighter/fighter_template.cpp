@@ -64,12 +64,12 @@ Outline Lane(float width, float length) {
 
 Outline OutlineOf(Type_Job job) {
     switch (job) {
-        case Type_Job::Assasin: return Sector(2.4f, 40);  // a quick jab
+        case Type_Job::Assasin: return Sector(2.9f, 50);  // a quick jab
         case Type_Job::Clawer: return Sector(2.2f, 90);   // a rake across the front
         case Type_Job::Swordman: return Sector(3, 65);    // a wide sweep
         case Type_Job::Captain: return Disc(2.6f);        // a slam all round
-        case Type_Job::Gunner: return Lane(1, 7.5f);      // a long thin lane
-        case Type_Job::Hunter: return Sector(5.6f, 13);   // a long narrow wedge
+        case Type_Job::Gunner: return Lane(1, 6);         // a long thin lane
+        case Type_Job::Hunter: return Sector(5, 14);      // a long narrow wedge
         default: return {};
     }
 }
