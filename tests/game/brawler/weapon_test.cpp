@@ -17,15 +17,8 @@ protected:
     WeaponTest() {
         // Beside the arena, as the catalogue outlives each match.
         Template("Catalogue", AddCatalogue).Instantiate();
-        // Bombs that can be thrown.
         for (const Ref<WeaponItem>& weapon : Weapons().listAllWeaponGame) {
-            if (weapon->typeWeapon != Type_Job::Bomberman) continue;
-            weapon->templateWeapon = Template("bomb", [](Object& root) { BuildBomb(root, "brawler/bomb"); });
-            bomber = weapon;
-        }
-        auto& bodies = arena.AddChild("SkinDieManager").Add<SkinDieManager>();
-        for (int job = 0; job < kJobCount; ++job) {
-            bodies.charDieByJob[job].templateCharDie = DeathModelTemplate(static_cast<Type_Job>(job));
+            if (weapon->typeWeapon == Type_Job::Bomberman) bomber = weapon;
         }
         Step();
     }
