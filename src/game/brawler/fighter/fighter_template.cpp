@@ -6,6 +6,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/physics_body.h"
+#include "engine/render/blob_shadow.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
@@ -193,6 +194,11 @@ void BuildCharacter(Object& root) {
     fighter.transfHat = figure.transfHat;
     fighter.transfSkin = upright.AddChild("Skin");
     fighter.mRangeAttackCtrl = AddReaches(turning);
+
+    // Something dark underfoot, so that a fighter stands out from any floor.
+    auto& shadow = root.AddChild("Shadow").Add<BlobShadow>();
+    shadow.radius = 0.75f;
+    shadow.darkness = 0.45f;
 
     Object& near = AddChildOnLayer(root, "NearRange", {}, Constant::layerSensor);
     auto& nearRange = near.Add<NearRange>();
