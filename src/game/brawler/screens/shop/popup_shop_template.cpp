@@ -48,7 +48,7 @@ const Template kBuyBox("BuyBoxBrawlix", BuildBuyBox);
 template <class View>
 Ref<View> AddTab(ui::Parent parent, std::string name) {
     auto scroll = ui::ScrollGrid(parent, std::move(name),
-                                 {.cellSize = kEntrySize, .columns = 3, .gap = 12, .padding = ui::Margins(8)})
+                                 {.cellSize = kEntrySize, .columns = 0, .gap = 12, .padding = ui::Margins(8)})
                       .Fill();
     auto& view = scroll.GetObject().Add<View>();
     view.parentBtnBox = scroll->content->object.Get<ui::GridLayout>();
