@@ -15,9 +15,11 @@
 #include "game/brawler/fighter/arena_calls.h"
 #include "game/brawler/fighter/attack_range.h"
 #include "game/brawler/fighter/character_weapon.h"
+#include "game/brawler/fighter/dead_body_ctrl.h"
 #include "game/brawler/fighter/main_character.h"
 #include "game/brawler/fighter/pet_controller.h"
 #include "game/brawler/items/hat_manager.h"
+#include "game/brawler/items/skin_die_manager.h"
 #include "game/brawler/items/skin_texture_manager.h"
 #include "game/brawler/items/weapon_manager.h"
 
@@ -356,9 +358,11 @@ void BaseCharacter::PlaceDeadBody(Object& body, float angleKiller) {
 }
 
 void BaseCharacter::CreateDeadBodyV2(Type_Job typeKiller, float angleKiller) {
-    // TODO(brawler-shop): a DeadBodyCtrl from SkinDieManager::getDeadBody wearing the skin model, once the pools land.
-    (void)typeKiller;
-    (void)angleKiller;
+    const Ref<SkinDieManager> bodies = SkinDieManager::Instance();
+    if (!bodies || !currSkinCtrl) return;
+    DeadBodyCtrl& body = bodies->getDeadBody(typeKiller, *currSkinCtrl, true);
+    deadBodyCtrl = body;
+    PlaceDeadBody(body.object, angleKiller);
 }
 
 void BaseCharacter::Revive() {
