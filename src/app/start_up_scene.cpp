@@ -4,6 +4,7 @@
 #include "engine/scene/scene.h"
 #include "game/ads/ads_helper_template.h"
 #include "game/ads/ads_process_cb.h"
+#include "game/ads_ingame/ads_ingame_template.h"
 #include "game/services/services_template.h"
 #include "game/sharing/web/api_manager.h"
 #include "game/startup/device/game_helper.h"
@@ -25,6 +26,8 @@ void BuildStartUpScene(Object& stage) {
     AddServices(services);
     services.AddChild(std::string(platform::kDeviceMessageReceiver)).Add<GameHelper>();
     AddAdsHelper(services);
+    AddAdCanvasHelper(services);
+    AddAdAudioHelper(services);
     services.AddChild("SocialHelper").Add<SocialHelper>();
 }
 

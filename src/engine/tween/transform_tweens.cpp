@@ -88,6 +88,20 @@ std::vector<Vec3> ShakeOffsets(const Shake& shake) {
     return offsets;
 }
 
+// Swings through the offsets from the value that `read` gives as the tween begins, and ends on that value.
+template <class Rest, class Apply>
+Tween ShakeWith(Object& object, const Shake& shake, Rest (Object::*read)() const, Apply apply) {
+    auto begin = [&object, read, apply, offsets = ShakeOffsets(shake)]() -> Tween::Step {
+        return [=, &object, rest = (object.*read)()](float progress) {
+            const float place = Clamp01(progress) * (offsets.size() - 1);
+            const size_t swing = std::min(size_t(place), offsets.size() - 2);
+            const float along = Eased(Ease::OutQuad, place - swing);
+            apply(object, rest, Interpolate(offsets[swing], offsets[swing + 1], along));
+        };
+    };
+    return Tween(object, shake.seconds, begin).WithEase(Ease::Linear);
+}
+
 }  // namespace
 
 Tween TweenPosition(Object& object, Vec3 to, float seconds) { return Move(object, TweenSpace::World, to, seconds); }
@@ -160,13 +174,16 @@ Tween TweenPath(Object& object, std::vector<Vec3> points, float seconds, TweenSp
 }
 
 Tween TweenShake(Object& object, Shake shake) {
-    auto begin = [&object, offsets = ShakeOffsets(shake)]() -> Tween::Step {
-        return [=, &object, rest = object.LocalPosition()](float progress) {
-            const float place = Clamp01(progress) * (offsets.size() - 1);
-            const size_t swing = std::min(size_t(place), offsets.size() - 2);
-            const float along = Eased(Ease::OutQuad, place - swing);
-            object.SetLocalPosition(rest + Interpolate(offsets[swing], offsets[swing + 1], along));
-        };
-    };
-    return Tween(object, shake.seconds, begin).WithEase(Ease::Linear);
+    return ShakeWith(object, shake, &Object::LocalPosition,
+                     [](Object& shaken, Vec3 rest, Vec3 offset) { shaken.SetLocalPosition(rest + offset); });
+}
+
+Tween TweenShakeRotation(Object& object, Shake shake) {
+    return ShakeWith(object, shake, &Object::LocalRotation,
+                     [](Object& shaken, Quat rest, Vec3 offset) { shaken.SetLocalRotation(rest * FromEuler(offset)); });
+}
+
+Tween TweenShakeScale(Object& object, Shake shake) {
+    return ShakeWith(object, shake, &Object::LocalScale,
+                     [](Object& shaken, Vec3 rest, Vec3 offset) { shaken.SetLocalScale(rest + offset); });
 }

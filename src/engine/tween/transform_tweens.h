@@ -47,3 +47,6 @@ Tween TweenJump(Object& object, Vec3 to, float height, int jumps, float seconds)
 Tween TweenPath(Object& object, std::vector<Vec3> points, float seconds, TweenSpace space = TweenSpace::World);
 // Shakes the local position, and ends where it began.
 Tween TweenShake(Object& object, Shake shake);
+// The same for the local rotation, with a strength in degrees, and for the local scale.
+Tween TweenShakeRotation(Object& object, Shake shake);
+Tween TweenShakeScale(Object& object, Shake shake);

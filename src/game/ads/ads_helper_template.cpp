@@ -11,6 +11,12 @@
 #include "game/ads_admob/ads_admob_my_low.h"
 #include "game/ads_admob/bridge/ads_admob_my_bridge.h"
 #include "game/ads_networks/ads_max.h"
+#include "game/ads_networks/level_play/ads_iron.h"
+#include "game/ads_networks/max/ads_max_my.h"
+#include "game/ads_networks/max/ads_max_my_bridge.h"
+#include "game/ads_networks/meta/ads_fb_my.h"
+#include "game/ads_networks/meta/ads_fb_my_bridge.h"
+#include "game/ads_networks/my_target/ads_my_target.h"
 #include "game/startup/pages/canvas_order.h"
 #include "game/startup/session/sdk_manager_template.h"
 #include "platform/messages.h"
@@ -40,7 +46,12 @@ void AddAdapters(AdsHelper& ads) {
     ads.adsAdmob = AddAdapter<AdsAdmob>(ads, "AdsAdmob", kAdmob, "admob");
     ads.adsAdmobMy = AddAdapter<AdsAdmobMy>(ads, "AdsAdmobMy", kAdmob, "admob");
     ads.adsAdmobMyLower = AddAdapter<AdsAdmobMyLow>(ads, "AdsAdmobMyLow", kAdmobLow, "admobLow");
+    ads.adsFb = AddAdapter<AdsAFbMy>(ads, "AdsFbMy", kMeta, "meta");
+    ads.adsIron = AddAdapter<AdsIron>(ads, "AdsIron", kLevelPlay, "levelPlay");
     ads.adsApplovinMax = AddAdapter<AdsMax>(ads, "AdsMax", kMax);
+    ads.adsApplovinMaxMy = AddAdapter<AdsMaxMy>(ads, "AdsMaxMy", kMaxCustom, "max");
+    ads.adsMyTarget = AddAdapter<AdsMyTarget>(ads, "AdsMyTarget", kMyTarget);
+    ads.adsMyYandex = AddAdapter<AdsMyYandex>(ads, "AdsMyYandex", kYandex);
     ads.adsToponMe = AddAdapter<AdsToponMe>(ads, "AdsToponMe", kTopOn);
 }
 
@@ -62,7 +73,8 @@ Object& AddAdsHelper(Object& parent) {
     ads.OpenAdIdAndroid = DefaultOpenAdId();
     ads.isFullLoadStart = ads.isGiftLoadStart = true;
     ads.isFullLoadWhenClose = ads.isGiftLoadWhenClose = true;
-    AddBridges<AdsAdmobMyBridge, AdsAdmobMyLowBridge>(ads.object);
+    AddBridges<AdsAdmobMyBridge, AdsAdmobMyLowBridge, AdsFbMyBridge, AdsMaxMyBridge, AdsMyTargetBridge,
+               AdsMyYandexBridge>(ads.object);
     AddAdapters(ads);
     AddOverlays(ads);
     ads.object.AddChild(std::string(platform::kAdMessageReceiver)).Add<GameAdsHelperBridge>();

@@ -60,6 +60,29 @@ TEST_F(TriggerTest, ActivatingBeginsAndDeactivatingDoesNotEnd) {
     EXPECT_THAT(victim.triggers, ElementsAre("begin Blow", "stay Blow", "begin Blow"));
 }
 
+TEST_F(TriggerTest, ActivatingBeginsWithABodyThatHasRunAndStopped) {
+    PhysicsBody& runner = Walker({0, 0, 0});
+    runner.SetGravity(false);
+    runner.interpolate = true;
+    runner.SetConstraints(Freeze::PositionY | Freeze::Rotation);
+    auto& heard = runner.object.Add<Recorder>();
+    PhysicsBody& striker = Crate({6, 0.9f, 0});
+    striker.SetGravity(false);
+    striker.SetConstraints(Freeze::All);
+    Recorder& blow = Sensor(striker.object.AddChild("Blow"), Vec3(6));
+    blow.object.SetActive(false);
+
+    runner.SetVelocity({3.5f, 0, 0});
+    PhysicsSteps(50);
+    runner.SetVelocity({});
+    runner.SetConstraints(Freeze::All);
+    PhysicsSteps(20);
+    blow.object.SetActive(true);
+    PhysicsSteps(2);
+    EXPECT_THAT(blow.triggers, ElementsAre("begin Walker", "stay Walker"));
+    EXPECT_THAT(heard.triggers, ElementsAre("begin Blow", "stay Blow"));
+}
+
 TEST_F(TriggerTest, FollowsScaleMeshAndLayer) {
     Walker({3, -1, 0}, true).SetConstraints(Freeze::All);
     MeshData fan;

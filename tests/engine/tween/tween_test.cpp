@@ -132,6 +132,17 @@ TEST_F(TweenTest, JumpsAndShakesEndWhereTheyShould) {
     Play(1);
     EXPECT_NEAR(farthest, 0.45f, 0.051f);
     EXPECT_EQ(box.Position(), Vec3(4, 0, 0));
+
+    float widest = 0;
+    box.SetLocalScale(2);
+    TweenShakeRotation(box, {.seconds = 1, .strength = 50});
+    TweenShakeScale(box, {.seconds = 1, .strength = 0.75f}).OnUpdate([&] {
+        widest = std::max(widest, Distance(box.LocalScale(), Vec3(2)));
+    });
+    Play(1.1);
+    EXPECT_GT(widest, 0.5f);
+    EXPECT_EQ(box.LocalScale(), Vec3(2));
+    EXPECT_EQ(box.LocalRotation(), Quat());
 }
 
 TEST_F(TweenTest, SequencesRunTheirMembersInOrderEvenInOneJump) {

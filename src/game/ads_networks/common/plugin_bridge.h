@@ -44,6 +44,8 @@ protected:
     }
 
     void Connect(std::string_view name, const PluginDescription& plugin, PluginEvents& events);
+    // The plugin takes the sixth rule as a flag.
+    void SendClickRules(const ClickRules& v) const { Send("setCfNtFull", v[0], v[1], v[2], v[3], v[4], v[5] > 0); }
 
 private:
     void AtDestruction() override { proxy_.reset(); }
@@ -56,7 +58,7 @@ class NativeFullBridge : public PluginBridge {
 public:
     void setLog(bool isLog) { Send("setLog", isLog); }
     void setTestDevices(Name testDevices) { Send("setTestDevices", testDevices); }
-    void setCfNtFull(const ClickRules& v) { Send("setCfNtFull", v[0], v[1], v[2], v[3], v[4], v[5] > 0); }
+    void setCfNtFull(const ClickRules& rules) { SendClickRules(rules); }
     void setCfNtFullFbExcluse(const ExclusionGrid& grid) {
         Send("setCfAreaExcluseFlicAsFull", grid.rows, grid.columns, grid.areaExcluse);
     }

@@ -176,6 +176,7 @@ private:
     Ref<Object> deadBody;
     Ref<DeadBodyCtrl> deadBodyCtrl;
     float targetAngle = 0;
+    Vec3 currVectMove;  // the velocity of the latest step
     Vec3 _destTeleport;
 
     float speedMultiplier = Constant::speedAnimRunOrigin;

@@ -56,6 +56,8 @@ private:
     Vec3 posBeforeMove, posPlayerDie;
     Character_Anim currStateAnim = Character_Anim::NONE;
     float timeWaitIdle = 0;
+    float distanceToTarget = 0;  // from its owner, when last measured
+    float targetAngle = 0;
     float currSpeedMove = 0;
     bool IsDemo = false;
     bool IsFollowPlayer = false;

@@ -45,8 +45,9 @@ protected:
 
     // An idle model, or else a new one. Its first renderer goes to the layer, unless that has no name.
     Object& TakeModel(const Template& source, std::string_view layer);
-    // It waits under the manager, which is the record's parent.
-    void ParkModel(Object& model);
+    // It waits, inactive, under the manager, which is the record's parent; once only, however often it comes back.
+    // `resetPose` also turns it straight and gives it scale one.
+    void ParkModel(Object& model, bool resetPose = false);
     virtual void PrepareNewModel(Object& /*model*/) {}
 
     static bool NamesLayer(std::string_view layer) { return layer.size() >= 2; }

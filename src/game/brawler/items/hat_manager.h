@@ -23,7 +23,7 @@ public:
     void setSelectedItem() override;
 
     Object& getFreeHat(std::string_view layer) { return TakeModel(templateHat, layer); }
-    void freeHat(Object& model) { ParkModel(model); }
+    void freeHat(Object& model) { ParkModel(model, true); }
 
 private:
     void PrepareNewModel(Object& model) override;

@@ -43,6 +43,12 @@ public:
     DeadBodyCtrl& getDeadBody(Type_Job typeKiller, SkinCharacterCtrl& skin, bool isCreateNewSkin);
     void freeBody(const Ref<DeadBodyCtrl>& body);
     void freeAllBody();
+
+private:
+    // Inactive, under the manager, straight and at scale one.
+    void Park(Object& model);
+
+    std::vector<Ref<Object>> listAllSkinObj;  // every death model handed out, once each
 };
 
 }  // namespace brawlix

@@ -43,7 +43,7 @@ public:
     void setSelectedItem() override;
 
     SkinCharacterCtrl& getFreeSkinCtrl(std::string_view layer);
-    void freeSkin(SkinCharacterCtrl& model) { ParkModel(model.object); }
+    void freeSkin(SkinCharacterCtrl& model) { ParkModel(model.object, true); }
 
 private:
     void PrepareNewModel(Object& model) override { model.Get<SkinCharacterCtrl>()->setParent(*this); }

@@ -6,10 +6,12 @@
 
 #include "engine/scene/component.h"
 
+class Animator;
 class AudioSource;
 
 namespace runner {
 
+class BitmapDigitDisplay;
 class ContinuePopup;
 class GamePlayScript;
 class TransitionToResumeController;
@@ -17,9 +19,11 @@ class TutorialHandler;
 
 class GameViewScript : public Component {
 public:
-    // Set by the template.
+    // Set by the template. Its clips call AllowPausePopupClose once the pause popup has come in.
+    Ref<Animator> AnimController;
     Ref<GamePlayScript> GamePlay;
-    Ref<Object> ScoreDisplayer, pauseButton, pausePopup;
+    Ref<BitmapDigitDisplay> ScoreDisplayer;
+    Ref<Object> pauseButton, pausePopup;
     Ref<TransitionToResumeController> transitionToResumeControl;
     Ref<ContinuePopup> Continuepopup;
     Ref<AudioSource> ResumeSound;
@@ -29,16 +33,21 @@ public:
     GameViewScript();
 
     void RequestBannerDisplay() { SetUpBanner(); }
+    // The screen is in place.
     void OnGameViewFinishedTransition();
-    void OnGameExit() { SetAnimationTrigger("EndGame"); }
+    void OnGameExit();
     void SetAnimationTrigger(std::string_view trigger);
+    void UpdateScores();
+
+    bool OnPause() const { return onPause_; }
+    bool GameStarted() const { return gameStarted_; }
 
     // ---- Pausing
     void Pause();
     void AllowPausePopupClose();
     void AnimTransitionToResume(bool continueFromPause);
     void ResumeGame();
-    void Unpause() { ShowPauseButton(); }
+    void Unpause();
     void ShowPauseButton() { SetPauseButtonShown(true); }
     void HidePauseButton() { SetPauseButtonShown(false); }
 
@@ -66,9 +75,12 @@ private:
     void SetUpBanner();
     void SetPauseButtonShown(bool shown);
 
+    bool onPause_ = false;
     bool waitingAContinueResume_ = false;  // the next resume revives the hero
     bool continueIsAvailable_ = true;
     bool backButtonCanPause_ = false;
+    bool gameStarted_ = false;
+    bool handlingGameEnd_ = false;
 };
 
 }  // namespace runner

@@ -20,6 +20,8 @@ class ScoreCardScript;
 
 class MenuTransitionsController : public Component {
 public:
+    static constexpr float kAdAudioSeconds = 10;
+
     // Set by the template.
     Ref<Animator> AnimController;
     Ref<OptionsScreenManager> OptionsScreen;
@@ -28,6 +30,7 @@ public:
     Ref<BrammGacha> GachaPanel;
     Ref<GamePlayScript> Gameplay;
     Ref<AudioSource> ScreenTransitionSound, Music;
+    Ref<Object> CoinShopScreen;  // opens with its page, and closes itself
     Ref<ui::Element> adAudio;
 
     float MusicPich = 1;  // driven by the clips
@@ -40,16 +43,25 @@ public:
     void GoToSelectCat() { Swoosh("GoToSelectCat"); }
     // Takes the price, and stays where it is when the player cannot pay.
     void GoToCatGatcha();
-    void GoToCoinShop() { Swoosh("GoToCoinShop"); }
+    void GoToCoinShop();
     void CloseCoinShop() { Swoosh("CloseCoinShop"); }
     void GachaReRoll() { Swoosh("GachaReRoll"); }
-    void GoToScoreCard();
+    void GoToScoreCard() { SetTrigger("GoToScoreCard"); }
     // One screen back, for the menus' back buttons.
     void GoBack();
+
+    // ---- Raised by the clips
+    void OnTransitionToGameEnd();
+    void OnTransitionOutOfGame();
+    void ArrivedOnScoreCard();
+    void AnimateSpotOfferOnScoreCard(int index);
+    void ResetGameplay();
+    void OnGachaReRollEvent();
 
 private:
     void AtCreation() override;
     void EachFrame() override;
+    void SetTrigger(std::string_view trigger);
     void Swoosh(std::string_view trigger);
     void OnShowAdAudio();
 

@@ -80,6 +80,7 @@ public:
     void InitiateGameEnd();
     void StopGame() { InitiateGameEnd(); }
     void ShowScoreCard(bool exitFromPause = false);
+    // Brings in the score card and its music.
     void GameEndDisplayInterstitialCB();
     void ReturnToHomeMenu(bool playSwoosh);
 
@@ -133,6 +134,8 @@ public:
     static bool IsCountOfGamesInADimension(int64_t count);
     // How much longer the screen is than 16:9.
     static float GetAaspect();
+    // The "range" that a score is reported in.
+    static std::string ScoreBand(int64_t score);
 
 private:
     static inline int64_t lastMissionProgress_ = 0;  // at the end of the previous run

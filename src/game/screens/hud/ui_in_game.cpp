@@ -6,6 +6,7 @@
 #include "engine/ui/group.h"
 #include "engine/ui/widgets/button.h"
 #include "game/ads/ads_helper.h"
+#include "game/ads_ingame/audio/ad_audio_helper.h"
 #include "game/creatures/cars/ui_input.h"
 #include "game/creatures/figure/player_equip.h"
 #include "game/creatures/player/game_joystick.h"
@@ -15,6 +16,7 @@
 #include "game/screens/hud/ui_top_bar.h"
 #include "game/screens/hud/ui_tutorial.h"
 #include "game/screens/screen_actions.h"
+#include "game/startup/pages/screen_manager.h"
 #include "game/village/buildings/building_manager.h"
 #include "game/village/buildings/building_state_display.h"
 #include "game/village/houses/ui_buy_house.h"
@@ -76,7 +78,7 @@ void UIInGame::AtEnable() { OfferAudioAd(); }
 
 void UIInGame::AtDisable() {
     flyDir_ = 0;
-    // TODO: AdAudioHelper::hide(); once it exists
+    AdAudioHelper::hide();
 }
 
 void UIInGame::EachFrame() {
@@ -89,9 +91,7 @@ void UIInGame::EachFrame() {
     if (flyDir_ != 0) PlayerController::Instance->delta = flyFocus * static_cast<float>(flyDir_);
 }
 
-void UIInGame::OfferAudioAd() {
-    // TODO: AdAudioHelper::show(ScreenManager::Instance().canvas, PosAdAu); once it exists
-}
+void UIInGame::OfferAudioAd() { AdAudioHelper::show(ScreenManager::Instance().canvas, PosAdAu); }
 
 void UIInGame::SwitchControl(ControlState state) {
     control_ = state;

@@ -5,6 +5,8 @@
 #include "engine/storage/settings.h"
 #include "game/ads/adapter/ads_base.h"
 #include "game/ads/ads_helper.h"
+#include "game/ads_ingame/audio/ad_audio_helper.h"
+#include "game/ads_ingame/boards/ad_canvas_helper.h"
 #include "game/services/fir_helper.h"
 #include "game/services/remote/mirror.h"
 #include "game/startup/device/game_helper.h"
@@ -46,20 +48,20 @@ void SetBannerNativeType(int type) {
     if (const Ref<AdsBase> admob = Adapter(&AdsHelper::adsAdmobMy)) admob->setTypeBnnt(type);
 }
 
-void SetAudioAdCount(int /*count*/) {
-    // TODO: if (AdAudioHelper::Instance) AdAudioHelper::Instance->CfCountShowAudioMob = count;
+void SetAudioAdCount(int count) {
+    if (AdAudioHelper::Instance) AdAudioHelper::Instance->CfCountShowAudioMob = count;
 }
 
-void SetAudioAdNetworks(const std::string& /*list*/) {
-    // TODO: if (AdAudioHelper::Instance) AdAudioHelper::Instance->initListAdAu(list);
+void SetAudioAdNetworks(const std::string& list) {
+    if (AdAudioHelper::Instance) AdAudioHelper::Instance->initListAdAu(list);
 }
 
-void SetBoardNetworks(const std::string& /*list*/) {
-    // TODO: AdCanvasHelper::Instance->initListAdcanvas(list);
+void SetBoardNetworks(const std::string& list) {
+    if (AdCanvasHelper::Instance) AdCanvasHelper::Instance->initListAdcanvas(list);
 }
 
-void SetBoardVideoNetworks(const std::string& /*list*/) {
-    // TODO: AdCanvasHelper::Instance->initListVideo(list);
+void SetBoardVideoNetworks(const std::string& list) {
+    if (AdCanvasHelper::Instance) AdCanvasHelper::Instance->initListVideo(list);
 }
 
 // What the boards show while they have no ad, stored as "picture#picture;link".
@@ -76,11 +78,11 @@ void CopyDefaultBoards() {
         Settings::SetText("adcanvas_v1_6x5", stored);
         Log::Info("diror: fir adcanvas get cf5=" + stored);
     }
-    // TODO: AdCanvasHelper::Instance->configDefault();
+    AdCanvasHelper::Instance->configDefault();
 }
 
 void CopyAdBoardValues() {
-    // TODO: if (!AdCanvasHelper::Instance) return;
+    if (!AdCanvasHelper::Instance) return;
     CopyDefaultBoards();
     Mirror::CopyAll({
         Mirror::Text("adcanvas_cf_list_show_and", SetBoardNetworks).StoredAs("cf_list_adcanvas"),

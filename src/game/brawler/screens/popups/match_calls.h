@@ -1,0 +1,41 @@
+// What the popups, the shop and the pick-ups ask of the match, its screens and its sounds. Each call does nothing when
+// there is no match.
+#pragma once
+
+#include "engine/scene/object.h"
+#include "game/brawler/screens/hud/parent_bot_direct.h"
+#include "game/brawler/sound_manager.h"
+
+namespace brawlix::match {
+
+void Effect(BrawlixSoundManager::Clip BrawlixSoundManager::*effect);
+inline void Click() { Effect(&BrawlixSoundManager::effClickBtnUI); }
+// Off while an ad shows, and on again after it.
+void SoundInAds(bool on);
+// These store the switch.
+void SwitchMusic();
+void SwitchEffects();
+
+void Revive();
+void EndSecondChance();
+// Clears the arena and sets the next match up.
+void NextMatch();
+void Pause();
+void Resume();
+
+void ShowSecretGift(bool isShowGift);
+// The gold on the top bar.
+void RefreshGold();
+// Puts what the shop has selected on the player's fighter.
+void DressPlayer();
+
+// ---- The arena
+
+// Active, from the arena's pool.
+Object& TakeFromPool(const Template& source);
+// The node on which the map's fighters and pick-ups stand; empty without a map.
+Ref<Object> Floor();
+// Hidden, from the HUD; empty without one.
+Ref<IconDirectBot> TakeRuneArrow(TypeDirect kind);
+
+}  // namespace brawlix::match
