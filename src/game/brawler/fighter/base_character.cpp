@@ -253,12 +253,14 @@ void BaseCharacter::setJumping(bool jumping) {
 
 void BaseCharacter::endJumpIn() {
     _destTeleport.y = object.Position().y;
+    const Vec3 delta = _destTeleport - object.Position();
+    // Placed before it lands, so that its pet comes out beside it and not where it went in.
+    object.SetPosition(_destTeleport);
     if (IsMainPlayer) {
-        arena::CameraTeleport(_destTeleport - object.Position(), Bind(this, &BaseCharacter::jumpOutHole));
+        arena::CameraTeleport(delta, Bind(this, &BaseCharacter::jumpOutHole));
     } else {
         jumpOutHole();
     }
-    object.SetPosition(_destTeleport);
 }
 
 void BaseCharacter::jumpOutHole() {
