@@ -32,7 +32,7 @@ struct Ring {
     std::array<std::string_view, 2> models;  // in turn
     int count = 8;                           // round the circle, from kBetween on
     float radius = 0.42f;                    // a share of the half-size
-    float scale = 1.6f;
+    float scale = 1.3f;                      // low enough that the camera sees over them
 };
 
 struct ArenaPlan {
