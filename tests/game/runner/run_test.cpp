@@ -7,6 +7,8 @@
 #include "engine/scene/object.h"
 #include "engine/scene/time.h"
 #include "engine/storage/settings.h"
+#include "game/runner/run/fire_ball.h"
+#include "game/runner/run/follow_camera.h"
 #include "game/runner/run/game_play_script.h"
 #include "game/runner/track/track.h"
 #include "scenes/runner_stage.h"
@@ -136,6 +138,38 @@ TEST_F(RunTest, TheTutorialWaitsAtEachLessonForATapInTheLowerHalf) {
     ASSERT_TRUE(PlayUntil([&] { return run_->IsWaitingForTap(); }));
     EXPECT_FLOAT_EQ(run_->Hero().position.z, 17);
     EXPECT_EQ(host_->ends, 0);
+}
+
+}  // namespace
+}  // namespace runner
+
+namespace runner {
+namespace {
+
+TEST_F(RunTest, AFireballComesUpTheSegmentTowardsTheHero) {
+    Start(false);
+    Track& track = *run_->track;
+    track.Clear(false);
+    const Track::Laying exact{.exact = true};
+    track.AddSegment(LevelSegment::GenerateStraight(8), exact);
+    track.AddSegment(LevelSegment::GenerateStraight(3), exact);  // one between the start and a fireball
+    LevelSegment fire = LevelSegment::GenerateStraight(6);
+    fire.HasFireBall = true;
+    track.AddSegment(fire, exact);
+    track.AddSegment(LevelSegment::GenerateStraight(6), exact);
+    ASSERT_TRUE(RunTo(1));
+    Tap();
+    EXPECT_FALSE(run_->fireBall->IsShown());
+    ASSERT_TRUE(RunTo(2));
+    Tap();
+    ASSERT_TRUE(run_->fireBall->IsShown());
+    const Vec3 start = run_->fireBall->Position();
+    Play(0.5);
+    const Vec3 now = run_->fireBall->Position();
+    std::cerr << "ball " << start.x << "," << start.y << "," << start.z << " -> " << now.x << "," << now.z << " hero "
+              << run_->Hero().position.x << "," << run_->Hero().position.z << " vp " << run_->camera->ToViewport(now).x
+              << "," << run_->camera->ToViewport(now).y << "\n";
+    EXPECT_LT(Distance(now, run_->Hero().position), Distance(start, run_->Hero().position));
 }
 
 }  // namespace
