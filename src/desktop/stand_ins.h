@@ -6,10 +6,12 @@
 #include "desktop/ads/app_open_ad.h"
 #include "desktop/ads/local_level_play.h"
 #include "desktop/ads/local_native_ads.h"
+#include "desktop/audio/local_audio_ads.h"
 #include "desktop/backend/analytics_log.h"
 #include "desktop/backend/local_attribution.h"
 #include "desktop/backend/local_backend.h"
 #include "desktop/backend/local_push.h"
+#include "desktop/boards/local_board_ads.h"
 #include "desktop/core/context.h"
 #include "desktop/device/device_description.h"
 #include "desktop/device/java_classes.h"
@@ -49,6 +51,10 @@ public:
     AppOpenAd appOpenAd{context, install.launches};
     LocalLevelPlay levelPlay{context};
     LocalNativeAds nativeAds{context};
+    LocalGadsme gadsme{context};
+    LocalAdverty adverty{context};
+    LocalOdeeo odeeo{context};
+    LocalAudiomob audiomob{context};
     JavaClasses java{context, install, description, appOpenAd};
 };
 

@@ -3,6 +3,7 @@
 #include "engine/kits/template_pool.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/object.h"
+#include "game/ads_ingame/placement/placement_template.h"
 #include "game/creatures/actors/creatures_template.h"
 #include "game/creatures/player/player_template.h"
 #include "game/village/buildings/building_manager.h"
@@ -51,6 +52,7 @@ void BuildBlockWorldRoot(Object& root) {
     AddVillage(root);
     AddCreatures(root);
     AddPlayer(root);
+    AddAdPlacements(root);
 }
 
 const TemplateRegistration kBlockWorldRoot("GameSource/BlockWorld", BuildBlockWorldRoot);

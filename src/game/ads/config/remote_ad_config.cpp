@@ -6,6 +6,7 @@
 #include "game/ads/adapter/ads_base.h"
 #include "game/ads/ads_helper.h"
 #include "game/ads/config/object_ads_cf.h"
+#include "game/ads_ingame/boards/immersive_helpers.h"
 #include "game/services/analytics/apps_flyer_helper_script.h"
 #include "game/services/fir_helper.h"
 #include "game/services/remote/fir_parser_other_config.h"
@@ -220,8 +221,8 @@ private:
                 Settings::SetText("mem_ad_placement_low", ids);
                 if (ads_.adsAdmobMyLower) ads_.adsAdmobMyLower->initIdLow(ids);
             } else if (format == "cf_immersive") {
-                Settings::SetText("mem_list_ids_low", ids);
-                // TODO: if (GoogleHelper::Instance) GoogleHelper::Instance->initListIds(ids);
+                Settings::SetText("mem_list_immirsive", ids);
+                if (GoogleHelper::Instance) GoogleHelper::Instance->initListIds(ids);
             } else {
                 ads_.currConfig->SetPlacementIds(format, ids);
             }

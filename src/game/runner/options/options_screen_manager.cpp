@@ -5,6 +5,7 @@
 #include "engine/scene/object.h"
 #include "engine/ui/ui.h"
 #include "game/ads/ads_helper.h"
+#include "game/runner/session/game_manager.h"
 #include "game/runner/sound/sounds_manager.h"
 #include "game/runner_platform/callback_invoker.h"
 #include "game/runner_platform/config/offer.h"
@@ -146,11 +147,10 @@ void OptionsScreenManager::OnLanguageSelected() {
     Initialize();
 }
 
-// TODO: GameManager::Instance->ReturnToHomeMenu(false) once the session manager has landed; until then the screen
-// only closes.
 void OptionsScreenManager::GoBackToHomeMenu() {
     Trigger("ResetState");
     object.SetActive(false);
+    if (GameManager::Instance) GameManager::Instance->ReturnToHomeMenu(false);
 }
 
 // ---- Switches

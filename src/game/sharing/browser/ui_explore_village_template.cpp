@@ -54,7 +54,8 @@ void BuildOverlays(UIExploreVillage& popup, ui::Parent page) {
 void BuildBrowser(Object& root) {
     auto& popup = AddPopup<UIExploreVillage>(root, {.cache = Cache::UntilRelease});
     root.Add<VillagesList>();
-    auto dialog = PopupDialog(popup, {.title = "Visit a village", .size = {1088, 600}});
+    auto dialog = PopupDialog(popup, {.title = "Visit a village", .size = {1088, 560}});
+    dialog.panel.Pin(ui::Center, 0, -52);  // clear of the banner
 
     auto tabs = ui::Row(dialog.body).Along(ui::Top, 60);
     popup.trending = ui::Tab(tabs, "Trending", {.text = "Trending", .icon = "fire", .selected = true});

@@ -69,7 +69,8 @@ void AddNotice(Object& canvas) {
 void AddEditing(Object& root) {
     Object& touches = root.AddChild("WorldInput");
     ui::MakeCanvas(touches, {.order = kBehindTheScreens});
-    auto& input = ui::TouchArea(touches, "World").GetObject().Add<InputControllor>();
+    // Ad boards take the taps that land on an area of this name.
+    auto& input = ui::TouchArea(touches, "TouchArea").GetObject().Add<InputControllor>();
     input.cube = AddCursor(root);
     // The ground is found by the block ray, and the player is never in their own way.
     input.Layers =

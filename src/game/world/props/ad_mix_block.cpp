@@ -5,7 +5,9 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/object.h"
 #include "engine/scene/time.h"
+#include "game/ads_ingame/boards/ad_canvas_helper.h"
 #include "game/startup/settings/player_prefs_util.h"
+#include "game/world/environment/vantrel_environment.h"
 
 void AdMixBlock::AtEnable() {
     allAdmix.emplace_back(this);
@@ -27,15 +29,20 @@ void AdMixBlock::CheckGenAd() {
 }
 
 bool AdMixBlock::GenAd(const AdMixBlockData& adData) {
-    // TODO: once it exists, ad_ = AdCanvasHelper::GenAd("incity", adData.adCanvasSize, object.Position() +
-    // object.Rotation() * adData.offset, false, {}, VantrelEnvironment::instance->distanceAnchor, follow, false, -1);
-    // then ad_->SetObBoardEnable(false) and ad_->SetSize(object.Euler() + Vec3(0, 180, 0), adData.scale)
+    const Ref<Object> viewer = VantrelEnvironment::instance ? VantrelEnvironment::instance->distanceAnchor : nullptr;
+    ad_ = AdCanvasHelper::GenAd("incity", adData.adCanvasSize, object.Position() + object.Rotation() * adData.offset,
+                                false, Vec3(0), viewer, follow ? kLookAtEachFrame : kLookAtNever, false, -1);
+    if (ad_) {
+        ad_->SetObBoardEnable(false);
+        ad_->SetSize(object.Euler() + Vec3(0, 180, 0), adData.scale);
+    }
     if (HasAd() || !follow) render->object.SetActive(HasAd());
     if (HasAd()) render->mesh = adData.mesh;
     return HasAd();
 }
 
 bool AdMixBlock::FreeAd() {
-    // TODO: call AdCanvasHelper::FreeAd(ad_) once it exists
-    return static_cast<bool>(std::exchange(ad_, {}));
+    const Ref<BaseAdCanvasObject> ad = std::exchange(ad_, {});
+    AdCanvasHelper::FreeAd(ad);
+    return static_cast<bool>(ad);
 }

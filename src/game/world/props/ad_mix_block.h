@@ -3,15 +3,16 @@
 
 #include <vector>
 
+#include "game/ads_ingame/boards/base_ad_canvas.h"
 #include "game/world/items/world_item.h"
 
 class Mesh;
 class MeshRenderer;
 
 struct AdMixBlockData {
-    int adCanvasSize = 0;  // TODO: make this an AdCanvasSize once it exists
-    Ref<Mesh> mesh;        // what stands behind a board of that size
-    Vec3 offset;           // in the block's rotation
+    AdCanvasSize adCanvasSize = Size6x5;
+    Ref<Mesh> mesh;  // what stands behind a board of that size
+    Vec3 offset;     // in the block's rotation
     Vec3 scale{1};
 };
 
@@ -38,5 +39,5 @@ private:
     void AtEnable() override;
     void AtDisable() override;
 
-    Ref<Component> ad_;
+    Ref<BaseAdCanvasObject> ad_;
 };
