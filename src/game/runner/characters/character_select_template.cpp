@@ -71,6 +71,7 @@ ui::Built<ui::ButtonWidget> PriceButton(ui::Parent parent, std::string name, std
 CharacterSelectParts BuildCharacterSelect(Object& page, Object& world) {
     Object& scene = world.AddChild("CharacterSelect", {0, -200, 0});
     scene.SetActive(false);
+    RegisterMenuScene(scene);
     Object& eye = scene.AddChild("SelectorCamera", {0, 0.2f, 0});
     auto& camera = eye.Add<Camera>();
     camera.orthographic = true;

@@ -13,6 +13,8 @@
 #include "game/ads/ads_helper.h"
 #include "game/runner/characters/character_select.h"
 #include "game/runner/hero/character_script.h"
+#include "game/runner/screens/menu_transitions_controller.h"
+#include "game/runner/session/game_manager.h"
 #include "game/runner/sharing/share_photo_script.h"
 #include "game/runner/widgets/button_behaviour.h"
 #include "game/runner_platform/analytics_manager.h"
@@ -47,7 +49,15 @@ std::vector<std::string> BrammGacha::Eligible() {
 
 bool BrammGacha::CanDraw() { return !Eligible().empty(); }
 
+// The menus' clips also show this page for a moment while they leave it; only the gacha's own screen draws.
+bool BrammGacha::OpenedForADraw() {
+    if (!GameManager::Instance || !GameManager::Instance->menuController) return true;
+    const Ref<Animator> menus = GameManager::Instance->menuController->AnimController;
+    return !menus || menus->CurrentState().Is("CatGatchaScreen");
+}
+
 void BrammGacha::AtEnable() {
+    if (!OpenedForADraw()) return;
     Atmosphere::fog.color = kFog;
     Atmosphere::ambient = kAmbient;
     InitGacha(false);
@@ -56,6 +66,7 @@ void BrammGacha::AtEnable() {
 void BrammGacha::AtDisable() {
     isClosable_ = false;
     if (GachaSceneObject) GachaSceneObject->SetActive(false);
+    ShowRunUnlessAMenuSceneShows(*this, GameSceneObject);
 }
 
 // A first draw takes any runner; a draw after an exchange never gives the one it replaces, and gives one more chance
@@ -124,8 +135,7 @@ void BrammGacha::AdFinishedCallback(bool adDisplayed, bool rewardValidated) {
     if (adDisplayed && ZentavoCanvas::Instance) ZentavoCanvas::Instance->ShowMessagePopup("cancelcontinue_message");
 }
 
-// TODO: MenuTransitionsController::GachaReRoll(), whose clip calls InitGacha(true), once the menus have landed; until
-// then the second draw follows the machine's rewind here.
+// The menus' clip calls InitGacha(true) when the machine has closed; without the menus, this does.
 void BrammGacha::Reroll() {
     AnalyticsManager::TrackDesign("Reroll");
     if (GachaAnimatior) GachaAnimatior->SetTrigger("Rewind");
@@ -133,17 +143,18 @@ void BrammGacha::Reroll() {
         std::vector<std::string>& owned = ZentavoSaveManager::Progress().OwnedCharacters;
         if (const auto found = std::ranges::find(owned, charcaterGiven_); found != owned.end()) owned.erase(found);
     }
+    if (GameManager::Instance) return GameManager::Instance->menuController->GachaReRoll();
     After(0.6f, Bind(this, [this] { InitGacha(true); }));
 }
 
-// TODO: MenuTransitionsController::GoToSelectCat() once the menus have landed; until then the page only closes.
 void BrammGacha::OnOKClicked() {
     isClosable_ = false;
     const size_t count = ZentavoSaveManager::Progress().OwnedCharacters.size();
     AnalyticsManager::TrackDesign("CharacterUnlocked", static_cast<float>(count),
                                   {{"CountOfCharacters", ToText(count)}});
-    ReportUnlockedCharacters();
-    object.SetActive(false);
+    GameManager::ReportOwnedCharacters();
+    if (!GameManager::Instance) return object.SetActive(false);
+    GameManager::Instance->menuController->GoToSelectCat();
 }
 
 void BrammGacha::OnShareClicked() {
@@ -221,9 +232,10 @@ void GachaAnimScript::LightTorch() {
     if (PlaysForward() && TorchSound) TorchSound->Play();
 }
 
-// TODO: GameManager::Instance->Gacha once the session manager has landed; until then the machine knows its gacha.
 void GachaAnimScript::EndOfAnim() {
-    if (Gacha) Gacha->OnGachaDisplayed();
+    const Ref<BrammGacha> gacha =
+        GameManager::Instance && GameManager::Instance->Gacha ? GameManager::Instance->Gacha : Gacha;
+    if (gacha) gacha->OnGachaDisplayed();
 }
 
 }  // namespace runner

@@ -52,6 +52,7 @@ private:
     void EachFrame() override;
     Routine RebindAndStartAfterNextFrame();
     static std::vector<std::string> Eligible();
+    static bool OpenedForADraw();
 
     std::string charcaterGiven_;
     std::string lastCharGiven_;

@@ -8,6 +8,7 @@
 #include "engine/render/particle_presets.h"
 #include "engine/scene/object.h"
 #include "engine/ui/ui.h"
+#include "game/runner/characters/character_select.h"
 #include "game/runner/gacha/bramm_gacha.h"
 #include "game/runner/sound/sounds_manager.h"
 #include "game/runner/widgets/button_behaviour.h"
@@ -73,6 +74,7 @@ ui::Built<ui::ButtonWidget> RerollButton(ui::Parent parent, std::string name, st
 GachaParts BuildGacha(Object& page, Object& world) {
     Object& scene = world.AddChild("GachaScene", {0, -400, 0});
     scene.SetActive(false);
+    RegisterMenuScene(scene);
     Object& root = page.AddChild("GachaMenu");
     root.SetActive(false);
     auto& gacha = root.Add<BrammGacha>();

@@ -81,7 +81,7 @@ HomeMenuController& AddHome(Object& canvas, MenuTransitionsController& menus, Re
         auto button = ui::IconButton(tools, std::move(name), {.icon = icon, .look = theme::Plain}).Size(96, 96);
         button->clicked.Add(&home, std::move(action));
     };
-    // TODO: a "Characters" button that calls menus.GoToSelectCat(), once the character menu has landed.
+    tool("Characters", "person", [&menus] { menus.GoToSelectCat(); });
     tool("ReplayTutorial", "help", [&home] { home.SetTutorialModeAndPlay(false); });
     tool("Options", "settings", [&menus] { menus.GoToOptionsMenu(true); });
     tool("Leaderboard", "trophy",

@@ -11,6 +11,8 @@
 #include "engine/ui/ui.h"
 #include "game/runner/hero/character_script.h"
 #include "game/runner/run/game_play_script.h"
+#include "game/runner/screens/menu_transitions_controller.h"
+#include "game/runner/session/game_manager.h"
 #include "game/runner/widgets/bitmap_digit_display.h"
 #include "game/runner_platform/localization/localization_manager.h"
 #include "game/runner_platform/native_features_manager.h"
@@ -107,8 +109,10 @@ void SocialButtonScript::AtCreation() {
     if (GameCenterImg) GameCenterImg->SetActive(false);
 }
 
-// TODO: GameManager::Instance->GetLeaderboardPlatformId("Main") once the session manager has landed.
-void SocialButtonScript::GoToLeaderBoards() { ZentavoPlatform::ShowStoreLeaderBoard("Main"); }
+void SocialButtonScript::GoToLeaderBoards() {
+    ZentavoPlatform::ShowStoreLeaderBoard(
+        GameManager::Instance ? GameManager::Instance->GetLeaderboardPlatformId("Main") : "Main");
+}
 
 // ---- The update
 
@@ -163,10 +167,10 @@ void VelmorGiftPopup::Close() {
     texture_ = nullptr;
 }
 
-// TODO: MenuTransitionsController::GoToSelectCat() once the menus have landed.
 void VelmorGiftPopup::GoToSelector() {
     ZentavoSaveManager::Progress().SelectedCharacter = "Olivia";
     Close();
+    if (GameManager::Instance) GameManager::Instance->menuController->GoToSelectCat();
 }
 
 }  // namespace runner
