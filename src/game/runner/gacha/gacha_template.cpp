@@ -10,6 +10,7 @@
 #include "engine/ui/ui.h"
 #include "game/runner/characters/character_select.h"
 #include "game/runner/gacha/bramm_gacha.h"
+#include "game/runner/sharing/share_photo_script.h"
 #include "game/runner/sound/sounds_manager.h"
 #include "game/runner/widgets/button_behaviour.h"
 #include "game/runner_platform/overlay/overlay_template.h"
@@ -80,6 +81,9 @@ GachaParts BuildGacha(Object& page, Object& world) {
     auto& gacha = root.Add<BrammGacha>();
     gacha.GachaSceneObject = scene;
     BuildMachine(gacha, scene);
+    auto& photo = root.AddChild("Share").Add<SharePhotoScript>();
+    photo.Camera = scene.FindDescendant("Camera")->Get<Camera>();
+    gacha.SharePhotoScript = photo;
 
     auto banner = ui::Panel(root, "Banner", theme::Ribbon).Size(440, 96).At(ui::Top, 0, 40);
     KeyLabel(banner, "Title", theme::Title.Sized(40), "gacha_title");

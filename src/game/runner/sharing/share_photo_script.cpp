@@ -78,14 +78,15 @@ void SharePhotoScript::ShareScoreCard(int score, const std::vector<std::string>&
     Start(ShareCaptureAsync());
 }
 
+// The capture switches the object off when it is done, so a share switches it on first: a second share must work.
 void SharePhotoScript::ShareCharacter(const std::string& catId) {
-    message_ = LocalizationManager::Instance().FormatVerbatim("share_cat_msg", {Localize(catId)});
-    Start(ShareCaptureAsync());
+    ShareCharacter({}, catId, LocalizationManager::Instance().FormatVerbatim("share_cat_msg", {Localize(catId)}));
 }
 
 void SharePhotoScript::ShareCharacter(const std::string& /*caption*/, const std::string& /*catID*/,
                                       std::string message) {
     message_ = std::move(message);
+    object.SetActive(true);
     Start(ShareCaptureAsync());
 }
 
