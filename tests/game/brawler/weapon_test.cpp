@@ -139,8 +139,7 @@ TEST_F(WeaponTest, TheBomberThrowsThreeBombsThatLieInWaitAndWinItNothing) {
 TEST_F(WeaponTest, ACaptainsGroundEffectGoesBackIntoItsWeaponWhenTheMatchIsCleared) {
     MainCharacter& player = ArmedPlayer(Type_Job::Captain);
     CharacterWeapon& holder = *player.Fighter().mWeaponCtrl;
-    Object& hand = holder.handCaptain->Child(0);
-    AddWeaponEffect(hand, Type_Job::Captain);
+    // The catalogue's Captain weapons carry their effect.
     const Ref<WeaponItem> weapon = player.Fighter().currWeaponItem;
     holder.clearWeapon();
     holder.setWeapon(*weapon);

@@ -16,6 +16,7 @@
 #include "game/brawler/match/game_mnger.h"
 #include "game/brawler/match/gameplay_ctrl.h"
 #include "game/brawler/match/pooling_object.h"
+#include "game/brawler/pickups/pickups_template.h"
 #include "game/brawler/screens/screens_template.h"
 #include "game/brawler/sound_manager.h"
 
@@ -70,7 +71,8 @@ void BuildBrawlerRoot(Object& root) {
     flow.popupWin = screens.popupWin;
     auto& gameplay = match.Add<GameplayCtrl>();
     gameplay.templateCharacter = Template::Load(kFighterTemplate);
-    // TODO: the coin and rune templates, once the pick-ups have landed.
+    gameplay.templateCoin = CoinTemplate();
+    gameplay.templateItemPower = RuneTemplate();
     Object& crown = match.AddChild("Crown");
     Model::Load("brawler/crown")->BuildInto(crown);
     gameplay.CrownRank = crown.Add<CrownRankTop>();

@@ -1,4 +1,5 @@
 #include "game/brawler/screens/screens_template.h"
+#include "game/brawler/screens/shop/popup_shop_template.h"
 
 #include "engine/scene/resources.h"
 #include "engine/ui/ui.h"
@@ -45,7 +46,6 @@ LayoutMain& AddLayoutMain(Object& canvas) {
     auto shop = ui::IconButton(menu, "btnShopItem", {.icon = "shop", .text = "Shop", .look = theme::Reward});
     shop.At(ui::BottomRight, 24, 96).Size(96, 98);
     shop->clicked.Add(&layout, &LayoutMain::onClickShopItem);
-    // TODO: the shop goes into layout.popupShop once the brawler's shop has landed.
     return layout;
 }
 
@@ -196,7 +196,7 @@ BrawlerScreens AddScreens(Object& root) {
     parts.popupLose = popups.popupLose;
     parts.popupWin = popups.popupWin;
     screens.PopupGiftEndgame = popups.popupGift;
-    // TODO: the shop and the stage of its preview, once the brawler's shop has landed.
+    screens.LayoutMain->popupShop = AddPopupShop(canvas, root);
     return parts;
 }
 

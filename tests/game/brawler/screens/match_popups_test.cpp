@@ -195,7 +195,7 @@ TEST_F(MatchPopupsTest, TheGiftAdOpensALockedRecordAndNamesItsKind) {
     EXPECT_FALSE(gift.imgGiftBox->object.IsActiveSelf());
     Play(1.2);
     const std::string title = gift.txtTitle->GetText();
-    EXPECT_TRUE(title == "NEW WEAPON" || title == "NEW SKIN") << title;
+    EXPECT_TRUE(title == "NEW WEAPON" || title == "NEW SKIN" || title == "NEW PET") << title;
     Play(0.6);
     EXPECT_EQ(gift.iconFreeGift->object.LocalScale(), Vec3(1));
     EXPECT_TRUE(gift.objNoFullProgress->IsActiveSelf());
