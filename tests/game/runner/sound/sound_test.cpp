@@ -69,6 +69,11 @@ TEST_F(RunnerSoundTest, AnEffectHasAChannelUntilItsClipHasEnded) {
     Play(0.1);
     EXPECT_EQ(Channels(), 0);
     EXPECT_THAT(TakeFaults(), testing::IsEmpty());
+
+    // The channel went back to the pool, which hands it out again.
+    effects.PlaySound("Sounds/Runner/Coin");
+    ASSERT_EQ(Channels(), 1);
+    EXPECT_EQ(effects.Listener()->Child(0).name, "SoundChannel(pooled)");
 }
 
 TEST_F(RunnerSoundTest, AStopChannelCutsItsLastSoundAndIsSwitchedOffOnce) {
