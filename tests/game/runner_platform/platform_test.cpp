@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "base/clock.h"
-#include "engine/input/input_feed.h"
 #include "engine/scene/object.h"
 #include "engine/ui/ui.h"
+#include "game/runner_platform/back_key.h"
 #include "game/runner_platform/callback_invoker.h"
 #include "game/runner_platform/localization/localization_manager.h"
 #include "game/runner_platform/overlay/overlay_template.h"
@@ -23,10 +23,7 @@ protected:
     LocalRegistry& registry = LocalRegistryManager::GetLocalRegistry();
 
     void PressBack() {
-        InputFeed::KeyDown(Key::Escape);
-        Step();
-        InputFeed::KeyUp(Key::Escape);
-        Step();
+        StrikeBackKey([this] { Step(); });
     }
 };
 

@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
-#include "engine/input/input_feed.h"
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
 #include "engine/ui/ui.h"
 #include "game/runner/sharing/share_photo_script.h"
+#include "game/runner_platform/back_key.h"
 #include "game/runner_platform/callback_invoker.h"
 #include "game/runner_platform/localization/localization_manager.h"
 #include "game/runner_platform/overlay/overlay_template.h"
@@ -26,10 +26,7 @@ protected:
             "share_cat_msg;Look: {0}!\nNilo;Nilo the Bold\nHopsy;Hopsy");
     }
     void PressBack() {
-        InputFeed::KeyDown(Key::Escape);
-        Step();
-        InputFeed::KeyUp(Key::Escape);
-        Step();
+        StrikeBackKey([this] { Step(); });
     }
 };
 
