@@ -54,6 +54,7 @@ void BuildMachine(BrammGacha& gacha, Object& scene) {
     auto& camera = eye.Add<Camera>();
     camera.fieldOfView = 40;
     camera.backdrop = Backdrop::Color;
+    camera.backgroundColor = Color::Hex(0x3B3566);  // a dusky hall, where the torches show
     script.CameraQuakeRoot = quake;
     Object& floor = scene.AddChild("Floor", {0, -0.1f, 0});
     Model::Load("runner_menus/plinth")->AddTo(floor, "Stone").SetLocalScale({4, 0.5f, 3});
