@@ -5,6 +5,7 @@
 #include "engine/ui/ui.h"
 #include "game/runner_platform/back_key.h"
 #include "game/runner_platform/callback_invoker.h"
+#include "game/runner_platform/config/offer.h"
 #include "game/runner_platform/localization/localization_manager.h"
 #include "game/runner_platform/overlay/overlay_template.h"
 #include "game/runner_platform/overlay/zentavo_canvas.h"
@@ -64,6 +65,20 @@ TEST_F(RunnerPlatformTest, ARestoreThatHearsNothingEndsWithItsMessage) {
     EXPECT_EQ(ends, 1);
     EXPECT_FALSE(canvas.MessagePopup->object.IsActive());
     EXPECT_FALSE(canvas.BlackScreen->object.IsActive());
+}
+
+TEST_F(RunnerPlatformTest, RestoredOffersAreHandedOnAndCounted) {
+    ZentavoCanvas& canvas = AddOverlay(root);
+    std::vector<const Offer*> heard;
+    platform.RestoreNonConsumableOffers([&](const Offer* offer) { heard.push_back(offer); });
+    const Offer* nilo = OfferManager::GetOfferById("Nilo");
+    const Offer* removeAds = OfferManager::GetOfferById("RemoveAds");
+    platform.RestoreComplete(nilo);
+    platform.RestoreComplete(removeAds);
+    Step(2);
+    EXPECT_EQ(canvas.MessagePopup->MainText->GetText(), Localize("restore_x_purchase"));
+    canvas.MessagePopup->Close();
+    EXPECT_EQ(heard, (std::vector<const Offer*>{nilo, removeAds, nullptr}));
 }
 
 TEST_F(RunnerPlatformTest, NotificationsDueLaterGetConsecutiveIdsAndPastOnesGo) {
