@@ -31,8 +31,6 @@ constexpr auto kGiven = "Bramm";  // the name of the drawn runner's figure under
 constexpr Color kFog = Color::Hex(0x293A2E);
 constexpr Color kAmbient = Color::Hex(0x7166AA);
 
-bool Owns(std::string_view id) { return std::ranges::count(ZentavoSaveManager::Progress().OwnedCharacters, id) > 0; }
-
 const AnimatedValueRegistration kAmbientLight(AnimatedField<&GachaAnimScript::ambientLight>("ambientLight"));
 
 }  // namespace
@@ -86,11 +84,11 @@ void BrammGacha::InitGacha(bool reRoll) {
     bool ownedOnFirst = false;
     do {
         charcaterGiven_ = Random::Pick(candidates);
-        ownedOnFirst = Owns(charcaterGiven_) && picks++ == 0;
+        ownedOnFirst = GameManager::IsCharacterOwned(charcaterGiven_) && picks++ == 0;
     } while (reRoll && ownedOnFirst && candidates.size() > 1);
 
     lastCharGiven_ = charcaterGiven_;
-    givenCharIsOwned_ = Owns(charcaterGiven_);
+    givenCharIsOwned_ = GameManager::IsCharacterOwned(charcaterGiven_);
     CatName->SetText(ToUpper(Localize(charcaterGiven_)));
     CatOwned->SetText(Localize(givenCharIsOwned_ ? "gacha_already_owned" : "gacha_new_character"));
     GameProgressData& save = ZentavoSaveManager::Progress();
