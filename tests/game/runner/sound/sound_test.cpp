@@ -45,7 +45,8 @@ TEST_F(RunnerSoundTest, TheSwitchesAndFadesMoveTheMixer) {
     EXPECT_FLOAT_EQ(sounds.MasterVolume(), 0);
 }
 
-TEST_F(RunnerSoundTest, TheKitClicksWithTheRunnersClickWhileItLives) {
+TEST_F(RunnerSoundTest, TheMusicPlaysFromTheStartAndTheKitClicksWithTheRunnersClickWhileItLives) {
+    EXPECT_TRUE(sounds.Music->IsPlaying());
     theme::clickSound();
     EXPECT_TRUE(sounds.ClicSound->IsPlaying());
     root.DestroyNow();
