@@ -13,6 +13,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/time.h"
 #include "engine/tween/tween.h"
+#include "game/ads_ingame/boards/ad_canvas_helper.h"
 #include "game/brawler/bots/enemy_character.h"
 #include "game/brawler/companions/crown_rank_top.h"
 #include "game/brawler/fighter/base_character.h"
@@ -52,6 +53,7 @@ constexpr float kWinPopupDelay = 1;
 constexpr float kRuneCooldownRefusing = 4;
 constexpr float kRuneCooldownLongest = 10;
 constexpr Vec3 kFacing{0, 90, 0};
+constexpr float kBoardClickReachOff = 20;
 
 LayoutPlay* Hud() {
     const Ref<MainScreenCtrl> screens = MainScreenCtrl::Instance();
@@ -182,7 +184,8 @@ void GameplayCtrl::initCharacter() {
 }
 
 void GameplayCtrl::restartNewGame() {
-    // TODO: hand every ad board back (AdCanvasHelper::FreeAll) and switch clicks off, once AdCanvasHelper has landed.
+    AdCanvasHelper::FreeAll();
+    AdCanvasHelper::InitClick(false, kBoardClickReachOff, "");
     clearMapToNewGame();
     initMap();
 }

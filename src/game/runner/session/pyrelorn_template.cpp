@@ -53,7 +53,7 @@ void BuildPyrelorn(Object& root) {
     menus.CoinShopScreen = BuildCoinShop(*screens.coinShopBody);
     const CharacterSelectParts select = BuildCharacterSelect(*screens.selectCatBody, root);
     select.selector.GameplayRoot = &run.object;
-    select.menu.object.SetActive(true);
+    menus.SelectCatScreen = select.menu.object;
     const GachaParts gacha = BuildGacha(*screens.gachaBody, root);
     gacha.gacha.GameSceneObject = &run.object;
     gacha.gacha.Gameplay = run;

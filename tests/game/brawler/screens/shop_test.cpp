@@ -57,7 +57,7 @@ TEST_F(ShopTest, TheFirstOpeningShowsTheSkinsAndDressesThePreviewInTheSelection)
     EXPECT_EQ(shop.svSkin->currBuyBoxSelected.Get(), &Entry(*shop.svSkin, 0));
     EXPECT_FALSE(Entry(*shop.svSkin, 1).panelSelect->object.IsActiveSelf());
     EXPECT_EQ(Entry(*shop.svSkin, 1).panelBuy->txtTimeWatchAds->GetText(), "0/1");
-    EXPECT_EQ(Preview().renderChar->OwnMaterial().texture, SkinTextureManager::Instance()->ArrSkins[0]->textureSkin);
+    EXPECT_EQ(Preview().renderChar->SharedMaterial().texture, SkinTextureManager::Instance()->ArrSkins[0]->textureSkin);
     EXPECT_EQ(Preview().currHatItem, HatManager::Instance()->ArrHats[3]);
     EXPECT_FALSE(Preview().currWeaponItem);
     EXPECT_FALSE(shop.svWeapon->currBuyBoxSelected);
@@ -117,7 +117,7 @@ TEST_F(ShopTest, ASkinOfThreeAdsCountsEachWatchedAdAndUnlocksAtTheThird) {
     EXPECT_TRUE(skin.itemPurchase->checkUnlock());
     EXPECT_TRUE(skin.isItemSelected());
     EXPECT_FALSE(Entry(*shop.svSkin, 0).isItemSelected());
-    EXPECT_EQ(Preview().renderChar->OwnMaterial().texture, SkinTextureManager::Instance()->ArrSkins[6]->textureSkin);
+    EXPECT_EQ(Preview().renderChar->SharedMaterial().texture, SkinTextureManager::Instance()->ArrSkins[6]->textureSkin);
 }
 
 TEST_F(ShopTest, ATappedWeaponSwingsAfterASecondThenEveryFourUntilTheTabChanges) {

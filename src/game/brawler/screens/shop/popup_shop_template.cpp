@@ -48,7 +48,7 @@ const Template kBuyBox("BuyBoxBrawlix", BuildBuyBox);
 template <class View>
 Ref<View> AddTab(ui::Parent parent, std::string name) {
     auto scroll = ui::ScrollGrid(parent, std::move(name),
-                                 {.cellSize = kEntrySize, .columns = 3, .gap = 12, .padding = ui::Margins(8)})
+                                 {.cellSize = kEntrySize, .columns = 0, .gap = 12, .padding = ui::Margins(8)})
                       .Fill();
     auto& view = scroll.GetObject().Add<View>();
     view.parentBtnBox = scroll->content->object.Get<ui::GridLayout>();
@@ -57,20 +57,21 @@ Ref<View> AddTab(ui::Parent parent, std::string name) {
 }
 
 // The figure that wears what the player looks at, turned a little towards the camera.
-Ref<DemoCharacter> AddPreviewStage(Object& world, const Ref<RenderTarget>& picture) {
+DemoCharacter& AddPreviewStage(Object& world, const Ref<RenderTarget>& picture, Ref<Camera>& camera) {
     Object& stage = world.AddChild("ShopPreview", kStage);
     stage.SetLayer(Constant::layerPreview);
 
     Object& eye = stage.AddChild("Camera", {-0.1f, 1.3f, -5.4f});
     eye.SetEuler({6, 0, 0});
     eye.SetLayer(Constant::layerPreview);
-    auto& camera = eye.Add<Camera>();
-    camera.layers = {Layer(Constant::layerPreview)};
-    camera.target = picture;
-    camera.backdrop = Backdrop::Color;
-    camera.backgroundColor = Color::Hex(0xBFE6FA);
-    camera.fieldOfView = 40;
-    camera.showsFog = false;
+    camera = eye.Add<Camera>();
+    camera->layers = {Layer(Constant::layerPreview)};
+    camera->target = picture;
+    camera->backdrop = Backdrop::Color;
+    camera->backgroundColor = Color::Hex(0xBFE6FA);
+    camera->fieldOfView = 40;
+    camera->showsFog = false;
+    camera->SetEnabled(false);
 
     Object& figure = stage.AddChild("Figure");
     figure.SetEuler({0, 160, 0});
@@ -107,7 +108,7 @@ Object& AddPopupShop(Object& canvas, Object& world) {
     auto photo = ui::Photo(stage, "Picture").Fill(8);
     photo->SetTexture(picture);
     photo->SetPreserveAspect(true);
-    shop.previewPlayer = AddPreviewStage(world, picture);
+    shop.previewPlayer = AddPreviewStage(world, picture, shop.previewCamera);
 
     // Clear of the banner at the bottom.
     auto side = ui::Box(root, "Lists").Fill(ui::Margins(324, 64, 24, 96));
