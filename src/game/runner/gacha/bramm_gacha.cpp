@@ -13,6 +13,7 @@
 #include "game/ads/ads_helper.h"
 #include "game/runner/characters/character_select.h"
 #include "game/runner/hero/character_script.h"
+#include "game/runner/run/game_play_script.h"
 #include "game/runner/screens/menu_transitions_controller.h"
 #include "game/runner/session/game_manager.h"
 #include "game/runner/sharing/share_photo_script.h"
@@ -198,10 +199,14 @@ GachaAnimScript::GachaAnimScript() {
     });
 }
 
-// TODO: the run's FadeMusicFrequency(true, 3) on the way in and (false, 0.5) on the way out, once it filters music.
-void GachaAnimScript::AtEnable() { lastSetColor_ = {0, 1, 1, 1}; }
+void GachaAnimScript::AtEnable() {
+    lastSetColor_ = {0, 1, 1, 1};
+    if (Gacha && Gacha->Gameplay) Gacha->Gameplay->FadeMusicFrequency(true, 3);
+}
 
-void GachaAnimScript::AtDisable() {}
+void GachaAnimScript::AtDisable() {
+    if (Gacha && Gacha->Gameplay) Gacha->Gameplay->FadeMusicFrequency(false, 0.5f);
+}
 
 void GachaAnimScript::EachFrame() {
     const Vec4 change = ambientLight.ToVec4() - lastSetColor_.ToVec4();
