@@ -60,7 +60,7 @@ void BuildMain(OptionsScreenManager& options, Object& root) {
 
     ui::Space(column, 4);
     options.RemoveAdsPanel =
-        KeyButton(column, "RemoveAds", {.text = "spotoffer_label_noads", .icon = "ad", .look = theme::Reward})
+        KeyButton(column, "RemoveAds", {.text = "spotoffer_label_noads", .icon = "star", .look = theme::Reward})
             .Width(520)
             .OnClick(&options, &OptionsScreenManager::PurchaseRemoveAds);
     auto links = ui::Grid(column, {.cellSize = {252, 88}, .columns = 2});
