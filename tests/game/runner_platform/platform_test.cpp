@@ -11,6 +11,7 @@
 #include "game/runner_platform/overlay/zentavo_canvas.h"
 #include "game/runner_platform/save/zentavo_save_manager.h"
 #include "game/runner_platform/storage/local_registry.h"
+#include "game/runner_platform/storage/user_settings.h"
 #include "support/game_test.h"
 
 namespace runner {
@@ -105,6 +106,19 @@ TEST_F(RunnerPlatformTest, NotificationsDueLaterGetConsecutiveIdsAndPastOnesGo) 
 
     ZentavoPlatform::RemoveNotif("periodicGiftNotif");
     EXPECT_TRUE(registry.GameLocalNotifications->empty());
+}
+
+TEST_F(RunnerPlatformTest, AfterARefusalRemindersAreAskedForAgainADayLater) {
+    const std::tuple<RequestNotificationsStatus, double, bool> cases[] = {
+        {RequestNotificationsStatus::NeverAsked, 0, true},
+        {RequestNotificationsStatus::AnsweredNo, 23, false},
+        {RequestNotificationsStatus::AnsweredNo, 25, true},
+    };
+    for (const auto& [status, hoursAgo, ask] : cases) {
+        ZentavoPlatform::SetRequestForNotificationsStatus(status);
+        UserSettings::CurrentSettings().LastTimeAskedForNotifs = Clock::Now().AddHours(-hoursAgo);
+        EXPECT_EQ(ZentavoPlatform::ShouldRequestForNotifications(), ask) << hoursAgo;
+    }
 }
 
 TEST_F(RunnerPlatformTest, WithoutAdsOrARatingLinkNothingIsShown) {
