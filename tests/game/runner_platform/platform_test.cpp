@@ -9,6 +9,7 @@
 #include "game/runner_platform/localization/localization_manager.h"
 #include "game/runner_platform/overlay/overlay_template.h"
 #include "game/runner_platform/overlay/zentavo_canvas.h"
+#include "game/runner_platform/save/achievements.h"
 #include "game/runner_platform/save/zentavo_save_manager.h"
 #include "game/runner_platform/storage/local_registry.h"
 #include "game/runner_platform/storage/user_settings.h"
@@ -48,6 +49,9 @@ TEST_F(RunnerPlatformTest, StartingCountsTheSessionOnceAndCallsBackOnce) {
     EXPECT_EQ(calls, 2);
     EXPECT_EQ(registry.SessionCountTotal, 1);
     EXPECT_EQ(LocalizationManager::Instance().Localize("ok_button"), "OK");
+    // The achievements' definitions last for the process, so a later visit can still complete one.
+    root.DestroyNow();
+    EXPECT_NE(AchievementsManager::GetAchievementByID("phoenix"), nullptr);
 }
 
 TEST_F(RunnerPlatformTest, ARestoreThatHearsNothingEndsWithItsMessage) {
