@@ -10,9 +10,14 @@
 #include "game/brawler/fighter/animation_character.h"
 #include "game/brawler/fighter/attack_range.h"
 #include "game/brawler/fighter/base_character.h"
+#include "game/brawler/fighter/character_weapon.h"
 #include "game/brawler/fighter/fighter_template.h"
 #include "game/brawler/fighter/figure_template.h"
 #include "game/brawler/fighter/main_character.h"
+#include "game/brawler/items/catalogue_template.h"
+#include "game/brawler/items/hat_manager.h"
+#include "game/brawler/items/skin_texture_manager.h"
+#include "game/brawler/items/weapon_manager.h"
 
 namespace brawlix {
 namespace {
@@ -29,16 +34,32 @@ private:
     void AtStart() override {
         BaseCharacter& fighter = *object.Get<BaseCharacter>();
         fighter.InitChar();
+        const Ref<WeaponManager> weapons = Scene::FindComponent<WeaponManager>();
+        for (const Ref<WeaponItem>& weapon : weapons->listAllWeaponGame) {
+            if (weapon->typeWeapon == job && weapon->IsUseDefault) fighter.currWeaponItem = weapon;
+        }
+        fighter.mWeaponCtrl->setWeapon(*fighter.currWeaponItem);
         fighter.mRangeAttackCtrl->setRangeByWeapon(job);
-        fighter.mRangeAttackCtrl->object.SetActive(true);
+        const Ref<SkinTextureManager> skins = Scene::FindComponent<SkinTextureManager>();
+        fighter.changeTexture(skins->ArrSkins[static_cast<int>(job) + 1]->textureSkin);
+        fighter.setItemHat(Scene::FindComponent<HatManager>()->ArrHats[static_cast<int>(job)]);
+        fighter.changeName(Constant::getNameJob(job));
+        fighter.StartPlay();
         Every("swing", 0.2f, 1.1f, [this, &fighter] { fighter.mAnimCtrl->PlayAnim(AttackAnimOf(job)); });
+    }
+
+    // Neighbours in reach would knock each other out.
+    void EachFrame() override {
+        BaseCharacter& fighter = *object.Get<BaseCharacter>();
+        fighter.IsProtecting = true;
+        fighter.shieldProtect->SetActive(false);
     }
 };
 
 void BuildBrawlerFighters(Object& stage) {
-    Object& eye = stage.AddChild("Camera", {2, 13, -12});
+    Object& eye = stage.AddChild("Camera", {4, 17, -15});
     eye.SetEuler({50, 0, 0});
-    eye.Add<Camera>().fieldOfView = 45;
+    eye.Add<Camera>().fieldOfView = 50;
 
     Object& land = stage.AddChild("Land", {0, -0.5f, 0});
     land.SetLayer(Constant::layerLand);
@@ -46,6 +67,7 @@ void BuildBrawlerFighters(Object& stage) {
     land.Add<MeshRenderer>(Primitives::Cube(), Material::Create({.color = Color::Hex(0x8FD16A)}));
     land.Add<BoxCollider>();
 
+    Template("Catalogue", AddCatalogue).Instantiate({.parent = stage});
     const Template fighter = Template::Load(kFighterTemplate);
     for (int place = 0; place < 6; ++place) {
         Object& one = fighter.Instantiate(
@@ -57,12 +79,34 @@ void BuildBrawlerFighters(Object& stage) {
         Object& body = DeathModelTemplate(static_cast<Type_Job>(job)).Instantiate({.parent = stage});
         body.SetLocalPosition({(job - 3) * 2.2f, 0, -7});
     }
-    Object& giant = fighter.Instantiate({.parent = stage, .position = Vec3(13, 0, 4)});
+    Object& giant = fighter.Instantiate({.parent = stage, .position = Vec3(15, 0, 1)});
     giant.SetLocalScale(4.8f);
     giant.Get<BaseCharacter>()->setAngle(-90);
 }
 
+// The six armed jobs in a row, from close by.
+void BuildBrawlerSwings(Object& stage) {
+    Object& eye = stage.AddChild("Camera", {0, 5, -10});
+    eye.SetEuler({24, 0, 0});
+    auto& camera = eye.Add<Camera>();
+    camera.orthographic = true;
+    camera.orthographicSize = 3.4f;
+    camera.backdrop = Backdrop::Color;
+
+    Object& land = stage.AddChild("Land", {0, -0.5f, 0});
+    land.SetLocalScale(Vec3(60, 1, 60));
+    land.Add<MeshRenderer>(Primitives::Cube(), Material::Create({.color = Color::Hex(0x8FD16A)}));
+    Template("Catalogue", AddCatalogue).Instantiate({.parent = stage});
+    const Template fighter = Template::Load(kFighterTemplate);
+    for (int place = 0; place < 6; ++place) {
+        Object& one = fighter.Instantiate({.parent = stage, .position = Vec3((place - 2.5f) * 2.2f, 0, 0)});
+        one.Add<Showcase>().job = kSwingingJobs[place];
+        one.Get<BaseCharacter>()->setAngle(place % 2 ? 60 : 120);
+    }
+}
+
 const SceneRegistration kScene("BrawlerFighters", BuildBrawlerFighters);
+const SceneRegistration kSwings("BrawlerSwings", BuildBrawlerSwings);
 
 }  // namespace
 }  // namespace brawlix

@@ -32,6 +32,7 @@ public:
     // ---- Starting. Once the framework is ready, it stays so for the process, and later calls call back at once.
     void InitPlatform(EventCallback initComplete);
     void ModuleLoadingComplete();
+    // The social sign-in of this build never answers, so the step runs when this time-out ends.
     void TimeOutSocialAuth() { OnSocialPlatformInitializationComplete(); }
     void OnSocialPlatformInitializationComplete();
     void InitializedBackend();
@@ -87,7 +88,7 @@ private:
     static void CountSession();
     static void ScheduleNotification(int notificationID, LocalNotificationModel& notification,
                                      std::set<int>& listOfIds);
-    static void CleanUpUnusedNotifications(std::set<int> newNotifIdsList);
+    static void CleanUpUnusedNotifications(const std::set<int>& allNotifsIDosToRemove, std::set<int> newNotifIdsList);
 
     bool startedBackendInit_ = false;
     int totalLoadedModules_ = 0;

@@ -134,4 +134,29 @@ TEST_F(NativePoolTest, AStoredAdIsHandedToTheNextViewAndAnswersTwice) {
     EXPECT_EQ(loaders.loaders.size(), 1u);
 }
 
+TEST_F(NativePoolTest, FreeingAllLetsTheAdsGoButForTheFewKept) {
+    std::vector<std::shared_ptr<CountedAd>> ads;
+    for (int i = 0; i < 5; ++i) {
+        auto [view, ad] = ShowInNewView();
+        ads.push_back(ad);
+        view->object.DestroyNow();
+    }
+    adapter->pool.FreeAll();
+    // The next release trims the pool down to the three newest.
+    adapter->freeNative(NewView());
+    int destroyed = 0;
+    for (const auto& ad : ads) destroyed += ad->destroyed;
+    EXPECT_EQ(destroyed, 2);
+    EXPECT_EQ(ads[0]->destroyed + ads[1]->destroyed, 2);
+}
+
+TEST_F(NativePoolTest, AnAdSavedForAPlacementGoesToItsNextView) {
+    auto saved = std::make_shared<AdsNativeAdmob>(AdsNativeAdmob{.nativeAd = std::make_shared<CountedAd>()});
+    AnsweredLoader loader;
+    adapter->pool.save2Mem("nt_shop", saved, loader);
+    EXPECT_FALSE(adapter->pool.getNativeMem("nt_main"));
+    EXPECT_EQ(adapter->pool.getNativeMem("nt_shop"), saved);
+    EXPECT_FALSE(adapter->pool.getNativeMem("nt_shop"));
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 // Each network's adapter in the start-up scene, against the desktop's plugins.
 #include "game/ads/adapter/ads_base.h"
 #include "game/ads/ads_helper.h"
+#include "game/ads_networks/my_target/ads_my_target_bridge.h"
 #include "game/services/services_fixture.h"
 
 namespace {
@@ -36,7 +37,22 @@ TEST_F(NetworksTest, EachNetworkLoadsShowsAndCountsItsFullScreenAds) {
     const auto gift = [](B& adapter, const std::string& placement, const FullShow& how, AdCallBack cb) {
         return adapter.showGift(placement, how.timeDelay, std::move(cb));
     };
+    const auto multi = [](B& adapter, const std::string& placement, AdCallBack cb) {
+        adapter.loadMultiNtFull(placement, false, std::move(cb));
+    };
     const FullScreenCase cases[] = {
+        {"admob", &A::adsAdmobMy, &B::loadFull, &B::showFull, plain, "show_ads_full_imp_0"},
+        {"admob gift", &A::adsAdmobMy, &B::loadGift, nullptr, rewarded, "show_ads_reward_imp_0"},
+        {"admob rewarded inter", &A::adsAdmobMy, &B::loadFullRwInter, &B::showFullRwInter, rewarded,
+         "show_ads_full_rwin_imp_0"},
+        {"admob rewarded full", &A::adsAdmobMy, &B::loadFullRwRw, &B::showFullRwRw, rewarded,
+         "show_ads_full_rwrw_imp_0"},
+        {"admob native", &A::adsAdmobMy, &B::loadNativeFull, &B::showNativeFull, plain, "show_ads_full_imp_0_nt"},
+        {"admob icon", &A::adsAdmobMy, &B::loadNativeIcFull, &B::showNativeIcFull, plain, "show_ads_full_imp_0_nt"},
+        {"admob multi", &A::adsAdmobMy, nullptr, &B::showMultiNtFull, plain, "show_ads_full_imp_0_nt"},
+        {"admob app-open", &A::adsAdmobMy, &B::loadOpenAd, &B::showOpenAd, plain, "show_ads_full_imp_0_oad"},
+        // The manager has loaded it at the start.
+        {"admob low", &A::adsAdmobMyLower, nullptr, &B::showFull, {AD_SHOW, AD_CLOSE}, "show_ads_full_imp_10"},
         {"meta native", &A::adsFb, &B::loadNativeFull, &B::showNativeFull, plain, "show_ads_full_imp_1_nt"},
         {"meta icon", &A::adsFb, &B::loadNativeIcFull, &B::showNativeIcFull, plain, "show_ads_full_imp_1_nt"},
         {"max app-open", &A::adsApplovinMaxMy, &B::loadOpenAd, &B::showOpenAd, plain, "show_ads_full_imp_6_oad"},
@@ -46,15 +62,19 @@ TEST_F(NetworksTest, EachNetworkLoadsShowsAndCountsItsFullScreenAds) {
         {"mytarget gift", &A::adsMyTarget, &B::loadGift, nullptr, rewarded, nullptr},
         {"yandex gift", &A::adsMyYandex, &B::loadGift, nullptr, rewarded, nullptr},
     };
-    Launch();
+    Launch("set cf_placement_mntfull \"full_default,-1,ca-app-pub-7/1\"");
     for (const FullScreenCase& each : cases) {
         SCOPED_TRACE(each.name);
         heard.clear();
         const int totals = Calls("backend.event(show_ads_total_imp,");
         const int counters = each.counter ? Calls(Concat("backend.event(", each.counter, ",")) : 0;
         AdsBase& adapter = Adapter(each.slot);
-        (adapter.*each.load)("level_up", listener);
-        ASSERT_TRUE(HearUntil({AD_LOAD_OK, AD_LOAD_FAIL}));
+        if (each.load) {
+            (adapter.*each.load)("level_up", listener);
+        } else if (each.slot == &A::adsAdmobMy) {
+            multi(adapter, "level_up", listener);
+        }
+        ASSERT_TRUE(each.answers.front() != AD_LOAD_OK || HearUntil({AD_LOAD_OK, AD_LOAD_FAIL}));
         const FullShow how{.timeClose = 2};
         ASSERT_TRUE(each.show ? (adapter.*each.show)("level_up", how, listener)
                               : gift(adapter, "level_up", how, listener));
@@ -223,6 +243,57 @@ TEST_F(NetworksTest, SecondAdsComeFromAdMobAndMaxWithoutCounters) {
     // Every impression pays, and only the first ads and the banners count theirs.
     const int counted = Calls("backend.event(show_ads_total_imp,") + Calls("backend.event(show_ads_bn,");
     EXPECT_EQ(Calls("backend.event(ad_impression,") - counted, admob + max);
+}
+
+TEST_F(NetworksTest, TheMessageHooksSpeakForTheirPlugin) {
+    Launch();
+    std::vector<AdNotice> heardByMyTarget;
+    int heardByYandex = 0;
+    for (PluginEvent event : {PluginEvent::LoadFail, PluginEvent::Paid}) {
+        AdsMyTargetBridge::events.Add(Owner::Forever(), PluginFormat::Interstitial, event,
+                                      [&](const AdNotice& notice) { heardByMyTarget.push_back(notice); });
+        AdsMyYandexBridge::events.Add(Owner::Forever(), PluginFormat::Interstitial, event,
+                                      [&](const AdNotice&) { ++heardByYandex; });
+    }
+    AdsMyTargetBridge::Instance->object.Send("iOSCBonFullLoadFail", {.text = "no fill"});
+    AdsMyTargetBridge::Instance->object.Send("iOSCBFullPaid", {.text = "0.1"});
+    Step(kFramesForAnswers);
+    ASSERT_EQ(heardByMyTarget.size(), 1u);
+    EXPECT_EQ(heardByMyTarget[0].err, "no fill");
+    EXPECT_EQ(heardByYandex, 0);
+}
+
+TEST_F(NetworksTest, AClearedAdIsGivenBackToThePlugin) {
+    Launch();
+    AdsBase& admob = Adapter(&AdsHelper::adsAdmobMy);
+    admob.loadGift("shop", listener);
+    ASSERT_TRUE(HearUntil({AD_LOAD_OK}));
+    EXPECT_EQ(admob.getGiftLoaded("shop"), 1);
+    admob.clearCurrGift("shop");
+    EXPECT_EQ(admob.getGiftLoaded("shop"), 0);
+    EXPECT_EQ(Calls("admob.clearCurrGift(gift_default)"), 1);
+}
+
+TEST_F(NetworksTest, LevelPlaysFirstFailingIdEndsTheInterstitialLoad) {
+    // The manager's own loads go elsewhere.
+    Begin("device adapters.levelPlay.android_full_id \"lp-full-1;lp-full-2;lp-full-3\"\n" +
+          Remote("ads_full_android", R"({"default":{"step_show_full":"cir:0#re:0"}})"));
+    ASSERT_TRUE(PlayUntil([] { return Calls("levelplay.initSucceeded") > 0; }));
+    Step(kFramesForAnswers);
+    Run("standin levelplay nofill 1");
+    AdsBase& iron = Adapter(&AdsHelper::adsIron);
+    iron.loadFull("level_up", listener);
+    EXPECT_EQ(Calls("levelplay.interstitial.Load("), 3);
+    ASSERT_TRUE(HearUntil({AD_LOAD_OK, AD_LOAD_FAIL}));
+    EXPECT_EQ(heard, States{AD_LOAD_FAIL});
+    ASSERT_TRUE(PlayUntil([&] { return iron.getFullLoaded("level_up") == 1; }));
+    EXPECT_EQ(heard, States{AD_LOAD_FAIL});
+
+    ASSERT_TRUE(iron.showFull("level_up", {}, listener));
+    EXPECT_EQ(CallsWith("levelplay.interstitial.Show("),
+              std::vector<std::string>{"levelplay.interstitial.Show(lp-full-2, level_up)"});
+    ASSERT_TRUE(HearUntil({AD_CLOSE}));
+    EXPECT_EQ(heard, (States{AD_LOAD_FAIL, AD_SHOW, AD_CLOSE}));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "fighter_test.h"
+#include "game/brawler/fighter/attack_range.h"
 
 namespace brawlix {
 namespace {
@@ -66,6 +67,24 @@ TEST_F(BotTest, ABotThatBumpsIntoTheFenceTurnsBack) {
         ASSERT_LT(std::max(std::abs(at.x), std::abs(at.z)), 2.6f) << "through the fence at frame " << frame;
     }
     EXPECT_TRUE(bumped);
+}
+
+// The counts start again from nothing after each swing. A fighter that stays in reach is counted anew, or the bot
+// would press against it for as long as it stands there, and never swing again.
+TEST_F(BotTest, AFighterStillInReachAfterASwingIsCountedAgain) {
+    SpawnPlayer();
+    EnemyCharacter& bot = SpawnBot({1.5f, 0, 0}, TYPE_MAP::TUTORIAL);
+    bot.StartPlay();
+    bot.Fighter().mRangeAttackCtrl->setRangeByWeapon(Type_Job::Captain);
+    bot.Fighter().mRangeAttackCtrl->object.SetActive(true);
+    Play(0.1);
+    ASSERT_EQ(bot.mCountCharInRange, 1);
+    ASSERT_EQ(bot.mCountCharNear, 1);
+    bot.AtkDone();
+    EXPECT_EQ(bot.mCountCharInRange, 0);
+    Play(0.1);
+    EXPECT_EQ(bot.mCountCharInRange, 1);
+    EXPECT_EQ(bot.mCountCharNear, 1);
 }
 
 TEST_F(BotTest, TheSignedAngleRunsFromPlusXTowardsPlusZ) {

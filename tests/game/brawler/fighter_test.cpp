@@ -110,6 +110,7 @@ TEST_F(FighterTest, KnockOutsMakeAFighterGrow) {
         Play(1.2);
         EXPECT_FLOAT_EQ(fighter.currPointGrow, c.points);
         EXPECT_NEAR(fighter.object.LocalScale().x, c.scale, 0.001f);
+        EXPECT_NEAR(fighter.object.Get<BoxCollider>()->GetBounds().Size().y, 2 * c.scale, 0.01f) << "the body grew";
         EXPECT_NEAR(fighter.SpeedMove, c.speed, 0.001f);
         fighter.object.Destroy();
         Step();

@@ -149,8 +149,9 @@ int PluginAdapter::Waterfall::LoadedState(Name placement) {
 
 void PluginAdapter::Waterfall::Clear(Name placement) {
     if (!kind_.clear || LoadedState(placement) != 1) return;
-    kind_.clear(placement);
     const FullPlacement adpl = Find(placement, true);
+    // The plugin keeps the ad under the name that it was loaded with.
+    kind_.clear(adpl->placement);
     adpl->isloaded = adpl->isAdHigh = false;
 }
 

@@ -381,7 +381,9 @@ void AdsIron::OnInterstitialLoadFailed(const MediatedAdError& error) {
         if (item.adsId == error.adUnitId) ReleaseLater(item.adObject);
     }
     if (!std::exchange(adpl->isLoading, false)) return;
-    Later(this, [adpl] { CallOnce(adpl->cbLoad, adpl->isloaded ? AD_LOAD_OK : AD_LOAD_FAIL); });
+    // As things stand now: an id that loads later does not change the answer.
+    const AD_State answer = adpl->isloaded ? AD_LOAD_OK : AD_LOAD_FAIL;
+    Later(this, [adpl, answer] { CallOnce(adpl->cbLoad, answer); });
 }
 
 void AdsIron::OnInterstitialDisplayFailed(const MediatedAdError& error) {

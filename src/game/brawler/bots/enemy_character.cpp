@@ -5,6 +5,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/time.h"
 #include "game/brawler/fighter/arena_calls.h"
+#include "game/brawler/fighter/attack_range.h"
 #include "game/brawler/fighter/base_character.h"
 #include "game/brawler/prefs_brawlix.h"
 #include "game/brawler/screens/hud/parent_bot_direct.h"
@@ -176,6 +177,7 @@ void EnemyCharacter::AtkDone() {
     timeWaitAction = timeWaitTargetNear = 0;
     mCountCharInRange = mCountCharNear = 0;
     mIsObjInRange = false;
+    Resense();
     if (stateCollision == 2) {
         findNewTargetPos(kMapPoint, 1);
     } else if (CountLiving() < kCrowd) {
@@ -185,6 +187,18 @@ void EnemyCharacter::AtkDone() {
     } else {
         findNewTargetPos(kRandomFighter, -1);
     }
+}
+
+void EnemyCharacter::Resense() {
+    // A volume switched off ends nothing, and switched on again begins with all that it overlaps: what is still in
+    // reach is counted anew, or the bot would press against a fighter that outlived its swing and never swing again.
+    auto again = [](const Component* volume) {
+        if (!volume || !volume->object.IsActiveSelf()) return;
+        volume->object.SetActive(false);
+        volume->object.SetActive(true);
+    };
+    again(baseChar->mRangeAttackCtrl.Get());
+    again(baseChar->mNearRangeCtrl.Get());
 }
 
 void EnemyCharacter::JumpDone() {

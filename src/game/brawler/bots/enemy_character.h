@@ -66,6 +66,7 @@ private:
     void autoAtk();
     void autoMove();
     void delayBeforeFindNew();
+    void Resense();
     void SteerTo(Vec3 target);
     bool findTargetChar(bool isNearest);
     void findTargetBack(const Object& obstacle);

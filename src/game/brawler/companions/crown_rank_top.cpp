@@ -3,6 +3,7 @@
 #include "engine/scene/object.h"
 #include "engine/tween/transform_tweens.h"
 #include "game/brawler/fighter/base_character.h"
+#include "game/brawler/match/gameplay_ctrl.h"
 
 namespace brawlix {
 
@@ -26,7 +27,7 @@ void CrownRankTop::Spin() {
 void CrownRankTop::hide() {
     Tweens::Kill(object);
     object.SetActive(false);
-    // TODO(brawler-match): back under GameplayCtrl's object once the match controller lands.
+    if (GameplayCtrl::Instance) object.SetParent(GameplayCtrl::Instance->object, Keep::LocalPose);
 }
 
 }  // namespace brawlix

@@ -5,10 +5,18 @@
 #include "engine/scene/scene.h"
 #include "game/brawler/fighter/base_character.h"
 #include "game/brawler/fighter/pet_controller.h"
+#include "game/brawler/items/hat_manager.h"
+#include "game/brawler/items/skin_die_manager.h"
 #include "game/brawler/items/skin_texture_manager.h"
+#include "game/brawler/items/weapon_manager.h"
+#include "game/brawler/match/camera_ctrl.h"
 #include "game/brawler/match/game_base.h"
+#include "game/brawler/match/game_map.h"
 #include "game/brawler/match/gameplay_ctrl.h"
+#include "game/brawler/match/pooling_object.h"
+#include "game/brawler/screens/hud/layout_play.h"
 #include "game/brawler/screens/hud/parent_bot_direct.h"
+#include "game/brawler/screens/main_screen_ctrl.h"
 
 // Calls that wait for their neighbours are marked TODO with the part of the brawler that they wait for.
 
@@ -27,27 +35,27 @@ bool IsPlaying() { return GameBase::IsPlaying(); }
 bool IsBonusLevel() { return GameplayCtrl::Instance && GameplayCtrl::Instance->currTypeMap == TYPE_MAP::BONUS; }
 
 void PlayerKnockedOut() {
-    // TODO(brawler-match): GameplayCtrl::mainBeDamage.
+    if (GameplayCtrl::Instance) GameplayCtrl::Instance->mainBeDamage();
 }
 
-void BotKnockedOut(EnemyCharacter&) {
-    // TODO(brawler-match): GameplayCtrl::botBeDamage.
+void BotKnockedOut(EnemyCharacter& bot) {
+    if (GameplayCtrl::Instance) GameplayCtrl::Instance->botBeDamage(bot);
 }
 
 void KilledByPlayer() {
-    // TODO(brawler-match): GameplayCtrl::addBotBeKillByMain.
+    if (GameplayCtrl::Instance) GameplayCtrl::Instance->addBotBeKillByMain();
 }
 
 void RatePlayerKills() {
-    // TODO(brawler-match): GameplayCtrl::checkTypeKill.
+    if (GameplayCtrl::Instance) GameplayCtrl::Instance->checkTypeKill();
 }
 
 void RanksChanged() {
-    // TODO(brawler-match): GameplayCtrl::checkLeaderBoard(false).
+    if (GameplayCtrl::Instance) GameplayCtrl::Instance->checkLeaderBoard(false);
 }
 
 std::vector<Ref<BaseCharacter>> LivingFighters() {
-    // TODO(brawler-match): GameplayCtrl::getListBaseChar, which keeps the bots' order.
+    if (GameplayCtrl::Instance) return GameplayCtrl::Instance->getListBaseChar();
     std::vector<Ref<BaseCharacter>> living = Scene::FindComponents<BaseCharacter>();
     std::erase_if(living, [](const Ref<BaseCharacter>& fighter) { return fighter->IsDead(); });
     std::stable_partition(living.begin(), living.end(),
@@ -56,93 +64,205 @@ std::vector<Ref<BaseCharacter>> LivingFighters() {
 }
 
 Ref<BaseCharacter> Player() {
-    // TODO(brawler-match): GameplayCtrl::GetPlayer.
+    if (GameplayCtrl::Instance) return GameplayCtrl::Instance->GetPlayer();
     for (const Ref<BaseCharacter>& fighter : Scene::FindComponents<BaseCharacter>(Inactive::Include)) {
         if (fighter->IsMainPlayer) return fighter;
     }
     return {};
 }
 
-void MaybeDropRune(Vec3) {
-    // TODO(brawler-match): GameplayCtrl::isRandCreateItem and createItemGame.
+void MaybeDropRune(Vec3 position) {
+    if (GameplayCtrl::Instance && GameplayCtrl::Instance->isRandCreateItem()) {
+        GameplayCtrl::Instance->createItemGame(position);
+    }
 }
 
 void DropCoins(Object&, Vec3, int) {
     // TODO(brawler-shop): ItemCoin::init on GameplayCtrl::templateCoin from the pool, (360 div n) x i apart.
 }
 
-void ReturnToPool(Object& lent) {
-    // TODO(brawler-match): PoolingObject::FreeObject.
-    lent.SetActive(false);
-}
+void ReturnToPool(Object& lent) { PoolingObject::FreeObject(lent); }
 
 // ---- The camera
 
-// TODO(brawler-match): these go to CameraCtrl once it lands.
-void CameraFollow(Vec3) {}
-void CameraRunning(bool) {}
-void CameraFirst(const Object&) {}
-void CameraTeleport(Vec3, Action done) {
-    if (done) done();
+namespace {
+
+template <class Call>
+void OnCamera(Call call) {
+    if (const Ref<CameraCtrl> camera = Scene::FindComponent<CameraCtrl>()) call(*camera);
 }
-void CameraWin(const Object&) {}
-void CameraWiden(float, bool) {}
-void CameraShake() {}
+
+}  // namespace
+
+void CameraFollow(Vec3 playerPosition) {
+    OnCamera([&](CameraCtrl& camera) { camera.followMain(playerPosition); });
+}
+void CameraRunning(bool running) {
+    OnCamera([&](CameraCtrl& camera) { camera.IsMove = running; });
+}
+void CameraFirst(const Object& mark) {
+    OnCamera([&](CameraCtrl& camera) { camera.setMoveFirst(mark); });
+}
+void CameraTeleport(Vec3 delta, Action done) {
+    const Ref<CameraCtrl> camera = Scene::FindComponent<CameraCtrl>();
+    if (!camera) {
+        if (done) done();
+        return;
+    }
+    camera->setMoveTele(delta, std::move(done));
+}
+void CameraWin(const Object& mark) {
+    OnCamera([&](CameraCtrl& camera) { camera.setMoveWin(mark); });
+}
+void CameraWiden(float amount, bool useTween) {
+    OnCamera([&](CameraCtrl& camera) { camera.increaseOffset(amount, useTween); });
+}
+void CameraShake() {
+    OnCamera([](CameraCtrl& camera) { camera.ShakeCamera(); });
+}
 
 // ---- The map
 
-// TODO(brawler-match): GameMap::getRandPosInMap, checkComparePos, getNextCorner and getRandPosNearCorner.
-Vec3 MapPoint(int, Vec3 from) {
+namespace {
+
+GameMap* Map() {
+    return GameplayCtrl::Instance && GameplayCtrl::Instance->mMapGame ? &*GameplayCtrl::Instance->mMapGame : nullptr;
+}
+
+}  // namespace
+
+Vec3 MapPoint(int typeCorner, Vec3 from) {
+    if (GameMap* map = Map()) return map->getRandPosInMap(typeCorner, from);
     constexpr float kWander = 8;
     return {from.x + Random::Range(-kWander, kWander), 0, from.z + Random::Range(-kWander, kWander)};
 }
-bool HasCentralObstacle() { return false; }
-int CrossesCentre(Vec3, Vec3) { return 0; }
-std::vector<Vec3> CornersNear(Vec3) { return {}; }
-Vec3 PointNearCorner(Vec3 corner) { return corner; }
+bool HasCentralObstacle() { return Map() && Map()->isObstacleCenter; }
+int CrossesCentre(Vec3 from, Vec3 to) {
+    GameMap* map = Map();
+    if (!map) return 0;
+    switch (map->checkComparePos(from, to)) {
+        case CORNER_DIRECT::ROW_CENTER:
+        case CORNER_DIRECT::COLUMN_CENTER: return 1;
+        case CORNER_DIRECT::CROSS_CENTER: return 2;
+        default: return 0;
+    }
+}
+std::vector<Vec3> CornersNear(Vec3 point) {
+    GameMap* map = Map();
+    if (!map) return {};
+    const std::array<Vec3, 2> next = map->getNextCorner(point);
+    return {next.begin(), next.end()};
+}
+Vec3 PointNearCorner(Vec3 corner) { return GameMap::getRandPosNearCorner(corner); }
 
 // ---- The HUD
 
-// TODO(brawler-match): LayoutPlay::ShowUseItem, UpdateProgressItem and ParentBotDirect::getDirectFree.
-void ShowRune(bool, bool) {}
-void RuneProgress(bool, float) {}
-Ref<IconDirectBot> TakeBotArrow() { return {}; }
-void PointArrow(IconDirectBot&, float) {}
-void FreeArrow(IconDirectBot& arrow) {
-    arrow.IsUsing = false;
-    arrow.hide();
+namespace {
+
+LayoutPlay* Hud() {
+    const Ref<MainScreenCtrl> screens = MainScreenCtrl::Instance();
+    return screens && screens->LayoutPlay ? &*screens->LayoutPlay : nullptr;
 }
+
+}  // namespace
+
+void ShowRune(bool isSpeed, bool withProgress) {
+    if (LayoutPlay* hud = Hud()) hud->ShowUseItem(isSpeed, withProgress);
+}
+void RuneProgress(bool isSpeed, float share) {
+    if (LayoutPlay* hud = Hud()) hud->UpdateProgressItem(isSpeed, share);
+}
+Ref<IconDirectBot> TakeBotArrow() {
+    LayoutPlay* hud = Hud();
+    if (!hud || !hud->ParentBotDirect) return {};
+    return hud->ParentBotDirect->getDirectFree(TypeDirect::Bot);
+}
+void PointArrow(IconDirectBot& arrow, float angle) { arrow.setDirection(angle); }
+void FreeArrow(IconDirectBot& arrow) { arrow.free(); }
 
 // ---- Sounds
 
-// TODO(brawler-match): the BrawlixSoundManager's switches and one-shots.
-bool EffectsOn() { return false; }
-void PlayEffect(BrawlixSoundManager::Clip BrawlixSoundManager::*) {}
-void PlayOneShot(const Ref<AudioClip>&) {}
+bool EffectsOn() { return EffectsAreOn(); }
+void PlayEffect(BrawlixSoundManager::Clip BrawlixSoundManager::*effect) { brawlix::PlayEffect(effect); }
+void PlayOneShot(const Ref<AudioClip>& clip) {
+    if (BrawlixSoundManager::Instance) BrawlixSoundManager::Instance->playSoundFxOneTimes(clip);
+}
 Ref<AudioClip> Sound(BrawlixSoundManager::Clip BrawlixSoundManager::*effect) {
     return BrawlixSoundManager::Instance ? (*BrawlixSoundManager::Instance).*effect : nullptr;
 }
 
 // ---- The catalogue
 
-// TODO(brawler-shop): the managers' draws and the items' model pools.
-Ref<WeaponItem> PlayerWeapon(Type_Job) { return {}; }
-Ref<WeaponItem> BotWeapon() { return {}; }
-Object& TakeWeaponModel(WeaponItem&, const char*) { throw std::logic_error("no weapon pools yet"); }
-void FreeWeaponModel(WeaponItem&, Object& model) { model.SetActive(false); }
-Object& TakeHatModel(ItemHat&, const char*) { throw std::logic_error("no hat pools yet"); }
-void FreeHatModel(ItemHat&, Object& model) { model.SetActive(false); }
-Ref<ItemHat> SelectedHat() { return {}; }
-Ref<ItemHat> BotHat() { return {}; }
+namespace {
+
+// The scene's one, without the error of a missing singleton: a lone fighter has no catalogue.
+template <class Manager>
+Ref<Manager> Find() {
+    return Scene::FindComponent<Manager>(Inactive::Include);
+}
+
+}  // namespace
+
+Ref<WeaponItem> PlayerWeapon(Type_Job job) {
+    const Ref<WeaponManager> weapons = Find<WeaponManager>();
+    return weapons ? weapons->getRandomWeaponUnlock(job) : nullptr;
+}
+
+Ref<WeaponItem> BotWeapon() {
+    const Ref<WeaponManager> weapons = Find<WeaponManager>();
+    return weapons ? weapons->getRandomAllWeapon() : nullptr;
+}
+
+Object& TakeWeaponModel(WeaponItem& weapon, const char* layer) { return weapon.getFreeWeapon(layer); }
+void FreeWeaponModel(WeaponItem& weapon, Object& model) { weapon.freeWeapon(model); }
+Object& TakeHatModel(ItemHat& hat, const char* layer) { return hat.getFreeHat(layer); }
+void FreeHatModel(ItemHat& hat, Object& model) { hat.freeHat(model); }
+
+Ref<ItemHat> SelectedHat() {
+    const Ref<HatManager> hats = Find<HatManager>();
+    return hats ? hats->GetHatSelected() : nullptr;
+}
+
+Ref<ItemHat> BotHat() {
+    const Ref<HatManager> hats = Find<HatManager>();
+    return hats ? hats->getRandomHat() : nullptr;
+}
+
+// TODO(brawler-shop): PetManager::GetPetSelected, getRandomPet and PetItem::getFreePet, freePet once the pets land.
 Ref<PetController> SelectedPet() { return {}; }
 Ref<PetController> BotPet() { return {}; }
 void FreePet(PetController& pet) { pet.object.SetActive(false); }
-Ref<Texture> PlayerSkin() { return {}; }
-Ref<Texture> BotSkin() { return {}; }
-Ref<Object> DeathModel(Type_Job, const Ref<Texture>&) { return {}; }
-void FreeDeathModel(const Ref<Object>& model) { model->SetActive(false); }
-Ref<SkinCharacterCtrl> NewSkinModel(SkinCharacterCtrl&) { return {}; }
-void FreeSkinModel(SkinCharacterCtrl& model) { model.object.SetActive(false); }
+
+Ref<Texture> PlayerSkin() {
+    const Ref<SkinTextureManager> skins = Find<SkinTextureManager>();
+    return skins ? skins->getMainSkinTexture() : nullptr;
+}
+
+Ref<Texture> BotSkin() {
+    const Ref<SkinTextureManager> skins = Find<SkinTextureManager>();
+    return skins && !skins->ArrSkins.empty() ? skins->getRandomSkinTexture() : nullptr;
+}
+
+Ref<Object> DeathModel(Type_Job killer, const Ref<Texture>& skin) {
+    const Ref<SkinDieManager> bodies = Find<SkinDieManager>();
+    return bodies ? Ref<Object>(bodies->getCharacterDie(killer, skin)) : nullptr;
+}
+
+void FreeDeathModel(const Ref<Object>& model) {
+    if (const Ref<SkinDieManager> bodies = Find<SkinDieManager>()) {
+        bodies->freeObj(model);
+    } else if (model) {
+        model->SetActive(false);
+    }
+}
+
+Ref<SkinCharacterCtrl> NewSkinModel(SkinCharacterCtrl& like) {
+    return like.parentSkinPlayer
+               ? Ref<SkinCharacterCtrl>(like.parentSkinPlayer->getFreeSkinCtrl(Constant::layerDefault))
+               : nullptr;
+}
+
+void FreeSkinModel(SkinCharacterCtrl& model) { model.free(); }
 
 // ---- The shop's preview
 

@@ -18,6 +18,7 @@
 #include "game/brawler/fighter/main_character.h"
 #include "game/brawler/fighter/pet_controller.h"
 #include "game/brawler/items/hat_manager.h"
+#include "game/brawler/items/skin_texture_manager.h"
 #include "game/brawler/items/weapon_manager.h"
 
 namespace brawlix {
@@ -111,7 +112,7 @@ void BaseCharacter::StartPlay() {
     OpenShieldProtectFirst();
     if (!currWeaponItem) return;
     if (txtName) txtName->object.SetActive(true);
-    SwitchSensing(true);
+    if (Job() != Type_Job::Bomberman) SwitchSensing(true);
 }
 
 void BaseCharacter::setTutorial() { SwitchSensing(false); }
@@ -421,14 +422,28 @@ void BaseCharacter::clearPet() {
 }
 
 void BaseCharacter::setItemSkin(SkinPlayer& skin) {
-    // TODO(brawler-shop): wear a model of the skin under transfSkin once SkinPlayer::getFreeSkinCtrl lands.
-    (void)skin;
+    clearSkin();
+    SkinCharacterCtrl& model = skin.getFreeSkinCtrl(Constant::layerPlayer);
+    model.object.SetParent(transfSkin, Keep::LocalPose);
+    model.object.SetLocalPosition({});
+    model.object.SetLocalRotation(Quat());
+    model.object.SetLocalScale(1);
+    currSkinCtrl = model;
+    // Both animators start together in the next frame.
+    model.object.SetActive(false);
+    mAnimCtrl->object.SetActive(false);
+    Start(ShowSkinNextFrame());
 }
 
-void BaseCharacter::clearSkin() { currSkinCtrl = {}; }
+void BaseCharacter::clearSkin() {
+    if (currSkinCtrl) arena::FreeSkinModel(*currSkinCtrl);
+    currSkinCtrl = {};
+}
 
 Routine BaseCharacter::ShowSkinNextFrame() {
     co_await NextFrame();
+    if (currSkinCtrl) currSkinCtrl->object.SetActive(true);
+    mAnimCtrl->object.SetActive(true);
     mAnimCtrl->setSpeedRun(speedMultiplier);
     mAnimCtrl->PlayAnim(Character_Anim::Idle);
 }

@@ -211,12 +211,12 @@ void BuildCharacter(Object& root) {
     fighter.mFxSpeedUp = speed;
     speed.SetActive(false);
 
-    Object& name = root.AddChild("Name", kUp * 2.75f);
-    auto& label = name.Add<ui::WorldText>(theme::Outlined.Sized(0.42f));
+    Object& name = root.AddChild("Name", kUp * 3.3f);
+    auto& label = name.Add<ui::WorldText>(theme::Outlined.Sized(0.62f));
     label.facesCamera = true;
     fighter.txtName = label;
 
-    fighter.transfPet = root.AddChild("Pet", {-1.1f, 0, -0.9f});
+    fighter.transfPet = root.AddChild("Pet", {-1.1f, kPetHover, -0.9f});
 }
 
 const TemplateRegistration kCharacter(kFighterTemplate, BuildCharacter);

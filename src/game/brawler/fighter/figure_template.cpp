@@ -111,7 +111,8 @@ FighterFigure AddFighterFigure(Object& parent) {
     weapon.backHunter = holder(body, "BackHunter", back);
     weapon.backAssasin = holder(body, "BackAssasin", back);
     parts.mWeaponCtrl = weapon;
-    parts.transfHat = holder(head, "Hat", {0, 11.0f / 16, 0});
+    // Hats are drawn in the space of the head, and scale with it.
+    parts.transfHat = AddMark(head, "Hat", {});
     return parts;
 }
 
@@ -199,13 +200,12 @@ void AddWeaponEffect(Object& weapon, Type_Job job, Vec3 muzzle) {
 }
 
 void BuildPet(Object& root, std::string_view model) {
+    // The pivot floats at the height of a fighter's pet mark, inside the collider, which clears the ground.
     const Ref<Model> source = Model::Load(model);
     Object& look = source->AddTo(root, "Look");
     look.SetLocalEuler({0, 180, 0});
-    const Bounds rest = source->RestBounds();
-    // Round the pivot, and clear of the ground, as any touch makes a pet stop.
-    const float radius = std::max(0.2f, std::min(rest.Size().x, rest.Size().z) / 2);
-    root.Add<SphereCollider>(radius, Vec3(0, radius + 0.05f, 0));
+    look.SetLocalPosition(-kUp * kPetHover);
+    root.Add<SphereCollider>(kPetHover - 0.05f);
     auto& body = root.Add<PhysicsBody>();
     body.SetGravity(false);
     body.interpolate = true;

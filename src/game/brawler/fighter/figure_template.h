@@ -32,6 +32,8 @@ void DressDeathModel(Object& model, const Ref<Texture>& skin);
 void BuildBomb(Object& root, std::string_view model);
 // The attack effect of a Captain's, Gunner's or Hunter's weapon, as a child. The muzzle is for the last two.
 void AddWeaponEffect(Object& weapon, Type_Job job, Vec3 muzzle = {});
+// How far above the ground a pet's pivot is.
+inline constexpr float kPetHover = 0.45f;
 // The model as one renderer that hops about, with the PetController, its body and collider. The model faces +z as
 // usual, and is turned round.
 void BuildPet(Object& root, std::string_view model);

@@ -27,13 +27,9 @@ public:
     void ShakeCamera(Action done = {});
 
 private:
-    void EachFrame() override;
-
     Vec3 offsetMain, offsetOrigin;
-    float offsetDelta = 1;
+    float offsetDelta = 1;  // up to about 1.3 while the player runs
     Vec3 velocity;
-    Vec3 stride_;  // of the latest step of following
-    double strideTime_ = 0;
 };
 
 }  // namespace brawlix

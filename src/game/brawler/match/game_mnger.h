@@ -13,14 +13,20 @@ public:
 
     void GameLose();
     void GameWin(float timeDelay);
-    // Clears the arena and sets the next match up.
+    // Clears the arena and sets the next match up, once for each match that was played: a second call for the same
+    // one, as after an ad that another follows, keeps the match that the first has set up.
     void Restart();
     void NextLevel() { Restart(); }
+    // Whatever the state, as the level keys do, which also close what a match left open.
+    void StartNewMatch();
+    void ClosePopups();
 
     void PauseGame();
     void ResumeGame();
     void TimeoutRevive();
     void OnRevival();
+    // Ads show their own waiting screen.
+    void ShowAdsLoading() {}
 
 private:
     void AtCreation() override;

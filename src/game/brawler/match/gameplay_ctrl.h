@@ -96,7 +96,11 @@ private:
     void ReadLevelKeys();
     void ReadFightKeys();
     void PointArrows();
-    int RankLivingFighters();
+    struct Ranking {
+        int playerRank;  // 0 while the player is down
+        int rows;        // that show the living
+    };
+    Ranking RankLivingFighters();
 
     Ref<MainCharacter> _mainCharacter;
     std::vector<Ref<EnemyCharacter>> _listEnemy;  // the living ones

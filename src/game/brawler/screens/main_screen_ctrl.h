@@ -34,8 +34,6 @@ public:
 
 private:
     void AtStart() override;
-
-    void ShowOnly(const Component& screen);
 };
 
 }  // namespace brawlix

@@ -15,6 +15,9 @@ public:
 
     void UpdateUI();
     void onClickBtnBack();
+    // Keys have no counter here.
+    void ShowGiftKey() {}
+    void HideGiftKey() {}
 
 private:
     void AtEnable() override { UpdateUI(); }

@@ -14,6 +14,8 @@ class TextLocalizer;
 class HomeMenuController : public Component {
 public:
     static constexpr float kReEnableCloseSeconds = 0.5f;
+    // Runs in a row with next to no score, after which the tutorial is suggested again.
+    static constexpr int kRunsBeforeSuggestingTutorial = 3;
 
     // Set by the template.
     Ref<Object> TutoPopup;

@@ -30,6 +30,7 @@ public:
     Ref<BrammGacha> GachaPanel;
     Ref<GamePlayScript> Gameplay;
     Ref<AudioSource> ScreenTransitionSound, Music;
+    Ref<Object> CoinShopScreen;  // opens with its page, and closes itself
     Ref<ui::Element> adAudio;
 
     float MusicPich = 1;  // driven by the clips
@@ -42,11 +43,10 @@ public:
     void GoToSelectCat() { Swoosh("GoToSelectCat"); }
     // Takes the price, and stays where it is when the player cannot pay.
     void GoToCatGatcha();
-    void GoToCoinShop() { Swoosh("GoToCoinShop"); }
+    void GoToCoinShop();
     void CloseCoinShop() { Swoosh("CloseCoinShop"); }
     void GachaReRoll() { Swoosh("GachaReRoll"); }
     void GoToScoreCard() { SetTrigger("GoToScoreCard"); }
-    void GoToCredits() { Swoosh("GoToCredits"); }
     // One screen back, for the menus' back buttons.
     void GoBack();
 

@@ -21,6 +21,7 @@ public:
     Ref<GameViewScript> GameViewController;
     Ref<ScoreCardScript> ScoreCardController;
     Ref<BitmapDigitDisplay> NumberText, NumberX2Text;
+    Ref<Object> DoubleButton;
 
     RewardPopup();
 
@@ -43,6 +44,7 @@ private:
 
     int amount_ = 0;
     bool inGameView_ = false, inScoreCard_ = false;
+    bool videoAsked_ = false, doubled_ = false;
     Tween countTween_;
 };
 

@@ -22,6 +22,7 @@ public:
 
     // The group for every effect of the runner. Usable from templates, once AddSounds has run; empty before.
     static Ref<AudioGroup> Effects();
+    static Ref<AudioGroup> MusicGroup();
 
     float MusicVolume() const;
     void SetMusicVolume(float decibels);

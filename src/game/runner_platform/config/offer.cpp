@@ -5,7 +5,9 @@
 
 namespace runner {
 
-std::string ZTBaseOffer::FormattedPrice() const { return InappHelper::Instance->getPrice(Id.Value()); }
+std::string ZTBaseOffer::FormattedPrice() const {
+    return InappHelper::Instance ? InappHelper::Instance->getPrice(Id.Value()) : "";
+}
 
 void ZTBaseOffer::MapFields(FieldMapper& field) {
     field("id", Id);

@@ -93,6 +93,14 @@ void LocalRegistryManager::SaveLocalRegistry() {
     if (registry) FileManager::SaveJSONObject(kFileName, *registry);
 }
 
+bool LocalRegistryManager::TrySaveLocalRegistry() try {
+    SaveLocalRegistry();
+    return true;
+} catch (const FileError& error) {
+    Log::Error(error.what());
+    return false;
+}
+
 void LocalRegistryManager::EraseRegistry() {
     registry.reset();
     const std::filesystem::path plain = Paths::Data() / kFileName;

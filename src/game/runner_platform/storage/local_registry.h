@@ -67,6 +67,8 @@ public:
     static LocalRegistry& GetLocalRegistry();
     // Nothing before the registry has been asked for. Throws FileError.
     static void SaveLocalRegistry();
+    // The same, with a failure logged.
+    static bool TrySaveLocalRegistry();
     static void EraseRegistry();
 
     // Keeps only the newest display of each ad space, and reverses their order.

@@ -15,8 +15,8 @@ using namespace shop_parts;
 
 constexpr float kTabHeight = 56;
 constexpr ui::Margins kButtonMargins{12, 10};
-constexpr ui::GridSettings kMoneyGrid{.cellSize = {208, 222}, .columns = 5, .gap = 12};
-constexpr ui::GridSettings kPackageGrid{.cellSize = {262, 456}, .columns = 4, .gap = 12};
+constexpr ui::GridSettings kMoneyGrid{.cellSize = {208, 214}, .columns = 5, .gap = 12};
+constexpr ui::GridSettings kPackageGrid{.cellSize = {262, 440}, .columns = 4, .gap = 12};
 constexpr ui::GridSettings kStagedGrid{.cellSize = {216, 200}, .columns = 3, .gap = 12};
 
 // ---- Cards
@@ -147,8 +147,8 @@ void AddHeader(UIShop& shop, ui::Parent body) {
 void BuildShop(Object& root) {
     auto& shop = AddPopup<UIShop>(root, {.cache = Cache::UntilRelease});
     shop.shopData = UIShopData::Load();
-    auto dialog = PopupDialog(shop, {.title = "Shop", .size = {1168, 608}});
-    dialog.panel.Pin(ui::Center, 0, -40);  // clear of the banner
+    auto dialog = PopupDialog(shop, {.title = "Shop", .size = {1168, 592}});
+    dialog.panel.Pin(ui::Center, 0, -58);  // clear of the banner
     AddHeader(shop, dialog.body);
 
     const auto page = [&](const char* name) -> Object& {

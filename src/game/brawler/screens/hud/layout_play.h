@@ -42,6 +42,11 @@ public:
     void turnBtnAtk(bool on);
     void onTouchBtnAttack();
 
+    // The first level teaches by itself, with bots that stand still: it needs no panel.
+    void showPanelTut() {}
+    void hidePanelTut() {}
+    void hidePanelTutorial() {}
+
 private:
     void EachFrame() override;
 

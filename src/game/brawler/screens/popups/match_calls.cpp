@@ -1,23 +1,59 @@
 #include "game/brawler/screens/popups/match_calls.h"
 
-namespace brawlix::match {
+#include "game/brawler/match/game_mnger.h"
+#include "game/brawler/match/gameplay_ctrl.h"
+#include "game/brawler/screens/main_screen_ctrl.h"
 
-// TODO(brawler-match): these call GameMnger, MainScreenCtrl, GameplayCtrl and the BrawlixSoundManager once those are
-// on main: Effect -> PlayEffect, SoundInAds -> enableSoundInAds, SwitchMusic and SwitchEffects -> musicOn_Off and
-// effectOn_Off, Revive -> GameMnger::OnRevival, EndSecondChance -> TimeoutRevive, NextMatch -> NextLevel, Pause ->
-// PauseGame, Resume -> ResumeGame, ShowSecretGift -> MainScreenCtrl::ShowPopupGiftEndgame, RefreshGold ->
-// MainScreenCtrl::UpdateUI, DressPlayer -> ResetItemMain.
-void Effect(BrawlixSoundManager::Clip BrawlixSoundManager::* /*effect*/) {}
-void SoundInAds(bool /*on*/) {}
-void SwitchMusic() {}
-void SwitchEffects() {}
-void Revive() {}
-void EndSecondChance() {}
-void NextMatch() {}
-void Pause() {}
-void Resume() {}
-void ShowSecretGift(bool /*isShowGift*/) {}
-void RefreshGold() {}
-void DressPlayer() {}
+namespace brawlix::match {
+namespace {
+
+template <class Call>
+void OnSounds(Call call) {
+    if (BrawlixSoundManager::Instance) call(*BrawlixSoundManager::Instance);
+}
+
+template <class Call>
+void OnFlow(Call call) {
+    if (GameMnger::Instance) call(*GameMnger::Instance);
+}
+
+}  // namespace
+
+void Effect(BrawlixSoundManager::Clip BrawlixSoundManager::*effect) { PlayEffect(effect); }
+void SoundInAds(bool on) {
+    OnSounds([on](BrawlixSoundManager& sounds) { sounds.enableSoundInAds(on); });
+}
+void SwitchMusic() {
+    OnSounds([](BrawlixSoundManager& sounds) { sounds.musicOn_Off(); });
+}
+void SwitchEffects() {
+    OnSounds([](BrawlixSoundManager& sounds) { sounds.effectOn_Off(); });
+}
+
+void Revive() {
+    OnFlow([](GameMnger& flow) { flow.OnRevival(); });
+}
+void EndSecondChance() {
+    OnFlow([](GameMnger& flow) { flow.TimeoutRevive(); });
+}
+void NextMatch() {
+    OnFlow([](GameMnger& flow) { flow.NextLevel(); });
+}
+void Pause() {
+    OnFlow([](GameMnger& flow) { flow.PauseGame(); });
+}
+void Resume() {
+    OnFlow([](GameMnger& flow) { flow.ResumeGame(); });
+}
+
+void ShowSecretGift(bool isShowGift) {
+    if (const Ref<MainScreenCtrl> screens = MainScreenCtrl::Instance()) screens->ShowPopupGiftEndgame(isShowGift);
+}
+void RefreshGold() {
+    if (const Ref<MainScreenCtrl> screens = MainScreenCtrl::Instance()) screens->UpdateUI();
+}
+void DressPlayer() {
+    if (GameplayCtrl::Instance) GameplayCtrl::Instance->ResetItemMain();
+}
 
 }  // namespace brawlix::match

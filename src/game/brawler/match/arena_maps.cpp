@@ -1,0 +1,347 @@
+#include "game/brawler/match/arena_maps.h"
+
+#include <fmt/format.h>
+
+#include <array>
+#include <cmath>
+#include <string_view>
+
+#include "engine/physics/collider.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/model.h"
+#include "engine/render/primitives.h"
+#include "engine/scene/object.h"
+#include "game/brawler/companions/crate_template.h"
+#include "game/brawler/constant.h"
+#include "game/brawler/match/game_map.h"
+
+namespace brawlix {
+namespace {
+
+// Bots steer by the points at two thirds of the half-size, every 45 degrees from +x. Obstacles stand half-way between
+// those directions, so that the way between the points stays open for a fighter grown to its full size.
+constexpr float kBetween = 22.5f;
+constexpr float kFenceSegment = 4;
+constexpr float kFenceHeight = 2.5f;
+constexpr float kBoardHeight = 3.4f;
+
+struct Ring {
+    std::array<std::string_view, 2> models;  // in turn
+    int count = 8;                           // round the circle, from kBetween on
+    float radius = 0.42f;                    // a share of the half-size
+    float scale = 1.6f;
+};
+
+struct ArenaPlan {
+    std::string_view name;
+    float halfSize;
+    Color ground, patches, outside;
+    std::string_view fence;
+    std::vector<Ring> rings;
+    std::string_view centre;  // an obstacle in the middle, or none
+    std::array<std::string_view, 2> scenery;
+    bool holes = false;
+    bool crates = false;
+};
+
+Vec3 OnCircle(float share, float degrees, float halfSize) {
+    const float radians = glm::radians(degrees);
+    return {std::cos(radians) * share * halfSize, 0, std::sin(radians) * share * halfSize};
+}
+
+Ref<Material> Flat(Color color) { return Material::Create({.color = color}); }
+
+Object& AddSlab(Object& parent, std::string name, Vec3 size, Vec3 position, const Ref<Material>& material) {
+    Object& slab = parent.AddChild(std::move(name), position);
+    slab.SetLocalScale(size);
+    auto& renderer = slab.Add<MeshRenderer>(Ref<Mesh>(Primitives::Cube()), material);
+    renderer.castsShadows = false;
+    return slab;
+}
+
+// Scenery and fences: one renderer each, and no collider.
+Object& AddProp(Object& parent, std::string_view model, Vec3 position, float yaw, float scale) {
+    Object& prop = parent.AddChild(std::string(model), position);
+    prop.SetLocalEuler({0, yaw, 0});
+    prop.SetLocalScale(scale);
+    Model::Load(fmt::format("brawler/{}", model))->AddMergedTo(prop);
+    return prop;
+}
+
+// Its collider comes from the model's size, on a pivot in its middle.
+Object& AddObstacle(Object& parent, std::string_view model, Vec3 position, float yaw, float scale) {
+    Object& obstacle = AddProp(parent, model, position, yaw, scale);
+    obstacle.SetLayer(Constant::layerObstacleMid);
+    const Bounds rest = Model::Load(fmt::format("brawler/{}", model))->RestBounds();
+    obstacle.Add<BoxCollider>(rest.Size(), rest.Center());
+    return obstacle;
+}
+
+void AddLand(GameMap& map, Object& root, const ArenaPlan& plan) {
+    Object& land = root.AddChild("Land");
+    land.SetLayer(Constant::layerLand);
+    map.LandInitCharacter = land;
+    const float side = 2 * plan.halfSize;
+    map.colliderLandMap = land.Add<BoxCollider>(Vec3{side, 1, side}, Vec3{0, -0.5f, 0});
+
+    Object& look = root.AddChild("Ground");
+    AddSlab(look, "Floor", {side, 0.2f, side}, {0, -0.1f, 0}, Flat(plan.ground));
+    AddSlab(look, "Outside", {side * 4, 0.2f, side * 4}, {0, -0.16f, 0}, Flat(plan.outside));
+    // Big soft patches that show the floor moving under a runner.
+    const Ref<Material> patches = Flat(plan.patches);
+    for (int i = 0; i < 8; ++i) {
+        const Vec3 at = OnCircle(0.55f, 45.0f * i + 10, plan.halfSize) * (i % 2 ? 1.2f : 0.6f);
+        const float size = plan.halfSize * (i % 3 == 0 ? 0.32f : 0.22f);
+        AddSlab(look, fmt::format("Patch{}", i), {size, 0.02f, size * 0.8f}, at + Vec3{0, 0.005f, 0}, patches);
+    }
+}
+
+void AddFence(Object& root, const ArenaPlan& plan) {
+    Object& fence = root.AddChild("Fence");
+    const float h = plan.halfSize;
+    const int perSide = static_cast<int>(std::ceil(2 * h / kFenceSegment));
+    const float scale = 2 * h / (perSide * kFenceSegment);
+    for (int side = 0; side < 4; ++side) {
+        const float yaw = 90.0f * side;
+        for (int i = 0; i < perSide; ++i) {
+            const float along = -h + (i + 0.5f) * kFenceSegment * scale;
+            const Vec3 local = side % 2 == 0 ? Vec3{along, 0, side == 0 ? -h : h} : Vec3{side == 1 ? h : -h, 0, along};
+            Object& segment = AddProp(fence, plan.fence, local, yaw, 1);
+            segment.SetLocalScale(Vec3{scale, 1, 1});
+        }
+    }
+    // The boundary that holds everything in: four walls, thick enough that nothing slips through in one step.
+    Object& bound = root.AddChild("Bound");
+    bound.SetLayer(Constant::layerObstacleBound);
+    constexpr float kThick = 4;
+    const float reach = 2 * h + 2 * kThick;
+    for (int side = 0; side < 4; ++side) {
+        Object& wall = bound.AddChild(fmt::format("Wall{}", side));
+        wall.SetLayer(Constant::layerObstacleBound);
+        const float out = h + kThick / 2;
+        const Vec3 at = side == 0   ? Vec3{0, 0, -out}
+                        : side == 1 ? Vec3{out, 0, 0}
+                        : side == 2 ? Vec3{0, 0, out}
+                                    : Vec3{-out, 0, 0};
+        const Vec3 size = side % 2 == 0 ? Vec3{reach, 2 * kFenceHeight, kThick} : Vec3{kThick, 2 * kFenceHeight, reach};
+        wall.Add<BoxCollider>(size, at + Vec3{0, kFenceHeight, 0});
+    }
+}
+
+void AddObstacles(GameMap& map, Object& root, const ArenaPlan& plan) {
+    Object& inside = root.AddChild("Obstacles");
+    for (const Ring& ring : plan.rings) {
+        const float step = 360.0f / ring.count;
+        for (int i = 0; i < ring.count; ++i) {
+            const float degrees = kBetween + step * i;
+            AddObstacle(inside, ring.models[i % 2], OnCircle(ring.radius, degrees, plan.halfSize), degrees * 1.7f,
+                        ring.scale);
+        }
+    }
+    if (!plan.centre.empty()) AddObstacle(inside, plan.centre, {}, 0, 2.2f);
+    map.isObstacleCenter = !plan.centre.empty();
+}
+
+void AddScenery(Object& root, const ArenaPlan& plan) {
+    Object& beyond = root.AddChild("Scenery");
+    const float h = plan.halfSize;
+    for (int i = 0; i < 10; ++i) {
+        const float degrees = 36.0f * i + 8;
+        const float distance = h * 1.45f + 10 + (i % 3) * 4;
+        const float radians = glm::radians(degrees);
+        const Vec3 at{std::cos(radians) * distance, -0.1f, std::sin(radians) * distance};
+        AddProp(beyond, plan.scenery[i % 2], at, degrees * 3, 1.3f + 0.3f * (i % 2));
+    }
+}
+
+void AddSpawns(GameMap& map, Object& root, const ArenaPlan& plan) {
+    Object& spawns = root.AddChild("PosInit");
+    map.TransfPosInit = spawns;
+    const auto mark = [&](Vec3 at) { spawns.AddChild(fmt::format("Spawn{}", spawns.ChildCount()), at); };
+    for (int i = 0; i < 12; ++i) mark(OnCircle(0.84f, 15.0f + 30 * i, plan.halfSize));
+    for (int i = 0; i < 8; ++i) mark(OnCircle(0.62f, 45.0f * i, plan.halfSize));
+    mark(plan.centre.empty() ? Vec3{0, 0, -0.2f * plan.halfSize} : OnCircle(0.25f, 270, plan.halfSize));
+}
+
+void AddHoleMarks(GameMap& map, Object& root, const ArenaPlan& plan) {
+    if (!plan.holes) return;
+    map.InitTeleportRandom = true;
+    Object& from = root.AddChild("TeleFrom");
+    Object& to = root.AddChild("TeleTo");
+    map.TransfPosTeleFrom = from;
+    map.TransfPosTeleTo = to;
+    for (int i = 0; i < 2; ++i) {
+        from.AddChild(fmt::format("From{}", i), OnCircle(0.76f, 67.5f + 180 * i, plan.halfSize));
+        to.AddChild(fmt::format("To{}", i), OnCircle(0.76f, 157.5f + 180 * i, plan.halfSize));
+    }
+}
+
+Object& AddCrate(Object& parent, Vec3 at) {
+    return Template::Load(kCrateTemplate).Instantiate({.parent = parent, .position = at});
+}
+
+void AddCrates(GameMap& map, Object& root, const ArenaPlan& plan) {
+    if (!plan.crates) return;
+    Object& crates = root.AddChild("Crates");
+    for (int i = 0; i < 4; ++i) {
+        map.ListBreakObj.push_back(AddCrate(crates, OnCircle(0.27f, kBetween + 90 * i, plan.halfSize)));
+        map.ListBreakObj.push_back(AddCrate(crates, OnCircle(0.6f, 67.5f + 90 * i, plan.halfSize)));
+    }
+}
+
+// Boards hang beyond the far fence and at the sides' far ends, where the camera, which looks along +z, sees them.
+void AddBoardPoints(GameMap& map, Object& root, const ArenaPlan& plan) {
+    Object& boards = root.AddChild("AdBoards");
+    const float h = plan.halfSize;
+    const std::array<Vec3, 5> points{Vec3{-h * 0.5f, 0, h + 2}, Vec3{0, 0, h + 2}, Vec3{h * 0.5f, 0, h + 2},
+                                     Vec3{-h - 2, 0, h * 0.4f}, Vec3{h + 2, 0, h * 0.4f}};
+    for (const Vec3& at : points) {
+        Object& stand = AddProp(boards, "board_stand", at, at.z > h ? 0 : 90, 1);
+        map.allAdCanvasPos.push_back(stand.AddChild("Board", {0, kBoardHeight, 0}));
+    }
+}
+
+void BuildArena(Object& root, const ArenaPlan& plan) {
+    auto& map = root.Add<GameMap>();
+    AddLand(map, root, plan);
+    AddFence(root, plan);
+    AddObstacles(map, root, plan);
+    AddScenery(root, plan);
+    AddSpawns(map, root, plan);
+    AddHoleMarks(map, root, plan);
+    AddCrates(map, root, plan);
+    AddBoardPoints(map, root, plan);
+}
+
+const std::vector<ArenaPlan>& Plans() {
+    static const std::vector<ArenaPlan> plans{
+        {.name = "Meadow",
+         .halfSize = 12,
+         .ground = Color::Hex(0x7CCB52),
+         .patches = Color::Hex(0x6AB845),
+         .outside = Color::Hex(0x5AA83C),
+         .fence = "fence_wood",
+         .rings = {{.models = {"haystack", "tree"}, .count = 4, .radius = 0.3f}},
+         .scenery = {"hill", "tree"}},
+        {.name = "Beach",
+         .halfSize = 14,
+         .ground = Color::Hex(0xF2DDA0),
+         .patches = Color::Hex(0xE6CC86),
+         .outside = Color::Hex(0x3FB8C8),
+         .fence = "fence_rope",
+         .rings = {{.models = {"palm", "rock"}, .count = 4}},
+         .scenery = {"wave", "dune"}},
+        {.name = "Farm",
+         .halfSize = 16,
+         .ground = Color::Hex(0x9BD468),
+         .patches = Color::Hex(0xC9A46A),
+         .outside = Color::Hex(0x6AB845),
+         .fence = "fence_wood",
+         .rings = {{.models = {"barrel", "haystack"}, .radius = 0.45f}},
+         .scenery = {"tent", "hill"},
+         .crates = true},
+        {.name = "Canyon",
+         .halfSize = 18,
+         .ground = Color::Hex(0xE7B982),
+         .patches = Color::Hex(0xD39B62),
+         .outside = Color::Hex(0xC98650),
+         .fence = "fence_stone",
+         .rings = {{.models = {"cactus", "rock"}}},
+         .centre = "rock",
+         .scenery = {"dune", "temple"},
+         .holes = true,
+         .crates = true},
+        {.name = "Snowfield",
+         .halfSize = 20,
+         .ground = Color::Hex(0xEEF4FA),
+         .patches = Color::Hex(0xD6E6F3),
+         .outside = Color::Hex(0xC5DDEE),
+         .fence = "fence_ice",
+         .rings = {{.models = {"ice_block", "boulder_snow"}},
+                   {.models = {"tree", "ice_block"}, .count = 4, .radius = 0.82f}},
+         .scenery = {"snow_hill", "tree"},
+         .crates = true},
+        {.name = "Volcano",
+         .halfSize = 22,
+         .ground = Color::Hex(0x6B5A57),
+         .patches = Color::Hex(0x8A4B3A),
+         .outside = Color::Hex(0x3A302F),
+         .fence = "fence_lava",
+         .rings = {{.models = {"lava_rock", "crystal"}}},
+         .centre = "lava_rock",
+         .scenery = {"volcano", "lava_rock"},
+         .holes = true,
+         .crates = true},
+        {.name = "Courtyard",
+         .halfSize = 24,
+         .ground = Color::Hex(0xB9C0C8),
+         .patches = Color::Hex(0xA3ABB5),
+         .outside = Color::Hex(0x79B85A),
+         .fence = "fence_stone",
+         .rings = {{.models = {"statue", "barrel"}}, {.models = {"pillar", "pillar"}, .count = 4, .radius = 0.82f}},
+         .scenery = {"castle_tower", "tree"},
+         .crates = true},
+        {.name = "Candyland",
+         .halfSize = 26,
+         .ground = Color::Hex(0xFFD6EA),
+         .patches = Color::Hex(0xC8F2E2),
+         .outside = Color::Hex(0xF5A3C8),
+         .fence = "fence_candy",
+         .rings = {{.models = {"gumdrop", "candy_cane"}},
+                   {.models = {"candy_cane", "gumdrop"}, .count = 4, .radius = 0.82f}},
+         .centre = "gumdrop",
+         .scenery = {"candy_hill", "gumdrop"},
+         .holes = true,
+         .crates = true},
+        {.name = "Ruins",
+         .halfSize = 28,
+         .ground = Color::Hex(0xD9C79A),
+         .patches = Color::Hex(0x9CB870),
+         .outside = Color::Hex(0x8DB060),
+         .fence = "fence_stone",
+         .rings = {{.models = {"pillar_broken", "pillar"}},
+                   {.models = {"statue", "rock"}, .count = 4, .radius = 0.82f}},
+         .centre = "statue",
+         .scenery = {"temple", "tree"},
+         .crates = true},
+        {.name = "Moon",
+         .halfSize = 30,
+         .ground = Color::Hex(0xC3C6D2),
+         .patches = Color::Hex(0xA9ADBD),
+         .outside = Color::Hex(0x2B2E4A),
+         .fence = "fence_moon",
+         .rings = {{.models = {"moon_rock", "crystal"}},
+                   {.models = {"crystal", "moon_rock"}, .count = 4, .radius = 0.82f}},
+         .centre = "crystal",
+         .scenery = {"crater", "moon_rock"},
+         .holes = true,
+         .crates = true},
+    };
+    return plans;
+}
+
+const ArenaPlan kVault{.name = "Vault",
+                       .halfSize = 20,
+                       .ground = Color::Hex(0xFFE7A0),
+                       .patches = Color::Hex(0xFFD25E),
+                       .outside = Color::Hex(0x9A62DB),
+                       .fence = "fence_gold",
+                       .rings = {{.models = {"gold_pile", "barrel"}, .count = 4}},
+                       .scenery = {"vault_coins", "gold_pile"}};
+
+Template ArenaTemplate(const ArenaPlan& plan) {
+    return Template(fmt::format("Arena{}", plan.name), [&plan](Object& root) { BuildArena(root, plan); });
+}
+
+}  // namespace
+
+std::vector<Template> ArenaMaps() {
+    std::vector<Template> maps;
+    for (const ArenaPlan& plan : Plans()) maps.push_back(ArenaTemplate(plan));
+    return maps;
+}
+
+Template BonusArena() { return ArenaTemplate(kVault); }
+
+}  // namespace brawlix

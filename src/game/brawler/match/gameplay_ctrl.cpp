@@ -1,0 +1,561 @@
+#include "game/brawler/match/gameplay_ctrl.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "base/log.h"
+#include "base/random.h"
+#include "engine/audio/audio_source.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/time.h"
+#include "engine/tween/tween.h"
+#include "game/brawler/bots/enemy_character.h"
+#include "game/brawler/companions/crown_rank_top.h"
+#include "game/brawler/fighter/base_character.h"
+#include "game/brawler/fighter/fighter_template.h"
+#include "game/brawler/fighter/main_character.h"
+#include "game/brawler/items/hat_manager.h"
+#include "game/brawler/items/skin_die_manager.h"
+#include "game/brawler/items/weapon_manager.h"
+#include "game/brawler/match/camera_ctrl.h"
+#include "game/brawler/match/game_map.h"
+#include "game/brawler/match/game_mnger.h"
+#include "game/brawler/match/pooling_object.h"
+#include "game/brawler/prefs_brawlix.h"
+#include "game/brawler/screens/hud/layout_play.h"
+#include "game/brawler/screens/hud/leaderboard_brawlix.h"
+#include "game/brawler/screens/hud/parent_bot_direct.h"
+#include "game/brawler/screens/main_screen_ctrl.h"
+#include "game/brawler/screens/menu.h"
+#include "game/brawler/sound_manager.h"
+#include "game/creatures/player/game_joystick.h"
+
+namespace brawlix {
+namespace {
+
+constexpr int kTutorialLevel = 1;
+constexpr int kLastLevelWithoutCrates = 2;
+constexpr int kLevelStartingInTheMiddle = 3;
+constexpr int kLastLevelOfItsOwnMap = 10;
+constexpr int kLevelSharpeningBots = 7;
+constexpr int kFewBotsLeft = 4;
+constexpr int kRankRows = 5;
+constexpr int kMostBotArrows = 3;
+constexpr float kWinMusicDelay = 0.25f;
+constexpr float kWinPopupDelay = 1;
+constexpr float kRuneCooldownRefusing = 4;
+constexpr float kRuneCooldownLongest = 10;
+constexpr Vec3 kFacing{0, 90, 0};
+
+LayoutPlay* Hud() {
+    const Ref<MainScreenCtrl> screens = MainScreenCtrl::Instance();
+    return screens && screens->LayoutPlay ? &*screens->LayoutPlay : nullptr;
+}
+
+GameBase& Base() { return *GameBase::Instance; }
+
+void PlayTheEffect(BrawlixSoundManager::Clip BrawlixSoundManager::*clip) { PlayEffect(clip); }
+
+}  // namespace
+
+// ---- Start-up
+
+void GameplayCtrl::AtEnable() {
+    for (const Ref<MeshRenderer>& sky : {skyMeshRender, skyMeshRender2}) {
+        if (!sky || sky->materials.empty()) continue;
+        Material& material = sky->OwnMaterial();
+        material.SetColor("_Color", kWhite);
+        material.SetFloat("_FogNear", 0);
+    }
+}
+
+void GameplayCtrl::AtStart() {
+    if (templateFxWin) {
+        mFxWin = templateFxWin.Instantiate({.parent = object});
+        ParkVictoryEffect();
+    }
+    initMap();
+    if (joystick) {
+        joystick->FingerMove.Add(this, [this](ui::PointerEvent&) { handleTouchMove(); });
+        joystick->FingerUp.Add(this, [this](ui::PointerEvent&) { handleTouchFinish(); });
+    }
+}
+
+void GameplayCtrl::ParkVictoryEffect() {
+    if (!mFxWin) return;
+    mFxWin->SetActive(false);
+    mFxWin->SetParent(object, Keep::LocalPose);
+    mFxWin->SetLocalEuler({});
+    mFxWin->SetLocalPosition({});
+    mFxWin->SetLocalScale(1);
+}
+
+// ---- From one match to the next
+
+void GameplayCtrl::initMap() {
+    if (soundFirework) soundFirework->Pause();
+    PlayMusic(&BrawlixSoundManager::musicBgMain);
+    Base().switchStateGame(GS_INITGAME);
+    if (const Ref<MainScreenCtrl> screens = MainScreenCtrl::Instance()) screens->ShowScreenMain();
+
+    currTypeMap = PrefsBrawlix::LevelGame() <= kTutorialLevel ? TYPE_MAP::TUTORIAL : TYPE_MAP::COMMON;
+    currTimePlayMapBonus = 0;
+    mMapGame = ChooseMap();
+    initCharacter();
+
+    countBotKill = 0;
+    attackPerfect = false;
+    timeDelayCreateItem = 0;
+    checkDupTypeItem = 0;
+
+    if (!_listMapOld.empty()) {
+        if (_listMapOld.front()) _listMapOld.front()->Destroy();
+        _listMapOld.erase(_listMapOld.begin());
+    }
+}
+
+GameMap& GameplayCtrl::ChooseMap() {
+    const int level = PrefsBrawlix::LevelGame();
+    if (PrefsBrawlix::countdownToMapBonus() <= 0) {
+        currTypeMap = TYPE_MAP::BONUS;
+        PrefsBrawlix::SetCountdownToMapBonus(Random::Range(5, 9));
+        GameMap& map = Base().createMapBonus();
+        const Ref<MainScreenCtrl> screens = MainScreenCtrl::Instance();
+        if (screens && screens->LayoutMain) screens->LayoutMain->setLevelBonus();
+        currTimePlayMapBonus = Constant::secondPlayMapBonus;
+        if (LayoutPlay* hud = Hud()) hud->setTimePlayBonus(Constant::secondPlayMapBonus);
+        return map;
+    }
+    if (level > kLastLevelOfItsOwnMap) return Base().createRandomMap();
+    GameMap& map = Base().createMapByLevel();
+    if (level <= kLastLevelWithoutCrates) map.hideBreakObj();
+    return map;
+}
+
+int GameplayCtrl::CountBots(int level) const {
+    if (level <= 1) return 3;
+    if (level == 2) return 5;
+    if (level == 3) return 8;
+    if (currTypeMap == TYPE_MAP::BONUS) return 20;
+    return Constant::totalMaxBot + Random::Range(-2, 3);
+}
+
+Object& GameplayCtrl::SpawnFighter() {
+    Object& fighter = PoolingObject::GetObjectFree(templateCharacter);
+    mMapGame->addToLand(fighter);
+    fighter.SetLocalPosition(mMapGame->getRandomPosInit() * Vec3(1, 0, 1));
+    if (const Ref<BaseCharacter> body = fighter.Get<BaseCharacter>(); body && body->transfChar) {
+        body->transfChar->SetLocalEuler(kFacing);
+    }
+    return fighter;
+}
+
+void GameplayCtrl::initCharacter() {
+    const int level = PrefsBrawlix::LevelGame();
+    Object& player = SpawnFighter();
+    _mainCharacter = player.Add<MainCharacter>();
+    if (level == kLevelStartingInTheMiddle) player.SetLocalPosition({});
+
+    _listEnemy.clear();
+    const int count = CountBots(level);
+    if (currTypeMap != TYPE_MAP::BONUS) {
+        if (LayoutPlay* hud = Hud()) hud->setTotalBot(count);
+    }
+    int stupid = static_cast<int>(Random::Range(0.5f, 0.7f) * count);
+    if (level <= kLastLevelOfItsOwnMap) stupid = static_cast<int>(Random::Range(0.7f, 0.85f) * count);
+
+    const std::vector<std::string> names = Constant::getRandNamePlayer(count);
+    if (const Ref<WeaponManager> weapons = WeaponManager::Instance()) weapons->setListWeaponForBot();
+    if (const Ref<HatManager> hats = HatManager::Instance()) hats->setListHatFree();
+    for (int i = 0; i < count; ++i) {
+        Object& fighter = SpawnFighter();
+        auto& bot = fighter.Add<EnemyCharacter>();
+        _listEnemy.push_back(bot);
+        bot.InitBot(i < stupid, names[i], currTypeMap);
+    }
+}
+
+void GameplayCtrl::restartNewGame() {
+    // TODO: hand every ad board back (AdCanvasHelper::FreeAll) and switch clicks off, once AdCanvasHelper has landed.
+    clearMapToNewGame();
+    initMap();
+}
+
+void GameplayCtrl::clearMapToNewGame() {
+    ParkVictoryEffect();
+    Tweens::KillAll();
+    // TODO: free every pet in the arena (PetManager::freeAllPet) once the pets' pools have landed.
+
+    for (const Ref<EnemyCharacter>& bot : std::vector(_listEnemy)) {
+        if (bot) bot->object.Get<BaseCharacter>()->FreeObject();
+    }
+    _listEnemy.clear();
+    if (const Ref<BaseCharacter> player = GetPlayer()) player->FreeObject();
+    _mainCharacter = {};
+
+    // TODO: free each rune and coin (ItemPower::freeObj, ItemCoin::freeObj) once the pick-ups have landed.
+    listItemRune.clear();
+    listCoin.clear();
+
+    if (const Ref<SkinDieManager> bodies = SkinDieManager::Instance()) bodies->freeAllObj();
+    if (CrownRank) CrownRank->hide();
+    if (mMapGame) {
+        mMapGame->freeTeleportHole();
+        mMapGame->object.SetActive(false);
+        _listMapOld.push_back(mMapGame->object);
+    }
+    bonusTimer_.Stop();
+}
+
+void GameplayCtrl::ResetItemMain() {
+    if (_mainCharacter) _mainCharacter->resetItem();
+}
+
+// ---- From the menu to the fight
+
+void GameplayCtrl::SelectMainWeapon() {
+    const Ref<BaseCharacter> player = GetPlayer();
+    if (!player) return;
+    player->SelectWeapon(currTypeMap == TYPE_MAP::TUTORIAL ? Type_Job::Captain : Type_Job::None);
+    if (const Ref<MainScreenCtrl> screens = MainScreenCtrl::Instance(); screens && player->currWeaponItem) {
+        screens->ShowPopupSelectJob(*player->currWeaponItem);
+    }
+    if (BrawlixSoundManager::Instance) BrawlixSoundManager::Instance->stopSoundBG();
+    PlayTheEffect(&BrawlixSoundManager::effSelectWeapon);
+}
+
+void GameplayCtrl::setCamStartFollow() {
+    const Ref<BaseCharacter> player = GetPlayer();
+    const Ref<CameraCtrl> camera = CameraCtrl::Instance();
+    if (player && camera && player->posCamFollow) {
+        camera->setMoveFollow(*player->posCamFollow, player->object.Position(), Bind(this, &GameplayCtrl::StartGame));
+    } else {
+        StartGame();
+    }
+    if (const Ref<MainScreenCtrl> screens = MainScreenCtrl::Instance()) screens->ShowScreenPlay();
+    if (LayoutPlay* hud = Hud()) hud->ResetUI(currTypeMap == TYPE_MAP::BONUS);
+}
+
+void GameplayCtrl::StartGame() {
+    Base().switchStateGame(GS_PLAYING);
+    if (_mainCharacter) _mainCharacter->StartPlay();
+    LayoutPlay* hud = Hud();
+    if (hud && hud->ParentBotDirect && _mainCharacter) {
+        if (const Ref<CameraCtrl> camera = CameraCtrl::Instance(); camera && camera->cameraMain) {
+            const Vec3 onScreen = camera->cameraMain->WorldToScreen(_mainCharacter->object.Position());
+            hud->ParentBotDirect->ResetPosOrigin({onScreen.x, onScreen.y});
+        }
+    }
+    for (const Ref<EnemyCharacter>& bot : std::vector(_listEnemy)) {
+        if (bot) bot->StartPlay();
+    }
+    if (hud) hud->setStartGame(static_cast<int>(Constant::timeProtectCharacter), currTypeMap == TYPE_MAP::COMMON);
+    if (BrawlixSoundManager::Instance) BrawlixSoundManager::Instance->stopSoundEff();
+
+    if (currTypeMap == TYPE_MAP::BONUS) {
+        PlayMusic(&BrawlixSoundManager::musicBgPlayBonus);
+        if (const Ref<BaseCharacter> player = GetPlayer()) player->setLevelBonus();
+        bonusTimer_.Stop();
+        bonusTimer_ = Start(countTimePlayBonus());
+    } else {
+        PlayMusic(&BrawlixSoundManager::musicBgPlay);
+        checkLeaderBoard(true);
+    }
+}
+
+// Counts the game's own time, once a frame, so that a slow frame takes off only as long as it lasted.
+Routine GameplayCtrl::countTimePlayBonus() {
+    co_await Seconds(Constant::timeProtectCharacter);
+    while (true) {
+        co_await NextFrame();
+        currTimePlayMapBonus -= Time::Delta();
+        if (LayoutPlay* hud = Hud()) hud->updateProgressBonus(std::max(currTimePlayMapBonus, 0.0f));
+        if (currTimePlayMapBonus <= 0) break;
+    }
+    onGameWin();
+}
+
+// ---- The fight
+
+Ref<BaseCharacter> GameplayCtrl::GetPlayer() const {
+    return _mainCharacter ? _mainCharacter->object.Get<BaseCharacter>() : Ref<BaseCharacter>();
+}
+
+std::vector<Ref<BaseCharacter>> GameplayCtrl::getListBaseChar() const {
+    std::vector<Ref<BaseCharacter>> living;
+    for (const Ref<EnemyCharacter>& bot : _listEnemy) {
+        if (bot) living.push_back(bot->object.Get<BaseCharacter>());
+    }
+    if (const Ref<BaseCharacter> player = GetPlayer(); player && !player->IsDead()) living.push_back(player);
+    return living;
+}
+
+void GameplayCtrl::botBeDamage(EnemyCharacter& bot) {
+    if (!bot.IsStupid()) SharpenBots();
+    std::erase(_listEnemy, Ref<EnemyCharacter>(bot));
+    const int left = static_cast<int>(_listEnemy.size());
+    if (currTypeMap != TYPE_MAP::BONUS) {
+        if (LayoutPlay* hud = Hud()) hud->updateProgress(left);
+    }
+    if (left == 0 && currTypeMap != TYPE_MAP::BONUS) {
+        onGameWin();
+        PrefsBrawlix::SetCountdownToMapBonus(PrefsBrawlix::countdownToMapBonus() - 1);
+    }
+}
+
+// As bots fall the rest wise up: all of them when few are left, and from level 7 one at a time.
+void GameplayCtrl::SharpenBots() {
+    if (std::ssize(_listEnemy) <= kFewBotsLeft) {
+        for (const Ref<EnemyCharacter>& bot : _listEnemy) {
+            if (bot) bot->setBotSmart(true);
+        }
+        return;
+    }
+    if (PrefsBrawlix::LevelGame() < kLevelSharpeningBots) return;
+    for (const Ref<EnemyCharacter>& bot : _listEnemy) {
+        if (bot && bot->IsStupid()) {
+            bot->setBotSmart(false);
+            return;
+        }
+    }
+}
+
+void GameplayCtrl::onGameWin() {
+    Base().switchStateGame(GS_GAMEOVER);
+    bonusTimer_.Stop();
+    if (_mainCharacter && mFxWin) _mainCharacter->Victory(*mFxWin);
+
+    if (const Ref<BrawlixSoundManager> sounds = BrawlixSoundManager::Instance) {
+        if (soundFirework) {
+            soundFirework->Play();
+        } else {
+            soundFirework = sounds->playSoundPrivate(sounds->effFirework, true, 0, 0);
+        }
+    }
+    Tween::DelayedCall(Owner(*this), kWinMusicDelay, [] {
+        PlayMusic(&BrawlixSoundManager::musicBgWin);
+        PlayEffect(&BrawlixSoundManager::effWin);
+    });
+    if (currTypeMap != TYPE_MAP::BONUS) PrefsBrawlix::SetLevelGame(PrefsBrawlix::LevelGame() + 1);
+    if (GameMnger::Instance) GameMnger::Instance->GameWin(kWinPopupDelay);
+}
+
+void GameplayCtrl::mainBeDamage() {
+    Base().switchStateGame(GS_WAIT_REVIVE);
+    if (GameMnger::Instance) GameMnger::Instance->GameLose();
+}
+
+void GameplayCtrl::handleSecondChance() {
+    Base().switchStateGame(GS_PLAYING);
+    PlayTheEffect(&BrawlixSoundManager::effMainRevive);
+    if (const Ref<BaseCharacter> player = GetPlayer()) player->Revive();
+    checkLeaderBoard(false);
+}
+
+void GameplayCtrl::handleTimeOutRevive() { Base().switchStateGame(GS_GAMEOVER); }
+
+void GameplayCtrl::OnStartPause() {
+    const GAME_STATE state = Base().getStateGame();
+    if (state == GS_PLAYING || state == GS_WAIT_REVIVE) Base().switchStateGame(GS_PAUSEGAME);
+    Time::SetScale(0);
+}
+
+void GameplayCtrl::OnEndPause() {
+    Time::SetScale(1);
+    if (Base().getStateGame() == GS_PAUSEGAME) Base().switchStateGame(GS_PLAYING);
+}
+
+// ---- Input
+
+void GameplayCtrl::EachFrame() {
+    ReadLevelKeys();
+    if (!GameBase::IsPlaying()) return;
+    ReadFightKeys();
+    timeDelayCreateItem -= Time::Delta();
+    PointArrows();
+}
+
+void GameplayCtrl::ReadLevelKeys() {
+    int change = 0;
+    if (Input::KeyPressed(Key::L)) {
+        change = 1;
+    } else if (Input::KeyPressed(Key::K)) {
+        change = -1;
+    }
+    if (change == 0) return;
+    // The level never goes below the first, which has the first map.
+    PrefsBrawlix::SetLevelGame(PrefsBrawlix::LevelGame() + change);
+    if (!GameMnger::Instance) return;
+    GameMnger::Instance->ClosePopups();
+    GameMnger::Instance->StartNewMatch();
+}
+
+void GameplayCtrl::ReadFightKeys() {
+    if (Input::KeyPressed(Key::Space)) handleTouchAttack();
+    struct Direction {
+        Key key, other;
+        float angle;
+    };
+    static constexpr Direction kDirections[] = {
+        {Key::A, Key::Left, 180}, {Key::D, Key::Right, 0}, {Key::W, Key::Up, 90}, {Key::S, Key::Down, 270}};
+    for (const Direction& direction : kDirections) {
+        if (Input::KeyHeld(direction.key) || Input::KeyHeld(direction.other)) {
+            isUseKB = true;
+            if (_mainCharacter) _mainCharacter->touchMove(direction.angle);
+            return;
+        }
+    }
+    if (std::exchange(isUseKB, false) && _mainCharacter) _mainCharacter->touchEnd();
+}
+
+void GameplayCtrl::PointArrows() {
+    const Ref<BaseCharacter> player = GetPlayer();
+    if (!player) return;
+    const Vec3 from = player->object.LocalPosition();
+    // TODO: point each active rune's arrow (ItemPower::setDirectVsMain) once the pick-ups have landed.
+    int shown = 0;
+    for (const Ref<EnemyCharacter>& bot : _listEnemy) {
+        if (!bot) continue;
+        if (shown < kMostBotArrows) {
+            shown += bot->setDirectVsMain(from) ? 1 : 0;
+        } else {
+            bot->hideDirect();
+        }
+    }
+}
+
+void GameplayCtrl::handleTouchAttack() {
+    if (GameBase::IsPlaying() && _mainCharacter) _mainCharacter->Attack();
+}
+
+void GameplayCtrl::handleTouchMove() {
+    if (GameBase::IsPlaying() && _mainCharacter && joystick) _mainCharacter->touchMove(joystick->angle);
+}
+
+void GameplayCtrl::handleTouchFinish() {
+    if (GameBase::IsPlaying() && _mainCharacter) _mainCharacter->touchEnd();
+}
+
+void GameplayCtrl::turnJoystick(bool on) {
+    if (joystick) joystick->object.SetActive(on);
+}
+
+// ---- Ranks
+
+void GameplayCtrl::checkLeaderBoard(bool isStartGame) {
+    if (currTypeMap != TYPE_MAP::COMMON) return;
+    const Ref<BaseCharacter> player = GetPlayer();
+    Ranking ranking{.playerRank = 1, .rows = kRankRows};
+    if (isStartGame) {
+        listRankPlayer.clear();
+        if (player) listRankPlayer.push_back(player);
+        for (size_t i = 0; i < _listEnemy.size() && listRankPlayer.size() < kRankRows; ++i) {
+            listRankPlayer.push_back(_listEnemy[i]->object.Get<BaseCharacter>());
+        }
+        if (CrownRank && player) {
+            CrownRank->object.SetActive(true);
+            CrownRank->addToPlayer(*player);
+        }
+    } else {
+        ranking = RankLivingFighters();
+    }
+    LayoutPlay* hud = Hud();
+    if (!hud || !hud->LeaderboarGame) return;
+    if (player) hud->LeaderboarGame->showRankMain(*player, ranking.playerRank);
+    hud->LeaderboarGame->setRankPlayer(listRankPlayer, ranking.rows);
+}
+
+// Orders the rows and crowns the leader.
+GameplayCtrl::Ranking GameplayCtrl::RankLivingFighters() {
+    std::vector<Ref<BaseCharacter>> living = getListBaseChar();
+    std::sort(living.begin(), living.end(), [](const Ref<BaseCharacter>& a, const Ref<BaseCharacter>& b) {
+        return a->currPointGrow > b->currPointGrow;
+    });
+    Ranking ranking{.playerRank = 0, .rows = static_cast<int>(living.size())};
+    if (!living.empty() && CrownRank) CrownRank->addToPlayer(*living.front());
+    const auto player = std::find(living.begin(), living.end(), GetPlayer());
+    if (player != living.end()) ranking.playerRank = static_cast<int>(player - living.begin()) + 1;
+    if (std::ssize(living) >= kRankRows) {
+        listRankPlayer.assign(living.begin(), living.begin() + kRankRows);
+        ranking.rows = kRankRows;
+        return ranking;
+    }
+    // The knocked out slide down below the living, and keep their rows.
+    for (auto fighter = living.rbegin(); fighter != living.rend(); ++fighter) {
+        std::erase(listRankPlayer, *fighter);
+        listRankPlayer.insert(listRankPlayer.begin(), *fighter);
+    }
+    return ranking;
+}
+
+// ---- Banners
+
+void GameplayCtrl::addBotBeKillByMain() {
+    ++countBotKill;
+    static constexpr BrawlixSoundManager::Clip BrawlixSoundManager::*kScreams[] = {
+        &BrawlixSoundManager::effBotDie, &BrawlixSoundManager::effBotDie2, &BrawlixSoundManager::effBotDie3};
+    PlayEffect(kScreams[Random::Range(0, 3)]);
+}
+
+void GameplayCtrl::checkTypeKill() {
+    const int kills = std::exchange(countBotKill, 0);
+    if (kills <= 0) {
+        attackPerfect = false;
+        return;
+    }
+    PlayEffect(&BrawlixSoundManager::effMainKillBot);
+    TYPE_KILL type;
+    BrawlixSoundManager::Clip BrawlixSoundManager::*sound;
+    if (kills == 1) {
+        if (attackPerfect) {
+            type = TYPE_KILL::Perfect;
+            sound = &BrawlixSoundManager::effPerfect;
+        } else if (Random::Range(0, 2) == 0) {
+            type = TYPE_KILL::Great;
+            sound = &BrawlixSoundManager::effGreat;
+        } else {
+            type = TYPE_KILL::Good;
+            sound = &BrawlixSoundManager::effGood;
+        }
+    } else if (kills == 2) {
+        type = TYPE_KILL::Double;
+        sound = &BrawlixSoundManager::effDoubleKill;
+    } else if (kills == 3) {
+        type = TYPE_KILL::Multi;
+        sound = &BrawlixSoundManager::effMultiKill;
+    } else {
+        type = TYPE_KILL::Utra;
+        sound = &BrawlixSoundManager::effUtraKill;
+    }
+    if (LayoutPlay* hud = Hud()) hud->ShowTextKill(type);
+    PlayEffect(sound);
+    attackPerfect = true;
+}
+
+// ---- Runes
+
+bool GameplayCtrl::isRandCreateItem() {
+    if (timeDelayCreateItem > kRuneCooldownRefusing) return false;
+    const int level = PrefsBrawlix::LevelGame();
+    if (level <= kLastLevelWithoutCrates && currTypeMap != TYPE_MAP::BONUS) return false;
+    if (Random::Range(0, 2) == 1 && level != kLevelStartingInTheMiddle) return false;
+    timeDelayCreateItem = std::min(kRuneCooldownLongest, timeDelayCreateItem + Random::Range(4.0f, 8.0f));
+    return true;
+}
+
+void GameplayCtrl::createItemGame(Vec3 position) {
+    // TODO: take a rune from the pool (templateItemPower), keep it in listItemRune and ItemPower::init it with the kind
+    // below, once the pick-ups have landed.
+    (void)position;
+    if (checkDupTypeItem != 0) {
+        checkDupTypeItem = 0;
+    } else {
+        checkDupTypeItem = Random::Range(0, 2) == 1 ? 1 : -1;
+    }
+}
+
+}  // namespace brawlix

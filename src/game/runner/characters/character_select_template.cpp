@@ -1,0 +1,138 @@
+// The carousel's looks: a slot is a plinth with a padlock, the runners stand in a row before hills that repeat, and the
+// page holds the name, the buttons and the prices.
+
+#include "engine/audio/audio_source.h"
+#include "engine/render/camera.h"
+#include "engine/render/model.h"
+#include "engine/scene/object.h"
+#include "engine/scene/template.h"
+#include "engine/ui/ui.h"
+#include "game/runner/characters/character_select.h"
+#include "game/runner/sound/sounds_manager.h"
+#include "game/runner/widgets/bitmap_digit_display.h"
+#include "game/runner_platform/overlay/overlay_template.h"
+
+namespace runner {
+namespace {
+
+constexpr float kSpace = 2.6f;              // between two runners
+constexpr float kBackdropPeriod = 24.448f;  // the hills repeat after this
+constexpr Vec3 kFacingCamera{0, 160, 0};    // a runner turned three quarters towards the camera
+
+void BuildSlot(Object& root) {
+    auto& slot = root.Add<BrammShopElement>();
+    Model::Load("runner_menus/plinth")->AddTo(root, "Plinth").SetLocalPosition({0, -0.35f, 0});
+    Object& figure = root.AddChild("CharacterRoot");
+    figure.SetLocalEuler(kFacingCamera);
+    slot.CharacterRoot = figure;
+    Object& lock = Model::Load("runner_menus/padlock")->AddTo(root, "Lock");
+    lock.SetLocalPosition({0.75f, 0.1f, -1.1f});
+    lock.SetLocalEuler({0, 200, -8});
+    lock.SetLocalScale(0.6f);
+    lock.SetActive(false);
+    slot.Lock = lock;
+}
+
+const TemplateRegistration kSlot(kSlotTemplate, BuildSlot);
+
+// One period of hills, trees and clouds, twice, so that shifting it by up to a period shows no seam.
+void BuildBackdrop(Object& root) {
+    for (int copy = 0; copy < 2; ++copy) {
+        Object& strip = root.AddChild(fmt::format("Strip{}", copy), {-kBackdropPeriod * copy, 0, 0});
+        strip.SetLocalEuler({0, 180, 0});
+        const float step = kBackdropPeriod / 4;
+        for (int i = 0; i < 4; ++i) {
+            const float x = step * i;
+            Object& hill = Model::Load("runner_menus/hill")->AddTo(strip, "Hill");
+            hill.SetLocalPosition({x, -7.5f, 4 + (i % 2) * 2.f});
+            hill.SetLocalScale(1.5f);
+            Object& pine = Model::Load("runner_menus/pine")->AddTo(strip, "Pine");
+            pine.SetLocalPosition({x + step * 0.45f, -4.2f, -1});
+            pine.SetLocalScale(1.4f + 0.3f * (i % 3));
+            Model::Load("runner_menus/bush")->AddTo(strip, "Bush").SetLocalPosition({x + step * 0.75f, -4.3f, -2});
+            Object& cloud = Model::Load("runner_menus/cloud")->AddTo(strip, "Cloud");
+            cloud.SetLocalPosition({x + step * 0.2f, 4.5f + (i % 2) * 1.2f, 2});
+            cloud.SetLocalScale(1.5f);
+        }
+    }
+}
+
+ui::Built<ui::ButtonWidget> PriceButton(ui::Parent parent, std::string name, std::string key, const theme::Look& look,
+                                        std::string_view icon) {
+    ui::ButtonOptions options{.text = " ", .icon = icon, .look = look};
+    options.look.text = theme::Outlined.Sized(30);
+    auto button = ui::Button(parent, std::move(name), options).Size(300, 100);
+    Translate(*button->label, std::move(key));
+    return button;
+}
+
+}  // namespace
+
+CharacterSelectParts BuildCharacterSelect(Object& page, Object& world) {
+    Object& scene = world.AddChild("CharacterSelect", {0, -200, 0});
+    scene.SetActive(false);
+    Object& eye = scene.AddChild("SelectorCamera", {0, 0.2f, 0});
+    auto& camera = eye.Add<Camera>();
+    camera.orthographic = true;
+    camera.orthographicSize = 6.4f;
+    camera.nearPlane = -5;
+    camera.backdrop = Backdrop::Sky;
+    Object& characters = scene.AddChild("CharactersRoot");
+    Object& hills = scene.AddChild("BGRoot", {0, 0, 30});
+    BuildBackdrop(hills);
+
+    Object& root = page.AddChild("CharacterSelectMenu");
+    root.SetActive(false);
+    auto area = ui::TouchArea(root, "Carousel").Fill();
+    auto& selector = area->object.Add<BrammSelector>();
+    auto& menu = root.Add<BrammSelectMenuController>();
+    menu.CharactersManager = selector;
+    selector.CharacterSelectRoot = scene;
+    selector.CharactersRoot = characters;
+    selector.BGRoot = hills;
+    selector.SelectorCamera = camera;
+    selector.SpaceBetweenCharacters = kSpace;
+    selector.TickSound = AddEffect(root, "Tick", "Sounds/Runner/tick");
+
+    auto banner = ui::Panel(root, "Banner", theme::Ribbon).Size(420, 96).At(ui::Top, 0, 40);
+    KeyLabel(banner, "Title", theme::Title.Sized(40), "select_title");
+    menu.Banner = banner;
+    ui::IconButton(root, "Back", {.icon = "back", .look = theme::Neutral})
+        .At(ui::TopLeft, 24, 48)
+        .Size(88)
+        .OnClick(&menu, &BrammSelectMenuController::GoToHomeMenu);
+
+    auto name = ui::Panel(root, "CharacterName", theme::Card).Size(380, 84).At(ui::Top, 0, 170);
+    selector.DisplayText = ui::Label(name, "Name", theme::Heading.Sized(40), "");
+    menu.CharacterName = name;
+
+    auto buttons = ui::Column(ui::Box(root, "ButtonsHolder").Along(ui::Bottom, 300, {0, 150, 0, 0}), {.gap = 18});
+    menu.ButtonsHolder = buttons;
+    auto first = ui::Row(buttons, {.gap = 20});
+    auto play = PriceButton(first, "Play", "select_play", theme::Confirm, "play")
+                    .OnClick(&menu, &BrammSelectMenuController::PlayWithSelectedCharacter);
+    selector.PlayButton = play;
+    auto buy = ui::Button(first, "InstaBuy", {.text = " ", .icon = "cart"}).Size(300, 100);
+    buy.OnClick(&menu, &BrammSelectMenuController::PurchaseSelectedCharacter);
+    selector.InstaBuyButton = buy;
+    selector.InstaBuyPrice = ui::Built<ui::Text>(*buy->label).Width(190);
+    selector.InstaBuyPrice->SetStyle(theme::Outlined.Sized(32));
+
+    auto gacha = ui::Button(buttons, "Gacha", {.text = " ", .icon = "dice", .look = theme::Special}).Size(420, 96);
+    Translate(*gacha->label, "select_gacha");
+    gacha->label->SetStyle(theme::Outlined.Sized(30));
+    auto price =
+        ui::Row(ui::On(ui::Panel(*gacha->label->object.Parent(), "Price", {"pill"})), {.gap = 4, .padding = {12, 2}});
+    ui::Icon(price, "Coin", "coin", 34);
+    selector.GachaPrice = Digits(price, "Amount", theme::Outlined.Sized(26));
+    gacha.OnClick(&menu, &BrammSelectMenuController::GotoGacha);
+    selector.GachaButton = gacha;
+
+    auto share =
+        ui::IconButton(root, "Share", {.icon = "share", .look = theme::Neutral}).At(ui::TopRight, 24, 48).Size(88);
+    share.OnClick(&menu, &BrammSelectMenuController::ShareCharacter);
+    selector.ShareButton = share;
+    return {menu, selector};
+}
+
+}  // namespace runner

@@ -1,0 +1,136 @@
+#include "game/runner/screens/menu_transitions_controller.h"
+
+#include "base/log.h"
+#include "engine/animation/animated_value.h"
+#include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
+#include "engine/scene/object.h"
+#include "engine/ui/canvas.h"
+#include "game/ads_ingame/audio/ad_audio_helper.h"
+#include "game/runner/options/options_screen_manager.h"
+#include "game/runner/run/game_play_script.h"
+#include "game/runner/screens/game_view_script.h"
+#include "game/runner/screens/score_card_script.h"
+#include "game/runner/session/game_manager.h"
+#include "game/runner_platform/config/game_config.h"
+#include "game/runner_platform/zentavo_platform.h"
+
+namespace runner {
+
+namespace {
+
+const AnimatedValueRegistration kMusicPitch(AnimatedField<&MenuTransitionsController::MusicPich>("MusicPich"));
+
+}  // namespace
+
+MenuTransitionsController::MenuTransitionsController() {
+    Listen("OnTransitionToGameEnd", [this](const Message&) { OnTransitionToGameEnd(); });
+    Listen("OnTransitionOutOfGame", [this](const Message&) { OnTransitionOutOfGame(); });
+    Listen("ArrivedOnScoreCard", [this](const Message&) { ArrivedOnScoreCard(); });
+    Listen("AnimateSpotOfferOnScoreCard",
+           [this](const Message& event) { AnimateSpotOfferOnScoreCard(static_cast<int>(event.number)); });
+    Listen("ResetGameplay", [this](const Message&) { ResetGameplay(); });
+    Listen("OnGachaReRollEvent", [this](const Message&) { OnGachaReRollEvent(); });
+}
+
+void MenuTransitionsController::AtCreation() {
+    Every("OnShowAdAudio", kAdAudioSeconds, kAdAudioSeconds, [this] { OnShowAdAudio(); });
+}
+
+void MenuTransitionsController::OnShowAdAudio() { AdAudioHelper::show(object.Get<ui::Canvas>(), adAudio); }
+
+void MenuTransitionsController::EachFrame() {
+    if (MusicPich == lastSetMusicPich_) return;
+    lastSetMusicPich_ = MusicPich;
+    if (Music) Music->pitch = MusicPich;
+}
+
+void MenuTransitionsController::SetTrigger(std::string_view trigger) {
+    if (AnimController) AnimController->SetTrigger(trigger);
+}
+
+void MenuTransitionsController::Swoosh(std::string_view trigger) {
+    if (ScreenTransitionSound) ScreenTransitionSound->Play();
+    SetTrigger(trigger);
+}
+
+// ---- Screen changes
+
+void MenuTransitionsController::GoToOptionsMenu(bool startOnMainScreen) {
+    if (OptionsScreen) {
+        OptionsScreen->StartOnMain = startOnMainScreen;
+        OptionsScreen->object.SetActive(true);
+    }
+    SetTrigger("GoToOptions");
+}
+
+void MenuTransitionsController::GoToCoinShop() {
+    if (CoinShopScreen) CoinShopScreen->SetActive(true);
+    Swoosh("GoToCoinShop");
+}
+
+void MenuTransitionsController::GoToGame() {
+    Log::Info("Go to game");
+    SetTrigger("GoToGame");
+    if (Gameplay) Gameplay->BuildLevel(GameManager::Instance->TutorialModeIsOn());
+}
+
+void MenuTransitionsController::GoToHomeMenu(bool playSwoosh) {
+    if (Gameplay) Gameplay->ResetCharacterAnimation();
+    if (playSwoosh) {
+        Swoosh("GoToHome");
+    } else {
+        SetTrigger("GoToHome");
+    }
+    Log::Info("Home");
+}
+
+void MenuTransitionsController::GoToCatGatcha() {
+    if (!GameManager::Instance->SpendCurrency(Config().GachaPrice, "CharacterGacha", "CharacterGacha")) {
+        if (ScreenTransitionSound) ScreenTransitionSound->Play();
+        return;
+    }
+    Swoosh("GoToCatGatcha");
+}
+
+void MenuTransitionsController::GoBack() {
+    if (!AnimController) return;
+    const AnimatorStatus state = AnimController->CurrentState(0);
+    if (state.Is("HomeScreen")) {
+        Log::Info("Nothing to do here unless ask if want to leave game for android users.");
+    } else if (state.Is("OptionsScreen")) {
+        GoToHomeMenu(false);
+    } else if (state.Is("SelectCatScreen")) {
+        GoToHomeMenu(true);
+    } else if (state.Is("CatGatchaScreen")) {
+        GoToSelectCat();
+    }
+}
+
+// ---- Raised by the clips
+
+void MenuTransitionsController::OnTransitionToGameEnd() {
+    if (GameView) GameView->OnGameViewFinishedTransition();
+}
+
+void MenuTransitionsController::OnTransitionOutOfGame() {
+    if (GameView) GameView->OnGameExit();
+}
+
+void MenuTransitionsController::ArrivedOnScoreCard() {
+    if (ScoreCardMenu) ScoreCardMenu->CheckAutoOpenSpotOffer();
+}
+
+void MenuTransitionsController::AnimateSpotOfferOnScoreCard(int index) {
+    if (ScoreCardMenu) ScoreCardMenu->AnimateSpotOffer(index);
+}
+
+void MenuTransitionsController::ResetGameplay() {
+    if (Gameplay) Gameplay->BuildLevel(false);
+}
+
+void MenuTransitionsController::OnGachaReRollEvent() {
+    // TODO: GachaPanel->InitGacha(true), once the gacha has landed.
+}
+
+}  // namespace runner

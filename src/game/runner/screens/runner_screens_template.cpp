@@ -1,0 +1,391 @@
+#include "game/runner/screens/runner_screens_template.h"
+
+#include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
+#include "engine/scene/object.h"
+#include "engine/ui/ui.h"
+#include "game/runner/screens/game_view_script.h"
+#include "game/runner/screens/home_menu_controller.h"
+#include "game/runner/screens/menu_transitions_controller.h"
+#include "game/runner/screens/reward_popup.h"
+#include "game/runner/screens/run_popups.h"
+#include "game/runner/screens/score_card_script.h"
+#include "game/runner/screens/tutorial_handler.h"
+#include "game/runner/session/game_manager.h"
+#include "game/runner/widgets/bitmap_digit_display.h"
+#include "game/runner/widgets/button_behaviour.h"
+#include "game/runner_platform/localization/localized_texts.h"
+#include "game/runner_platform/overlay/overlay_template.h"
+#include "game/runner_platform/zentavo_platform.h"
+
+namespace runner {
+
+namespace {
+
+constexpr auto kClips = "Clips/Runner/Screens";
+constexpr int kCanvasOrder = 5;
+constexpr float kBannerRoom = 120;  // at the bottom, where the banner shows
+
+constexpr ui::TextStyle kHeading = theme::Heading.Sized(40);
+constexpr ui::TextStyle kOverWorld = theme::Outlined.Sized(40);
+
+// A button of the runner's size whose caption is a text key.
+ui::Built<ui::ButtonWidget> ActionButton(ui::Parent parent, std::string name, std::string key,
+                                         std::string_view icon = {}, const theme::Look& look = theme::Confirm) {
+    return KeyButton(parent, std::move(name), {.text = std::move(key), .icon = icon, .look = look}).Size(300, 96);
+}
+
+// A shaded page with a dialog in a box that the clips can scale.
+struct PopupParts {
+    Object& root;
+    ui::DialogParts dialog;
+};
+
+PopupParts Popup(ui::Parent parent, std::string name, std::string panelName, std::string titleKey, Vec2 size) {
+    auto root = ui::Box(parent, std::move(name)).Fill();
+    ui::Shade(root);
+    auto box = ui::Box(root, std::move(panelName)).Size(size.x, size.y);
+    auto dialog = KeyDialog(box, {.title = std::move(titleKey), .size = size, .closable = false, .springs = false});
+    return {root, dialog};
+}
+
+Object& Page(ui::Parent parent, std::string name) { return ui::Box(parent, std::move(name)).Fill().Hidden(); }
+
+// ---- Home
+
+HomeMenuController& AddHome(Object& canvas, MenuTransitionsController& menus, Ref<ui::Text>& coins) {
+    Object& page = Page(canvas, "HomePage");
+    auto& home = page.Add<HomeMenuController>();
+
+    auto top = ui::Row(ui::Box(page, "HomeTop").Along(ui::Top, 120), {.gap = 16, .padding = {24, 16, 24, 40}});
+    ui::IconButton(top, "Exit", {.icon = "exit", .look = theme::Danger})
+        .Size(88, 88)
+        ->clicked.Add(&home, &HomeMenuController::OnloadWelCome);
+    ui::Space(top);
+    auto counter = ui::Counter(top, "Coins", {.icon = "coin", .text = "0", .plus = true});
+    coins = counter->label;
+    counter->plus->clicked.Add(&home, [] { GameManager::Instance->OpenCoinShop(); });
+
+    auto title = ui::Column(ui::Box(page, "HomeTitle").Pin(ui::Center, 0, 300).Size(640, 300), {.gap = 8});
+    KeyLabel(title, "Name", theme::Huge.Sized(96), "game_name");
+    KeyLabel(title, "Subtitle", kOverWorld.Sized(34), "home_subtitle");
+
+    auto bottom =
+        ui::Column(ui::Box(page, "HomeBottom").Along(ui::Bottom, 460), {.gap = 24, .padding = {0, kBannerRoom, 0, 0}});
+    auto tap = KeyLabel(bottom, "TapToPlay", kOverWorld.Sized(44), "home_taptoplay");
+    home.TapToPlayText = tap->object.Get<TextLocalizer>();
+    auto play = ActionButton(bottom, "Play", "play_button", "play").Size(420, 120);
+    play->clicked.Add(&home, &HomeMenuController::StartNewGame);
+    auto tools = ui::Row(bottom, {.gap = 24});
+    const auto tool = [&](std::string name, std::string_view icon, Action action) {
+        auto button = ui::IconButton(tools, std::move(name), {.icon = icon, .look = theme::Plain}).Size(96, 96);
+        button->clicked.Add(&home, std::move(action));
+    };
+    // TODO: a "Characters" button that calls menus.GoToSelectCat(), once the character menu has landed.
+    tool("ReplayTutorial", "help", [&home] { home.SetTutorialModeAndPlay(false); });
+    tool("Options", "settings", [&menus] { menus.GoToOptionsMenu(true); });
+    tool("Leaderboard", "trophy",
+         [] { ZentavoPlatform::ShowStoreLeaderBoard(GameManager::Instance->GetLeaderboardPlatformId("Main")); });
+
+    auto popup = Popup(page, "TutoPopup", "TutoPanel", "tuto_replay_title", {600, 0});
+    KeyLabel(popup.dialog.body, "Message", kBodyText, "tuto_replay_message");
+    auto answers = ui::Row(popup.dialog.body, {.gap = 24});
+    ActionButton(answers, "No", "no_button", {}, theme::Danger)
+        .Size(240, 96)
+        ->clicked.Add(&home, &HomeMenuController::CancelReplayTotorial);
+    ActionButton(answers, "Yes", "yes_button", "play")
+        .Size(240, 96)
+        ->clicked.Add(&home, &HomeMenuController::ReplayTutorial);
+    home.TutoPopup = popup.root;
+    popup.root.SetActive(false);
+    return home;
+}
+
+// ---- The in-run view
+
+void AddTutorial(Object& view, GameViewScript& gameView) {
+    Object& overlay = ui::Box(view, "Tutorial").Fill().Hidden();
+    auto& handler = overlay.Add<TutorialHandler>();
+    gameView.TutorialHandler_ = handler;
+
+    // The hero runs in the upper half. The panels and hands lie below him, where a tap acts, and let it through.
+    const auto panel = [&](std::string name, std::string key, std::string_view icon) -> Ref<Object> {
+        auto card = ui::Panel(overlay, std::move(name), theme::Card).Pin(ui::Center, 0, -90).Size(620, 150);
+        card->blocksPointer = false;
+        auto row = ui::Row(card, {.gap = 16, .padding = 24});
+        if (!icon.empty()) ui::Icon(row, "Icon", icon, 72);
+        KeyLabel(row, "Text", kHeading, std::move(key)).Grow();
+        card.GetObject().SetActive(false);
+        return card;
+    };
+    handler.TutoTurn = panel("TutoTurn", "tuto_turn", "rotate_right");
+    handler.TutoShortJump = panel("TutoShortJump", "tuto_jump", "jump");
+    handler.TutoDoubleJump = panel("TutoDoubleJump", "tuto_doublejump", "jump");
+    handler.TutoRetry = panel("TutoRetry", "tuto_retry", "refresh");
+    handler.TutorialEnd = panel("TutorialEnd", "tuto_end", "star");
+
+    // While time is slowed down, a glow behind the hand says that now is the moment.
+    const auto animate = [&](ui::Built<ui::Image> image, std::string_view state, int index) -> Ref<Object> {
+        auto& animator = image.GetObject().Add<Animator>(kClips);
+        animator.unscaledTime = true;
+        animator.AddLayer().States({std::string(state)});
+        handler.HandAnimators.at(index) = animator;
+        image.GetObject().SetActive(false);
+        return image;
+    };
+    handler.MatrixHand =
+        animate(ui::Icon(overlay, "MatrixHand", "glow", 300).Pin(ui::Center, 0, -330).Tint(theme::Gold), "Glow", 0);
+    const auto hand = [&](std::string name, int index) {
+        return animate(ui::Icon(overlay, std::move(name), "hand", 140).Pin(ui::Center, 20, -340), "HandTap", index);
+    };
+    handler.TutoTurnHand = hand("TutoTurnHand", 1);
+    handler.TutoShortJumpHand = hand("TutoShortJumpHand", 2);
+    handler.TutoDoubleJumpHand = hand("TutoDoubleJumpHand", 3);
+}
+
+void AddPausePopup(Object& view, GameViewScript& gameView) {
+    auto parts = Popup(view, "PausePopup", "PausePanel", "", {560, 0});
+    auto& popup = parts.root.Add<PausePopup>();
+    popup.Tile = ui::Label(parts.dialog.body, "Title", kHeading.Sized(48), "pause_popup_title");
+    popup.ResumeButton = ActionButton(parts.dialog.body, "Resume", "pause_resume", "play").Size(400, 110);
+    popup.ResumeButton->clicked.Add(&popup, &PausePopup::ResumeGame);
+    popup.StopButton = ActionButton(parts.dialog.body, "Stop", "pause_stop", "home", theme::Danger).Size(400, 96);
+    popup.StopButton->clicked.Add(&popup, &PausePopup::StopGame);
+    gameView.pausePopup = parts.root;
+    parts.root.SetActive(false);
+}
+
+void AddContinuePopup(Object& view, GameViewScript& gameView) {
+    auto parts = Popup(view, "ContinuePopup", "ContinuePanel", "continue_title", {600, 0});
+    auto& popup = parts.root.Add<ContinuePopup>();
+    KeyLabel(parts.dialog.body, "Message", kBodyText, "continue_message");
+    auto coins = ActionButton(parts.dialog.body, "ContinueWCoins", "continue_coins", {}).Size(420, 110);
+    ui::Icon(coins, "Coin", "coin", 48);
+    popup.coinsCost = Digits(coins, "Cost", kButtonText);
+    coins->clicked.Add(&popup, &ContinuePopup::ContinueWithCoins);
+    popup.ContinueWCoins = coins;
+    auto video = ActionButton(parts.dialog.body, "ContinueWAd", "continue_video", "ad", theme::Neutral).Size(420, 110);
+    video->clicked.Add(&popup, &ContinuePopup::ContinueWithAd);
+    popup.ContinueWAd = video;
+    auto decline = ui::Button(parts.dialog.body, "Decline", {.look = theme::Bare}).Size(300, 64);
+    KeyLabel(decline, "Text", theme::Body.Sized(28).Colored(theme::FadedInk), "continue_nothanks");
+    decline->clicked.Add(&popup, &ContinuePopup::CancelContinue);
+    gameView.Continuepopup = popup;
+    parts.root.SetActive(false);
+}
+
+void AddCountDown(Object& view, GameViewScript& gameView) {
+    Object& countDown = ui::Box(view, "CountDown").Fill();
+    auto& controller = countDown.Add<TransitionToResumeController>();
+    auto& animator = countDown.Add<Animator>(kClips);
+    animator.unscaledTime = true;
+    AnimatorLayer& layer = animator.AddLayer();
+    layer.States({"Counting", "CountDown"});
+    layer.FromAny().To("CountDown").On("CountDown").Fade(0);
+    layer.From("CountDown").To("Counting").AtEnd().Fade(0);
+    controller.AnimController = animator;
+    for (const char* number : {"3", "2", "1"}) {
+        ui::Label(countDown, fmt::format("Count{}", number), theme::Huge.Sized(220), number)
+            .Pin(ui::Center, 0, 120)
+            .Size(400, 300)
+            .Hidden();
+    }
+    gameView.transitionToResumeControl = controller;
+}
+
+GameViewScript& AddGame(Object& canvas) {
+    Object& page = Page(canvas, "GamePage");
+    Object& view = ui::Box(page, "GameView").Fill();
+    auto& gameView = view.Add<GameViewScript>();
+    auto& animator = view.Add<Animator>(kClips);
+    animator.unscaledTime = true;
+    AnimatorLayer& layer = animator.AddLayer();
+    layer.States({"Playing", "PausePopupIn", "ContinuePopupIn"});
+    layer.FromAny().To("PausePopupIn").On("AnimPausePopup").Fade(0);
+    layer.FromAny().To("ContinuePopupIn").On("AnimContinuePopup").Fade(0);
+    for (const char* trigger : {"AnimToPlayMode", "PlayMode", "EndGame"}) {
+        layer.FromAny().To("Playing").On(trigger).Fade(0);
+    }
+    gameView.AnimController = animator;
+
+    Object& hud = ui::Box(view, "GameHud").Fill();
+    gameView.ScoreDisplayer = Digits(hud, "Score", theme::Huge.Sized(112)).At(ui::Top, 0, 40).Size(400, 150);
+    auto pause =
+        ui::IconButton(hud, "Pause", {.icon = "pause", .look = theme::Plain}).At(ui::TopLeft, 24, 40).Size(96, 96);
+    pause->clicked.Add(&gameView, &GameViewScript::Pause);
+    gameView.pauseButton = pause;
+    pause.GetObject().SetActive(false);
+
+    AddTutorial(view, gameView);
+    AddCountDown(view, gameView);
+    AddContinuePopup(view, gameView);
+    AddPausePopup(view, gameView);
+    return gameView;
+}
+
+// ---- The score card
+
+// Icons by offer kind: remove ads, a character, the periodic gift, the video gift, the gacha, rating, the mission.
+constexpr std::array<const char*, 7> kOfferIcons{"ad", "person", "gift", "video", "dice", "star", "target"};
+
+SpotOfferBar& AddOfferBar(ui::Parent parent, std::string name) {
+    auto button = ui::Button(parent, std::move(name), {.look = theme::Plain}).Size(640, 150);
+    auto& bar = button.GetObject().Add<SpotOfferBar>();
+    bar.BarButton = button;
+    button->clicked.Add(&bar, &SpotOfferBar::OfferButtonClicked);
+    for (size_t kind = 0; kind < kOfferIcons.size(); ++kind) bar.ButtonsDownSprites.at(kind) = kOfferIcons.at(kind);
+
+    auto items = ui::Box(button, "Items").Fill();
+    bar.ItemsHolder = items;
+    bar.ButtonImage = ui::Icon(items, "Icon", "gift", 88).At(ui::Left, 28, 0);
+    bar.BarText = ui::Label(items, "Text", theme::Body.Sized(28)).Fill({140, 16, 170, 16});
+    bar.MissionObjectiveDisplay =
+        Digits(items, "Objective", theme::Heading.Sized(34)).At(ui::TopRight, 28, 24).Hidden();
+    auto timer = ui::Row(ui::Box(items, "MissionTimer").At(ui::BottomRight, 24, 28).Size(150, 44), {.gap = 6});
+    ui::Icon(timer, "Clock", "clock", 36);
+    bar.MissionTimeDisplay = Digits(timer, "Time", theme::Small.Sized(26));
+    bar.MissionTimerHolder = timer;
+    timer.GetObject().SetActive(false);
+    bar.CoinPrice = Digits(items, "Price", theme::Heading.Sized(34)).At(ui::Right, 32, 0).Hidden();
+    bar.TickedImg = ui::Icon(items, "Ticked", "check_plain", 80).At(ui::Right, 40, 0).Tint(theme::Green).Hidden();
+    bar.CharacterDisplayHolder = ui::Box(items, "Character").At(ui::Right, 16, 0).Size(140, 140).Hidden();
+
+    auto hand = ui::Icon(button, "TutoHand", "hand", 120).Pin(ui::BottomRight, -60, -20);
+    auto& animator = hand.GetObject().Add<Animator>(kClips);
+    animator.unscaledTime = true;
+    animator.AddLayer().States({"HandTap"});
+    bar.TutoHand = hand;
+    hand.GetObject().SetActive(false);
+
+    auto& behaviour = button.GetObject().Add<ButtonBehaviour>();
+    behaviour.ButtonText = bar.BarText;
+    bar.BarButtonBehavior = behaviour;
+    return bar;
+}
+
+ScoreCardScript& AddScoreCard(Object& canvas, MenuTransitionsController& menus) {
+    Object& page = Page(canvas, "ScoreCardPage");
+    auto& card = page.Add<ScoreCardScript>();
+    card.Background = ui::Shade(page, "Background", theme::Dusk);
+    Object& body = ui::Box(page, "ScoreCardBody").Fill();
+
+    auto topPanel = ui::Box(body, "TopPanel").Along(ui::Top, 380, {0, 0, 0, 80});
+    auto top = ui::Column(topPanel, {.gap = 8});
+    KeyLabel(top, "Title", kOverWorld.Sized(44), "scorecard_title");
+    card.ScoreDisplay = Digits(top, "Score", theme::Huge.Sized(120));
+    card.ScoreSubText = ui::Label(top, "Best", kOverWorld.Sized(36).Colored(theme::Gold));
+    card.TopPanel = topPanel;
+
+    auto barsPanel = ui::Box(body, "ButtomPanel").Pin(ui::Center, 0, -40).Size(660, 340);
+    auto bars = ui::Column(barsPanel, {.gap = 24});
+    card.SpotOfferBars = {AddOfferBar(bars, "Offer1"), AddOfferBar(bars, "Offer2")};
+    card.ButtomPanel = barsPanel;
+
+    auto buttonsHolder = ui::Box(body, "ButtomButtons").Along(ui::Bottom, 140, {0, kBannerRoom + 40, 0, 0});
+    auto buttons = ui::Row(buttonsHolder, {.gap = 32});
+    ActionButton(buttons, "Home", "scorecard_home", "home", theme::Neutral)
+        .Size(280, 110)
+        ->clicked.Add(&card, &ScoreCardScript::BackToHome);
+    ActionButton(buttons, "Again", "scorecard_again", "refresh")
+        .Size(280, 110)
+        ->clicked.Add(&card, &ScoreCardScript::BackToGame);
+    card.ButtomButtonsHolder = buttonsHolder;
+    (void)menus;
+    return card;
+}
+
+// ---- The reward popup, over any page
+
+RewardPopup& AddRewardPopup(Object& canvas) {
+    Object& root = ui::Box(canvas, "RewardPopup").Fill();
+    auto& popup = root.Add<RewardPopup>();
+    auto& animator = root.Add<Animator>(kClips);
+    animator.unscaledTime = true;
+    AnimatorLayer& layer = animator.AddLayer();
+    layer.EmptyState("Hidden");
+    layer.States({"RewardPopup_appear", "RewardPopup_shown", "RewardPopup_close"});
+    layer.From("RewardPopup_appear").To("RewardPopup_shown").AtEnd().Fade(0);
+    layer.FromEach({"RewardPopup_appear", "RewardPopup_shown"}).To("RewardPopup_close").On("Close").Fade(0);
+    layer.From("RewardPopup_close").To("Hidden").AtEnd().Fade(0);
+    popup.AnimController = animator;
+
+    ui::Shade(root);
+    auto box = ui::Box(root, "RewardPanel").Size(600, 620);
+    auto dialog = ui::Dialog(box, {.size = {600, 0}, .closable = false, .springs = false});
+    auto column = ui::Column(dialog.body, {.gap = 16});
+    ui::Icon(column, "RewardCoin", "coin", 180);
+    popup.NumberText = Digits(column, "Amount", theme::Huge.Sized(96).Colored(theme::Gold));
+    auto answers = ui::Row(column, {.gap = 24});
+    auto twice = ui::Button(answers, "Double", {.icon = "ad", .look = {"button_blue", kButtonText, 6}}).Size(250, 100);
+    ui::Icon(twice, "Coin", "coin", 44);
+    popup.NumberX2Text = Digits(twice, "Doubled", kButtonText);
+    twice->clicked.Add(&popup, &RewardPopup::DoubleButtonclicked);
+    popup.DoubleButton = twice;
+    ActionButton(answers, "OK", "ok_button", "check")
+        .Size(250, 100)
+        ->clicked.Add(&popup, &RewardPopup::OKButtonclicked);
+    root.SetActive(false);
+    return popup;
+}
+
+// A page that another part of the runner fills; `Body` is what its clip moves.
+Ref<Object> MenuPage(Object& canvas, std::string name) {
+    Object& page = Page(canvas, name + "Page");
+    return ui::Box(page, name + "Body").Fill();
+}
+
+void AddAnimator(MenuTransitionsController& menus) {
+    auto& animator = menus.object.Add<Animator>(kClips);
+    animator.unscaledTime = true;
+    animator.keepsValues = true;
+    AnimatorLayer& pages = animator.AddLayer();
+    pages.States({"Blank", "HomeScreen", "GameScreen", "ScoreCardScreen", "OptionsScreen", "SelectCatScreen",
+                  "CatGatchaScreen", "GachaReRoll"});
+    const std::pair<const char*, const char*> kChanges[] = {
+        {"GoToHome", "HomeScreen"},       {"GoToGame", "GameScreen"},           {"GoToScoreCard", "ScoreCardScreen"},
+        {"GoToOptions", "OptionsScreen"}, {"GoToSelectCat", "SelectCatScreen"}, {"GoToCatGatcha", "CatGatchaScreen"},
+        {"GachaReRoll", "GachaReRoll"},
+    };
+    for (const auto& [trigger, state] : kChanges) pages.FromAny().To(state).On(trigger).Fade(0);
+    pages.From("GachaReRoll").To("CatGatchaScreen").AtEnd().Fade(0);
+
+    AnimatorLayer& shop = animator.AddLayer();
+    shop.States({"NoCoinShop", "CoinShop", "CoinShopClose"});
+    shop.FromAny().To("CoinShop").On("GoToCoinShop").Fade(0);
+    shop.From("CoinShop").To("CoinShopClose").On("CloseCoinShop").Fade(0);
+    shop.From("CoinShopClose").To("NoCoinShop").AtEnd().Fade(0);
+    menus.AnimController = animator;
+}
+
+}  // namespace
+
+RunnerScreens AddRunnerScreens(Object& parent) {
+    Object& canvas = parent.AddChild("RunnerScreens");
+    ui::MakeCanvas(canvas, {.order = kCanvasOrder, .size = ui::Canvas::kPortrait});
+    auto& menus = canvas.Add<MenuTransitionsController>();
+    menus.adAudio = ui::Box(canvas, "AdAudio").At(ui::TopRight, 24, 160).Size(120, 120);
+
+    Ref<ui::Text> coins;
+    HomeMenuController& home = AddHome(canvas, menus, coins);
+    GameViewScript& gameView = AddGame(canvas);
+    ScoreCardScript& scoreCard = AddScoreCard(canvas, menus);
+    const Ref<Object> selectCat = MenuPage(canvas, "SelectCat");
+    const Ref<Object> gacha = MenuPage(canvas, "Gacha");
+    const Ref<Object> options = MenuPage(canvas, "Options");
+
+    Object& shopPage = Page(canvas, "CoinShopPage");
+    const Ref<Object> shop = ui::Box(shopPage, "CoinShopBody").Fill();
+    ui::TouchArea(shopPage, "ShopBlocker").Fill().Hidden();
+
+    RewardPopup& reward = AddRewardPopup(canvas);
+    reward.GameViewController = gameView;
+    reward.ScoreCardController = scoreCard;
+    ui::TouchArea(canvas, "TransitionBlocker").Fill().Hidden();
+
+    menus.GameView = gameView;
+    menus.ScoreCardMenu = scoreCard;
+    AddAnimator(menus);
+    return {menus, home, gameView, scoreCard, reward, coins, options, selectCat, gacha, shop};
+}
+
+}  // namespace runner

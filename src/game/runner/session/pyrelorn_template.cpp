@@ -1,0 +1,67 @@
+// The runner's root: the framework, its sounds and overlay, the run, the screens, and the GameManager that holds
+// them together.
+#include <memory>
+
+#include "engine/audio/audio_source.h"
+#include "engine/scene/object.h"
+#include "engine/scene/template.h"
+#include "engine/ui/text/text.h"
+#include "game/runner/options/options_screen_manager.h"
+#include "game/runner/purchases/purchase_button.h"
+#include "game/runner/run/game_play_script.h"
+#include "game/runner/run/run_template.h"
+#include "game/runner/screens/game_view_script.h"
+#include "game/runner/screens/home_menu_controller.h"
+#include "game/runner/screens/menu_transitions_controller.h"
+#include "game/runner/screens/reward_popup.h"
+#include "game/runner/screens/runner_screens_template.h"
+#include "game/runner/screens/score_card_script.h"
+#include "game/runner/session/game_manager.h"
+#include "game/runner/session/session_run_host.h"
+#include "game/runner/sound/sounds_manager.h"
+#include "game/runner_platform/callback_invoker.h"
+#include "game/runner_platform/overlay/overlay_template.h"
+#include "game/runner_platform/storage/file_manager.h"
+#include "game/runner_platform/zentavo_platform.h"
+
+namespace runner {
+
+namespace {
+
+void BuildPyrelorn(Object& root) {
+    root.Add<CallbackInvoker>();
+    root.Add<FileManager>();
+    root.Add<ZentavoPlatform>();
+    SoundsManager& sounds = AddSounds(root);
+    AddOverlay(root);
+
+    GamePlayScript& run = AddRun(root.AddChild("Run"), std::make_shared<SessionRunHost>(), SoundsManager::Effects());
+    RunnerScreens screens = AddRunnerScreens(root);
+    screens.gameView.GamePlay = run;
+    screens.gameView.ResumeSound = AddEffect(screens.gameView.object, "ResumeSound", "Sounds/Runner/Continue");
+    MenuTransitionsController& menus = screens.menus;
+    menus.Gameplay = run;
+    menus.Music = sounds.Music;
+    menus.ScreenTransitionSound = AddEffect(menus.object, "Swoosh", "Sounds/Runner/swoosh");
+    OptionsScreenManager& options = BuildOptionsScreen(*screens.optionsBody);
+    menus.OptionsScreen = options;
+    menus.CoinShopScreen = BuildCoinShop(*screens.coinShopBody);
+    // TODO: the character menu and the gacha into screens.selectCatBody and screens.gachaBody, once they have landed.
+
+    auto& manager = root.Add<GameManager>();
+    manager.CoinSpendSound = AddEffect(root, "CoinSpend", "Sounds/Runner/coin_spend");
+    manager.CurrencyDisplay = screens.coins;
+    manager.OptionsScreen = options;
+    manager.HomeMenu = screens.home;
+    manager.GameView = screens.gameView;
+    manager.ScoreCard = screens.scoreCard;
+    manager.RewardPopup_ = screens.reward;
+    manager.menuController = menus;
+    manager.LeaderboardDefList = {{.Id = "Main", .AndroidId = "leaderboard", .AppleId = "leaderboard"}};
+}
+
+const TemplateRegistration kPyrelorn("GameSource/Pyrelorn", BuildPyrelorn);
+
+}  // namespace
+
+}  // namespace runner

@@ -1,0 +1,85 @@
+#include "engine/physics/physics_body.h"
+#include "engine/tween/tween.h"
+#include "fighter_test.h"
+#include "game/brawler/companions/breakable_obj.h"
+#include "game/brawler/companions/crate_template.h"
+#include "game/brawler/companions/crown_rank_top.h"
+#include "game/brawler/fighter/attack_range.h"
+#include "game/brawler/fighter/figure_template.h"
+#include "game/brawler/fighter/pet_controller.h"
+
+namespace brawlix {
+namespace {
+
+using CompanionsTest = FighterTest;
+
+TEST_F(CompanionsTest, ASwingBurstsACrateWhosePiecesFlyAndVanish) {
+    BaseCharacter& fighter = SpawnPlayer().Fighter();
+    Object& crate = Template::Load(kCrateTemplate).Instantiate({.parent = arena, .position = Vec3(1.8f, 0, 0)});
+    fighter.mRangeAttackCtrl->setRangeByWeapon(Type_Job::Captain);
+    fighter.mRangeAttackCtrl->object.SetActive(true);
+    Step();
+    fighter.mRangeAttackCtrl->checkEnemyInRange();
+    Play(0.3);
+    ASSERT_TRUE(crate.Get<BreakableObj>()->IsBroken());
+    EXPECT_FALSE(crate.Get<BoxCollider>()->IsEnabled()) << "nothing hits it again";
+    EXPECT_EQ(crate.GetLayer(), Layer(Constant::layerBrokenPieces));
+    const Object& piece = crate.Child(0);
+    EXPECT_GT(piece.LocalPosition().y, 1) << "the pieces fly up";
+    Play(3);
+    EXPECT_LT(piece.LocalScale().x, 0.01f);
+    Play(2.5);
+    EXPECT_FALSE(crate.IsActiveSelf());
+}
+
+TEST_F(CompanionsTest, TheCrownMovesToTheNewLeaderAndKeepsSpinning) {
+    BaseCharacter& first = SpawnPlayer().Fighter();
+    BaseCharacter& second = SpawnBot({5, 0, 0}).Fighter();
+    auto& crown = arena.AddChild("Crown").Add<CrownRankTop>();
+    crown.addToPlayer(first);
+    Play(0.5);
+    const float turned = crown.object.LocalEuler().y;
+    crown.addToPlayer(first);
+    Step();
+    EXPECT_NEAR(crown.object.LocalEuler().y, turned + 6.0f / 2, 1) << "the same spin goes on";
+    crown.addToPlayer(second);
+    EXPECT_EQ(crown.object.Parent().Get(), &second.object);
+    Play(3);
+    EXPECT_TRUE(Tweens::IsTweening(crown.object)) << "past its first turn";
+    crown.hide();
+    EXPECT_FALSE(crown.object.IsActiveSelf());
+    EXPECT_FALSE(Tweens::IsTweening(crown.object));
+}
+
+TEST_F(CompanionsTest, APetRunsAfterItsOwnerAndWandersNearIt) {
+    MainCharacter& player = SpawnPlayer();
+    BaseCharacter& owner = player.Fighter();
+    Object& pet = arena.AddChild("Pet");
+    BuildPet(pet, "brawler/crown");
+    const Ref<PetController> controller = pet.Get<PetController>();
+    owner.setItemPet(controller);
+    Step();
+    player.touchMove(0);
+    Play(4);
+    player.touchEnd();
+    EXPECT_GT(Distance(pet.Position(), owner.object.Position()), 2) << "it lags behind a running owner";
+    Play(3);
+    EXPECT_LT(Distance(pet.Position(), owner.object.Position()), 5);
+    EXPECT_GT(pet.Position().x, 8);
+}
+
+TEST_F(CompanionsTest, EachKnockOutModelPlaysItsFall) {
+    for (int job = 0; job < kJobCount; ++job) {
+        Object& body = DeathModelTemplate(static_cast<Type_Job>(job)).Instantiate({.parent = arena});
+        Object& hips = *body.FindDescendant("Hips");
+        const Quat standing = hips.Rotation();
+        const Vec3 scale = body.FindChild("Figure")->LocalScale();
+        Play(1.5);
+        const bool fell = Distance(hips.Position(), body.Position()) < 0.4f || hips.Rotation() != standing ||
+                          body.FindChild("Figure")->LocalScale() != scale;
+        EXPECT_TRUE(fell) << job;
+    }
+}
+
+}  // namespace
+}  // namespace brawlix

@@ -1,0 +1,124 @@
+#include "game/brawler/match/game_map.h"
+#include "base/random.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/object.h"
+#include "game/brawler/constant.h"
+#include "game/brawler/match/arena_maps.h"
+#include "support/game_test.h"
+
+namespace brawlix {
+namespace {
+
+constexpr float kGrid = 20;  // two thirds of a half-size of 30
+constexpr float kFullGrownRadius = 2.4f;
+
+class GameMapTest : public GameTest {
+protected:
+    void SetUp() override {
+        Random::Seed(3);
+        const Template arena("Arena", [](Object& root) {
+            auto& map = root.Add<GameMap>();
+            Object& land = root.AddChild("Land");
+            map.LandInitCharacter = land;
+            map.colliderLandMap = land.Add<BoxCollider>(Vec3{60, 1, 60}, Vec3{0, -0.5f, 0});
+            Object& spawns = root.AddChild("PosInit");
+            map.TransfPosInit = spawns;
+            for (int i = 0; i < 21; ++i) spawns.AddChild("Spawn", {i - 10.0f, 0, 3});
+        });
+        map = arena.Instantiate().Get<GameMap>();
+        Step();
+    }
+
+    Ref<GameMap> map;
+};
+
+TEST_F(GameMapTest, TheGridLiesAtTwoThirdsOfTheLandInListOrder) {
+    EXPECT_EQ(map->CornerMap, (Vec3{kGrid, 0, kGrid}));
+    const std::vector<Vec3> expected{{-kGrid, 0, -kGrid}, {-kGrid, 0, 0},     {-kGrid, 0, kGrid}, {0, 0, -kGrid},
+                                     {0, 0, kGrid},       {kGrid, 0, -kGrid}, {kGrid, 0, 0},      {kGrid, 0, kGrid}};
+    EXPECT_EQ(map->listCornerPos, expected);
+    EXPECT_FALSE(map->TransfPosInit->IsActiveSelf());
+    // Half-way between two points, the one listed first wins; height plays no part.
+    EXPECT_EQ(map->getCorner({-kGrid, 9, -kGrid / 2}), (Vec3{-kGrid, 0, -kGrid}));
+}
+
+TEST_F(GameMapTest, ComparesAndStepsBetweenGridCells) {
+    const Vec3 nearCorner{-kGrid + 1, 0, -kGrid - 1};
+    struct Case {
+        Vec3 to;
+        CORNER_DIRECT expected;
+    };
+    for (const auto& [to, expected] : std::vector<Case>{{{-kGrid, 0, -kGrid + 2}, CORNER_DIRECT::SAME},
+                                                        {{kGrid - 1, 0, -kGrid}, CORNER_DIRECT::ROW},
+                                                        {{1, 0, -kGrid}, CORNER_DIRECT::ROW_CENTER},
+                                                        {{-kGrid, 0, kGrid}, CORNER_DIRECT::COLUMN},
+                                                        {{-kGrid, 0, 1}, CORNER_DIRECT::COLUMN_CENTER},
+                                                        {{kGrid, 0, kGrid - 2}, CORNER_DIRECT::CROSS_CENTER}}) {
+        EXPECT_EQ(map->checkComparePos(nearCorner, to), expected) << to.x << "," << to.z;
+    }
+    EXPECT_EQ(map->checkComparePos({0, 0, -kGrid}, {-kGrid, 0, 0}), CORNER_DIRECT::CROSS);
+
+    EXPECT_EQ(map->getNextCorner({kGrid - 1, 0, kGrid}), (std::array{Vec3{-kGrid, 0, kGrid}, Vec3{kGrid, 0, -kGrid}}));
+    EXPECT_EQ(map->getNextCorner({1, 0, kGrid}), (std::array{Vec3{-kGrid, 0, kGrid}, Vec3{kGrid, 0, kGrid}}));
+}
+
+TEST_F(GameMapTest, JitterKeepsZerosAndStaysWithinATenth) {
+    for (int draw = 0; draw < 50; ++draw) {
+        const Vec3 jittered = GameMap::getRandPosNearCorner({kGrid, 0, 0});
+        EXPECT_EQ(jittered.z, 0);
+        EXPECT_GE(jittered.x, kGrid * 0.9f);
+        EXPECT_LE(jittered.x, kGrid * 1.1f);
+        const Vec3 across = map->getRandPosInMap(1, {kGrid, 0, kGrid});
+        EXPECT_LE(across.x, 0.01f);  // never on the player's side
+        EXPECT_LE(across.z, 0.01f);
+    }
+    EXPECT_EQ(map->getRandPosInMap(2, {kGrid, 0, kGrid}), Vec3{});
+}
+
+TEST_F(GameMapTest, HandsOutEachSpawnOnceAndThenTheMiddle) {
+    std::set<float> seen;
+    for (int i = 0; i < 21; ++i) seen.insert(map->getRandomPosInit().x);
+    EXPECT_EQ(seen.size(), 21u);
+    EXPECT_EQ(map->getRandomPosInit(), Vec3{});
+}
+
+// The real arenas, as the match uses them.
+TEST_F(GameMapTest, EveryArenaHasItsMarkersAndGrowsFromTwelveToThirty) {
+    std::vector<Template> arenas = ArenaMaps();
+    ASSERT_EQ(arenas.size(), 10u);
+    arenas.push_back(BonusArena());
+    float previous = 0;
+    for (size_t level = 0; level < arenas.size(); ++level) {
+        Object& made = arenas[level].Instantiate();
+        Step();
+        const GameMap& arena = *made.Get<GameMap>();
+        SCOPED_TRACE(made.name);
+        // A fighter grown to its full size fits on every point that bots steer by.
+        ASSERT_EQ(arena.listCornerPos.size(), 8u);
+        for (const Vec3& point : arena.listCornerPos) {
+            EXPECT_TRUE(Physics::OverlapSphere(point + Vec3{0, 1.5f, 0}, kFullGrownRadius,
+                                               {Constant::layerObstacleMid, Constant::layerBreakableObj})
+                            .empty())
+                << point.x << "," << point.z;
+        }
+        EXPECT_EQ(arena.TransfPosInit->ChildCount(), 21);
+        EXPECT_GE(arena.allAdCanvasPos.size(), 3u);
+        EXPECT_EQ(arena.LandInitCharacter->LocalScale(), Vec3(1));
+        const float halfSize = arena.colliderLandMap->GetBounds().HalfSize().x;
+        if (level < 10) {
+            EXPECT_GE(halfSize, previous);
+            previous = halfSize;
+        }
+        EXPECT_EQ(arena.ListBreakObj.empty(), level < 2 || level == 10);
+        if (arena.InitTeleportRandom) {
+            EXPECT_GE(arena.TransfPosTeleFrom->ChildCount(), 2);
+            EXPECT_GE(arena.TransfPosTeleTo->ChildCount(), 2);
+        }
+        made.DestroyNow();
+    }
+    EXPECT_EQ(previous, 30);
+}
+
+}  // namespace
+}  // namespace brawlix

@@ -1,0 +1,67 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/object.h"
+#include "engine/scene/time.h"
+#include "engine/ui/ui.h"
+#include "game/runner/characters/character_select.h"
+#include "game/runner/hero/character_script.h"
+#include "game/runner_platform/config/offer.h"
+#include "game/runner_platform/save/zentavo_save_manager.h"
+#include "support/game_test.h"
+
+namespace runner {
+namespace {
+
+class RunnerCharacterSelectTest : public GameTest {
+protected:
+    Object& root = Object::CreateRoot("Runner");
+    CharacterSelectParts select = BuildCharacterSelect(root, root);
+    GameProgressData& save = ZentavoSaveManager::Progress();
+};
+
+TEST_F(RunnerCharacterSelectTest, ABoughtRunnerIsGrantedOnceWhateverTheOutcomeTheScreenHearsBack) {
+    int heard = 0;
+    const Offer* nilo = OfferManager::GetOfferById("Nilo");
+    ASSERT_TRUE(nilo);
+    select.selector.OnBuyclicked([&](const std::any&) { ++heard; });
+    select.selector.OnPurchaseComplete(false, nilo);
+    EXPECT_EQ(save.OwnedCharacters, std::vector<std::string>{"Bramm"});
+    select.selector.OnPurchaseComplete(true, nilo);
+    select.selector.OnPurchaseComplete(true, nilo);
+    EXPECT_EQ(save.OwnedCharacters, (std::vector<std::string>{"Bramm", "Nilo"}));
+    EXPECT_FLOAT_EQ(ZentavoSaveManager::GameSaveContainer().PlayerValue, 2 * nilo->DollarValue);
+    EXPECT_EQ(ZentavoSaveManager::GameSaveContainer().AchievementsProgression.GetValueOfAchievementCounter(
+                  "UnlockedAdventurers"),
+              1);
+}
+
+TEST_F(RunnerCharacterSelectTest, FrictionSlowsTheCarouselToAStop) {
+    Time::SetScale(1);
+    Step();
+    const float d = Time::Delta() * 0.9f;
+    const std::pair<float, float> cases[] = {{1, 1 - d}, {-1, -1 + d}, {d / 2, 0}, {-d, 0}};
+    for (auto [speed, expected] : cases) {
+        BrammSelector::ApplyFriction(0.9f, speed);
+        EXPECT_FLOAT_EQ(speed, expected);
+    }
+}
+
+TEST_F(RunnerCharacterSelectTest, TheCarouselGlidesToTheSelectedRunnerAndDarkensTheLockedOnes) {
+    save.OwnedCharacters.push_back("Hopsy");
+    save.SelectedCharacter = "Hopsy";
+    select.menu.object.SetActive(true);
+    Step();
+    ASSERT_EQ(select.selector.Count(), 8);
+    EXPECT_TRUE(select.selector.AnimMode);
+    ASSERT_TRUE(PlayUntil([&] { return !select.selector.AnimMode; }));
+    EXPECT_EQ(select.selector.SelectedcharIndex, 6);
+    EXPECT_EQ(select.selector.DisplayText->GetText(), "Hopsy");
+    EXPECT_TRUE(select.selector.PlayButton->IsActiveSelf());
+    EXPECT_FALSE(select.selector.InstaBuyButton->IsActiveSelf());
+    EXPECT_TRUE(select.selector.Slot(1).Locked());
+    EXPECT_FALSE(select.selector.Slot(0).Locked());
+    EXPECT_EQ(select.selector.Slot(1).CharacterScript()->GetColor(), Color(0.2f, 0.2f, 0.2f, 1));
+}
+
+}  // namespace
+}  // namespace runner

@@ -1,0 +1,156 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/template.h"
+#include "engine/ui/widgets/button.h"
+#include "game/runner/screens/interstitial_answer.h"
+#include "game/runner/screens/reward_popup.h"
+#include "game/runner/screens/score_card_script.h"
+#include "game/runner/session/game_manager.h"
+#include "game/runner/widgets/bitmap_digit_display.h"
+#include "game/runner_platform/config/game_config.h"
+#include "game/runner_platform/save/zentavo_save_manager.h"
+#include "game/runner_platform/zentavo_platform.h"
+#include "support/game_test.h"
+
+namespace runner {
+namespace {
+
+// The runner on its own, without the rest of the game around it.
+class RunnerSessionTest : public GameTest {
+protected:
+    void SetUp() override {
+        Template::Load("GameSource/Pyrelorn").Instantiate();
+        ASSERT_TRUE(PlayUntil([] { return GameManager::Instance && Scene::Find("HomePage"); }));
+        Play(1);
+    }
+
+    GameManager& Manager() { return *GameManager::Instance; }
+    GameProgressData& Progress() { return ZentavoSaveManager::Progress(); }
+    int64_t Coins() { return GameManager::GetCurrentSave().CurrencyAmount; }
+
+    // A run that is over at once, with this score.
+    void CloseARun(int score) {
+        Manager().CurrentGameScore = score;
+        Manager().ShowScoreCard(false);
+        Play(1);
+    }
+};
+
+TEST_F(RunnerSessionTest, TheFirstCardOffersOnlyTheGiftWhichPaysAndIsDueAgainLater) {
+    CloseARun(3);
+    EXPECT_THAT(Manager().SpotOffersToDisplay(), testing::ElementsAre(SpotOfferTypes::PeriodicGift));
+    ScoreCardScript& card = *Manager().ScoreCard;
+    EXPECT_TRUE(card.SpotOfferBars[0]->object.IsActiveSelf());
+    EXPECT_FALSE(card.SpotOfferBars[1]->object.IsActiveSelf());
+    EXPECT_FALSE(card.ButtomButtonsHolder->IsActiveSelf());
+    EXPECT_TRUE(card.SpotOfferBars[0]->TutoHand->IsActiveSelf());
+
+    const int64_t before = Coins();
+    card.SpotOfferBars[0]->OfferButtonClicked();
+    const int64_t gift = Coins() - before;
+    EXPECT_EQ(gift % Config().StepPeriodicRewardValue, 0);
+    EXPECT_GE(gift, Config().MinPeriodicRewardValue);
+    EXPECT_LE(gift, Config().MaxPeriodicRewardValue);
+    EXPECT_EQ(Manager().RewardPopup_->Amount(), gift);
+    EXPECT_TRUE(card.ButtomButtonsHolder->IsActiveSelf());
+    EXPECT_TRUE(Progress().DidAutoReward);
+    EXPECT_NEAR(GameManager::NextPeriodicGift().TotalMinutes(), 3, 0.01);
+    EXPECT_FALSE(card.SpotOfferBars[0]->BarButton->IsInteractable());
+}
+
+TEST_F(RunnerSessionTest, AMissionCountsOnlyItsOwnEventsAndPaysOnceWhenClaimed) {
+    Progress().DidAutoReward = true;
+    GameManager::StartNewMission();
+    Progress().MissionId = "coins_char";
+    Progress().MissionContext = "Bramm";
+    Progress().MissionObjective = 50;
+    for (const auto& [id, value, absolute, context] :
+         std::vector<std::tuple<std::string, int, bool, std::string>>{{"coins_char", 20, false, ""},
+                                                                      {"coins_char", 20, false, "Pippa"},
+                                                                      {"coins", 20, false, ""},
+                                                                      {"coins_char", 20, false, "Bramm"},
+                                                                      {"coins_char", 55, true, ""}}) {
+        GameManager::UpdateMission(id, value, absolute, context);
+    }
+    EXPECT_EQ(Progress().MissionCounter, 55);
+    EXPECT_TRUE(GameManager::IsMissionClaimable());
+
+    // The counter moved since the last card, so the mission comes first.
+    CloseARun(12);
+    const int slot = Manager().GetIndexOfSpotOffer(SpotOfferTypes::Challenge);
+    ASSERT_EQ(slot, 0);
+    SpotOfferBar& bar = *Manager().ScoreCard->SpotOfferBars[slot];
+    EXPECT_EQ(bar.MissionObjectiveDisplay->TextValue(), "50/50");
+    EXPECT_EQ(bar.MissionTimeDisplay->TextValue(), "x10:00");
+
+    const int64_t before = Coins();
+    bar.OfferButtonClicked();
+    EXPECT_EQ(Coins() - before, Config().MissionReward);
+    EXPECT_NE(Progress().MissionId, "coins_char");
+    EXPECT_EQ(Progress().MissionCounter, 0);
+    EXPECT_FALSE(GameManager::IsMissionClaimable());
+}
+
+TEST_F(RunnerSessionTest, AContinueIsOfferedOnceAndNeverAfterAResumeFromPause) {
+    Manager().CurrentGameScore = Config().MinScoreToContinue;
+    EXPECT_TRUE(Manager().IsContinueAvailable());
+    Manager().HandleResumeGame();
+    EXPECT_FALSE(Manager().IsContinueAvailable());
+}
+
+TEST_F(RunnerSessionTest, SpendingTakesNothingFromTooSmallABalance) {
+    Manager().SetCurrency(20);
+    EXPECT_FALSE(Manager().SpendCurrency(21));
+    EXPECT_EQ(Coins(), 20);
+    EXPECT_TRUE(Manager().SpendCurrency(20));
+    EXPECT_EQ(Coins(), 0);
+}
+
+TEST(RunnerSession, ScoresAreReportedInBands) {
+    for (const auto& [score, band] : std::vector<std::pair<int, std::string>>{{0, "0-10"},
+                                                                              {10, "0-10"},
+                                                                              {11, "10-20"},
+                                                                              {150, "100-150"},
+                                                                              {151, "150-200"},
+                                                                              {200, "150-200"},
+                                                                              {300, "200-300"},
+                                                                              {301, "Over300"}}) {
+        EXPECT_EQ(GameManager::ScoreBand(score), band) << score;
+    }
+    EXPECT_TRUE(GameManager::IsCountOfGamesInADimension(10));
+    EXPECT_FALSE(GameManager::IsCountOfGamesInADimension(11));
+}
+
+TEST(RunnerSession, AMissionsTimeLeftShowsInHoursAndMinutesRoundedUp) {
+    EXPECT_EQ(SpotOfferBar::MissionTimerText(TimeSpan::FromMinutes(47)), "x00:47");
+    EXPECT_EQ(SpotOfferBar::MissionTimerText(TimeSpan::FromMinutes(46.5)), "x00:47");
+    EXPECT_EQ(SpotOfferBar::MissionTimerText(TimeSpan::FromHours(10)), "x10:00");
+    EXPECT_EQ(SpotOfferBar::MissionTimerText(TimeSpan::FromMinutes(-5)), "x00:00");
+}
+
+// A second ad may follow the first; the screen moves on once, and the sound comes back once both have gone.
+TEST(RunnerSession, AnInterstitialMovesTheScreenOnOnce) {
+    struct Case {
+        bool afterClose;
+        std::vector<AD_State> states;
+        int movesOnAt;
+    };
+    for (const Case& each : std::vector<Case>{
+             {false, {AD_SHOW, AD_CLOSE, AD_SHOW2, AD_CLOSE2}, 0},
+             {false, {AD_SHOW_FAIL}, 0},
+             {false, {AD_LOAD_OK, AD_SHOW, AD_SHOW_FAIL2}, 1},
+             {true, {AD_SHOW, AD_CLOSE, AD_SHOW2, AD_CLOSE2}, 1},
+             {true, {AD_SHOW, AD_SHOW_FAIL2, AD_CLOSE2}, 1},
+         }) {
+        InterstitialAnswer answer(each.afterClose);
+        for (size_t at = 0; at < each.states.size(); ++at) {
+            EXPECT_EQ(answer.MovesOn(each.states[at]), static_cast<int>(at) == each.movesOnAt) << at;
+        }
+        EXPECT_TRUE(InterstitialAnswer::HasGone(each.states.back()));
+    }
+}
+
+}  // namespace
+}  // namespace runner
