@@ -4,9 +4,11 @@
 
 #include "base/random.h"
 #include "engine/physics/collider.h"
+#include "game/ads_ingame/boards/ad_canvas_helper.h"
 #include "game/brawler/companions/breakable_obj.h"
 #include "game/brawler/constant.h"
 #include "game/brawler/fighter/base_character.h"
+#include "game/brawler/match/camera_ctrl.h"
 #include "game/brawler/match/gameplay_ctrl.h"
 #include "game/brawler/match/pooling_object.h"
 
@@ -52,8 +54,18 @@ void GameMap::AtStart() {
 }
 
 void GameMap::RequestAdBoards() {
-    // TODO: hang a "brawlix" board of Size6x5 at each of allAdCanvasPos, facing the player, and switch clicks on
-    // (ray length 80), once AdCanvasHelper has landed.
+    if (const Ref<CameraCtrl> camera = CameraCtrl::Instance()) AdCanvasHelper::OnChangeCamera(camera->cameraMain);
+    Ref<Object> fighter;
+    if (GameplayCtrl::Instance) {
+        if (const Ref<BaseCharacter> player = GameplayCtrl::Instance->GetPlayer()) fighter = &player->object;
+    }
+    for (const Ref<Object>& point : allAdCanvasPos) {
+        if (point) {
+            AdCanvasHelper::GenAd("brawlix", Size6x5, point->Position(), false, Vec3(0), fighter, kLookAtEachFrame,
+                                  false, -1);
+        }
+    }
+    AdCanvasHelper::InitClick(true, 80, "");
 }
 
 void GameMap::addToLand(Object& node) { node.SetParent(LandInitCharacter, Keep::WorldPose); }

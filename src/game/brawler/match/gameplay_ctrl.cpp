@@ -13,6 +13,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/time.h"
 #include "engine/tween/tween.h"
+#include "game/ads_ingame/boards/ad_canvas_helper.h"
 #include "game/brawler/bots/enemy_character.h"
 #include "game/brawler/companions/crown_rank_top.h"
 #include "game/brawler/fighter/base_character.h"
@@ -180,7 +181,8 @@ void GameplayCtrl::initCharacter() {
 }
 
 void GameplayCtrl::restartNewGame() {
-    // TODO: hand every ad board back (AdCanvasHelper::FreeAll) and switch clicks off, once AdCanvasHelper has landed.
+    AdCanvasHelper::FreeAll();
+    AdCanvasHelper::InitClick(false, 20, "");
     clearMapToNewGame();
     initMap();
 }
