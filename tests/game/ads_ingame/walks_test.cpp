@@ -1,0 +1,42 @@
+// Walks through the game that check what a script cannot see: where the boards stand.
+#include <cmath>
+
+#include "engine/scene/object.h"
+#include "game/ads_ingame/boards/base_ad_canvas.h"
+#include "game/ads_ingame/placement/adcanvas_world_helper.h"
+#include "game/world/environment/vantrel_environment.h"
+#include "support/game_test.h"
+
+namespace {
+
+float Apart(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
+
+}  // namespace
+
+class WaterWalk : public GameTest {};
+
+TEST_F(WaterWalk, BoardsStandOnOpenWaterApartAndGoWhenThePlayerLeaves) {
+    Run("set cf_list_adcanvas \"4\"\nremote clear\ninclude village/enter.steps");
+    const auto boards = [] { return AdcanvasWorldHelper::Instance->listAd; };
+    ASSERT_TRUE(PlayUntil([&] { return AdcanvasWorldHelper::Instance && !boards().empty(); }, 15));
+    Play(3);
+    const std::vector<Ref<BaseAdCanvasObject>> placed = boards();
+    std::vector<Vec3> spots;
+    for (const Ref<BaseAdCanvasObject>& board : placed) {
+        const Vec3 spot = board->pos;
+        EXPECT_EQ(VantrelEnvironment::instance->GetVoxel(spot + Vec3(0.5f)).GetWaterLevel(), Voxel::kFullLevel);
+        EXPECT_GE(spot.y, 16);
+        EXPECT_LE(spot.y, 31);
+        for (const Vec3& other : spots) EXPECT_GE(Apart(spot, other), AdcanvasWorldHelper::mindis);
+        spots.push_back(spot);
+    }
+
+    Run("stand 442,60,406");
+    const auto left = [&] {
+        for (size_t index = 0; index < placed.size(); ++index) {
+            if (placed[index]->object.IsActive() && placed[index]->pos == spots[index]) return false;
+        }
+        return true;
+    };
+    EXPECT_TRUE(PlayUntil(left, 10));
+}
