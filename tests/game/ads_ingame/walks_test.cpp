@@ -4,6 +4,7 @@
 #include "engine/scene/object.h"
 #include "game/ads_ingame/boards/base_ad_canvas.h"
 #include "game/ads_ingame/placement/adcanvas_world_helper.h"
+#include "game/ads_ingame/placement/group_adcanvas_city.h"
 #include "game/world/environment/vantrel_environment.h"
 #include "support/game_test.h"
 
@@ -39,4 +40,31 @@ TEST_F(WaterWalk, BoardsStandOnOpenWaterApartAndGoWhenThePlayerLeaves) {
         return true;
     };
     EXPECT_TRUE(PlayUntil(left, 10));
+}
+
+class CityWalk : public GameTest {
+protected:
+    static bool InUse(std::string_view anchor) {
+        if (!GroupAdcanvasCity::Instance) return false;
+        for (const GroupAdcanvasCity::Adgend& used : GroupAdcanvasCity::Instance->listPosUse) {
+            if (used.pos && used.pos->name == anchor) return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(CityWalk, AnAnchorAheadGetsABoardThatCanBeTappedAndLosesItAtAHundredUnits) {
+    Run("set cf_list_adcanvas \"0\"\nremote clear\ninclude village/enter.steps");
+    Run("stand 540,28,600\nlook 574,31,614\nwait 4");
+    Run("stand 543,28,600\nlook 574,31,614");
+    ASSERT_TRUE(PlayUntil([] { return InUse("Ad2"); }, 2));
+    // Behind the camera.
+    EXPECT_FALSE(InUse("Ad4"));
+    EXPECT_FALSE(InUse("Ad5"));
+
+    // Through the HUD, from 35 units.
+    Run("wait 1\ntap point 574.5,32.5,614.5\nuntil object AdvertiserPage\nexpect event Gadsme_onclick\ntap @ClosePage");
+
+    Run("stand 474.5,28,614\nlook 574,31,614");
+    EXPECT_TRUE(PlayUntil([] { return !InUse("Ad2"); }, 3));
 }
