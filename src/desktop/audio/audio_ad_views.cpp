@@ -52,6 +52,7 @@ AudioAdView& AudioAdView::AddIcon(Object& anchor, const TestProduct& product, Co
 AudioAdView& AudioAdView::AddBanner(Object& area, const TestProduct& product, float seconds, float skippableAfter,
                                     int jingle, std::function<void()> skipped) {
     auto box = ui::Box(area, "AudiomobBanner").Fill();
+    box.GetObject().Add<ui::Mask>();
     auto& view = box.GetObject().Add<AudioAdView>();
     view.seconds = seconds;
     view.skippableAfter = skippableAfter;
@@ -60,7 +61,7 @@ AudioAdView& AudioAdView::AddBanner(Object& area, const TestProduct& product, fl
     ui::Label(box, "Brand", kSloganStyle.Sized(30), product.name).Along(ui::Bottom, 44, {12, 22, 12, 0});
     auto mark = AddPill(box, "Mark", 18).At(ui::TopLeft, 8, 8);
     ui::Icon(mark, "Note", "music", 20);
-    ui::Label(mark, "Text", {.size = 18}, "Audio ad");
+    ui::Label(mark, "Text", {.size = 18}, "Ad");
     auto skip = ui::Button(box, "SkipAudioAd", {.text = "Skip", .look = theme::Neutral})
                     .At(ui::TopRight, 6, 6)
                     .Size(84, 56)
