@@ -129,6 +129,25 @@ Ref<BaseAdCanvasObject> AdCanvasHelper::genAd(const std::string& placement, AdCa
     return board;
 }
 
+void AdCanvasHelper::_genAdCircle(const std::string& placement, AdCanvasSize type, Vec3 pos, Ref<Object> target,
+                                  int stateLookat, Ref<BaseAdCanvasObject> oldAd, AdCvCallBack cb) {
+    if (!BoardsEnabled() || ListTypeAdUse.empty()) {
+        if (cb) cb(0, nullptr, oldAd);
+        return;
+    }
+    for (size_t tries = listAdUse.size(); tries > 0; --tries) {
+        if (idxListUse >= static_cast<int>(ListTypeAdUse.size())) idxListUse = 0;
+        const auto found = listAdUse.find(ListTypeAdUse[idxListUse]);
+        idxListUse = (idxListUse + 1) % static_cast<int>(ListTypeAdUse.size());
+        if (found == listAdUse.end() || !found->second) continue;
+        BaseAdCanvas& provider = *found->second;
+        const Ref<BaseAdCanvasObject> board =
+            provider.genAd(placement, sizeFor(type, provider), pos, false, Vec3(0), target, stateLookat, false);
+        if (cb) cb(board ? 1 : 0, board, oldAd);
+        if (board) return;
+    }
+}
+
 AdCanvasSize AdCanvasHelper::sizeFor(AdCanvasSize type, const BaseAdCanvas& provider) {
     const bool showsVideo =
         provider.TypeAdCanvas == GadsMe || provider.TypeAdCanvas == AdVerty || provider.TypeAdCanvas == Google;
