@@ -1,8 +1,10 @@
 // Walks through the game that check what a script cannot see: where the boards stand.
 #include <cmath>
 
+#include "desktop/stand_ins.h"
 #include "engine/scene/object.h"
 #include "game/ads_ingame/boards/base_ad_canvas.h"
+#include "game/ads_ingame/boards/gadsme_helper.h"
 #include "game/ads_ingame/placement/adcanvas_world_helper.h"
 #include "game/ads_ingame/placement/group_adcanvas_city.h"
 #include "game/world/environment/vantrel_environment.h"
@@ -67,4 +69,44 @@ TEST_F(CityWalk, AnAnchorAheadGetsABoardThatCanBeTappedAndLosesItAtAHundredUnits
 
     Run("stand 474.5,28,614\nlook 574,31,614");
     EXPECT_TRUE(PlayUntil([] { return !InUse("Ad2"); }, 3));
+}
+
+class BoardContentWalk : public GameTest {
+protected:
+    // Into the world with only Gadsme's boards, the stand-in set up by `configure` once the game has launched.
+    void Enter(const std::function<void(desktop::LocalGadsme&)>& configure) {
+        Run("set cf_list_adcanvas \"0\"\nremote clear\nstandin consent accept\nset FirstGift 0\n"
+            "include screens/no_calendar.steps\nlaunch");
+        configure(desktop::StandIns::Get().gadsme);
+        Run("until object FakeLoading within 30\nuntil no object FakeLoading within 30\nwait 3");
+    }
+
+    static std::vector<GadsmeObject*> BoardsInUse() {
+        std::vector<GadsmeObject*> boards;
+        for (const Ref<BaseAdCanvasObject>& board : AdcanvasWorldHelper::Instance->listAd) {
+            if (auto* gadsme = dynamic_cast<GadsmeObject*>(board.Get())) boards.push_back(gadsme);
+        }
+        return boards;
+    }
+
+    static bool Shows(const GadsmeObject& board) { return board.listAdInfo.front().mesh->IsEnabled(); }
+};
+
+TEST_F(BoardContentWalk, ABoardShowsOnceItsContentHasCome) {
+    Enter([](desktop::LocalGadsme&) {});
+    ASSERT_FALSE(BoardsInUse().empty());
+    for (GadsmeObject* board : BoardsInUse()) {
+        EXPECT_TRUE(board->isLoaded());
+        EXPECT_TRUE(Shows(*board));
+    }
+}
+
+TEST_F(BoardContentWalk, ContentThatFailsOrNeverComesLeavesTheBoardHidden) {
+    Enter([](desktop::LocalGadsme& gadsme) { gadsme.switches.failsContent = true; });
+    ASSERT_FALSE(BoardsInUse().empty());
+    for (GadsmeObject* board : BoardsInUse()) {
+        EXPECT_FALSE(board->isLoaded());
+        EXPECT_FALSE(Shows(*board));
+        EXPECT_FALSE(board->listObBoard.front()->IsActiveSelf());
+    }
 }
