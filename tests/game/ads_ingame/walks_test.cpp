@@ -1,12 +1,20 @@
 // Walks through the game that check what a script cannot see: where the boards stand.
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "desktop/stand_ins.h"
 #include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+#include "game/ads_ingame/boards/ad_canvas_helper.h"
 #include "game/ads_ingame/boards/base_ad_canvas.h"
 #include "game/ads_ingame/boards/gadsme_helper.h"
+#include "game/ads_ingame/boards/pooled_ad_canvas.h"
 #include "game/ads_ingame/placement/adcanvas_world_helper.h"
 #include "game/ads_ingame/placement/group_adcanvas_city.h"
+#include "game/brawler/fighter/base_character.h"
+#include "game/brawler/match/game_map.h"
+#include "game/brawler/match/gameplay_ctrl.h"
 #include "game/world/environment/vantrel_environment.h"
 #include "support/game_test.h"
 
@@ -108,5 +116,54 @@ TEST_F(BoardContentWalk, ContentThatFailsOrNeverComesLeavesTheBoardHidden) {
         EXPECT_FALSE(board->isLoaded());
         EXPECT_FALSE(Shows(*board));
         EXPECT_FALSE(board->listObBoard.front()->IsActiveSelf());
+    }
+}
+
+class BrawlerWalk : public GameTest {
+protected:
+    // The network and size of the board in use at each of the map's board points, as "0:0", or "-".
+    static std::vector<std::string> BoardsAtPoints() {
+        std::vector<std::string> found;
+        const Ref<brawlix::GameMap> map = Scene::FindComponent<brawlix::GameMap>();
+        if (!map) return found;
+        for (const Ref<Object>& point : map->allAdCanvasPos) {
+            std::string kind = "-";
+            for (const auto& [type, provider] : AdCanvasHelper::Instance->listAdUse) {
+                auto* pooled = dynamic_cast<PooledAdCanvas*>(provider.Get());
+                if (!pooled) continue;
+                for (const auto& [size, pool] : pooled->listAdsUse) {
+                    for (const Ref<BaseAdCanvasObject>& board : pool.listAds) {
+                        if (board && board->pos == point->Position()) kind = fmt::format("{}:{}", type, int(size));
+                    }
+                }
+            }
+            found.push_back(kind);
+        }
+        return found;
+    }
+};
+
+TEST_F(BrawlerWalk, TheFirstBoardPointsTakeTurnsAndFaceThePlayer) {
+    Run("remote clear\ninclude brawler/enter.steps");
+    const std::vector<std::string> boards = BoardsAtPoints();
+    ASSERT_GE(boards.size(), 3u);
+    EXPECT_EQ(boards[0], "0:0");  // Gadsme's picture
+    EXPECT_EQ(boards[1], "1:3");  // Adverty's video
+    EXPECT_EQ(boards[2], "0:0");
+
+    Run("wait 2\nuntil no object TestAd within 20\ntap \"Play\"\nwait 2");
+    const Ref<brawlix::BaseCharacter> player = brawlix::GameplayCtrl::Instance->GetPlayer();
+    ASSERT_TRUE(player);
+    const Vec3 fighter = player->object.Position();
+    for (const auto& [type, provider] : AdCanvasHelper::Instance->listAdUse) {
+        auto* pooled = dynamic_cast<PooledAdCanvas*>(provider.Get());
+        if (!pooled) continue;
+        for (const auto& [size, pool] : pooled->listAdsUse) {
+            for (const Ref<BaseAdCanvasObject>& board : pool.listAds) {
+                Vec3 towards = fighter - board->object.Position();
+                towards.y = 0;
+                EXPECT_GT(Dot(board->object.Forward(), Normalized(towards)), 0.99f) << board->object.Path();
+            }
+        }
     }
 }
