@@ -296,4 +296,22 @@ TEST_F(NetworksTest, LevelPlaysFirstFailingIdEndsTheInterstitialLoad) {
     EXPECT_EQ(heard, (States{AD_LOAD_FAIL, AD_SHOW, AD_CLOSE}));
 }
 
+// When every id of one network fails, the next network is asked a second after the last failure.
+TEST_F(NetworksTest, TheNextNetworkIsAskedASecondAfterTheLastIdFails) {
+    Launch("set cf_placement_gift \"gift_shop,-1,ca-app-pub-4/1;ca-app-pub-4/2;ca-app-pub-4/3\"\n" +
+           Remote("ads_region_android", R"({"default":{"step_show_gift":"cir:0,8#re:0"}})"));
+    Play(5);
+    Run("standin admob nofill 3");
+    const int myTargetLoads = Calls("mytarget.loadGift(");
+    AdsHelper::Instance->loadGift4ThisTurn("shop", kAnyAdLevel, listener);
+    ASSERT_TRUE(PlayUntil([] { return Calls("admob.onLoadFail(5, gift_shop, ca-app-pub-4/3") > 0; }));
+    EXPECT_EQ(CallsWith("admob.loadGift(gift_shop"),
+              (std::vector<std::string>{"admob.loadGift(gift_shop, ca-app-pub-4/1)",
+                                        "admob.loadGift(gift_shop, ca-app-pub-4/2)",
+                                        "admob.loadGift(gift_shop, ca-app-pub-4/3)"}));
+    Play(0.8);
+    EXPECT_EQ(Calls("mytarget.loadGift(") - myTargetLoads, 0);
+    ASSERT_TRUE(PlayUntil([&] { return Calls("mytarget.loadGift(") > myTargetLoads; }, 0.5));
+}
+
 }  // namespace

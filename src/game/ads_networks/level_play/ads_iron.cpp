@@ -38,12 +38,6 @@ void QueueAnswer(const AdCallBack& cb, AD_State state) {
     if (cb) AdsProcessCB::Instance().Enqueue([cb, state] { cb(state); });
 }
 
-// The client may still be raising one of the object's events, so it goes with the queue's next pass.
-template <class Ad>
-void ReleaseLater(std::shared_ptr<Ad>& ad) {
-    if (ad) AdsProcessCB::Instance().Enqueue([kept = std::move(ad)] {});
-}
-
 }  // namespace
 
 void AdsIron::AdsOnCreate() {
@@ -52,6 +46,10 @@ void AdsIron::AdsOnCreate() {
 }
 
 void AdsIron::AtPause(bool paused) { LevelPlay::Get().SetPaused(paused); }
+
+void AdsIron::ReleaseLater(std::shared_ptr<void> ad) {
+    if (ad) retired_.push_back(std::move(ad));
+}
 
 // ---- Start
 
@@ -172,7 +170,7 @@ void AdsIron::tryLoadBanner(BannerPlacement adpl) {
     adpl->isLoading = true;
     adpl->isloaded = adpl->isRealShow = false;
 
-    ReleaseLater(bannerAd);
+    ReleaseLater(std::move(bannerAd));
     bannerAd = LevelPlay::Get().NewBanner({
         .adUnitId = item->adsId,
         .size = bnWidth < -1 ? MediatedBanner::Size::Adaptive : MediatedBanner::Size::Standard,
@@ -238,7 +236,7 @@ void AdsIron::destroyBanner() {
     }
     posBnCurr = -1;
     if (bannerAd) bannerAd->Destroy();
-    ReleaseLater(bannerAd);
+    ReleaseLater(std::move(bannerAd));
 }
 
 void AdsIron::OnBannerLoaded(const MediatedAdInfo& info) {
@@ -378,7 +376,7 @@ void AdsIron::OnInterstitialLoadFailed(const MediatedAdError& error) {
     --adpl->countLoad;
     adpl->setStateAd4Id(error.adUnitId, false, false, "");
     for (AdECPMItem& item : adpl->adECPM.list) {
-        if (item.adsId == error.adUnitId) ReleaseLater(item.adObject);
+        if (item.adsId == error.adUnitId) ReleaseLater(std::move(item.adObject));
     }
     if (!std::exchange(adpl->isLoading, false)) return;
     // As things stand now: an id that loads later does not change the answer.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "game/ads/adapter/null_adapters.h"
 
@@ -52,6 +53,9 @@ private:
 
     void AdsOnCreate() override;
     void AtPause(bool paused) override;
+    void EachFrame() override { retired_.clear(); }
+    // The client may still be raising one of the object's events, so it goes in the next frame.
+    void ReleaseLater(std::shared_ptr<void> ad);
 
     void tryLoadBanner(BannerPlacement adpl) override;
     void tryLoadFull(FullPlacement adpl) override;
@@ -91,5 +95,6 @@ private:
     // An ad object may be dropped inside its own events, so the adapter only shares it.
     std::shared_ptr<platform::MediatedBanner> bannerAd;
     std::shared_ptr<platform::MediatedInterstitial> interstitialAd;
+    std::vector<std::shared_ptr<void>> retired_;
     int posBnCurr = -1;
 };

@@ -6,6 +6,7 @@
 #include "game/brawler/fighter/base_character.h"
 #include "game/brawler/fighter/pet_controller.h"
 #include "game/brawler/items/hat_manager.h"
+#include "game/brawler/items/pet_manager.h"
 #include "game/brawler/items/skin_die_manager.h"
 #include "game/brawler/items/skin_texture_manager.h"
 #include "game/brawler/items/weapon_manager.h"
@@ -14,9 +15,11 @@
 #include "game/brawler/match/game_map.h"
 #include "game/brawler/match/gameplay_ctrl.h"
 #include "game/brawler/match/pooling_object.h"
+#include "game/brawler/pickups/item_pickups.h"
 #include "game/brawler/screens/hud/layout_play.h"
 #include "game/brawler/screens/hud/parent_bot_direct.h"
 #include "game/brawler/screens/main_screen_ctrl.h"
+#include "game/brawler/screens/shop/demo_character.h"
 
 // Calls that wait for their neighbours are marked TODO with the part of the brawler that they wait for.
 
@@ -77,8 +80,9 @@ void MaybeDropRune(Vec3 position) {
     }
 }
 
-void DropCoins(Object&, Vec3, int) {
-    // TODO(brawler-shop): ItemCoin::init on GameplayCtrl::templateCoin from the pool, (360 div n) x i apart.
+void DropCoins(Object&, Vec3 position, int count) {
+    if (!GameplayCtrl::Instance || !GameplayCtrl::Instance->templateCoin) return;
+    for (int coin = 0; coin < count; ++coin) ItemCoin::Drop(position, static_cast<float>(360 / count * coin));
 }
 
 void ReturnToPool(Object& lent) { PoolingObject::FreeObject(lent); }
@@ -228,10 +232,22 @@ Ref<ItemHat> BotHat() {
     return hats ? hats->getRandomHat() : nullptr;
 }
 
-// TODO(brawler-shop): PetManager::GetPetSelected, getRandomPet and PetItem::getFreePet, freePet once the pets land.
-Ref<PetController> SelectedPet() { return {}; }
-Ref<PetController> BotPet() { return {}; }
-void FreePet(PetController& pet) { pet.object.SetActive(false); }
+Ref<PetController> SelectedPet() {
+    const Ref<PetManager> pets = Find<PetManager>();
+    const Ref<PetItem> pet = pets ? pets->GetPetSelected() : nullptr;
+    return pet ? Ref<PetController>(pet->getFreePet(Constant::layerDefault)) : nullptr;
+}
+
+Ref<PetController> BotPet() {
+    const Ref<PetManager> pets = Find<PetManager>();
+    const Ref<PetItem> pet = pets && !pets->ArrPets.empty() ? pets->getRandomPet() : nullptr;
+    return pet ? Ref<PetController>(pet->getFreePet(Constant::layerDefault)) : nullptr;
+}
+
+void FreePet(PetController& pet) {
+    if (pet.petItem) return pet.petItem->freePet(pet);
+    pet.object.SetActive(false);
+}
 
 Ref<Texture> PlayerSkin() {
     const Ref<SkinTextureManager> skins = Find<SkinTextureManager>();
@@ -266,8 +282,6 @@ void FreeSkinModel(SkinCharacterCtrl& model) { model.free(); }
 
 // ---- The shop's preview
 
-void PreviewHit(DemoCharacter&) {
-    // TODO(brawler-shop): DemoCharacter::Damage.
-}
+void PreviewHit(DemoCharacter& preview) { preview.Damage(); }
 
 }  // namespace brawlix::arena

@@ -81,7 +81,7 @@ void BaseCharacter::SwellTo(Vec3 scale, float points) {
         changeTexture({});
         TweenMaterial(material, "_Color", material.color, kFlashSeconds)
             .WithEase(Ease::Linear)
-            .OnComplete([this, skin] { changeTexture(skin ? skin : TextureRenderOrigin); });
+            .OnComplete(Bind(this, [this, skin] { changeTexture(skin ? skin : TextureRenderOrigin); }));
     }
     TweenScale(object, scale, kSwellSeconds).WithEase(Ease::OutElastic).OnComplete([this, points] {
         speedMultiplier = std::max(kSlowestRun, speedMultiplier - kRunSlowingPerPoint * points);

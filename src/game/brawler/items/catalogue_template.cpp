@@ -6,10 +6,16 @@
 #include <string_view>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/model.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/resources.h"
+#include "game/brawler/fighter/animation_character.h"
+#include "game/brawler/fighter/dead_body_ctrl.h"
+#include "game/brawler/fighter/figure_template.h"
 #include "game/brawler/items/hat_manager.h"
+#include "game/brawler/items/pet_manager.h"
 #include "game/brawler/items/skin_die_manager.h"
 #include "game/brawler/items/skin_texture_manager.h"
 #include "game/brawler/items/weapon_manager.h"
@@ -60,6 +66,8 @@ constexpr SkinWare kSkins[] = {
     {{"skin_robot", 100, 3}, TYPE_SKIN::SPECIAL}, {{"skin_knight", 100, 3}, TYPE_SKIN::SPECIAL},
 };
 
+constexpr Ware kPets[] = {{"chick", 60, 2}, {"puppy", 80, 3}, {"slime", 90, 3}, {"ghost", 100, 3}};
+
 constexpr Ware kHats[] = {{"cap", 20, 1},  {"party", 30, 1},  {"bunny", 40, 2},  {"cowboy", 50, 2},
                           {"chef", 60, 2}, {"viking", 70, 3}, {"wizard", 80, 3}, {"top_hat", 100, 3}};
 
@@ -79,16 +87,33 @@ Item& AddRecord(Object& manager, const Ware& ware) {
     return item;
 }
 
+// Where a shot leaves a gun or a bow, in the model's units.
+Vec3 MuzzleOf(std::string_view model) {
+    constexpr float kUnit = 1 / 16.0f;
+    if (model == "blaster" || model == "ray_gun") return Vec3(0, 5.8f, 10.5f) * kUnit;
+    if (model == "crossbow") return Vec3(0, 5.2f, 4.5f) * kUnit;
+    if (model == "bow") return Vec3(0, 0, 2) * kUnit;
+    return {};
+}
+
 Template WeaponTemplate(const WeaponWare& weapon) {
-    const Ref<Model> model = ModelOf(weapon.ware.model);
+    const std::string path = fmt::format("brawler/{}", weapon.ware.model);
     const std::string sound = fmt::format("Sounds/Brawler/weapon_{}", static_cast<int>(weapon.job));
-    return Template(std::string(weapon.ware.model), [model, sound](Object& root) {
-        model->BuildInto(root);
+    const Type_Job job = weapon.job;
+    const Vec3 muzzle = MuzzleOf(weapon.ware.model);
+    return Template(std::string(weapon.ware.model), [path, sound, job, muzzle](Object& root) {
+        if (job == Type_Job::Bomberman) {
+            BuildBomb(root, path);
+        } else {
+            Model::Load(path)->BuildInto(root);
+        }
         auto& inform = root.Add<WeaponInform>();
         inform.soundWeapon = Resources::Find<AudioClip>(sound);
         inform.RotInHand = {90, 0, 0};
         inform.RotInBack = {0, 0, 45};
-        // TODO(brawler-fighters): AddWeaponEffect for the Captain's, Gunner's and Hunter's weapons, once it is on main.
+        if (job == Type_Job::Captain || job == Type_Job::Gunner || job == Type_Job::Hunter) {
+            AddWeaponEffect(root, job, muzzle);
+        }
     });
 }
 
@@ -112,6 +137,17 @@ void AddWeapons(Object& root) {
     add(manager.arrWeaponHunter, kHunterWeapons);
 }
 
+// A whole figure that wears the skin: for bodies that wear a skin model rather than a texture.
+Template SkinModelTemplate(std::string_view name, const Ref<Texture>& texture) {
+    return Template(std::string(name), [texture](Object& root) {
+        const FighterFigure figure = AddFighterFigure(root);
+        figure.renderChar->SharedMaterial().texture = texture;
+        auto& skin = root.Add<SkinCharacterCtrl>();
+        skin.arrRenderSkin = {figure.renderChar};
+        skin.animatorSkin = figure.mAnimCtrl->animatorChar;
+    });
+}
+
 void AddSkins(Object& root) {
     Object& node = root.AddChild("SkinTextureManager");
     auto& manager = node.Add<SkinTextureManager>();
@@ -119,6 +155,7 @@ void AddSkins(Object& root) {
         auto& skin = AddRecord<SkinPlayer>(node, ware.ware);
         skin.typeSkin = ware.type;
         skin.textureSkin = ModelOf(ware.ware.model)->GetTexture();
+        skin.templateSkin = SkinModelTemplate(ware.ware.model, skin.textureSkin);
         manager.ArrSkins.push_back(skin);
     }
 }
@@ -134,14 +171,34 @@ void AddHats(Object& root) {
     }
 }
 
+void AddPets(Object& root) {
+    Object& node = root.AddChild("PetManager");
+    auto& manager = node.Add<PetManager>();
+    for (const Ware& ware : kPets) {
+        auto& pet = AddRecord<PetItem>(node, ware);
+        pet.templatePet =
+            Template(std::string(ware.model),
+                     [path = fmt::format("brawler/{}", ware.model)](Object& model) { BuildPet(model, path); });
+        manager.ArrPets.push_back(pet);
+    }
+}
+
+void AddKnockOuts(Object& root) {
+    auto& manager = root.AddChild("SkinDieManager").Add<SkinDieManager>();
+    for (int job = 0; job < kJobCount; ++job) {
+        manager.charDieByJob[job].templateCharDie = DeathModelTemplate(static_cast<Type_Job>(job));
+    }
+    manager.deadBodies.templateCharDie = DeadBodyCtrl::GetTemplate();
+}
+
 }  // namespace
 
 void AddCatalogue(Object& root) {
     AddWeapons(root);
     AddSkins(root);
     AddHats(root);
-    // TODO(brawler-fighters): the PetManager with its four pets (chick, puppy, slime, ghost, from BuildPet), and the
-    // SkinDieManager's death models (DeathModelTemplate), once the pet and the figures are on main.
+    AddPets(root);
+    AddKnockOuts(root);
 }
 
 }  // namespace brawlix

@@ -22,8 +22,6 @@ public:
     PetController& getFreePet(std::string_view layer);
     void freePet(PetController& pet);
     void freeAllPet();
-    // Whether the pet was handed out, and has not come back since.
-    bool IsInUse(const PetController& pet) const;
 
 private:
     void PrepareNewModel(Object& model) override;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string_view>
@@ -25,6 +26,7 @@ constexpr float kBetween = 22.5f;
 constexpr float kFenceSegment = 4;
 constexpr float kFenceHeight = 2.5f;
 constexpr float kBoardHeight = 3.4f;
+constexpr float kBoardsApart = 8;
 
 struct Ring {
     std::array<std::string_view, 2> models;  // in turn
@@ -190,16 +192,17 @@ void AddCrates(GameMap& map, Object& root, const ArenaPlan& plan) {
     }
 }
 
-// Boards hang beyond the far fence and at the sides' far ends, where the camera, which looks along +z, sees them.
+// Boards stand beyond the far fence and at the far ends of the sides, where the camera, which looks along +z, sees
+// them. They bring their own posts.
 void AddBoardPoints(GameMap& map, Object& root, const ArenaPlan& plan) {
     Object& boards = root.AddChild("AdBoards");
     const float h = plan.halfSize;
-    const std::array<Vec3, 5> points{Vec3{-h * 0.5f, 0, h + 2}, Vec3{0, 0, h + 2}, Vec3{h * 0.5f, 0, h + 2},
-                                     Vec3{-h - 2, 0, h * 0.4f}, Vec3{h + 2, 0, h * 0.4f}};
-    for (const Vec3& at : points) {
-        Object& stand = AddProp(boards, "board_stand", at, at.z > h ? 0 : 90, 1);
-        map.allAdCanvasPos.push_back(stand.AddChild("Board", {0, kBoardHeight, 0}));
-    }
+    // Far enough apart that neighbouring boards do not overlap.
+    const float apart = std::max(h * 0.55f, kBoardsApart);
+    const std::array<Vec3, 5> points{Vec3{-apart, kBoardHeight, h + 3}, Vec3{0, kBoardHeight, h + 3},
+                                     Vec3{apart, kBoardHeight, h + 3}, Vec3{-h - 3, kBoardHeight, h * 0.4f},
+                                     Vec3{h + 3, kBoardHeight, h * 0.4f}};
+    for (const Vec3& at : points) map.allAdCanvasPos.push_back(boards.AddChild("Board", at));
 }
 
 void BuildArena(Object& root, const ArenaPlan& plan) {
@@ -222,7 +225,7 @@ const std::vector<ArenaPlan>& Plans() {
          .patches = Color::Hex(0x6AB845),
          .outside = Color::Hex(0x5AA83C),
          .fence = "fence_wood",
-         .rings = {{.models = {"haystack", "tree"}, .count = 4, .radius = 0.3f}},
+         .rings = {{.models = {"haystack", "tree"}, .count = 4, .radius = 0.4f, .scale = 1.1f}},
          .scenery = {"hill", "tree"}},
         {.name = "Beach",
          .halfSize = 14,

@@ -1,10 +1,17 @@
 // The brawler's root: the catalogue first, then the match, its camera, its sounds and its screens.
 
+#include <fmt/format.h>
+
+#include <array>
+
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/model.h"
 #include "engine/render/particle_presets.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/primitives.h"
 #include "engine/scene/object.h"
 #include "game/brawler/companions/crown_rank_top.h"
 #include "game/brawler/fighter/fighter_template.h"
@@ -16,6 +23,7 @@
 #include "game/brawler/match/game_mnger.h"
 #include "game/brawler/match/gameplay_ctrl.h"
 #include "game/brawler/match/pooling_object.h"
+#include "game/brawler/pickups/pickups_template.h"
 #include "game/brawler/screens/screens_template.h"
 #include "game/brawler/sound_manager.h"
 
@@ -41,6 +49,20 @@ void BuildVictoryEffect(Object& root) {
 const Template kTeleportHole("TeleHole", BuildTeleportHole);
 const Template kVictoryEffect("FxWin", BuildVictoryEffect);
 
+// Two banks of cloud far beyond the arenas' far side, towards which the menu's and the victory's views look.
+std::array<Ref<MeshRenderer>, 2> AddSky(Object& root) {
+    Object& sky = root.AddChild("Sky");
+    std::array<Ref<MeshRenderer>, 2> banks;
+    for (int bank = 0; bank < 2; ++bank) {
+        Object& clouds = sky.AddChild(fmt::format("Clouds{}", bank), {bank ? 70.0f : -60.0f, 30.0f + bank * 14, 130});
+        clouds.SetLocalScale(Vec3{90, 14, 30});
+        const Ref<Material> white = Material::Create({.shader = "unlit", .pass = Pass::Transparent, .color = kWhite});
+        banks[bank] = clouds.Add<MeshRenderer>(Ref<Mesh>(Primitives::Sphere()), white);
+        banks[bank]->castsShadows = false;
+    }
+    return banks;
+}
+
 // The view of a fight: from behind and above the player, looking down along +z.
 void AddCamera(Object& root) {
     Object& rig = root.AddChild("CameraRig", {0, 20, -18});
@@ -61,6 +83,7 @@ void BuildBrawlerRoot(Object& root) {
     base.TemplateMapBonus1 = BonusArena();
 
     AddCamera(root);
+    const std::array<Ref<MeshRenderer>, 2> sky = AddSky(root);
     BrawlixSoundManager::AddTo(root.AddChild("Sounds"));
     const BrawlerScreens screens = AddScreens(root);
 
@@ -70,7 +93,8 @@ void BuildBrawlerRoot(Object& root) {
     flow.popupWin = screens.popupWin;
     auto& gameplay = match.Add<GameplayCtrl>();
     gameplay.templateCharacter = Template::Load(kFighterTemplate);
-    // TODO: the coin and rune templates, once the pick-ups have landed.
+    gameplay.templateCoin = CoinTemplate();
+    gameplay.templateItemPower = RuneTemplate();
     Object& crown = match.AddChild("Crown");
     Model::Load("brawler/crown")->BuildInto(crown);
     gameplay.CrownRank = crown.Add<CrownRankTop>();
@@ -78,6 +102,8 @@ void BuildBrawlerRoot(Object& root) {
     gameplay.templateTeleHole = kTeleportHole;
     gameplay.templateFxWin = kVictoryEffect;
     gameplay.joystick = screens.joystick;
+    gameplay.skyMeshRender = sky[0];
+    gameplay.skyMeshRender2 = sky[1];
 }
 
 const TemplateRegistration kBrawlerRoot("GameSource/GameBrawlix_V1", BuildBrawlerRoot);

@@ -19,6 +19,8 @@ namespace {
 constexpr int kFewestHolePairs = -1;
 constexpr int kMostHolePairs = 2;
 constexpr float kJitter = 0.1f;
+constexpr const char* kBoardPlacement = "brawlix";
+constexpr float kBoardClickReach = 80;
 
 Vec3 Flat(Vec3 position) { return {position.x, 0, position.z}; }
 
@@ -55,17 +57,14 @@ void GameMap::AtStart() {
 
 void GameMap::RequestAdBoards() {
     if (const Ref<CameraCtrl> camera = CameraCtrl::Instance()) AdCanvasHelper::OnChangeCamera(camera->cameraMain);
-    Ref<Object> fighter;
-    if (GameplayCtrl::Instance) {
-        if (const Ref<BaseCharacter> player = GameplayCtrl::Instance->GetPlayer()) fighter = &player->object;
-    }
+    const Ref<BaseCharacter> player = GameplayCtrl::Instance ? GameplayCtrl::Instance->GetPlayer() : nullptr;
+    const Ref<Object> facing = player ? Ref<Object>(player->object) : nullptr;
     for (const Ref<Object>& point : allAdCanvasPos) {
-        if (point) {
-            AdCanvasHelper::GenAd("brawlix", Size6x5, point->Position(), false, Vec3(0), fighter, kLookAtEachFrame,
-                                  false, -1);
-        }
+        if (!point) continue;
+        AdCanvasHelper::GenAd(kBoardPlacement, Size6x5, point->Position(), false, Vec3(0), facing, kLookAtEachFrame,
+                              false, -1);
     }
-    AdCanvasHelper::InitClick(true, 80, "");
+    AdCanvasHelper::InitClick(true, kBoardClickReach, "");
 }
 
 void GameMap::addToLand(Object& node) { node.SetParent(LandInitCharacter, Keep::WorldPose); }

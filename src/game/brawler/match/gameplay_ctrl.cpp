@@ -20,12 +20,14 @@
 #include "game/brawler/fighter/fighter_template.h"
 #include "game/brawler/fighter/main_character.h"
 #include "game/brawler/items/hat_manager.h"
+#include "game/brawler/items/pet_manager.h"
 #include "game/brawler/items/skin_die_manager.h"
 #include "game/brawler/items/weapon_manager.h"
 #include "game/brawler/match/camera_ctrl.h"
 #include "game/brawler/match/game_map.h"
 #include "game/brawler/match/game_mnger.h"
 #include "game/brawler/match/pooling_object.h"
+#include "game/brawler/pickups/item_pickups.h"
 #include "game/brawler/prefs_brawlix.h"
 #include "game/brawler/screens/hud/layout_play.h"
 #include "game/brawler/screens/hud/leaderboard_brawlix.h"
@@ -51,6 +53,7 @@ constexpr float kWinPopupDelay = 1;
 constexpr float kRuneCooldownRefusing = 4;
 constexpr float kRuneCooldownLongest = 10;
 constexpr Vec3 kFacing{0, 90, 0};
+constexpr float kBoardClickReachOff = 20;
 
 LayoutPlay* Hud() {
     const Ref<MainScreenCtrl> screens = MainScreenCtrl::Instance();
@@ -182,7 +185,7 @@ void GameplayCtrl::initCharacter() {
 
 void GameplayCtrl::restartNewGame() {
     AdCanvasHelper::FreeAll();
-    AdCanvasHelper::InitClick(false, 20, "");
+    AdCanvasHelper::InitClick(false, kBoardClickReachOff, "");
     clearMapToNewGame();
     initMap();
 }
@@ -190,7 +193,7 @@ void GameplayCtrl::restartNewGame() {
 void GameplayCtrl::clearMapToNewGame() {
     ParkVictoryEffect();
     Tweens::KillAll();
-    // TODO: free every pet in the arena (PetManager::freeAllPet) once the pets' pools have landed.
+    if (const Ref<PetManager> pets = PetManager::Instance()) pets->freeAllPet();
 
     for (const Ref<EnemyCharacter>& bot : std::vector(_listEnemy)) {
         if (bot) bot->object.Get<BaseCharacter>()->FreeObject();
@@ -199,9 +202,12 @@ void GameplayCtrl::clearMapToNewGame() {
     if (const Ref<BaseCharacter> player = GetPlayer()) player->FreeObject();
     _mainCharacter = {};
 
-    // TODO: free each rune and coin (ItemPower::freeObj, ItemCoin::freeObj) once the pick-ups have landed.
-    listItemRune.clear();
-    listCoin.clear();
+    for (const Ref<ItemPower>& rune : std::exchange(listItemRune, {})) {
+        if (rune) rune->freeObj();
+    }
+    for (const Ref<ItemCoin>& coin : std::exchange(listCoin, {})) {
+        if (coin) coin->freeObj();
+    }
 
     if (const Ref<SkinDieManager> bodies = SkinDieManager::Instance()) bodies->freeAllObj();
     if (CrownRank) CrownRank->hide();
@@ -418,7 +424,9 @@ void GameplayCtrl::PointArrows() {
     const Ref<BaseCharacter> player = GetPlayer();
     if (!player) return;
     const Vec3 from = player->object.LocalPosition();
-    // TODO: point each active rune's arrow (ItemPower::setDirectVsMain) once the pick-ups have landed.
+    for (const Ref<ItemPower>& rune : listItemRune) {
+        if (rune) rune->setDirectVsMain(from);
+    }
     int shown = 0;
     for (const Ref<EnemyCharacter>& bot : _listEnemy) {
         if (!bot) continue;
@@ -550,14 +558,18 @@ bool GameplayCtrl::isRandCreateItem() {
 }
 
 void GameplayCtrl::createItemGame(Vec3 position) {
-    // TODO: take a rune from the pool (templateItemPower), keep it in listItemRune and ItemPower::init it with the kind
-    // below, once the pick-ups have landed.
-    (void)position;
+    // Runes come in pairs: one of either kind, and then the other.
+    Rune_Type kind = Rune_Type::Speed;
     if (checkDupTypeItem != 0) {
+        kind = checkDupTypeItem > 0 ? Rune_Type::Speed : Rune_Type::Shield;
         checkDupTypeItem = 0;
+    } else if (Random::Range(0, 2) == 1) {
+        kind = Rune_Type::Shield;
+        checkDupTypeItem = 1;
     } else {
-        checkDupTypeItem = Random::Range(0, 2) == 1 ? 1 : -1;
+        checkDupTypeItem = -1;
     }
+    listItemRune.push_back(ItemPower::Drop(kind, position));
 }
 
 }  // namespace brawlix

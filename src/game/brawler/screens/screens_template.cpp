@@ -10,6 +10,7 @@
 #include "game/brawler/screens/main_screen_ctrl.h"
 #include "game/brawler/screens/menu.h"
 #include "game/brawler/screens/popups/match_popups_template.h"
+#include "game/brawler/screens/shop/popup_shop_template.h"
 #include "game/creatures/player/game_joystick.h"
 
 namespace brawlix {
@@ -45,7 +46,6 @@ LayoutMain& AddLayoutMain(Object& canvas) {
     auto shop = ui::IconButton(menu, "btnShopItem", {.icon = "shop", .text = "Shop", .look = theme::Reward});
     shop.At(ui::BottomRight, 24, 96).Size(96, 98);
     shop->clicked.Add(&layout, &LayoutMain::onClickShopItem);
-    // TODO: the shop goes into layout.popupShop once the brawler's shop has landed.
     return layout;
 }
 
@@ -166,7 +166,7 @@ LayoutPlay& AddLayoutPlay(Object& canvas, BrawlerScreens& parts) {
     AddRuneTimers(layout, hud);
     layout.textKill = AddBanner(hud, "textKill", 120);
     layout.textItem = AddBanner(hud, "textItem", 40);
-    layout.txtStartIn = ui::Label(hud, "txtStartIn", theme::Huge.Sized(120), "3").Pin(ui::Center, 0, 40);
+    layout.txtStartIn = ui::Label(hud, "txtStartIn", theme::Huge.Sized(110), "3").Pin(ui::Center, 0, 130);
     layout.txtStartIn->object.SetActive(false);
 
     auto attack = ui::Button(hud, "btnAttack", {.look = theme::Bare}).Pin(ui::BottomRight, -120, 120).Size(140);
@@ -196,7 +196,7 @@ BrawlerScreens AddScreens(Object& root) {
     parts.popupLose = popups.popupLose;
     parts.popupWin = popups.popupWin;
     screens.PopupGiftEndgame = popups.popupGift;
-    // TODO: the shop and the stage of its preview, once the brawler's shop has landed.
+    screens.LayoutMain->popupShop = AddPopupShop(canvas, root);
     return parts;
 }
 

@@ -304,10 +304,11 @@ GamePlayScript& AddRun(Object& parent, std::shared_ptr<RunHost> host, const Ref<
     snowFall.SetLocalEuler({-30, 0, 0});
     backgrounds.SnowParticles = snowFall.Add<ParticleSystem>(snow);
     ParticleSettings embers = ParticlePresets::Sparkles(Color::Hex(0xFF8A3A));
-    embers.box = {50, 1, 50};
-    embers.gravity = -1;
-    embers.rate = 40;
-    Object& fire = eye.AddChild("Embers", {0, -25, 0});
+    embers.box = {40, 1, 40};
+    embers.gravity = -2;
+    embers.rate = 50;
+    embers.lifetime = {3, 5};
+    Object& fire = rig.AddChild("Embers", {0, -12, 0});
     backgrounds.FireParticles = fire.Add<ParticleSystem>(embers);
     backgrounds.LavaMaterial = Material::Create({.shader = "unlit"});
     backgrounds.LavaPalettes = LavaFrames();

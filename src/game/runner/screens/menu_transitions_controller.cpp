@@ -64,6 +64,11 @@ void MenuTransitionsController::GoToOptionsMenu(bool startOnMainScreen) {
     SetTrigger("GoToOptions");
 }
 
+void MenuTransitionsController::GoToSelectCat() {
+    if (SelectCatScreen) SelectCatScreen->SetActive(true);
+    Swoosh("GoToSelectCat");
+}
+
 void MenuTransitionsController::GoToCoinShop() {
     if (CoinShopScreen) CoinShopScreen->SetActive(true);
     Swoosh("GoToCoinShop");

@@ -48,4 +48,12 @@ private:
     Tween countTween_;
 };
 
+// Plays the entry of a reward's model again.
+class Reward3DController : public Component {
+public:
+    Ref<Animator> AnimController;  // set by the template
+
+    void Replay();
+};
+
 }  // namespace runner

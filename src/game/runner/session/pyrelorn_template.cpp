@@ -6,6 +6,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/template.h"
 #include "engine/ui/text/text.h"
+#include "game/runner/characters/character_select.h"
 #include "game/runner/options/options_screen_manager.h"
 #include "game/runner/purchases/purchase_button.h"
 #include "game/runner/run/game_play_script.h"
@@ -46,12 +47,15 @@ void BuildPyrelorn(Object& root) {
     OptionsScreenManager& options = BuildOptionsScreen(*screens.optionsBody);
     menus.OptionsScreen = options;
     menus.CoinShopScreen = BuildCoinShop(*screens.coinShopBody);
-    // TODO: the character menu and the gacha into screens.selectCatBody and screens.gachaBody, once they have landed.
+    const CharacterSelectParts select = BuildCharacterSelect(*screens.selectCatBody, root);
+    menus.SelectCatScreen = select.menu.object;
+    // TODO: the gacha into screens.gachaBody, once it has landed.
 
     auto& manager = root.Add<GameManager>();
     manager.CoinSpendSound = AddEffect(root, "CoinSpend", "Sounds/Runner/coin_spend");
     manager.CurrencyDisplay = screens.coins;
     manager.OptionsScreen = options;
+    manager.CharacterSelectionMenu = select.menu;
     manager.HomeMenu = screens.home;
     manager.GameView = screens.gameView;
     manager.ScoreCard = screens.scoreCard;

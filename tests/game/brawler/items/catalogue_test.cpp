@@ -1,11 +1,17 @@
 #include <set>
 
 #include "base/random.h"
+#include "engine/animation/animator.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/storage/settings.h"
+#include "game/brawler/fighter/dead_body_ctrl.h"
 #include "game/brawler/items/base_item_manager.h"
 #include "game/brawler/items/catalogue_template.h"
 #include "game/brawler/items/hat_manager.h"
+#include "game/brawler/items/pet_manager.h"
+#include "game/brawler/items/skin_die_manager.h"
 #include "game/brawler/items/skin_texture_manager.h"
 #include "game/brawler/items/weapon_manager.h"
 #include "game/brawler/prefs_brawlix.h"
@@ -34,6 +40,7 @@ protected:
         unlock(Weapons().getArrayWeaponInShop(), T_WEAPON);
         unlock(Skins().getArraySkins(), T_SKIN);
         unlock(Hats().getArrayHats(), T_HAT);
+        unlock(PetManager::Instance()->getArrayPets(), T_PET);
     }
 };
 
@@ -56,12 +63,16 @@ TEST_F(CatalogueTest, AFreshInstallOwnsTheDefaultWeaponsAndTheFirstSkinOnly) {
     EXPECT_EQ(Skins().getMainSkinTexture(), Skins().ArrSkins[0]->textureSkin);
     EXPECT_EQ(Hats().ArrHats.size(), 8u);
     EXPECT_FALSE(Hats().GetHatSelected());
+    EXPECT_EQ(PetManager::Instance()->ArrPets.size(), 4u);
+    EXPECT_FALSE(PetManager::Instance()->GetPetSelected());
 }
 
 TEST_F(CatalogueTest, EveryWareHasAnIconAndAPriceThatAFewWinsPay) {
     std::vector<Ref<BaseItemChild>> wares(Weapons().listAllWeaponGame.begin(), Weapons().listAllWeaponGame.end());
     wares.insert(wares.end(), Skins().ArrSkins.begin(), Skins().ArrSkins.end());
     wares.insert(wares.end(), Hats().ArrHats.begin(), Hats().ArrHats.end());
+    const auto& pets = PetManager::Instance()->ArrPets;
+    wares.insert(wares.end(), pets.begin(), pets.end());
     for (const Ref<BaseItemChild>& ware : wares) {
         EXPECT_TRUE(ware->GetIcon()) << ware->getKey();
         EXPECT_LE(ware->priceGold, 100) << ware->getKey();
@@ -179,6 +190,45 @@ TEST_F(CatalogueTest, BotsFavourWhatWaitsIdleAndAWeaponCountsHalfItsModels) {
     EXPECT_EQ(sword.getTotalFreeItem(), 2);
     Weapons().setListWeaponForBot();
     EXPECT_EQ(std::ranges::count(Weapons().listWeaponsForBot, Ref<WeaponItem>(sword)), 3);
+}
+
+TEST_F(CatalogueTest, KnockedOutBodiesComeFromTheKillersPoolAndWearTheVictimsSkin) {
+    SkinDieManager& bodies = *SkinDieManager::Instance();
+    const Ref<Texture> victim = Skins().ArrSkins[3]->textureSkin;
+    Object& first = bodies.getCharacterDie(Type_Job::Swordman, victim);
+    Object& second = bodies.getCharacterDie(Type_Job::Swordman, victim);
+    EXPECT_NE(&first, &second);
+    EXPECT_EQ(bodies.getSkin(Type_Job::Swordman).listObjDie.size(), 2u);
+    EXPECT_EQ(first.GetInChildren<MeshRenderer>()->OwnMaterial().texture, victim);
+
+    bodies.freeObj(first);
+    EXPECT_FALSE(first.IsActiveSelf());
+    EXPECT_EQ(&bodies.getCharacterDie(Type_Job::Swordman, victim), &first);
+    // No job, as of a bonus bot, is a Captain's blow.
+    EXPECT_EQ(&bodies.getSkin(Type_Job::None), &bodies.getSkin(Type_Job::Captain));
+    Object& bombed = bodies.getCharacterDie(Type_Job::Bomberman, victim);
+    bodies.freeAllObj();
+    for (Object* model : {&first, &second, &bombed}) EXPECT_FALSE(model->IsActiveSelf());
+    EXPECT_EQ(first.Parent().Get(), &bodies.object);
+}
+
+TEST_F(CatalogueTest, ASkinModelGoesOnItsLayerAndBackToItsSkin) {
+    SkinPlayer& skin = *Skins().ArrSkins[2];
+    SkinCharacterCtrl& model = skin.getFreeSkinCtrl("Skin");
+    EXPECT_EQ(model.parentSkinPlayer.Get(), &skin);
+    EXPECT_EQ(model.arrRenderSkin.at(0)->object.GetLayer().Name(), "Skin");
+    model.setDefaultIdle(1.5f);
+    EXPECT_EQ(model.animatorSkin->GetFloat("SpeedMultiplier"), 1.5f);
+
+    DeadBodyCtrl& body = SkinDieManager::Instance()->getDeadBody(Type_Job::Clawer, model, false);
+    EXPECT_TRUE(body.object.IsActiveSelf());
+    EXPECT_EQ(body.currSkinCtrl.Get(), &model);
+    SkinDieManager::Instance()->freeAllBody();
+    EXPECT_FALSE(body.object.IsActiveSelf());
+
+    model.free();
+    EXPECT_FALSE(model.object.IsActiveSelf());
+    EXPECT_EQ(&skin.getFreeSkinCtrl(""), &model);
 }
 
 // A record with as many idle models as it is told.

@@ -1,7 +1,10 @@
 #include "game/brawler/screens/popups/match_calls.h"
 
+#include "game/brawler/match/game_map.h"
 #include "game/brawler/match/game_mnger.h"
 #include "game/brawler/match/gameplay_ctrl.h"
+#include "game/brawler/match/pooling_object.h"
+#include "game/brawler/screens/hud/layout_play.h"
 #include "game/brawler/screens/main_screen_ctrl.h"
 
 namespace brawlix::match {
@@ -54,6 +57,19 @@ void RefreshGold() {
 }
 void DressPlayer() {
     if (GameplayCtrl::Instance) GameplayCtrl::Instance->ResetItemMain();
+}
+
+Object& TakeFromPool(const Template& source) { return PoolingObject::GetObjectFree(source); }
+
+Ref<Object> Floor() {
+    const Ref<GameMap> map = GameplayCtrl::Instance ? GameplayCtrl::Instance->mMapGame : nullptr;
+    return map ? map->LandInitCharacter : nullptr;
+}
+
+Ref<IconDirectBot> TakeRuneArrow(TypeDirect kind) {
+    const Ref<MainScreenCtrl> screens = MainScreenCtrl::Instance();
+    const Ref<LayoutPlay> hud = screens ? screens->LayoutPlay : nullptr;
+    return hud && hud->ParentBotDirect ? Ref<IconDirectBot>(hud->ParentBotDirect->getDirectFree(kind)) : nullptr;
 }
 
 }  // namespace brawlix::match

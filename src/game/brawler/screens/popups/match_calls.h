@@ -2,6 +2,8 @@
 // there is no match.
 #pragma once
 
+#include "engine/scene/object.h"
+#include "game/brawler/screens/hud/parent_bot_direct.h"
 #include "game/brawler/sound_manager.h"
 
 namespace brawlix::match {
@@ -26,5 +28,14 @@ void ShowSecretGift(bool isShowGift);
 void RefreshGold();
 // Puts what the shop has selected on the player's fighter.
 void DressPlayer();
+
+// ---- The arena
+
+// Active, from the arena's pool.
+Object& TakeFromPool(const Template& source);
+// The node on which the map's fighters and pick-ups stand; empty without a map.
+Ref<Object> Floor();
+// Hidden, from the HUD; empty without one.
+Ref<IconDirectBot> TakeRuneArrow(TypeDirect kind);
 
 }  // namespace brawlix::match

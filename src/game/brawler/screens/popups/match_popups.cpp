@@ -2,80 +2,18 @@
 
 #include <fmt/format.h>
 
-#include <memory>
-
 #include "engine/scene/object.h"
 #include "engine/scene/time.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/ui/ui.h"
-#include "game/ads/ads_helper.h"
 #include "game/brawler/constant.h"
 #include "game/brawler/items/base_item_manager.h"
 #include "game/brawler/prefs_brawlix.h"
+#include "game/brawler/screens/popups/brawler_ads.h"
 #include "game/brawler/screens/popups/match_calls.h"
 #include "game/services/fir_helper.h"
 
 namespace brawlix {
-
-namespace {
-
-bool IsShowOrFail(AD_State state) { return state == AD_SHOW || state == AD_SHOW_FAIL || state == AD_SHOW_FAIL2; }
-bool IsOver(AD_State state) {
-    return state == AD_SHOW_FAIL || state == AD_CLOSE || state == AD_SHOW_FAIL2 || state == AD_CLOSE2;
-}
-
-// The sound goes off while a rewarded ad shows, and comes back after it.
-void FollowWithSound(AD_State state) {
-    if (state == AD_SHOW) match::SoundInAds(false);
-    if (IsOver(state)) match::SoundInAds(true);
-}
-
-// A rewarded ad of the brawler. A player who has bought these ads away is rewarded inside the call, and hears no
-// close: `afterReward` then runs as a close would have.
-bool RequestRewarded(Component& owner, const std::string& placement, std::function<void(AD_State)> onState) {
-    if (!AdsHelper::Instance) return false;
-    auto rewarded = std::make_shared<bool>(false);
-    auto ended = std::make_shared<bool>(false);
-    const GiftResult result = AdsHelper::Instance->showGift(
-        placement, kAnyAdLevel,
-        Bind(&owner,
-             [onState, rewarded, ended](AD_State state) {
-                 if (state == AD_REWARD_OK) *rewarded = true;
-                 if (IsOver(state)) *ended = true;
-                 FollowWithSound(state);
-                 onState(state);
-             }),
-        {.isShowWait = false, .isHideBtClose = false, .isAllowShow2 = true, .isautoClosentfullwhenClick = true});
-    if (result != kGiftShown) return false;
-    if (*rewarded && !*ended) onState(AD_CLOSE);
-    return true;
-}
-
-// The interstitial between two matches. `next` runs once: at once when no ad shows, or as the ad begins or fails,
-// whether one ad or two follow.
-void ShowInterstitialThen(Component& owner, Action next) {
-    auto done = std::make_shared<bool>(false);
-    const auto once = [done, next] {
-        if (!std::exchange(*done, true)) next();
-    };
-    const bool shown =
-        AdsHelper::Instance && AdsHelper::Instance->showFull("lose", PrefsBrawlix::LevelGame(),
-                                                             Bind(&owner,
-                                                                  [once](AD_State state) {
-                                                                      if (IsShowOrFail(state) || state == AD_SHOW2)
-                                                                          once();
-                                                                  }),
-                                                             {.typeShowImg = 0,
-                                                              .typeShowOnPlaying = 0,
-                                                              .isWaitAd = false,
-                                                              .isHideBtClose = false,
-                                                              .ischecknumover = true,
-                                                              .isCheckDeltaTime = true,
-                                                              .isAllowShow2 = true});
-    if (!shown) once();
-}
-
-}  // namespace
 
 // ---- Lose popup
 

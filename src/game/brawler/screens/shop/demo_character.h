@@ -51,6 +51,7 @@ private:
 
     Ref<Object> objHat;
     Ref<PetController> petCtrl;
+    bool watchesPets_ = false;
 };
 
 }  // namespace brawlix

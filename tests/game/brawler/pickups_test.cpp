@@ -1,0 +1,117 @@
+#include "engine/scene/scene.h"
+#include "engine/scene/time.h"
+#include "fighter_test.h"
+#include "game/brawler/fighter/dead_body_ctrl.h"
+#include "game/brawler/items/catalogue_template.h"
+#include "game/brawler/items/skin_die_manager.h"
+#include "game/brawler/items/skin_texture_manager.h"
+#include "game/brawler/pickups/item_pickups.h"
+#include "game/brawler/pickups/pickups_template.h"
+#include "game/brawler/prefs_brawlix.h"
+
+namespace brawlix {
+namespace {
+
+class PickUpsTest : public FighterTest {
+protected:
+    ItemCoin& Coin(Vec3 at, float angle) {
+        ItemCoin& coin = *CoinTemplate().Instantiate({.parent = arena}).Get<ItemCoin>();
+        coin.init(arena, at, angle);
+        return coin;
+    }
+    ItemPower& Rune(Rune_Type type, Vec3 at) {
+        ItemPower& rune = *RuneTemplate().Instantiate({.parent = arena}).Get<ItemPower>();
+        rune.init(type, at);
+        return rune;
+    }
+};
+
+TEST_F(PickUpsTest, ACoinIsThrownTwoAndAHalfUnitsAwayOntoTheFloorAndSpins) {
+    ItemCoin& coin = Coin({4, 3, 0}, 90);
+    Play(0.5);
+    EXPECT_GT(coin.object.Position().y, 1);
+    Play(0.55);
+    EXPECT_NEAR(Distance(coin.object.Position(), {4, 0, -2.5f}), 0, 0.01f);
+    const float turned = coin.object.LocalEuler().y;
+    Play(0.25);
+    EXPECT_NE(coin.object.LocalEuler().y, turned);
+}
+
+TEST_F(PickUpsTest, OnlyTheFirstToTouchACoinTakesItAndOnlyThePlayerGainsGold) {
+    MainCharacter& player = SpawnPlayer({0, 0, 0});
+    ItemCoin& coin = Coin({6, 0, 2.5f}, 90);
+    Play(1);
+    EXPECT_EQ(PrefsBrawlix::Gold(), 0);
+    player.Fighter().object.SetPosition({6, 0, 0});
+    Play(0.2);
+    EXPECT_EQ(PrefsBrawlix::Gold(), 1);
+    EXPECT_TRUE(coin.isBeEat);
+    EXPECT_FALSE(coin.object.IsActiveSelf());
+    EXPECT_FALSE(coin.BeEat());
+
+    // A bot takes a coin away for nothing.
+    EnemyCharacter& bot = SpawnBot({-6, 0, 0});
+    ItemCoin& second = Coin({-6, 0, 2.5f}, 90);
+    Play(1.3);
+    EXPECT_TRUE(second.isBeEat);
+    EXPECT_EQ(PrefsBrawlix::Gold(), 1);
+    (void)bot;
+}
+
+TEST_F(PickUpsTest, RunesGiveAnyFighterTheirEffectAndVanishAfterFortySecondsOfGameTime) {
+    BaseCharacter& fighter = SpawnPlayer({0, 0, 0}).Fighter();
+    ItemPower& shield = Rune(Rune_Type::Shield, {0, 0, 0});
+    EXPECT_TRUE(shield.objShield->IsActiveSelf());
+    EXPECT_FALSE(shield.objSpeed->IsActiveSelf());
+    Play(0.2);
+    EXPECT_TRUE(shield.isBeEat);
+    EXPECT_TRUE(fighter.IsProtecting);
+
+    ItemPower& speed = Rune(Rune_Type::Speed, {20, 0, 0});
+    EXPECT_NEAR(speed.object.Position().y, 0.8f, 0.01f);
+    EXPECT_FALSE(speed.setDirectVsMain({}));  // no HUD, no arrow
+    Time::SetScale(0);
+    Play(50);
+    EXPECT_TRUE(speed.object.IsActiveSelf());
+    Time::SetScale(1);
+    Play(39);
+    EXPECT_FALSE(speed.isBeEat);
+    Play(1.2);
+    EXPECT_TRUE(speed.isBeEat);
+    EXPECT_FALSE(speed.object.IsActiveSelf());
+}
+
+TEST_F(PickUpsTest, AKeyCountsForThePlayerAndIsGone) {
+    MainCharacter& player = SpawnPlayer({0, 0, 0});
+    const Ref<ItemKey> key = KeyTemplate().Instantiate({.parent = arena}).Get<ItemKey>();
+    key->init(arena, {3, 0, 0}, 180);
+    Play(0.9);
+    EXPECT_GT(key->object.Position().x, 0.2f);
+    Play(0.4);
+    EXPECT_EQ(PrefsBrawlix::KeyGift(), 1);
+    EXPECT_FALSE(key);
+    (void)player;
+}
+
+// The skin-model variant of a knock-out, which no match reaches.
+TEST_F(PickUpsTest, AFighterInASkinModelLeavesABodyThatWearsACopyOfIt) {
+    Template("Catalogue", AddCatalogue).Instantiate();
+    Step();
+    BaseCharacter& fighter = SpawnPlayer().Fighter();
+    SkinPlayer& skin = *SkinTextureManager::Instance()->ArrSkins[4];
+    fighter.setItemSkin(skin);
+    Step(2);
+    fighter.CreateDeadBodyV2(Type_Job::Clawer, 90);
+    const Ref<DeadBodyCtrl> body = Scene::FindComponent<DeadBodyCtrl>();
+    ASSERT_TRUE(body);
+    ASSERT_TRUE(body->currSkinCtrl);
+    EXPECT_NE(body->currSkinCtrl, fighter.currSkinCtrl);
+    EXPECT_EQ(body->currSkinCtrl->parentSkinPlayer.Get(), &skin);
+    EXPECT_TRUE(body->goBloodClaw->IsActiveSelf());
+    SkinDieManager::Instance()->freeAllBody();
+    EXPECT_FALSE(body->object.IsActiveSelf());
+    EXPECT_EQ(skin.getTotalFreeItem(), 1);
+}
+
+}  // namespace
+}  // namespace brawlix
