@@ -6,7 +6,9 @@
 #include "desktop/stand_ins.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
+#include "engine/storage/settings.h"
 #include "game/ads_ingame/boards/ad_canvas_helper.h"
+#include "game/ads_ingame/boards/ad_click_hold_back.h"
 #include "game/ads_ingame/boards/base_ad_canvas.h"
 #include "game/ads_ingame/boards/gadsme_helper.h"
 #include "game/ads_ingame/boards/pooled_ad_canvas.h"
@@ -15,6 +17,7 @@
 #include "game/brawler/fighter/base_character.h"
 #include "game/brawler/match/game_map.h"
 #include "game/brawler/match/gameplay_ctrl.h"
+#include "game/startup/device/game_helper.h"
 #include "game/world/environment/vantrel_environment.h"
 #include "support/game_test.h"
 
@@ -166,4 +169,28 @@ TEST_F(BrawlerWalk, TheFirstBoardPointsTakeTurnsAndFaceThePlayer) {
             }
         }
     }
+}
+
+class HoldBackWalk : public GameTest {
+protected:
+    static AdClickHoldBack& HoldBackOf(AdCanvasType network) {
+        return *AdCanvasHelper::Instance->listAdUse.at(network)->object.Get<AdClickHoldBack>();
+    }
+    static bool AppOpenAllowed() { return GameHelper::Instance->isAlowShowOpen; }
+};
+
+TEST_F(HoldBackWalk, ATapHoldsAppOpenAdsBackForThreeAndAHalfSecondsWhenTheAppStays) {
+    Run("remote clear\ninclude village/enter.steps");
+    HoldBackOf(Google).onClick("Google_onclick", 16);
+    Run("expect event Google_onclick");
+    EXPECT_FALSE(AppOpenAllowed());
+    Play(3.3);
+    EXPECT_FALSE(AppOpenAllowed());
+    Play(0.4);
+    EXPECT_TRUE(AppOpenAllowed());
+
+    // Without its bit in the remote switch, the tap is only reported.
+    Settings::SetInt("cf_adcanvas_click", 16 - 1);
+    HoldBackOf(Google).onClick("Google_onclick", 16);
+    EXPECT_TRUE(AppOpenAllowed());
 }
