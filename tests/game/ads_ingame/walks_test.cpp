@@ -124,6 +124,16 @@ TEST_F(BoardContentWalk, ContentThatFailsOrNeverComesLeavesTheBoardHidden) {
 
 class BrawlerWalk : public GameTest {
 protected:
+    static size_t BoardsInUse() {
+        size_t count = 0;
+        for (const auto& [type, provider] : AdCanvasHelper::Instance->listAdUse) {
+            if (auto* pooled = dynamic_cast<PooledAdCanvas*>(provider.Get())) {
+                for (const auto& [size, pool] : pooled->listAdsUse) count += pool.listAds.size();
+            }
+        }
+        return count;
+    }
+
     // The network and size of the board in use at each of the map's board points, as "0:0", or "-".
     static std::vector<std::string> BoardsAtPoints() {
         std::vector<std::string> found;
@@ -169,6 +179,14 @@ TEST_F(BrawlerWalk, TheFirstBoardPointsTakeTurnsAndFaceThePlayer) {
             }
         }
     }
+
+    // The next match gives the boards back, and its map hangs boards of its own.
+    brawlix::GameplayCtrl::Instance->restartNewGame();
+    Play(1);
+    const std::vector<std::string> next = BoardsAtPoints();
+    ASSERT_FALSE(next.empty());
+    EXPECT_THAT(next, testing::Not(testing::Contains("-")));
+    EXPECT_EQ(BoardsInUse(), next.size());
 }
 
 class HoldBackWalk : public GameTest {
