@@ -113,7 +113,7 @@ Ref<BaseAdCanvasObject> AdCanvasHelper::genAd(const std::string& placement, AdCa
     if (ListTypeAdUse.empty() || !BoardsEnabled()) return {};
     if (idxListUse >= static_cast<int>(ListTypeAdUse.size())) idxListUse = 0;
     if (idxVideo >= static_cast<int>(listVideo.size())) idxVideo = 0;
-    // An excluded type that is present stops the whole request; see the hub's notes in the issue tracker.
+    // An excluded type that is present stops the whole request: no network is asked, though the rotation moves on.
     const bool excluded = listAdUse.contains(typeExcluse);
     Ref<BaseAdCanvasObject> board;
     for (int tries = static_cast<int>(listAdUse.size()); !board && tries > 0; --tries) {
