@@ -25,6 +25,7 @@ constexpr int kClearance = 24;     // above the ground, where trees and hills ar
 constexpr int kSeaTop = 25;        // the highest layer of the sea
 constexpr int kSteepestSite = 7;   // from the lowest to the highest ground
 constexpr int kPictureSide = 306;  // as players' own pictures
+constexpr int kArrivalRoom = 3;    // round a save point, each way
 
 constexpr std::string_view kCentres[] = {"blueprints/fountain.blueprint", "blueprints/well.blueprint",
                                          "blueprints/bandstand.blueprint"};
@@ -239,16 +240,25 @@ private:
         });
     }
 
-    // Where a visitor arrives: on the square, by the first road, with room to stand.
+    // Where a visitor arrives: near the square, on open ground. The game puts the visitor on the highest block within
+    // a few steps of that point, so nothing but flowers may stand there.
     Int3 SavePoint(const Plan& plan, Int2 middle) {
-        for (int step = 1; step < plan.high.x - middle.x; ++step) {
-            for (int side : {0, 1, -1, 2, -2}) {
-                const Int3 cell(middle.x + step, plan.low.y + 1, middle.y + side);
-                if (site_.IsEmpty(cell) && site_.IsEmpty(cell + Int3(0, 1, 0)) && !site_.IsEmpty(cell - Int3(0, 1, 0)))
-                    return cell;
+        const auto isOpen = [&](Int3 cell) {
+            bool open = !site_.IsEmpty(cell - Int3(0, 1, 0));
+            ForEachCell(cell - Int3(kArrivalRoom, 0, kArrivalRoom), cell + Int3(kArrivalRoom, kClearance, kArrivalRoom),
+                        [&](Int3 above) { open = open && (site_.IsEmpty(above) || site_.IsPlant(above)); });
+            return open;
+        };
+        const int reach = std::max(plan.high.x - plan.low.x, plan.high.z - plan.low.z) / 2 - kArrivalRoom;
+        for (int step = 1; step < reach; ++step) {
+            for (Int2 direction : {Int2(1, 0), Int2(-1, 0), Int2(0, 1), Int2(0, -1)}) {
+                for (int side : {0, 1, -1, 2, -2}) {
+                    const Int2 at = middle + direction * step + Int2(direction.y, direction.x) * side;
+                    if (isOpen({at.x, plan.low.y + 1, at.y})) return {at.x, plan.low.y + 1, at.y};
+                }
             }
         }
-        throw std::runtime_error(fmt::format("{} has no free ground by its square", plan.name));
+        throw std::runtime_error(fmt::format("{} has no open ground by its square", plan.name));
     }
 
     StructureReader reader_;
