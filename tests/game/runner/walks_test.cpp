@@ -1,11 +1,13 @@
 // The runner as a player meets it, from the main menu, with the parts of a walk that a script cannot set up.
 #include <gmock/gmock.h>
 
+#include "drive/runner_player.h"
 #include "game/runner/run/game_play_script.h"
 #include "game/runner/screens/game_view_script.h"
 #include "game/runner/screens/reward_popup.h"
 #include "game/runner/session/game_manager.h"
 #include "game/runner_platform/save/zentavo_save_manager.h"
+#include "game/runner_platform/storage/local_registry.h"
 #include "support/game_test.h"
 
 namespace runner {
@@ -22,6 +24,18 @@ protected:
         manager.runningTutorialMode = false;
         // The tutorial's track was laid behind the home screen already.
         manager.GameView->GamePlay->ForceRebuild = true;
+    }
+
+    // A good player runs on to the fourth segment, where a fall may be continued, and then lets the hero fall.
+    void RunToTheFourthSegment() {
+        GamePlayScript& run = *GameManager::Instance->GameView->GamePlay;
+        SurvivalPlayer player(run);
+        ASSERT_TRUE(PlayUntil(
+            [&] {
+                player.Act();
+                return run.CurrentSegment() >= 4;
+            },
+            60));
     }
 };
 
@@ -74,18 +88,6 @@ TEST_F(RunnerWalkTest, AVideoDoublesTheGiftOnce) {
            expect tappable "Home")");
 }
 
-}  // namespace
-}  // namespace runner
-
-namespace runner {
-namespace {
-
-// The hero falls on segment 3 or later: what the run tells its screen then.
-void DieAfterTheThirdSegment(int score) {
-    GameManager::Instance->CurrentGameScore = score;
-    GameManager::Instance->GameView->PromptContinue();
-}
-
 TEST_F(RunnerWalkTest, LeavingTheAppDuringARunPausesIt) {
     EnterPastTheTutorial();
     Run(R"(tap "Play"
@@ -111,8 +113,8 @@ TEST_F(RunnerWalkTest, AContinueCostsCoinsOrAVideoAndCountsDownBackIntoTheRun) {
     EnterPastTheTutorial();
     Run(R"(tap "Play"
            until object PauseButton within 5)");
-    DieAfterTheThirdSegment(4);
-    Run(R"(until tappable "Watch a video"
+    RunToTheFourthSegment();
+    Run(R"(until tappable "Watch a video" within 20
            expect text "20"
            tap "Continue"
            wait 0.5
@@ -123,7 +125,8 @@ TEST_F(RunnerWalkTest, AContinueCostsCoinsOrAVideoAndCountsDownBackIntoTheRun) {
            until object Count3
            until object Count1 within 3
            until no object Count1 within 3
-           expect no object ContinuePopup)");
+           expect no object ContinuePopup
+           expect object PauseButton)");
 
     // The one continue of the run is used up: the next fall ends it.
     Run(R"(until object ScoreCardPage within 30
@@ -144,16 +147,33 @@ TEST_F(RunnerWalkTest, AResumeFromThePauseUsesUpTheContinue) {
            tap "Resume"
            until no object PausePopup within 40
            until no object Count1 within 5)");
-    DieAfterTheThirdSegment(6);
-    Run(R"(until object ScoreCardPage within 10
+    RunToTheFourthSegment();
+    Run(R"(until object ScoreCardPage within 20
            expect no object ContinuePopup)");
 }
 
-}  // namespace
-}  // namespace runner
-
-namespace runner {
-namespace {
+TEST_F(RunnerWalkTest, TheCoinsAndTheSessionCountOutliveAVisit) {
+    EnterPastTheTutorial();
+    Run(R"(tap "Play"
+           until object Offer1/TutoHand within 30
+           tap "Free gift!"
+           until tappable "OK"
+           tap "OK"
+           until tappable "Home"
+           tap "Home"
+           until tappable @Exit within 10)");
+    const int64_t coins = GameManager::GetCurrentSave().CurrencyAmount;
+    const auto sessions = LocalRegistryManager::GetLocalRegistry().SessionCountTotal;
+    Run(fmt::format(R"(tap @Exit
+                       until tappable "Run!" within 10
+                       expect event kestrow_exit
+                       tap "Run!"
+                       until tappable "Play" within 10
+                       expect text "{}")",
+                    coins));
+    EXPECT_EQ(GameManager::GetCurrentSave().CurrencyAmount, coins);
+    EXPECT_EQ(LocalRegistryManager::GetLocalRegistry().SessionCountTotal, sessions);
+}
 
 TEST_F(RunnerWalkTest, TheNextVisitShowsTheMissionWhichPaysOnceFinished) {
     EnterPastTheTutorial();

@@ -33,6 +33,7 @@ void UIExploreVillage::OnShowFinish() {
     if (!GetCurrentListVillage().empty()) return;
     HideRenderer();
     noInternet->SetActive(false);
+    noVillages->SetActive(false);
     After(kOpeningSeconds, [this] { GetData(); });
 }
 
@@ -65,6 +66,7 @@ void UIExploreVillage::GetData() {
 
     HideRenderer();
     noInternet->SetActive(false);
+    noVillages->SetActive(false);
     SetLoadingState(true);
     AskForPage(1, &UIExploreVillage::OnFirstPage);
 }
@@ -97,6 +99,7 @@ void UIExploreVillage::AskForPage(int page, void (UIExploreVillage::*then)(bool)
 void UIExploreVillage::OnFirstPage(bool answered) {
     SetLoadingState(false);
     noInternet->SetActive(!answered);
+    noVillages->SetActive(answered && GetCurrentListVillage().empty());
     if (answered) ShowList();
 }
 

@@ -25,6 +25,7 @@ public:
     Ref<ui::TabWidget> trending, like, top;
     Ref<ui::ButtonWidget> reConnect;
     Ref<Object> loadingPanel, requestIcon, noInternet;
+    Ref<Object> noVillages;  // over an empty list
     Ref<ui::RecyclingList> scrollRect;
     Template villagesInfo;
 
