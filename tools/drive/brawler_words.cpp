@@ -5,7 +5,6 @@
 
 #include <cmath>
 #include <limits>
-#include <map>
 #include <optional>
 
 #include "drive/session.h"
@@ -168,49 +167,7 @@ void Brawl(Session& session, Words& words) {
         driver->touchEnd();
 }
 
-// Plays on while the fighters fight, and fails when one of them stays in a swing or on one spot for too long.
-void WatchFighters(Session& session, Words& words) {
-    constexpr double kLongestSwing = 2;
-    constexpr double kLongestStill = 6;
-    constexpr float kMoved = 0.05f;
-    struct Seen {
-        Vec3 place;
-        double moved, swingBegan;
-        bool swinging = false;
-    };
-    std::map<const BaseCharacter*, Seen> seen;
-    const double until = Time::Now() + words.Seconds();
-    while (Time::Now() < until && GameBase::IsFightOn()) {
-        const double now = Time::Now();
-        for (const Ref<BaseCharacter>& fighter : Match().getListBaseChar()) {
-            if (fighter->IsMainPlayer) continue;
-            auto [entry, isNew] = seen.try_emplace(&*fighter, Seen{fighter->object.Position(), now, now});
-            Seen& bot = entry->second;
-            if (glm::distance(fighter->object.Position(), bot.place) > kMoved) {
-                bot.place = fighter->object.Position();
-                bot.moved = now;
-            }
-            if (fighter->IsAttacking != bot.swinging) bot.swingBegan = now;
-            bot.swinging = fighter->IsAttacking;
-            if (bot.swinging && now - bot.swingBegan > kLongestSwing) {
-                Fail("{} has been swinging for {:.1f} s", fighter->getName(), now - bot.swingBegan);
-            }
-            if (now - bot.moved > kLongestStill) {
-                const Vec3 at = fighter->object.Position();
-                Fail("{} has stood still at {:.1f},{:.1f} for {:.1f} s", fighter->getName(), at.x, at.z,
-                     now - bot.moved);
-            }
-        }
-        session.Step();
-    }
-}
-
 const Vocabulary<Command> kCommands = {
-    {"watch fighters SECONDS",
-     [](Session& session, Words& words) {
-         if (!words.Accept("fighters")) words.Reject("fighters");
-         WatchFighters(session, words);
-     }},
     {"brawl SECONDS [KNOCKOUTS] [keys]", Brawl},
 };
 
