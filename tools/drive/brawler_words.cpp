@@ -5,12 +5,16 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "drive/session.h"
 #include "drive/vocabulary.h"
+#include "engine/input/input_feed.h"
+#include "engine/input/key.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/object.h"
 #include "engine/scene/time.h"
+#include "game/brawler/fighter/attack_range.h"
 #include "game/brawler/fighter/base_character.h"
 #include "game/brawler/fighter/main_character.h"
 #include "game/brawler/match/game_base.h"
@@ -22,57 +26,149 @@ namespace {
 
 using namespace brawlix;
 
-// Close enough for every job's swing to land.
-constexpr float kSwingReach = 1.8f;
+constexpr float kBodyRadius = 0.4f;
+// Of the size of the job's shape on the ground, in the world, which a swing reaches: most of its half, to be sure.
+constexpr float kShareOfReach = 0.3f;
 
 GameplayCtrl& Match() {
     if (!GameplayCtrl::Instance) Fail("the brawler is not running");
     return *GameplayCtrl::Instance;
 }
 
+// The nearest bot that is no bigger than the player, or else the nearest of all. Shielded ones are left alone.
 Ref<BaseCharacter> NearestBot(const BaseCharacter& player) {
-    Ref<BaseCharacter> nearest;
-    float best = std::numeric_limits<float>::max();
+    Ref<BaseCharacter> nearest, nearestSmaller;
+    float best = std::numeric_limits<float>::max(), bestSmaller = best;
     for (const Ref<BaseCharacter>& fighter : Match().getListBaseChar()) {
-        if (fighter == &player) continue;
+        if (fighter == &player || fighter->IsProtecting) continue;
         const float distance = glm::distance(fighter->object.Position(), player.object.Position());
         if (distance < best) {
             best = distance;
             nearest = fighter;
         }
+        if (fighter->object.LocalScale().x <= player.object.LocalScale().x * 1.05f && distance < bestSmaller) {
+            bestSmaller = distance;
+            nearestSmaller = fighter;
+        }
     }
-    return nearest;
+    return nearestSmaller ? nearestSmaller : nearest;
+}
+
+float Reach(const BaseCharacter& fighter) {
+    const float range = fighter.mRangeAttackCtrl ? fighter.mRangeAttackCtrl->getRange() : 2;
+    return kShareOfReach * range;
+}
+
+// Whether a swing now would knock out a bot, whichever it is.
+bool CoversABot(const BaseCharacter& player) {
+    if (!player.mRangeAttackCtrl) return false;
+    for (const Ref<BaseCharacter>& fighter : Match().getListBaseChar()) {
+        if (fighter != &player && !fighter->IsProtecting && player.mRangeAttackCtrl->Covers(*fighter)) return true;
+    }
+    return false;
 }
 
 int LivingBots() { return static_cast<int>(Match().getListBaseChar().size()) - (Match().GetPlayer() ? 1 : 0); }
 
+// The arrow keys and Space in place of the stick and the button: the key of the nearer of the four directions is held.
+class KeyHand {
+public:
+    ~KeyHand() { Release(); }
+
+    void Run(float degrees) {
+        const float turned = std::fmod(degrees + 405, 360);  // 0 is right, and each quarter begins 45 degrees early
+        static constexpr Key kQuarters[] = {Key::Right, Key::Up, Key::Left, Key::Down};
+        Hold(kQuarters[static_cast<int>(turned / 90) % 4]);
+    }
+    void Stop() { Release(); }
+    void Swing() {
+        Release();
+        InputFeed::KeyDown(Key::Space);
+        swinging_ = true;
+    }
+    // Space is struck for one frame only.
+    void AfterStep() {
+        if (std::exchange(swinging_, false)) InputFeed::KeyUp(Key::Space);
+    }
+
+private:
+    void Hold(Key key) {
+        if (held_ == key) return;
+        Release();
+        InputFeed::KeyDown(key);
+        held_ = key;
+    }
+    void Release() {
+        if (held_) InputFeed::KeyUp(*held_);
+        held_.reset();
+    }
+
+    std::optional<Key> held_;
+    bool swinging_ = false;
+};
+
 // Runs at the nearest bot and swings once close, for so many seconds, until so many bots are knocked out, or until the
-// fight is no longer on.
+// fight is no longer on. Held up by an obstacle, it goes round it for a moment. With `keys`, it plays by the keyboard.
 void Brawl(Session& session, Words& words) {
+    constexpr double kStuckSeconds = 0.4;
+    constexpr double kDetourSeconds = 0.5;
+    constexpr float kStuckDistance = 0.3f;
     const double until = Time::Now() + words.Seconds();
-    const int stopAt = words.AtEnd() ? 0 : LivingBots() - words.Integer();
+    const int stopAt = words.AtEnd() || words.Peek() == "keys" ? 0 : LivingBots() - words.Integer();
+    std::optional<KeyHand> keys;
+    if (words.Accept("keys")) keys.emplace();
+    Vec3 lastPlace;
+    double lastMoved = Time::Now(), detourUntil = 0;
     while (Time::Now() < until && GameBase::IsPlaying() && LivingBots() > stopAt) {
         const Ref<MainCharacter> driver = Match().GetMainCharacter();
         const Ref<BaseCharacter> player = Match().GetPlayer();
         const Ref<BaseCharacter> bot = player ? NearestBot(*player) : nullptr;
-        if (!driver || !bot) break;
+        if (!driver || !player) break;
+        if (!bot) {
+            // Every bot is shielded: wait for one to come out.
+            keys ? keys->Stop() : driver->touchEnd();
+            session.Step();
+            continue;
+        }
         const Vec3 toBot = bot->object.Position() - player->object.Position();
-        const float reach = kSwingReach * (player->object.LocalScale().x + bot->object.LocalScale().x) / 2;
-        if (glm::length(Vec2{toBot.x, toBot.z}) > reach) {
-            driver->touchMove(glm::degrees(std::atan2(toBot.z, toBot.x)));
+        const float towards = glm::degrees(std::atan2(toBot.z, toBot.x));
+        const float reach = Reach(*player) + kBodyRadius * bot->object.LocalScale().x;
+        if (glm::distance(player->object.Position(), lastPlace) > kStuckDistance) {
+            lastPlace = player->object.Position();
+            lastMoved = Time::Now();
+        } else if (Time::Now() - lastMoved > kStuckSeconds && Time::Now() > detourUntil) {
+            detourUntil = Time::Now() + kDetourSeconds;
+        }
+        const auto run = [&](float degrees) { keys ? keys->Run(degrees) : driver->touchMove(degrees); };
+        const bool covers = CoversABot(*player);
+        if (covers && keys) {
+            keys->Swing();
+        } else if (covers) {
+            driver->touchEnd();
+            driver->Attack();
+        } else if (Time::Now() < detourUntil) {
+            run(towards + 90);
+        } else if (glm::length(Vec2{toBot.x, toBot.z}) > reach) {
+            run(towards);
+        } else if (keys) {
+            keys->Swing();
+            lastMoved = Time::Now();
         } else {
             driver->touchEnd();
-            player->setAngle(-glm::degrees(std::atan2(toBot.z, toBot.x)));
+            player->setAngle(-towards);
             driver->Attack();
+            lastMoved = Time::Now();
         }
         session.Step();
+        if (keys) keys->AfterStep();
     }
+    if (keys) keys->Stop();
     if (const Ref<MainCharacter> driver = Match().GetMainCharacter(); driver && GameBase::IsPlaying())
         driver->touchEnd();
 }
 
 const Vocabulary<Command> kCommands = {
-    {"brawl SECONDS [KNOCKOUTS]", Brawl},
+    {"brawl SECONDS [KNOCKOUTS] [keys]", Brawl},
 };
 
 Check PlayerSize(Session&, Words& words) {

@@ -23,6 +23,7 @@ void Set(Session&, Words& words) {
 void Wait(Session& session, Words& words) { session.Play(words.Seconds()); }
 void MoveClock(Session&, Words& words) { Clock::Advance(TimeSpan::FromSeconds(words.Number())); }
 void Pause(Session&, Words&) { WindowEvents::SetPaused(true); }
+void SetFrameRate(Session& session, Words& words) { session.SetFrameRate(words.Integer()); }
 
 void Resume(Session& session, Words&) {
     WindowEvents::SetPaused(false);
@@ -51,6 +52,7 @@ const Vocabulary<Command> kCommands = {
     {"set KEY VALUE", Set, Command::Anytime},
     {"clock +SECONDS", MoveClock, Command::Anytime},
     {"wait SECONDS", Wait},
+    {"framerate N", SetFrameRate},
     {"pause", Pause},
     {"resume", Resume},
     {"lowmemory", WarnOfLowMemory},

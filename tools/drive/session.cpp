@@ -146,6 +146,8 @@ void Session::Step() {
     if (Frame::IsQuitRequested()) Quit();
 }
 
+void Session::SetFrameRate(int framesPerSecond) { state_->run.SetFrameRate(framesPerSecond); }
+
 void Session::Play(double seconds) {
     for (int left = ScriptedRun::FramesIn(seconds); left > 0; --left) Step();
 }

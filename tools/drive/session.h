@@ -38,6 +38,8 @@ public:
     // One frame, and the work that it leaves to other threads. Nothing once the game has quit.
     void Step();
     void Play(double seconds);
+    // As on a slow device: steps stay a sixtieth of a second, and a frame takes several of them.
+    void SetFrameRate(int framesPerSecond);
 
     // Launched, and not quit since.
     bool IsRunning() const;

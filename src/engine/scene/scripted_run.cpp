@@ -1,5 +1,8 @@
 #include "engine/scene/scripted_run.h"
 
+#include <fmt/format.h>
+
+#include <stdexcept>
 #include <utility>
 
 #include "base/clock.h"
@@ -26,6 +29,14 @@ ScriptedRun::ScriptedRun(const std::filesystem::path& dataFolder, uint64_t seed)
     Frame::SetScripted(true);
 }
 
+void ScriptedRun::SetFrameRate(int framesPerSecond) {
+    if (framesPerSecond <= 0 || framesPerSecond > kFramesPerSecond || kFramesPerSecond % framesPerSecond != 0) {
+        throw std::invalid_argument(
+            fmt::format("{} frames a second do not divide {}", framesPerSecond, kFramesPerSecond));
+    }
+    stepsPerFrame_ = kFramesPerSecond / framesPerSecond;
+}
+
 ScriptedRun::~ScriptedRun() {
     Frame::SetScripted(false);
     Random::Replace(nullptr);
@@ -36,7 +47,7 @@ void ScriptedRun::Step() {
     Clock::Advance(LengthOf(steps_ + 1) - LengthOf(steps_));
     ++steps_;
     ++stepsSinceFrame_;
-    if (Frame::IsPaused()) return;
+    if (Frame::IsPaused() || stepsSinceFrame_ < stepsPerFrame_) return;
     Frame::Step(double(std::exchange(stepsSinceFrame_, 0)) / kFramesPerSecond);
     Frame::Settle();
 }

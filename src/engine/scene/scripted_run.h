@@ -21,9 +21,13 @@ public:
     ~ScriptedRun();
 
     // Plays one frame, and waits for the work that it left to other threads. While the app is paused, only time passes.
+    // On a slow device, time passes in every step, and a frame is played only every so many steps, for all of them.
     void Step();
+    // Frames a second, up to kFramesPerSecond, which it divides.
+    void SetFrameRate(int framesPerSecond);
 
 private:
     int64_t steps_ = 0;
     int stepsSinceFrame_ = 0;
+    int stepsPerFrame_ = 1;
 };

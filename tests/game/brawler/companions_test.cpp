@@ -68,6 +68,20 @@ TEST_F(CompanionsTest, APetRunsAfterItsOwnerAndWandersNearIt) {
     EXPECT_GT(pet.Position().x, 8);
 }
 
+TEST_F(CompanionsTest, APetGoesAlongThroughAHole) {
+    BaseCharacter& owner = SpawnPlayer().Fighter();
+    Object& pet = arena.AddChild("Pet");
+    BuildPet(pet, "brawler/crown");
+    owner.setItemPet(pet.Get<PetController>());
+    Play(1);
+    owner.jumpInHole({12, 0, 12});
+    ASSERT_TRUE(PlayUntil([&] { return pet.LocalScale().x < 0.01f; }, 2)) << "it shrinks away at its mark";
+    ASSERT_TRUE(PlayUntil([&] { return !owner.IsProtectingJumpHole; }, 3));
+    Play(0.3);
+    EXPECT_NEAR(pet.LocalScale().x, 1, 0.01f);
+    EXPECT_LT(Distance(pet.Position(), owner.object.Position()), 2.5f) << "and comes out beside its owner";
+}
+
 TEST_F(CompanionsTest, EachKnockOutModelPlaysItsFall) {
     for (int job = 0; job < kJobCount; ++job) {
         Object& body = DeathModelTemplate(static_cast<Type_Job>(job)).Instantiate({.parent = arena});

@@ -194,3 +194,22 @@ TEST_F(FighterTest, AReviveKeepsPointsAndSizeAndShields) {
 
 }  // namespace
 }  // namespace brawlix
+
+namespace brawlix {
+namespace {
+
+TEST_F(FighterTest, AReachCoversTheFightersThatASwingWouldHit) {
+    BaseCharacter& attacker = SpawnPlayer().Fighter();
+    BaseCharacter& ahead = SpawnBot({2.6f, 0, 0}).Fighter();
+    BaseCharacter& behind = SpawnBot({-2.6f, 0, 0}).Fighter();
+    attacker.mRangeAttackCtrl->setRangeByWeapon(Type_Job::Swordman);
+    attacker.mRangeAttackCtrl->object.SetActive(true);
+    Step();
+    EXPECT_TRUE(attacker.mRangeAttackCtrl->Covers(ahead));
+    EXPECT_FALSE(attacker.mRangeAttackCtrl->Covers(behind));
+    attacker.setAngle(180);
+    EXPECT_TRUE(attacker.mRangeAttackCtrl->Covers(behind)) << "turned round";
+}
+
+}  // namespace
+}  // namespace brawlix

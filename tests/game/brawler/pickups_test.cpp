@@ -1,5 +1,10 @@
+#include "engine/scene/scene.h"
 #include "engine/scene/time.h"
 #include "fighter_test.h"
+#include "game/brawler/fighter/dead_body_ctrl.h"
+#include "game/brawler/items/catalogue_template.h"
+#include "game/brawler/items/skin_die_manager.h"
+#include "game/brawler/items/skin_texture_manager.h"
 #include "game/brawler/pickups/item_pickups.h"
 #include "game/brawler/pickups/pickups_template.h"
 #include "game/brawler/prefs_brawlix.h"
@@ -86,6 +91,26 @@ TEST_F(PickUpsTest, AKeyCountsForThePlayerAndIsGone) {
     EXPECT_EQ(PrefsBrawlix::KeyGift(), 1);
     EXPECT_FALSE(key);
     (void)player;
+}
+
+// The skin-model variant of a knock-out, which no match reaches.
+TEST_F(PickUpsTest, AFighterInASkinModelLeavesABodyThatWearsACopyOfIt) {
+    Template("Catalogue", AddCatalogue).Instantiate();
+    Step();
+    BaseCharacter& fighter = SpawnPlayer().Fighter();
+    SkinPlayer& skin = *SkinTextureManager::Instance()->ArrSkins[4];
+    fighter.setItemSkin(skin);
+    Step(2);
+    fighter.CreateDeadBodyV2(Type_Job::Clawer, 90);
+    const Ref<DeadBodyCtrl> body = Scene::FindComponent<DeadBodyCtrl>();
+    ASSERT_TRUE(body);
+    ASSERT_TRUE(body->currSkinCtrl);
+    EXPECT_NE(body->currSkinCtrl, fighter.currSkinCtrl);
+    EXPECT_EQ(body->currSkinCtrl->parentSkinPlayer.Get(), &skin);
+    EXPECT_TRUE(body->goBloodClaw->IsActiveSelf());
+    SkinDieManager::Instance()->freeAllBody();
+    EXPECT_FALSE(body->object.IsActiveSelf());
+    EXPECT_EQ(skin.getTotalFreeItem(), 1);
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "engine/physics/physics_body.h"
+#include "engine/render/mesh.h"
 #include "engine/render/particle_system.h"
 #include "fighter_test.h"
 #include "game/brawler/fighter/attack_range.h"
 #include "game/brawler/fighter/character_weapon.h"
+#include "game/brawler/fighter/fighter_template.h"
 #include "game/brawler/fighter/figure_template.h"
 #include "game/brawler/fighter/weapon_bomb.h"
 #include "game/brawler/items/catalogue_template.h"
@@ -17,15 +19,8 @@ protected:
     WeaponTest() {
         // Beside the arena, as the catalogue outlives each match.
         Template("Catalogue", AddCatalogue).Instantiate();
-        // Bombs that can be thrown.
         for (const Ref<WeaponItem>& weapon : Weapons().listAllWeaponGame) {
-            if (weapon->typeWeapon != Type_Job::Bomberman) continue;
-            weapon->templateWeapon = Template("bomb", [](Object& root) { BuildBomb(root, "brawler/bomb"); });
-            bomber = weapon;
-        }
-        auto& bodies = arena.AddChild("SkinDieManager").Add<SkinDieManager>();
-        for (int job = 0; job < kJobCount; ++job) {
-            bodies.charDieByJob[job].templateCharDie = DeathModelTemplate(static_cast<Type_Job>(job));
+            if (weapon->typeWeapon == Type_Job::Bomberman) bomber = weapon;
         }
         Step();
     }
@@ -68,6 +63,17 @@ TEST_F(WeaponTest, EveryJobsSwingHitsWithinAQuarterOfASecondAndEndsWithinSevenTe
         player.object.Destroy();
         behind.object.Destroy();
         Step();
+    }
+}
+
+TEST_F(WeaponTest, ABotNoticesFightersNearAsFarAsItsWeaponReaches) {
+    for (int bot = 0; bot < 12; ++bot) {
+        BaseCharacter& fighter = SpawnBot({bot * 3.0f, 0, 0}).Fighter();
+        const Type_Job job = fighter.Job();
+        SCOPED_TRACE(static_cast<int>(job));
+        const float expected =
+            job == Type_Job::Bomberman ? 3 : AttackRange::RangeOfSize(ReachOf(job)->GetBounds().Size());
+        EXPECT_NEAR(fighter.mNearRangeCtrl->mCollider->Radius(), expected, 0.01f) << "read before it ever showed";
     }
 }
 

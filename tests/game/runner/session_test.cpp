@@ -4,6 +4,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
 #include "engine/ui/widgets/button.h"
+#include "game/runner/screens/home_menu_controller.h"
 #include "game/runner/screens/interstitial_answer.h"
 #include "game/runner/screens/reward_popup.h"
 #include "game/runner/screens/score_card_script.h"
@@ -93,6 +94,16 @@ TEST_F(RunnerSessionTest, AMissionCountsOnlyItsOwnEventsAndPaysOnceWhenClaimed) 
     EXPECT_FALSE(GameManager::IsMissionClaimable());
 }
 
+TEST_F(RunnerSessionTest, ThreeRunsWithNextToNoScoreBringTheTutorialsOffer) {
+    Progress().DidAutoReward = true;
+    for (int score : {3, 8, 2, 5, 0}) CloseARun(score);
+    EXPECT_EQ(GameManager::AutoReplayTutoPopupCounter, 3);
+    Manager().ReturnToHomeMenu(false);
+    Play(1);
+    EXPECT_TRUE(Manager().HomeMenu->TutoPopup->IsActiveSelf());
+    EXPECT_EQ(GameManager::AutoReplayTutoPopupCounter, 0);
+}
+
 TEST_F(RunnerSessionTest, AContinueIsOfferedOnceAndNeverAfterAResumeFromPause) {
     Manager().CurrentGameScore = Config().MinScoreToContinue;
     EXPECT_TRUE(Manager().IsContinueAvailable());
@@ -106,6 +117,14 @@ TEST_F(RunnerSessionTest, SpendingTakesNothingFromTooSmallABalance) {
     EXPECT_EQ(Coins(), 20);
     EXPECT_TRUE(Manager().SpendCurrency(20));
     EXPECT_EQ(Coins(), 0);
+}
+
+// A configuration without the offer, as after one that failed to load, still records the purchase.
+TEST_F(RunnerSessionTest, RemovingTheAdsWithoutItsOfferIsRecordedAtNoValue) {
+    const float spent = GameManager::GetCurrentSave().PlayerValue;
+    Manager().OnRemoveAdsPurchaseComplete(true, nullptr);
+    EXPECT_TRUE(Progress().DisabledAds);
+    EXPECT_FLOAT_EQ(GameManager::GetCurrentSave().PlayerValue, spent);
 }
 
 TEST(RunnerSession, ScoresAreReportedInBands) {

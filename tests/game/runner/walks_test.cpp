@@ -1,10 +1,13 @@
 // The runner as a player meets it, from the main menu, with the parts of a walk that a script cannot set up.
 #include <gmock/gmock.h>
 
+#include "drive/runner_player.h"
 #include "game/runner/run/game_play_script.h"
 #include "game/runner/screens/game_view_script.h"
+#include "game/runner/screens/reward_popup.h"
 #include "game/runner/session/game_manager.h"
 #include "game/runner_platform/save/zentavo_save_manager.h"
+#include "game/runner_platform/storage/local_registry.h"
 #include "support/game_test.h"
 
 namespace runner {
@@ -22,6 +25,18 @@ protected:
         // The tutorial's track was laid behind the home screen already.
         manager.GameView->GamePlay->ForceRebuild = true;
     }
+
+    // A good player runs on to the fourth segment, where a fall may be continued, and then lets the hero fall.
+    void RunToTheFourthSegment() {
+        GamePlayScript& run = *GameManager::Instance->GameView->GamePlay;
+        SurvivalPlayer player(run);
+        ASSERT_TRUE(PlayUntil(
+            [&] {
+                player.Act();
+                return run.CurrentSegment() >= 4;
+            },
+            60));
+    }
 };
 
 TEST_F(RunnerWalkTest, TheFirstCardHasOnlyTheGiftWhichThenWaitsThreeMinutes) {
@@ -32,7 +47,10 @@ TEST_F(RunnerWalkTest, TheFirstCardHasOnlyTheGiftWhichThenWaitsThreeMinutes) {
            expect text "Free gift!"
            expect no text "Second chance"
            expect no object ButtomButtons
-           expect no object Offer2)");
+           expect no object Offer2
+           key Escape
+           wait 0.5
+           expect object ScoreCardPage)");
     const int64_t before = GameManager::GetCurrentSave().CurrencyAmount;
     Run(R"(tap "Free gift!"
            until tappable "OK"
@@ -42,8 +60,158 @@ TEST_F(RunnerWalkTest, TheFirstCardHasOnlyTheGiftWhichThenWaitsThreeMinutes) {
     EXPECT_EQ(gift % 5, 0);
     EXPECT_GE(gift, 15);
     EXPECT_LE(gift, 100);
+    // Once the gift is taken, the back key leads home too.
     Run(R"(expect text "Next gift in 3"
+           expect tappable "Home"
+           key Escape
+           until tappable "Play" within 10
+           expect object HomePage)");
+}
+
+// A video doubles a reward once: the popup comes back with the same amount, and no longer offers to double it.
+TEST_F(RunnerWalkTest, AVideoDoublesTheGiftOnce) {
+    EnterPastTheTutorial();
+    Run(R"(tap "Play"
+           until object Offer1/TutoHand within 30)");
+    const int64_t before = GameManager::GetCurrentSave().CurrencyAmount;
+    Run(R"(tap "Free gift!"
+           until tappable @RewardPopup/Double
+           tap @RewardPopup/Double
+           until object TestAd within 5
+           until no object TestAd within 40
+           until no object RewardPopup/Double within 5
+           until tappable "OK")");
+    const int64_t paid = GameManager::GetCurrentSave().CurrencyAmount - before;
+    EXPECT_EQ(paid, 2 * GameManager::Instance->RewardPopup_->Amount());
+    Run(R"(tap "OK"
+           until no object RewardPopup
            expect tappable "Home")");
+}
+
+TEST_F(RunnerWalkTest, LeavingTheAppDuringARunPausesIt) {
+    EnterPastTheTutorial();
+    Run(R"(tap "Play"
+           until object PauseButton within 5
+           pause
+           resume
+           until tappable "Resume")");
+}
+
+// Touches wait while a screen comes in, so a second tap on its way cannot act twice.
+TEST_F(RunnerWalkTest, ASecondTapOnPlayStartsOneRun) {
+    EnterPastTheTutorial();
+    const int64_t started = ZentavoSaveManager::Progress().StartedGames;
+    Run(R"(tap "Play"
+           tap 360,311
+           wait 0.1
+           tap 360,311
+           until object PauseButton within 5)");
+    EXPECT_EQ(ZentavoSaveManager::Progress().StartedGames, started + 1);
+}
+
+TEST_F(RunnerWalkTest, AContinueCostsCoinsOrAVideoAndCountsDownBackIntoTheRun) {
+    EnterPastTheTutorial();
+    Run(R"(tap "Play"
+           until object PauseButton within 5)");
+    RunToTheFourthSegment();
+    Run(R"(until tappable "Watch a video" within 20
+           expect text "20"
+           tap "Continue"
+           wait 0.5
+           expect object ContinuePopup
+           tap "Watch a video"
+           until object TestAd within 5
+           until no object TestAd within 40
+           until object Count3
+           until object Count1 within 3
+           until no object Count1 within 3
+           expect no object ContinuePopup
+           expect object PauseButton)");
+
+    // The one continue of the run is used up: the next fall ends it.
+    Run(R"(until object ScoreCardPage within 30
+           expect no object ContinuePopup)");
+}
+
+TEST_F(RunnerWalkTest, AResumeFromThePauseUsesUpTheContinue) {
+    EnterPastTheTutorial();
+    // The press that paused must not also close the popup that it opened.
+    Run(R"(tap "Play"
+           until object PauseButton within 5
+           key Escape
+           wait 0.1
+           key Escape
+           wait 0.2
+           expect object PausePopup
+           until tappable "Resume"
+           tap "Resume"
+           until no object PausePopup within 40
+           until no object Count1 within 5)");
+    RunToTheFourthSegment();
+    Run(R"(until object ScoreCardPage within 20
+           expect no object ContinuePopup)");
+}
+
+TEST_F(RunnerWalkTest, TheCoinsAndTheSessionCountOutliveAVisit) {
+    EnterPastTheTutorial();
+    Run(R"(tap "Play"
+           until object Offer1/TutoHand within 30
+           tap "Free gift!"
+           until tappable "OK"
+           tap "OK"
+           until tappable "Home"
+           tap "Home"
+           until tappable @Exit within 10)");
+    const int64_t coins = GameManager::GetCurrentSave().CurrencyAmount;
+    const auto sessions = LocalRegistryManager::GetLocalRegistry().SessionCountTotal;
+    Run(fmt::format(R"(tap @Exit
+                       until tappable "Run!" within 10
+                       expect event kestrow_exit
+                       tap "Run!"
+                       until tappable "Play" within 10
+                       expect text "{}")",
+                    coins));
+    EXPECT_EQ(GameManager::GetCurrentSave().CurrencyAmount, coins);
+    EXPECT_EQ(LocalRegistryManager::GetLocalRegistry().SessionCountTotal, sessions);
+}
+
+TEST_F(RunnerWalkTest, TheNextVisitShowsTheMissionWhichPaysOnceFinished) {
+    EnterPastTheTutorial();
+    Run(R"(tap "Play"
+           until object Offer1/TutoHand within 30
+           tap "Free gift!"
+           until tappable "OK"
+           tap "OK"
+           until tappable "Home"
+           tap "Home"
+           until tappable @Exit within 10
+           tap @Exit
+           until tappable "Run!" within 10
+           tap "Run!"
+           until tappable "Play" within 10
+           tap "Play"
+           until object ScoreCardPage within 30
+           wait 1)");
+    const GameProgressData& progress = ZentavoSaveManager::Progress();
+    ASSERT_TRUE(progress.HasMission());
+    const std::string objective = fmt::format("0/{}", progress.MissionObjective);
+    Run(fmt::format(R"(expect text "{}"
+                       expect text "x10:00")",
+                    objective));
+    EXPECT_EQ(GameManager::MissionCaption().find("spotoffer_mission_"), std::string::npos);
+
+    ZentavoSaveManager::Progress().MissionCounter = progress.MissionObjective;
+    const int64_t before = GameManager::GetCurrentSave().CurrencyAmount;
+    Run(R"(tap "Play"
+           until tappable "Play" within 10
+           tap "Play"
+           until object ScoreCardPage within 30
+           wait 1)");
+    const std::string done = fmt::format("{0}/{0}", progress.MissionObjective);
+    Run(fmt::format(R"(tap "{}"
+                       until tappable "OK")",
+                    done));
+    EXPECT_EQ(GameManager::GetCurrentSave().CurrencyAmount - before, 100);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "game/brawler/fighter/attack_range.h"
 
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/object.h"
@@ -106,6 +107,15 @@ float AttackRange::RangeOfSize(Vec3 size) {
 float AttackRange::getRange() const {
     const Ref<MeshRenderer> renderer = object.Get<MeshRenderer>();
     return renderer ? RangeOfSize(renderer->WorldBounds().Size()) : 0;
+}
+
+bool AttackRange::Covers(const BaseCharacter& other) const {
+    const Ref<MeshCollider> reach = object.Get<MeshCollider>();
+    if (!reach || !reach->IsRunning() || !InAngle(other.object)) return false;
+    for (const Ref<Collider>& touched : Physics::Overlap(*reach, {Constant::layerPlayer}, Triggers::Skip)) {
+        if (&touched->object == &other.object) return true;
+    }
+    return false;
 }
 
 void AttackRange::checkEnemyInRange() {

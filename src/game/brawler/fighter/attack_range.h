@@ -66,6 +66,8 @@ public:
     void setTransformAndMesh(const Object& holder);
     // The widest of the shape's width and depth; its height where that is larger than its width.
     float getRange() const;
+    // Whether a swing now would reach the other fighter's body.
+    bool Covers(const BaseCharacter& other) const;
     // Opens the damage volume for a moment.
     void checkEnemyInRange();
     void resetDamageRange();

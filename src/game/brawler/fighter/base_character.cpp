@@ -15,9 +15,11 @@
 #include "game/brawler/fighter/arena_calls.h"
 #include "game/brawler/fighter/attack_range.h"
 #include "game/brawler/fighter/character_weapon.h"
+#include "game/brawler/fighter/dead_body_ctrl.h"
 #include "game/brawler/fighter/main_character.h"
 #include "game/brawler/fighter/pet_controller.h"
 #include "game/brawler/items/hat_manager.h"
+#include "game/brawler/items/skin_die_manager.h"
 #include "game/brawler/items/skin_texture_manager.h"
 #include "game/brawler/items/weapon_manager.h"
 
@@ -251,12 +253,14 @@ void BaseCharacter::setJumping(bool jumping) {
 
 void BaseCharacter::endJumpIn() {
     _destTeleport.y = object.Position().y;
+    const Vec3 delta = _destTeleport - object.Position();
+    // Placed before it lands, so that its pet comes out beside it and not where it went in.
+    object.SetPosition(_destTeleport);
     if (IsMainPlayer) {
-        arena::CameraTeleport(_destTeleport - object.Position(), Bind(this, &BaseCharacter::jumpOutHole));
+        arena::CameraTeleport(delta, Bind(this, &BaseCharacter::jumpOutHole));
     } else {
         jumpOutHole();
     }
-    object.SetPosition(_destTeleport);
 }
 
 void BaseCharacter::jumpOutHole() {
@@ -354,9 +358,11 @@ void BaseCharacter::PlaceDeadBody(Object& body, float angleKiller) {
 }
 
 void BaseCharacter::CreateDeadBodyV2(Type_Job typeKiller, float angleKiller) {
-    // TODO(brawler-shop): a DeadBodyCtrl from SkinDieManager::getDeadBody wearing the skin model, once the pools land.
-    (void)typeKiller;
-    (void)angleKiller;
+    const Ref<SkinDieManager> bodies = SkinDieManager::Instance();
+    if (!bodies || !currSkinCtrl) return;
+    DeadBodyCtrl& body = bodies->getDeadBody(typeKiller, *currSkinCtrl, true);
+    deadBodyCtrl = body;
+    PlaceDeadBody(body.object, angleKiller);
 }
 
 void BaseCharacter::Revive() {

@@ -149,6 +149,7 @@ void CharacterWeapon::AtDisable() {
 }
 
 void CharacterWeapon::initBomb() {
+    if (!baseChar) return;  // the shop's preview throws none
     for (const Ref<Object>& model : listWeaponUsed) {
         if (const Ref<WeaponBomb> bomb = model->Get<WeaponBomb>()) bomb->initBomb(*baseChar, *handBomb);
     }

@@ -6,6 +6,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/physics_body.h"
+#include "engine/render/blob_shadow.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
@@ -64,12 +65,12 @@ Outline Lane(float width, float length) {
 
 Outline OutlineOf(Type_Job job) {
     switch (job) {
-        case Type_Job::Assasin: return Sector(2.4f, 40);  // a quick jab
+        case Type_Job::Assasin: return Sector(2.9f, 50);  // a quick jab
         case Type_Job::Clawer: return Sector(2.2f, 90);   // a rake across the front
         case Type_Job::Swordman: return Sector(3, 65);    // a wide sweep
         case Type_Job::Captain: return Disc(2.6f);        // a slam all round
-        case Type_Job::Gunner: return Lane(1, 7.5f);      // a long thin lane
-        case Type_Job::Hunter: return Sector(5.6f, 13);   // a long narrow wedge
+        case Type_Job::Gunner: return Lane(1, 4.8f);      // a long thin lane
+        case Type_Job::Hunter: return Sector(4.4f, 16);   // a long narrow wedge
         default: return {};
     }
 }
@@ -193,6 +194,11 @@ void BuildCharacter(Object& root) {
     fighter.transfHat = figure.transfHat;
     fighter.transfSkin = upright.AddChild("Skin");
     fighter.mRangeAttackCtrl = AddReaches(turning);
+
+    // Something dark underfoot, so that a fighter stands out from any floor.
+    auto& shadow = root.AddChild("Shadow").Add<BlobShadow>();
+    shadow.radius = 0.75f;
+    shadow.darkness = 0.45f;
 
     Object& near = AddChildOnLayer(root, "NearRange", {}, Constant::layerSensor);
     auto& nearRange = near.Add<NearRange>();

@@ -44,10 +44,7 @@ void PetController::InitPet(Object& owner, Object& startPoint, bool isDemo) {
     setAnim(Character_Anim::Idle);
 }
 
-void PetController::freePet() {
-    // TODO(brawler-shop): PetItem::freePet(*this) once the pet pools land; until then it only stops.
-    arena::FreePet(*this);
-}
+void PetController::freePet() { arena::FreePet(*this); }
 
 void PetController::setPlayerDie(Vec3 position) {
     mTransPlayer = {};

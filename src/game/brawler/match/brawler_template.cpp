@@ -1,10 +1,17 @@
 // The brawler's root: the catalogue first, then the match, its camera, its sounds and its screens.
 
+#include <fmt/format.h>
+
+#include <array>
+
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/model.h"
 #include "engine/render/particle_presets.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/primitives.h"
 #include "engine/scene/object.h"
 #include "game/brawler/companions/crown_rank_top.h"
 #include "game/brawler/fighter/fighter_template.h"
@@ -42,6 +49,20 @@ void BuildVictoryEffect(Object& root) {
 const Template kTeleportHole("TeleHole", BuildTeleportHole);
 const Template kVictoryEffect("FxWin", BuildVictoryEffect);
 
+// Two banks of cloud far beyond the arenas' far side, towards which the menu's and the victory's views look.
+std::array<Ref<MeshRenderer>, 2> AddSky(Object& root) {
+    Object& sky = root.AddChild("Sky");
+    std::array<Ref<MeshRenderer>, 2> banks;
+    for (int bank = 0; bank < 2; ++bank) {
+        Object& clouds = sky.AddChild(fmt::format("Clouds{}", bank), {bank ? 70.0f : -60.0f, 30.0f + bank * 14, 130});
+        clouds.SetLocalScale(Vec3{90, 14, 30});
+        const Ref<Material> white = Material::Create({.shader = "unlit", .pass = Pass::Transparent, .color = kWhite});
+        banks[bank] = clouds.Add<MeshRenderer>(Ref<Mesh>(Primitives::Sphere()), white);
+        banks[bank]->castsShadows = false;
+    }
+    return banks;
+}
+
 // The view of a fight: from behind and above the player, looking down along +z.
 void AddCamera(Object& root) {
     Object& rig = root.AddChild("CameraRig", {0, 20, -18});
@@ -62,6 +83,7 @@ void BuildBrawlerRoot(Object& root) {
     base.TemplateMapBonus1 = BonusArena();
 
     AddCamera(root);
+    const std::array<Ref<MeshRenderer>, 2> sky = AddSky(root);
     BrawlixSoundManager::AddTo(root.AddChild("Sounds"));
     const BrawlerScreens screens = AddScreens(root);
 
@@ -80,6 +102,8 @@ void BuildBrawlerRoot(Object& root) {
     gameplay.templateTeleHole = kTeleportHole;
     gameplay.templateFxWin = kVictoryEffect;
     gameplay.joystick = screens.joystick;
+    gameplay.skyMeshRender = sky[0];
+    gameplay.skyMeshRender2 = sky[1];
 }
 
 const TemplateRegistration kBrawlerRoot("GameSource/GameBrawlix_V1", BuildBrawlerRoot);

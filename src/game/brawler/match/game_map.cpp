@@ -4,9 +4,11 @@
 
 #include "base/random.h"
 #include "engine/physics/collider.h"
+#include "game/ads_ingame/boards/ad_canvas_helper.h"
 #include "game/brawler/companions/breakable_obj.h"
 #include "game/brawler/constant.h"
 #include "game/brawler/fighter/base_character.h"
+#include "game/brawler/match/camera_ctrl.h"
 #include "game/brawler/match/gameplay_ctrl.h"
 #include "game/brawler/match/pooling_object.h"
 
@@ -17,6 +19,8 @@ namespace {
 constexpr int kFewestHolePairs = -1;
 constexpr int kMostHolePairs = 2;
 constexpr float kJitter = 0.1f;
+constexpr const char* kBoardPlacement = "brawlix";
+constexpr float kBoardClickReach = 80;
 
 Vec3 Flat(Vec3 position) { return {position.x, 0, position.z}; }
 
@@ -52,8 +56,15 @@ void GameMap::AtStart() {
 }
 
 void GameMap::RequestAdBoards() {
-    // TODO: hang a "brawlix" board of Size6x5 at each of allAdCanvasPos, facing the player, and switch clicks on
-    // (ray length 80), once AdCanvasHelper has landed.
+    if (const Ref<CameraCtrl> camera = CameraCtrl::Instance()) AdCanvasHelper::OnChangeCamera(camera->cameraMain);
+    const Ref<BaseCharacter> player = GameplayCtrl::Instance ? GameplayCtrl::Instance->GetPlayer() : nullptr;
+    const Ref<Object> facing = player ? Ref<Object>(player->object) : nullptr;
+    for (const Ref<Object>& point : allAdCanvasPos) {
+        if (!point) continue;
+        AdCanvasHelper::GenAd(kBoardPlacement, Size6x5, point->Position(), false, Vec3(0), facing, kLookAtEachFrame,
+                              false, -1);
+    }
+    AdCanvasHelper::InitClick(true, kBoardClickReach, "");
 }
 
 void GameMap::addToLand(Object& node) { node.SetParent(LandInitCharacter, Keep::WorldPose); }

@@ -13,6 +13,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/time.h"
 #include "engine/tween/tween.h"
+#include "game/ads_ingame/boards/ad_canvas_helper.h"
 #include "game/brawler/bots/enemy_character.h"
 #include "game/brawler/companions/crown_rank_top.h"
 #include "game/brawler/fighter/base_character.h"
@@ -52,6 +53,7 @@ constexpr float kWinPopupDelay = 1;
 constexpr float kRuneCooldownRefusing = 4;
 constexpr float kRuneCooldownLongest = 10;
 constexpr Vec3 kFacing{0, 90, 0};
+constexpr float kBoardClickReachOff = 20;
 
 LayoutPlay* Hud() {
     const Ref<MainScreenCtrl> screens = MainScreenCtrl::Instance();
@@ -59,8 +61,6 @@ LayoutPlay* Hud() {
 }
 
 GameBase& Base() { return *GameBase::Instance; }
-
-void PlayTheEffect(BrawlixSoundManager::Clip BrawlixSoundManager::*clip) { PlayEffect(clip); }
 
 }  // namespace
 
@@ -182,7 +182,8 @@ void GameplayCtrl::initCharacter() {
 }
 
 void GameplayCtrl::restartNewGame() {
-    // TODO: hand every ad board back (AdCanvasHelper::FreeAll) and switch clicks off, once AdCanvasHelper has landed.
+    AdCanvasHelper::FreeAll();
+    AdCanvasHelper::InitClick(false, kBoardClickReachOff, "");
     clearMapToNewGame();
     initMap();
 }
@@ -230,7 +231,7 @@ void GameplayCtrl::SelectMainWeapon() {
         screens->ShowPopupSelectJob(*player->currWeaponItem);
     }
     if (BrawlixSoundManager::Instance) BrawlixSoundManager::Instance->stopSoundBG();
-    PlayTheEffect(&BrawlixSoundManager::effSelectWeapon);
+    PlayEffect(&BrawlixSoundManager::effSelectWeapon);
 }
 
 void GameplayCtrl::setCamStartFollow() {
@@ -356,7 +357,7 @@ void GameplayCtrl::mainBeDamage() {
 
 void GameplayCtrl::handleSecondChance() {
     Base().switchStateGame(GS_PLAYING);
-    PlayTheEffect(&BrawlixSoundManager::effMainRevive);
+    PlayEffect(&BrawlixSoundManager::effMainRevive);
     if (const Ref<BaseCharacter> player = GetPlayer()) player->Revive();
     checkLeaderBoard(false);
 }

@@ -1,6 +1,8 @@
 #include "game/brawler/screens/main_screen_ctrl.h"
 
 #include "engine/scene/object.h"
+#include "engine/ui/canvas.h"
+#include "game/ads_ingame/audio/ad_audio_helper.h"
 #include "game/brawler/screens/hud/layout_play.h"
 #include "game/brawler/screens/hud/leaderboard_brawlix.h"
 #include "game/brawler/screens/menu.h"
@@ -53,8 +55,6 @@ void MainScreenCtrl::UpdateUI() {
     if (TopBar) TopBar->UpdateUI();
 }
 
-void MainScreenCtrl::OnShowAdAudio() {
-    // TODO: offer an audio ad in adAudio on this canvas (AdAudioHelper::show), once AdAudioHelper has landed.
-}
+void MainScreenCtrl::OnShowAdAudio() { AdAudioHelper::show(object.GetInParents<ui::Canvas>(), adAudio); }
 
 }  // namespace brawlix

@@ -5,6 +5,7 @@
 #include "base/log.h"
 #include "engine/ui/ui.h"
 #include "game/ads/ads_helper.h"
+#include "game/ads_ingame/boards/ad_canvas_helper.h"
 #include "game/brawler/constant.h"
 #include "game/brawler/items/weapon_manager.h"
 #include "game/brawler/match/gameplay_ctrl.h"
@@ -24,7 +25,7 @@ constexpr float kJobShowSeconds = 1.5f;
 Routine LeaveForWelcome() {
     const Ref<ApplicationManager> app = ApplicationManager::Instance;
     if (!app || app->IsLoading()) co_return;
-    // TODO: hand every ad board back (AdCanvasHelper::FreeAll) once AdCanvasHelper has landed.
+    AdCanvasHelper::FreeAll();
     if (AdsHelper::Instance) AdsHelper::Instance->hideBanner(0, false);
     co_await EndOfFrame();
     if (!ApplicationManager::Instance) co_return;

@@ -1,5 +1,4 @@
 #include "game/brawler/screens/screens_template.h"
-#include "game/brawler/screens/shop/popup_shop_template.h"
 
 #include "engine/scene/resources.h"
 #include "engine/ui/ui.h"
@@ -11,6 +10,7 @@
 #include "game/brawler/screens/main_screen_ctrl.h"
 #include "game/brawler/screens/menu.h"
 #include "game/brawler/screens/popups/match_popups_template.h"
+#include "game/brawler/screens/shop/popup_shop_template.h"
 #include "game/creatures/player/game_joystick.h"
 
 namespace brawlix {
@@ -166,7 +166,7 @@ LayoutPlay& AddLayoutPlay(Object& canvas, BrawlerScreens& parts) {
     AddRuneTimers(layout, hud);
     layout.textKill = AddBanner(hud, "textKill", 120);
     layout.textItem = AddBanner(hud, "textItem", 40);
-    layout.txtStartIn = ui::Label(hud, "txtStartIn", theme::Huge.Sized(120), "3").Pin(ui::Center, 0, 40);
+    layout.txtStartIn = ui::Label(hud, "txtStartIn", theme::Huge.Sized(110), "3").Pin(ui::Center, 0, 130);
     layout.txtStartIn->object.SetActive(false);
 
     auto attack = ui::Button(hud, "btnAttack", {.look = theme::Bare}).Pin(ui::BottomRight, -120, 120).Size(140);
@@ -189,8 +189,8 @@ BrawlerScreens AddScreens(Object& root) {
     screens.LayoutMain = AddLayoutMain(canvas);
     screens.PopupSelectJob = AddPopupSelectJob(canvas);
     screens.TopBar = AddTopBar(canvas);
-    // Clear of the controls, under the top bar on the right.
-    screens.adAudio = ui::Box(canvas, "adAudio").At(ui::TopRight, 20, 96).Size(72);
+    // Clear of the controls, under the top bar on the right: room for an audio ad's icon in its corner, or its banner.
+    screens.adAudio = ui::Box(canvas, "adAudio").At(ui::TopRight, 20, 104).Size(200, 166);
     // Over everything else, and outside the HUD.
     const MatchPopups popups = AddMatchPopups(canvas);
     parts.popupLose = popups.popupLose;

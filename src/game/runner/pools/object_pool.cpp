@@ -64,7 +64,10 @@ Object& ObjectPool::Instantiate() {
         instance = state_->objects.front();
         state_->objects.pop_front();
     }
-    if (!instance) instance = MakeInstance();
+    if (!instance) {
+        instance = MakeInstance();
+        instance->SetActive(false);
+    }
     Instances()[instance.Get()] = {instance, state_};
     return *instance;
 }

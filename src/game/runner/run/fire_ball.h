@@ -18,6 +18,7 @@ public:
 
     bool IsShown() const;
     Vec3 Position() const;
+    Vec3 Travel() const { return travel_ * FireBallSpeed; }  // a second
     void Launch(const LevelSegment& segment);
     void Fly(float seconds);
     void Hide();

@@ -71,6 +71,9 @@ public:
     bool IsWaitingForTap() const { return isTutorialPaused_; }
     // Segments are numbered from the start of the track.
     int CurrentSegment() const { return currentSegment_; }
+    int LastWalkedSegment() const { return lastWalkedSegment_; }
+    // The block last stood on, also while the hero is over a gap.
+    const BlockHandle& LastBlock() const { return lastBlock_; }
 
 private:
     enum class TutorialStep {
@@ -128,7 +131,7 @@ private:
     void CollectCoins(LevelSegment& segment);
     void CountPasses(const LevelSegment& segment);
     void UnlockBackground(int background);
-    void LaunchFireBall(const LevelSegment& segment);
+    void TriggerFireBall(const LevelSegment& segment);
 
     // game_play_script_tutorial.cpp
     void SetTutorialStep(TutorialStep step);

@@ -4,6 +4,7 @@
 
 #include "base/random.h"
 #include "base/text.h"
+#include "engine/animation/animator.h"
 #include "engine/input/input.h"
 #include "engine/scene/object.h"
 #include "engine/ui/element.h"
@@ -127,14 +128,7 @@ void HomeMenuController::OnloadWelCome() {
         manager->UnloadGame(false);
         manager->OnShowWelcome();
         if (AdsHelper::Instance) {
-            AdsHelper::Instance->showFull("load_welcome", 99, {},
-                                          {.typeShowImg = 0,
-                                           .typeShowOnPlaying = 0,
-                                           .isWaitAd = false,
-                                           .isHideBtClose = false,
-                                           .ischecknumover = true,
-                                           .isCheckDeltaTime = true,
-                                           .isAllowShow2 = true});
+            AdsHelper::Instance->showFull("load_welcome", 99);
         }
     }(&application));
     FIRhelper::logEvent("kestrow_exit");
@@ -164,6 +158,17 @@ void HomeMenuController::SetFakeTitle(ui::Text& text, const std::string& default
         SetHalfWidth(box, halfWidth);
     }
     SetHalfWidth(box, halfWidth + kTitleStep);
+}
+
+void LoadingMenu::PlayLoadingAnim() {
+    if (!LoadingAnimationController) return;
+    LoadingAnimationController->object.SetActive(true);
+    LoadingAnimationController->Play("loading", 0);
+}
+
+// Switching the animator's object off stops it too.
+void LoadingMenu::StopLoadingAnim() {
+    if (LoadingAnimationController) LoadingAnimationController->object.SetActive(false);
 }
 
 void CreditsScreenScript::EachFrame() {

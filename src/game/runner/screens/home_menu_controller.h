@@ -7,6 +7,8 @@
 #include "engine/ui/fwd.h"
 #include "game/runner_platform/event_callback.h"
 
+class Animator;
+
 namespace runner {
 
 class TextLocalizer;
@@ -42,6 +44,17 @@ private:
     void EachFrame() override;
 
     bool canClosePopup_ = true;
+};
+
+// A loading mark with a made-up title, for waits that a screen wants to dress up.
+class LoadingMenu : public Component {
+public:
+    // Set by the template.
+    Ref<Animator> LoadingAnimationController;
+    Ref<ui::Text> FakeTitle;
+
+    void PlayLoadingAnim();
+    void StopLoadingAnim();
 };
 
 class CreditsScreenScript : public Component {

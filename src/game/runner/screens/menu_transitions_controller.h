@@ -30,7 +30,8 @@ public:
     Ref<BrammGacha> GachaPanel;
     Ref<GamePlayScript> Gameplay;
     Ref<AudioSource> ScreenTransitionSound, Music;
-    Ref<Object> CoinShopScreen;  // opens with its page, and closes itself
+    // These open with their pages, and close themselves.
+    Ref<Object> CoinShopScreen, SelectCatScreen;
     Ref<ui::Element> adAudio;
 
     float MusicPich = 1;  // driven by the clips
@@ -40,7 +41,7 @@ public:
     void GoToOptionsMenu(bool startOnMainScreen);
     void GoToGame();
     void GoToHomeMenu(bool playSwoosh);
-    void GoToSelectCat() { Swoosh("GoToSelectCat"); }
+    void GoToSelectCat();
     // Takes the price, and stays where it is when the player cannot pay.
     void GoToCatGatcha();
     void GoToCoinShop();

@@ -99,4 +99,8 @@ void RewardPopup::OnClosedFinished() {
     if (ScoreCardController && ScoreCardController->object.IsActive()) ScoreCardController->IsClosable = true;
 }
 
+void Reward3DController::Replay() {
+    if (AnimController) AnimController->Play("Reward_Appear", 0);
+}
+
 }  // namespace runner

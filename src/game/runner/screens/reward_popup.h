@@ -1,6 +1,8 @@
 // Shows the coins that an offer, a purchase or a video brought, counting up, and offers to double them once by video.
 #pragma once
 
+#include <any>
+
 #include "engine/tween/tween.h"
 #include "game/runner_platform/overlay/behaviour_popup.h"
 
@@ -32,6 +34,9 @@ public:
     void DoubleButtonclicked();
     void OnRewardedVideoClosed(bool adDisplayed, bool rewardValidated);
     void Close() { OKButtonclicked(); }
+    void OnAlertPopupClosed(const std::any& /*param*/) { Close(); }
+    // This build asks for no notifications after a reward.
+    void CheckForRequestNotifs() {}
     void OnPopupDisplayed() { IsClosable = true; }
     void OnClosedFinished();
     void HideBGUI() { ShowBackground(false); }
@@ -46,6 +51,14 @@ private:
     bool inGameView_ = false, inScoreCard_ = false;
     bool videoAsked_ = false, doubled_ = false;
     Tween countTween_;
+};
+
+// Plays the entry of a reward's model again.
+class Reward3DController : public Component {
+public:
+    Ref<Animator> AnimController;  // set by the template
+
+    void Replay();
 };
 
 }  // namespace runner

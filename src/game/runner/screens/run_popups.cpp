@@ -40,21 +40,13 @@ void PausePopup::ResumeGame() {
     auto answer = std::make_shared<InterstitialAnswer>(false);
     const bool adTaken = ApplicationManager::isGameYorvent() && AdsHelper::Instance &&
                          AdsHelper::Instance->showFull("ridgeleap_resume", GameRes::GetLevel(Level_type::Normal),
-                                                       Bind(this,
-                                                            [this, answer](AD_State state) {
-                                                                if (!answer->MovesOn(state)) return;
-                                                                resuming_ = false;
-                                                                FinishResume();
-                                                                if (SoundsManager::Instance)
-                                                                    SoundsManager::Instance->FadeOnMasterVolume();
-                                                            }),
-                                                       {.typeShowImg = 0,
-                                                        .typeShowOnPlaying = 0,
-                                                        .isWaitAd = false,
-                                                        .isHideBtClose = false,
-                                                        .ischecknumover = true,
-                                                        .isCheckDeltaTime = true,
-                                                        .isAllowShow2 = true});
+                                                       Bind(this, [this, answer](AD_State state) {
+                                                           if (!answer->MovesOn(state)) return;
+                                                           resuming_ = false;
+                                                           FinishResume();
+                                                           if (SoundsManager::Instance)
+                                                               SoundsManager::Instance->FadeOnMasterVolume();
+                                                       }));
     if (adTaken) return;
     resuming_ = false;
     FinishResume();

@@ -41,11 +41,13 @@ struct PopupParts {
     ui::DialogParts dialog;
 };
 
-PopupParts Popup(ui::Parent parent, std::string name, std::string panelName, std::string titleKey, Vec2 size) {
+// Without `springs`, the popup's clip brings it in.
+PopupParts Popup(ui::Parent parent, std::string name, std::string panelName, std::string titleKey, Vec2 size,
+                 bool springs = false) {
     auto root = ui::Box(parent, std::move(name)).Fill();
     ui::Shade(root);
     auto box = ui::Box(root, std::move(panelName)).Size(size.x, size.y);
-    auto dialog = KeyDialog(box, {.title = std::move(titleKey), .size = size, .closable = false, .springs = false});
+    auto dialog = KeyDialog(box, {.title = std::move(titleKey), .size = size, .closable = false, .springs = springs});
     return {root, dialog};
 }
 
@@ -81,13 +83,13 @@ HomeMenuController& AddHome(Object& canvas, MenuTransitionsController& menus, Re
         auto button = ui::IconButton(tools, std::move(name), {.icon = icon, .look = theme::Plain}).Size(96, 96);
         button->clicked.Add(&home, std::move(action));
     };
-    // TODO: a "Characters" button that calls menus.GoToSelectCat(), once the character menu has landed.
+    tool("Characters", "person", [&menus] { menus.GoToSelectCat(); });
     tool("ReplayTutorial", "help", [&home] { home.SetTutorialModeAndPlay(false); });
     tool("Options", "settings", [&menus] { menus.GoToOptionsMenu(true); });
     tool("Leaderboard", "trophy",
          [] { ZentavoPlatform::ShowStoreLeaderBoard(GameManager::Instance->GetLeaderboardPlatformId("Main")); });
 
-    auto popup = Popup(page, "TutoPopup", "TutoPanel", "tuto_replay_title", {600, 0});
+    auto popup = Popup(page, "TutoPopup", "TutoPanel", "tuto_replay_title", {600, 0}, true);
     KeyLabel(popup.dialog.body, "Message", kBodyText, "tuto_replay_message");
     auto answers = ui::Row(popup.dialog.body, {.gap = 24});
     ActionButton(answers, "No", "no_button", {}, theme::Danger)
@@ -185,8 +187,9 @@ void AddCountDown(Object& view, GameViewScript& gameView) {
     layer.From("CountDown").To("Counting").AtEnd().Fade(0);
     controller.AnimController = animator;
     for (const char* number : {"3", "2", "1"}) {
+        // Above the hero, who stands in the middle of the screen.
         ui::Label(countDown, fmt::format("Count{}", number), theme::Huge.Sized(220), number)
-            .Pin(ui::Center, 0, 120)
+            .Pin(ui::Center, 0, 330)
             .Size(400, 300)
             .Hidden();
     }
@@ -210,8 +213,9 @@ GameViewScript& AddGame(Object& canvas) {
 
     Object& hud = ui::Box(view, "GameHud").Fill();
     gameView.ScoreDisplayer = Digits(hud, "Score", theme::Huge.Sized(112)).At(ui::Top, 0, 40).Size(400, 150);
-    auto pause =
-        ui::IconButton(hud, "Pause", {.icon = "pause", .look = theme::Plain}).At(ui::TopLeft, 24, 40).Size(96, 96);
+    auto pause = ui::IconButton(hud, "PauseButton", {.icon = "pause", .look = theme::Plain})
+                     .At(ui::TopLeft, 24, 40)
+                     .Size(96, 96);
     pause->clicked.Add(&gameView, &GameViewScript::Pause);
     gameView.pauseButton = pause;
     pause.GetObject().SetActive(false);

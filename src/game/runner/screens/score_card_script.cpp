@@ -13,6 +13,7 @@
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
 #include "game/ads/ads_helper.h"
+#include "game/runner/characters/character_select.h"
 #include "game/runner/screens/interstitial_answer.h"
 #include "game/runner/screens/menu_transitions_controller.h"
 #include "game/runner/session/game_manager.h"
@@ -276,17 +277,29 @@ void ScoreCardScript::LeaveBehindAd(std::string_view placement, bool afterClose)
     });
     const bool shown =
         AdsHelper::Instance &&
-        AdsHelper::Instance->showFull(std::string(placement), GameRes::GetLevel(Level_type::Normal), callback,
-                                      {.typeShowImg = 0,
-                                       .typeShowOnPlaying = 0,
-                                       .isWaitAd = false,
-                                       .isHideBtClose = false,
-                                       .ischecknumover = true,
-                                       .isCheckDeltaTime = true,
-                                       .isAllowShow2 = true});
+        AdsHelper::Instance->showFull(std::string(placement), GameRes::GetLevel(Level_type::Normal), callback);
     if (!shown) menus.GoToHomeMenu(true);
 }
 
 void ScoreCardScript::OpenPlatformAchievements() { ZentavoPlatform::DisplayAchievements(); }
+
+void ScoreCardScript::SetupDisplayCharacter() {
+    const Offer* offer = GameManager::Instance->InstaBuyCharacterSpot;
+    if (!offer) offer = GameManager::GetRandomPurchasableCharacter(true);
+    if (!offer || !CharacterDisplayer) return;
+    CharacterDisplayer->object.SetActive(true);
+    CharacterDisplayer->CleanDisplayer();
+    CharacterDisplayer->Init(offer->Id.Value());
+    const int slot = GameManager::Instance->GetIndexOfSpotOffer(SpotOfferTypes::BuyCharacter);
+    if (slot >= 0 && slot < static_cast<int>(SpotOfferBars.size()) && SpotOfferBars[slot]) {
+        SpotOfferBars[slot]->SetOffer(*offer);
+    }
+}
+
+void ScoreCardScript::AtDisable() {
+    if (!CharacterDisplayer) return;
+    CharacterDisplayer->CleanDisplayer();
+    CharacterDisplayer->object.SetActive(false);
+}
 
 }  // namespace runner

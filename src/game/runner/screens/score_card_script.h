@@ -15,6 +15,7 @@ namespace runner {
 
 class BitmapDigitDisplay;
 class ButtonBehaviour;
+class CharacterUIDisplayer;
 struct Offer;
 
 // One offer of the score card.
@@ -63,6 +64,7 @@ public:
     Ref<BitmapDigitDisplay> ScoreDisplay;
     Ref<ui::Text> ScoreSubText;
     std::array<Ref<SpotOfferBar>, 2> SpotOfferBars;
+    Ref<CharacterUIDisplayer> CharacterDisplayer;  // optional
 
     bool IsClosable = false;  // by the back key
 
@@ -79,10 +81,13 @@ public:
     void BackToGame();
     void BackToHome();
     void OpenPlatformAchievements();
+    // Shows the runner on offer in the bar of the BuyCharacter offer, which no card chooses at present.
+    void SetupDisplayCharacter();
     int LastScore() const { return lastScore_.Value(); }
 
 private:
     void AtStart() override;
+    void AtDisable() override;
     void EachFrame() override;
     void ShowPanels(bool shown);
     void OnOfferClicked(SpotOfferBar& bar);

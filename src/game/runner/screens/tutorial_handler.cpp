@@ -53,6 +53,8 @@ void TutorialHandler::ResumeTutorial() {
 
 void TutorialHandler::EndTutorial() {
     ShowOnly(TutorialEnd, {});
+    // Nothing is left to point at.
+    for (const Ref<Object>& each : {TutoTurnHand, TutoShortJumpHand, TutoDoubleJumpHand, MatrixHand}) Show(each, false);
     Start([](TutorialHandler* handler) -> Routine {
         co_await RealSeconds(kEndSeconds);
         handler->DisableTutoEnd();

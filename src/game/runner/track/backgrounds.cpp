@@ -14,19 +14,24 @@ namespace {
 constexpr float kHold = 4;
 constexpr float kBlend = 5;
 constexpr int kLavaFramesPerSecond = 5;
+constexpr float kFogStart = 30;  // from the camera, which stands some 25 from the hero
+constexpr float kFogEnd = 52;
 
 }  // namespace
 
 void Backgrounds::AtCreation() {
     savedAmbient_ = Atmosphere::ambient;
-    savedFog_ = Atmosphere::fog.color;
-    savedFogOn_ = Atmosphere::fog.on;
+    savedFog_ = Atmosphere::fog;
+    // The track fades into the sky's colour below.
+    Atmosphere::fog.on = true;
+    Atmosphere::fog.start = kFogStart;
+    Atmosphere::fog.end = kFogEnd;
+    Atmosphere::fog.density = 0;
 }
 
 void Backgrounds::AtDestruction() {
     Atmosphere::ambient = savedAmbient_;
-    if (savedFog_) Atmosphere::fog.color = *savedFog_;
-    Atmosphere::fog.on = savedFogOn_;
+    Atmosphere::fog = savedFog_;
 }
 
 void Backgrounds::BuildPools() {

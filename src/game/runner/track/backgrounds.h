@@ -3,10 +3,10 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <vector>
 
 #include "base/color.h"
+#include "engine/render/atmosphere.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
 #include "engine/tween/tween.h"
@@ -77,8 +77,7 @@ private:
     Tween LightSequence;
     float characterBoost_ = 1.5f;
     Color savedAmbient_;
-    std::optional<Color> savedFog_;
-    bool savedFogOn_ = false;
+    Fog savedFog_;  // the rest of the game's
 };
 
 }  // namespace runner

@@ -75,7 +75,7 @@ LevelSegment* Track::Segment(int number) const {
     return IsSegmentInBound(index) ? LevelSegments[index].get() : nullptr;
 }
 
-void Track::Lay(bool tutorialMode) {
+void Track::Clear(bool tutorialMode) {
     tutorialMode_ = tutorialMode;
     while (!LevelSegments.empty()) RemoveFirstSegment();
     if (entrance_) entrance_->SetActive(false);
@@ -88,7 +88,10 @@ void Track::Lay(bool tutorialMode) {
     lastFireBallSegment_ = 0;
     cursor_ = kStart;
     levelGoingRight_ = true;
+}
 
+void Track::Lay(bool tutorialMode) {
+    Clear(tutorialMode);
     if (tutorialMode) {
         const TutorialPatterns tutorial = MakeTutorialPatterns();
         auto pattern = [](const PatternDef& def) { return LevelSegment::GenerateNew(def, false, true); };
@@ -235,7 +238,7 @@ void Track::PlaceCoin(LevelSegment& segment, int, float height, Vec3 at) {
     segment.Elements.push_back(coin);
 }
 
-void Track::AddSegment(LevelSegment built) {
+void Track::AddSegment(LevelSegment built, const Laying& laying) {
     const int before = segmentsCount_;
     ++segmentsCount_;
     if (built.HasFireBall) {
@@ -258,8 +261,10 @@ void Track::AddSegment(LevelSegment built) {
         block.Type = stairs ? BlockType::stairs : BlockType::block;
         block.Cactus = false;
     };
-    if (!segment.Blocks.empty() && Random::Range(0, 100) > segmentsCount_) resetEnd(segment.Blocks.back());
-    if (segment.Count() >= 2) resetEnd(segment.Blocks[1]);
+    if (!laying.exact) {
+        if (!segment.Blocks.empty() && Random::Range(0, 100) > segmentsCount_) resetEnd(segment.Blocks.back());
+        if (segment.Count() >= 2) resetEnd(segment.Blocks[1]);
+    }
     if (!segment.Blocks.empty()) segment.Blocks[0].Type = BlockType::turnBlock;
 
     std::optional<LevelSegment::CoinPlace> coin;
@@ -270,6 +275,7 @@ void Track::AddSegment(LevelSegment built) {
     float travel = 0.5f;  // seconds a unit, for the moving platforms
     if (segmentsCount_ >= 201 && Random::Value() > 0.5f) travel = 0.15f;
     if (segmentsCount_ >= 101 && Random::Value() > 0.5f) travel = 0.25f;
+    if (laying.travel > 0) travel = laying.travel;
 
     const Vec3 along = Heading(levelGoingRight_);
     std::vector<Vec3> sawPath;

@@ -33,12 +33,21 @@ public:
 
     // The patterns and the pools. Once, before the first track.
     void Prepare();
+    // How a segment is placed. By default, the rules trim early segments' ends and pick the platforms' pace.
+    struct Laying {
+        bool exact = false;  // as it stands
+        float travel = 0;    // seconds a unit for the moving platforms, when set
+    };
+
     // Takes the whole track away, and lays the opening of a fresh one.
     void Lay(bool tutorialMode);
+    // Takes the whole track away, to lay another from the start.
+    void Clear(bool tutorialMode);
     // Adds segments until the track holds this many blocks.
     void ExtendPath(int cpt, int min, int max);
     const PatternDef& SelectRandomPattern() const;
-    void AddSegment(LevelSegment segment);
+    void AddSegment(LevelSegment segment, const Laying& laying);
+    void AddSegment(LevelSegment segment) { AddSegment(std::move(segment), {}); }
     void RemoveFirstSegment();
     // Takes the dangers off a segment, for a hero who is put back on it.
     void MakeSegmentEasy(LevelSegment& segment);

@@ -1,10 +1,19 @@
+#include "engine/scene/scripted_run.h"
 #include "engine/scene/time.h"
 #include "engine/storage/settings.h"
+#include "engine/ui/ui.h"
+#include "game/brawler/bots/enemy_character.h"
+#include "game/brawler/companions/crown_rank_top.h"
+#include "game/brawler/fighter/base_character.h"
 #include "game/brawler/match/game_base.h"
 #include "game/brawler/match/game_map.h"
 #include "game/brawler/match/game_mnger.h"
 #include "game/brawler/match/gameplay_ctrl.h"
 #include "game/brawler/prefs_brawlix.h"
+#include "game/brawler/screens/hud/layout_play.h"
+#include "game/brawler/screens/hud/leaderboard_brawlix.h"
+#include "game/brawler/screens/hud/text_kill.h"
+#include "game/brawler/screens/main_screen_ctrl.h"
 #include "support/game_test.h"
 
 namespace brawlix {
@@ -41,10 +50,14 @@ TEST_F(MatchFlowTest, TheBonusClockRunsFortySecondsOfGameTimeAfterThreeOfGrace) 
     Settings::SetInt("LevelGame_brawlix", 7);
     Settings::SetInt("countdown_MapBonus", 0);
     Enter();
+    // The fight begins on slow frames, and goes on on quick ones: neither stretches the clock.
+    session.SetFrameRate(10);
     Fight();
     const double start = Time::Now();
+    Play(1);
+    session.SetFrameRate(ScriptedRun::kFramesPerSecond);
     ASSERT_TRUE(PlayUntil([] { return State() == GS_GAMEOVER; }, 50));
-    EXPECT_NEAR(Time::Now() - start, 43, 0.05);
+    EXPECT_NEAR(Time::Now() - start, 43, 0.15);
     EXPECT_EQ(PrefsBrawlix::LevelGame(), 7);
     EXPECT_GE(PrefsBrawlix::countdownToMapBonus(), 5);
     EXPECT_LE(PrefsBrawlix::countdownToMapBonus(), 8);
@@ -64,6 +77,89 @@ TEST_F(MatchFlowTest, ALateSecondCallKeepsTheMatchThatTheFirstSetUp) {
     GameMnger::Instance->NextLevel();
     EXPECT_EQ(Match().mMapGame, bonus);
     EXPECT_EQ(Match().currTypeMap, TYPE_MAP::BONUS);
+}
+
+TEST_F(MatchFlowTest, KillingAttacksEarnBannersAndAChainTurnsPerfect) {
+    Settings::SetInt("LevelGame_brawlix", 5);
+    Enter();
+    Fight();
+    TextKill& banner = *MainScreenCtrl::Instance()->LayoutPlay->textKill;
+    const auto attack = [&](int kills) {
+        for (int kill = 0; kill < kills; ++kill) Match().addBotBeKillByMain();
+        Match().checkTypeKill();
+        return banner.object.IsActiveSelf() ? banner.txtKill->GetSprite() : nullptr;
+    };
+    const Ref<Sprite> first = attack(1);
+    EXPECT_TRUE(first == banner.spriteGreat || first == banner.spriteGood);
+    EXPECT_EQ(attack(1), banner.spritePerfect);
+    EXPECT_EQ(attack(1), banner.spritePerfect);
+    EXPECT_EQ(attack(2), banner.spriteDoubleKill);
+    EXPECT_EQ(attack(3), banner.spriteMultiKill);
+    EXPECT_EQ(attack(5), banner.spriteUtraKill);
+    // A swing that knocks nobody out ends the chain.
+    attack(0);
+    const Ref<Sprite> afresh = attack(1);
+    EXPECT_TRUE(afresh == banner.spriteGreat || afresh == banner.spriteGood);
+}
+
+TEST_F(MatchFlowTest, TheBoardRanksByGrowthAndCrownsTheLeader) {
+    Settings::SetInt("LevelGame_brawlix", 5);
+    Enter();
+    Fight();
+    LeaderboardBrawlix& board = *MainScreenCtrl::Instance()->LayoutPlay->LeaderboarGame;
+    ASSERT_EQ(board.ArrayRankPlayers.size(), 5u);
+    EXPECT_EQ(board.ArrayRankPlayers[0]->txtName->GetText(), "You");
+    EXPECT_EQ(board.RankPlayerMain->txtRank->GetText(), "1");
+
+    std::vector<Ref<BaseCharacter>> living = Match().getListBaseChar();
+    ASSERT_GE(living.size(), 7u);
+    living[3]->currPointGrow = 90;  // a bot
+    living[0]->currPointGrow = 60;
+    Match().GetPlayer()->currPointGrow = 40;
+    Match().checkLeaderBoard(false);
+    EXPECT_EQ(board.ArrayRankPlayers[0]->txtName->GetText(), living[3]->getName());
+    EXPECT_EQ(board.ArrayRankPlayers[0]->txtScore->GetText(), "70");
+    EXPECT_EQ(board.ArrayRankPlayers[1]->txtName->GetText(), living[0]->getName());
+    EXPECT_EQ(board.RankPlayerMain->txtRank->GetText(), "3");
+    EXPECT_EQ(Match().CrownRank->object.Parent().Get(), &living[3]->object);
+}
+
+TEST_F(MatchFlowTest, RunesDropFromTheThirdLevelOnWithACooldown) {
+    Settings::SetInt("LevelGame_brawlix", 2);
+    Enter();
+    Fight();
+    for (int crate = 0; crate < 20; ++crate) EXPECT_FALSE(Match().isRandCreateItem());
+
+    Run("key Ctrl+L");
+    Fight();
+    ASSERT_EQ(PrefsBrawlix::LevelGame(), 3);
+    EXPECT_TRUE(Match().isRandCreateItem());  // on the third level every crate may drop one
+    int drops = 0;
+    for (int crate = 0; crate < 20; ++crate) drops += Match().isRandCreateItem();
+    EXPECT_LE(drops, 1);  // the cooldown is above 4 s, unless the first draw added exactly 4
+}
+
+TEST_F(MatchFlowTest, AHoleSendsTheFighterWhoStepsInToItsPartner) {
+    Settings::SetInt("LevelGame_brawlix", 4);
+    Enter();
+    // Holes come one time in two; each new match draws again.
+    for (int tries = 0; tries < 12 && Match().mMapGame->listTeleHoleInMap.empty(); ++tries) {
+        Run("key Ctrl+L\nkey Ctrl+K");
+    }
+    const std::vector<Ref<TeleportHole>> holes = Match().mMapGame->listTeleHoleInMap;
+    ASSERT_FALSE(holes.empty());
+    EXPECT_EQ(holes.size() % 2, 0u);
+    for (const Ref<TeleportHole>& hole : holes) EXPECT_EQ(hole->NextHole->NextHole, hole);
+    Fight();
+    Play(3.5);  // past the spawn shield
+
+    BaseCharacter& player = *Match().GetPlayer();
+    const TeleportHole& entry = *holes.front();
+    player.object.SetPosition(entry.object.Position());
+    ASSERT_TRUE(PlayUntil([&] { return player.IsJumping; }, 1));
+    ASSERT_TRUE(PlayUntil([&] { return !player.IsJumping; }, 5));
+    const Vec3 exit = entry.NextHole->object.Position();
+    EXPECT_LT(glm::distance(Vec2(player.object.Position().x, player.object.Position().z), Vec2(exit.x, exit.z)), 1.5f);
 }
 
 }  // namespace

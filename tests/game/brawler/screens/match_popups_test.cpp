@@ -6,6 +6,7 @@
 #include "game/brawler/items/catalogue_template.h"
 #include "game/brawler/items/hat_manager.h"
 #include "game/brawler/prefs_brawlix.h"
+#include "game/brawler/screens/popups/brawler_ads.h"
 #include "game/brawler/screens/popups/match_popups_template.h"
 
 namespace brawlix {
@@ -45,6 +46,22 @@ protected:
 
     MatchPopups popups;
 };
+
+TEST_F(MatchPopupsTest, AnInterstitialWithASecondAdStillStartsOneMatch) {
+    Skip(3600);
+    int matches = 0;
+    ShowInterstitialThen(*popups.popupWin->Get<PopupWin>(), [&] { ++matches; });
+    ASSERT_EQ(Shows().at(0), "3:full");
+    EXPECT_EQ(matches, 0);
+    for (const AD_State state : {AD_SHOW, AD_SHOW2, AD_SHOW_FAIL2, AD_CLOSE2}) Net(3).Report(state);
+    EXPECT_EQ(matches, 1);
+
+    // Without an ad to show, the match starts at once.
+    Run("offline");
+    for (int network : {0, 1, 3, 6, 8, 10, 60}) Net(network).loaded = 0;
+    ShowInterstitialThen(*popups.popupWin->Get<PopupWin>(), [&] { ++matches; });
+    EXPECT_EQ(matches, 2);
+}
 
 TEST_F(MatchPopupsTest, TheSecondChanceRunsOutAfterTenSecondsAndThePopupWaits) {
     PopupLose& lose = Open<PopupLose>(popups.popupLose);

@@ -30,8 +30,8 @@ ui::Built<ui::Image> AddTrack(ui::Parent parent, std::string name, float width) 
 
 void AddLose(Object& canvas, MatchPopups& popups) {
     auto [popup, dialog] = AddDialogPopup<PopupLose>(canvas, "PopupLose", {.title = "Knocked out!", .size = {560, 0}});
-    auto column = ui::Column(dialog.body, {.gap = 16});
-    ui::Icon(column, "Skull", "skull", 88);
+    auto column = ui::Column(dialog.body, {.gap = 12});
+    ui::Icon(column, "Skull", "skull", 72);
     ui::Label(column, "Message", theme::Body, "Jump back in where you fell?");
 
     auto revive = ui::Column(column, {.gap = 8});

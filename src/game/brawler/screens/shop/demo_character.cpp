@@ -33,7 +33,8 @@ void DemoCharacter::AtCreation() {
     mWeaponCtrl->SetDemo(*this);
 }
 
-void DemoCharacter::setTexture(const Ref<Texture>& texture) { renderChar->OwnMaterial().texture = texture; }
+// The figure's limbs share one material of their own.
+void DemoCharacter::setTexture(const Ref<Texture>& texture) { renderChar->SharedMaterial().texture = texture; }
 
 void DemoCharacter::setItemHat(ItemHat& hat) {
     if (currHatItem == &hat) return;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/render/camera.h"
 #include "engine/ui/ui.h"
 #include "game/brawler/items/hat_manager.h"
 #include "game/brawler/items/pet_manager.h"
@@ -233,12 +234,17 @@ void ScrollViewPet::Preview(BaseItemChild& record) {
 // ---- The popup
 
 void PopupShop::AtEnable() {
+    if (previewCamera) previewCamera->SetEnabled(true);
     SelectTab(T_SKIN);
     svSkin->OnEnableShop();
     if (IsVisiblePet) svPet->OnEnableShop();
     svWeapon->OnEnableShop();
     svHat->OnEnableShop();
     RefreshGold();
+}
+
+void PopupShop::AtDisable() {
+    if (previewCamera) previewCamera->SetEnabled(false);
 }
 
 void PopupShop::AtStart() {

@@ -11,6 +11,8 @@
 #include "game/ads/ad_state.h"
 #include "game/brawler/items/base_item_child.h"
 
+class Camera;
+
 namespace brawlix {
 
 class BuyBox;
@@ -134,6 +136,7 @@ public:
     Ref<ScrollViewHat> svHat;
     Ref<ScrollViewPet> svPet;
     Ref<DemoCharacter> previewPlayer;
+    Ref<Camera> previewCamera;  // draws only while the shop is open
     Ref<ui::Text> txtGold;
 
     TYPE_ITEM currTab = T_NONE;
@@ -147,6 +150,7 @@ public:
 private:
     void AtCreation() override { Instance = this; }
     void AtEnable() override;
+    void AtDisable() override;
     void AtStart() override;
 };
 

@@ -1,0 +1,116 @@
+// The looks that templates carry: fades, gauges, vertex effects and outlines.
+
+#include <gtest/gtest.h>
+
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/primitives.h"
+#include "engine/scene/object.h"
+#include "engine/ui/element.h"
+#include "engine/ui/image.h"
+#include "engine/ui/ui.h"
+#include "game/runner/effects/fades.h"
+#include "game/runner/effects/gauges.h"
+#include "game/runner/effects/model_effects.h"
+#include "game/runner/effects/vertex_effects.h"
+#include "support/engine_test.h"
+
+namespace runner {
+namespace {
+
+using EffectsTest = EngineTest;
+
+TEST_F(EffectsTest, APieCoversItsShareOfTheCircleFromTheTop) {
+    Object& root = Object::CreateRoot("Canvas");
+    ui::MakeCanvas(root);
+    auto& pie = root.AddChild("Pie").Add<PieGauge>();
+    pie.Value = 0.25f;
+    Step();
+    const ui::VertexBuffer& quarter = pie.Geometry();
+    EXPECT_EQ(pie.TriangleCount(), 4);
+    ASSERT_EQ(quarter.vertices.size(), 6u);  // the centre and rim points at 0, 1/8, 2/8, 3/8 and 1/2 pi
+    EXPECT_NEAR(quarter.vertices[1].position.y, 100, 1e-3);
+    EXPECT_NEAR(quarter.vertices[5].position.x, -100, 1e-3);  // turning counter-clockwise
+
+    pie.Value = 0;
+    Step();
+    pie.Geometry();
+    EXPECT_EQ(pie.TriangleCount(), 1);
+}
+
+TEST_F(EffectsTest, ABarsRightEdgeFollowsItsValue) {
+    Object& root = Object::CreateRoot("Canvas");
+    ui::MakeCanvas(root);
+    Object& fill = root.AddChild("Fill");
+    auto& bar = fill.Add<ProgressBar>();
+    ui::Element& element = ui::Element::Of(fill);
+    const Vec2 left = element.OffsetMin();
+    bar.SetValue(0.5f);
+    EXPECT_NEAR(element.OffsetMax().x - left.x, 50, 1e-3);
+    EXPECT_THROW(bar.SetNumDents(0), std::invalid_argument);
+}
+
+TEST_F(EffectsTest, AGradientRunsFromLeftToRightOverEachQuad) {
+    Object& root = Object::CreateRoot("Canvas");
+    ui::MakeCanvas(root);
+    Object& picture = root.AddChild("Picture");
+    picture.Add<ui::Image>();
+    auto& gradient = picture.Add<Gradient>();
+    gradient.vertex1 = {1, 0, 0, 1};
+    gradient.vertex2 = {0, 0, 1, 1};
+    Step();
+    const std::vector<ui::Vertex> list = picture.Get<ui::Image>()->Geometry().TriangleList();
+    ASSERT_EQ(list.size(), 6u);
+    for (size_t i : {0u, 1u, 5u}) EXPECT_EQ(list[i].color.r, 255) << i;
+    for (size_t i : {2u, 3u, 4u}) EXPECT_EQ(list[i].color.b, 255) << i;
+    EXPECT_EQ(list[2].color.r, 0);
+}
+
+TEST_F(EffectsTest, AFadeOutEndsHiddenInItsEndColourAndCallsBack) {
+    Object& root = Object::CreateRoot("Canvas");
+    ui::MakeCanvas(root);
+    Object& picture = root.AddChild("Picture");
+    auto& image = picture.Add<ui::Image>();
+    auto& fade = picture.Add<FadingScript>();
+    bool called = false;
+    fade.FadeFromTo(
+        {1, 1, 1, 1}, {1, 0, 0, 0.5f}, 0.2f, [&] { called = true; }, true);
+    Play(0.3);
+    EXPECT_TRUE(called);
+    EXPECT_FALSE(picture.IsActiveSelf());
+    EXPECT_EQ(image.GetColor(), (Color{1, 0, 0, 0.5f}));
+
+    // With nothing to fade, it only says so.
+    Object& bare = root.AddChild("Bare");
+    auto& nothing = bare.Add<FadingScript>();
+    nothing.FadeTo(kClear, 0.1f, true);
+    Play(0.2);
+    EXPECT_TRUE(bare.IsActiveSelf());
+}
+
+TEST_F(EffectsTest, AnOutlineWeldsABoxAndPushesEachCornerOut) {
+    Object& root = Object::CreateRoot("Root");
+    auto& outline = root.Add<OutlineMesh>();
+    outline.Thickness = 0.1f;
+    const MeshData& box = Primitives::Cube().Data();
+    ASSERT_EQ(box.positions.size(), 24u);
+    const MeshData shell = outline.GenerateOutlineMesh(box, Vec3(1), false);
+    ASSERT_EQ(shell.positions.size(), 8u);
+    for (Vec3 corner : shell.positions) {
+        const Vec3 inner =
+            Sign(corner.x) * Vec3(0.5f, 0, 0) + Sign(corner.y) * Vec3(0, 0.5f, 0) + Sign(corner.z) * Vec3(0, 0, 0.5f);
+        EXPECT_NEAR(Distance(corner, inner), 0.1f, 1e-4);
+    }
+    EXPECT_EQ(shell.parts.at(0).size(), box.parts.at(0).size());
+
+    // Once for each model, however often it is asked.
+    Object& model = root.AddChild("Model");
+    model.Add<MeshRenderer>(Primitives::Cube(), nullptr);
+    outline.CreateOutline(&root, false);
+    outline.CreateOutline(&root, false);
+    EXPECT_EQ(model.ChildCount(), 1);
+    EXPECT_TRUE(model.FindChild("Outline_Model"));
+}
+
+}  // namespace
+}  // namespace runner

@@ -1,0 +1,237 @@
+// The run seen from the screens: turning, dying, continuing, pausing and the tutorial's waits.
+
+#include <gtest/gtest.h>
+
+#include "engine/input/input_feed.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/object.h"
+#include "engine/scene/time.h"
+#include "engine/storage/settings.h"
+#include "game/runner/run/fire_ball.h"
+#include "game/runner/run/follow_camera.h"
+#include "game/runner/run/game_play_script.h"
+#include "game/runner/track/track.h"
+#include "scenes/runner_stage.h"
+#include "support/engine_test.h"
+
+namespace runner {
+namespace {
+
+class RunTest : public EngineTest {
+protected:
+    void Start(bool tutorial) {
+        Settings::SetFloat("rungame_training_count_time", 1000);
+        host_->tutorial = tutorial;
+        Template("Stage", [this](Object& root) { run_ = AddStagedRun(root, host_); }).Instantiate();
+        Step(2);
+        run_->StartPlay();
+    }
+
+    void Tap(Vec2 at = {200, 100}) {
+        InputFeed::Press(at);
+        Step();
+        InputFeed::Release();
+        Step();
+    }
+
+    // Until the hero stands on the first block of this segment.
+    [[nodiscard]] bool RunTo(int segment) {
+        return PlayUntil(
+            [&] { return run_->Hero().currentBlock && run_->Hero().currentBlock.segment->Number == segment; });
+    }
+
+    std::shared_ptr<StageHost> host_ = std::make_shared<StageHost>();
+    Ref<GamePlayScript> run_;
+};
+
+TEST_F(RunTest, ATurnScoresOncePerSegmentAndLightsTheCorner) {
+    Start(false);
+    ASSERT_TRUE(RunTo(1));
+    Tap();
+    EXPECT_FALSE(run_->Hero().goingRight);
+    const LevelSegment& corner = *run_->track->Segment(1);
+    const Ref<MeshRenderer> marker = corner.Blocks[0].AssociatedBlock->FindDescendant("Quad")->Get<MeshRenderer>();
+    EXPECT_EQ(marker->materials.at(0).Get(), run_->track->ActiveTileMat.Get());
+    EXPECT_EQ(host_->score, 1);
+
+    ASSERT_TRUE(RunTo(2));
+    Tap();
+    EXPECT_EQ(host_->score, 2);
+    EXPECT_EQ(host_->signals["turnCorner"], 2);
+}
+
+TEST_F(RunTest, TapsAtTheTopOfTheScreenOrByEscapeDoNothing) {
+    Start(false);
+    ASSERT_TRUE(RunTo(1));
+    Tap({200, 0.9f * 720});
+    InputFeed::KeyDown(Key::Escape);
+    Step();
+    InputFeed::KeyUp(Key::Escape);
+    EXPECT_TRUE(run_->Hero().goingRight);
+    InputFeed::Move({200, 100});  // a key counts while the pointer is low enough
+    InputFeed::KeyDown(Key::Space);
+    Step();
+    InputFeed::KeyUp(Key::Space);
+    EXPECT_FALSE(run_->Hero().goingRight);
+}
+
+TEST_F(RunTest, AnEarlyDeathEndsTheRunAndALaterOneOffersOneContinue) {
+    Start(false);
+    // Running straight on at the first corner.
+    ASSERT_TRUE(PlayUntil([&] { return run_->IsOver(); }));
+    EXPECT_EQ(host_->ends, 1);
+    EXPECT_EQ(host_->continues, 0);
+
+    run_->ForceRebuild = true;
+    run_->BuildLevel(false);
+    run_->StartPlay();
+    for (int segment = 1; segment <= 3; ++segment) {
+        ASSERT_TRUE(RunTo(segment));
+        Tap();
+    }
+    ASSERT_TRUE(PlayUntil([&] { return run_->IsOver(); }));
+    EXPECT_EQ(host_->continues, 1);
+
+    run_->RestorePlayerOnTrack();
+    EXPECT_FALSE(run_->IsHeroDead());
+    const LevelSegment& easy = *run_->track->Segment(run_->CurrentSegment());
+    for (const LevelBlock& block : easy.Blocks) {
+        EXPECT_TRUE(block.Type == BlockType::turnBlock || block.Type == BlockType::block ||
+                    block.Type == BlockType::stairs || block.Type == BlockType::sawBlock ||
+                    block.Type == BlockType::sawStairs);
+    }
+    EXPECT_TRUE(easy.Saws.empty());
+    run_->Resume();
+    ASSERT_TRUE(PlayUntil([&] { return run_->IsOver(); }, 20));
+    EXPECT_EQ(host_->ends, 2);  // no second continue
+}
+
+TEST_F(RunTest, PausingStopsTimeAndIsRefusedInTheTutorial) {
+    Start(false);
+    Play(0.5);
+    ASSERT_TRUE(run_->CanAutoPauseGame());
+    run_->PauseGameplay();
+    const Vec3 at = run_->Hero().position;
+    Play(1);
+    EXPECT_EQ(run_->Hero().position, at);
+    run_->ResumeGameplay();
+    Play(0.2);
+    EXPECT_NE(run_->Hero().position, at);
+}
+
+TEST_F(RunTest, TheTutorialWaitsAtEachLessonForATapInTheLowerHalf) {
+    Start(true);
+    EXPECT_FALSE(run_->CanAutoPauseGame());
+    run_->PauseGameplay();
+    EXPECT_FALSE(run_->IsPaused());
+
+    ASSERT_TRUE(PlayUntil([&] { return run_->IsWaitingForTap(); }));
+    EXPECT_FLOAT_EQ(run_->Hero().position.z, 17);
+    EXPECT_EQ(host_->steps.back(), 1);
+    Tap({200, 0.6f * 720});  // too high
+    EXPECT_TRUE(run_->IsWaitingForTap());
+    Tap();
+    EXPECT_FALSE(run_->IsWaitingForTap());
+    EXPECT_FALSE(run_->Hero().goingRight);
+
+    // Not turning at the next corner: back to the start, and the first lesson again.
+    ASSERT_TRUE(PlayUntil([&] { return run_->IsWaitingForTap(); }));
+    EXPECT_FLOAT_EQ(run_->Hero().position.z, 17);
+    EXPECT_EQ(host_->ends, 0);
+}
+
+}  // namespace
+}  // namespace runner
+
+namespace runner {
+namespace {
+
+TEST_F(RunTest, AFireballComesUpTheSegmentTowardsTheHero) {
+    Start(false);
+    Track& track = *run_->track;
+    track.Clear(false);
+    const Track::Laying exact{.exact = true};
+    track.AddSegment(LevelSegment::GenerateStraight(8), exact);
+    track.AddSegment(LevelSegment::GenerateStraight(3), exact);  // one between the start and a fireball
+    LevelSegment fire = LevelSegment::GenerateStraight(6);
+    fire.HasFireBall = true;
+    track.AddSegment(fire, exact);
+    track.AddSegment(LevelSegment::GenerateStraight(6), exact);
+    ASSERT_TRUE(RunTo(1));
+    Tap();
+    EXPECT_FALSE(run_->fireBall->IsShown());
+    ASSERT_TRUE(RunTo(2));
+    Tap();
+    ASSERT_TRUE(run_->fireBall->IsShown());
+    const Vec3 start = run_->fireBall->Position();
+    Play(0.5);
+    const Vec3 now = run_->fireBall->Position();
+    EXPECT_LT(Distance(now, run_->Hero().position), Distance(start, run_->Hero().position));
+}
+
+}  // namespace
+}  // namespace runner
+
+#include "drive/runner_player.h"
+#include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
+#include "game/runner/track/backgrounds.h"
+
+namespace runner {
+namespace {
+
+TEST_F(RunTest, LeavingALandscapeUnlocksIt) {
+    Start(false);
+    Track& track = *run_->track;
+    Backgrounds& lands = *track.backgrounds;
+    track.Clear(false);
+    const Track::Laying exact{.exact = true};
+    for (int length : {6, 4, 4}) track.AddSegment(LevelSegment::GenerateStraight(length), exact);
+    lands.CurrentBG = kFireBG;
+    for (int length : {4, 4}) track.AddSegment(LevelSegment::GenerateStraight(length), exact);
+    lands.CurrentBG = kSnowBG;
+    for (int length : {4, 4, 6}) track.AddSegment(LevelSegment::GenerateStraight(length), exact);
+
+    SurvivalPlayer player(*run_);
+    ASSERT_TRUE(PlayUntil(
+        [&] {
+            player.Act();
+            return run_->LastWalkedSegment() >= 6;
+        },
+        20));
+    EXPECT_EQ(host_->unlocked, (std::vector<int>{kFirstBG, kFireBG}));
+    EXPECT_EQ(host_->signals["unlockedBGs"], 2);
+    EXPECT_EQ(host_->missions["section"], 2);
+}
+
+TEST_F(RunTest, ANewLandscapeHoldsItsColoursAWhileAndLightsItsFireLater) {
+    Start(false);
+    Backgrounds& lands = *run_->backgrounds;
+    lands.SetBGLight(kFirstBG, 0, true);
+    const Color before = lands.BGColor;
+    lands.FadeBGLight(kFireBG, 0);
+    EXPECT_FALSE(lands.SnowParticles->IsPlaying());
+    Play(3);
+    EXPECT_EQ(lands.BGColor, before);
+    EXPECT_EQ(lands.FireParticles->ParticleCount(), 0);
+    Play(1);
+    EXPECT_GT(lands.FireParticles->ParticleCount(), 0);
+    Play(6);
+    EXPECT_EQ(lands.BGColor, lands.BGTemplates[kFireBG].Ambiences[0].BGColor);
+
+    lands.FadeBGLight(kSnowBG, 0);
+    EXPECT_TRUE(lands.SnowParticles->IsPlaying());  // at once
+    Play(2);
+    EXPECT_EQ(lands.FireParticles->ParticleCount(), 0);
+}
+
+TEST_F(RunTest, TheCameraZoomsOnlyFromTheThirdSegmentOn) {
+    Start(false);
+    const Ref<Camera> lens = run_->camera->Camera_;
+    ASSERT_TRUE(PlayUntil([&] { return run_->Hero().currentBlock && run_->Hero().currentBlock.segment->Number == 1; }));
+    Play(1.5);
+    EXPECT_NEAR(lens->orthographicSize, FollowCamera::kBaseSize, 0.01);  // as the start's swing left it
+}
+
+}  // namespace
+}  // namespace runner
