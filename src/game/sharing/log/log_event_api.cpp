@@ -134,7 +134,7 @@ std::string LogEventApi::getbaseParam(MyEventLog eventlog) {
                   GameHelper::CurrentTimeMilisReal() / 1000);
 }
 
-void LogEventApi::LogEvent(MyEventLog eventLog, const std::string& jsonData) {
+void LogEventApi::LogEvent(MyEventLog eventLog, const std::string& jsonData, bool /*isFoceLog*/) {
     // The services are gone while the game shuts down.
     if (Settings::GetInt("mem_flag_log", 1) != 1 || !ApiManager::Instance || !GameHelper::Instance) return;
     const std::string url = getbaseParam(eventLog);
