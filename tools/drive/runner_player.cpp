@@ -22,7 +22,8 @@ constexpr int kSettle = 60;  // more frames, for a hero who is still in the air
 constexpr int kLateTaps = 30;
 constexpr int kAfterLastTap = 15;
 constexpr int kSettledFrames = 3;
-constexpr int kRoomyWindow = 6;  // frames
+constexpr int kRoomyWindow = 6;      // frames
+constexpr float kLatestTurn = 0.9f;  // past a corner's middle, with room for two frames more
 constexpr float kSawPass = 4;
 constexpr float kFallen = 60;
 constexpr Vec2 kTapPlace{360, 300};  // low, and above a banner
@@ -277,6 +278,10 @@ SurvivalPlayer::Sim SurvivalPlayer::Play(Sim sim, int from, const std::vector<in
         const bool jump = std::ranges::find(jumps, k) != jumps.end();
         const bool turn = !jump && AutoTurn(sim);
         if (turn && turns) turns->push_back(k);
+        if (turn && Dot(sim.hero.position - sim.hero.currentBlock.segment->StartPosition,
+                        Heading(sim.hero.goingRight)) > kLatestTurn) {
+            sim.lateTurn = true;
+        }
         Step(sim, jump || turn, k);
         if (sim.dead) break;
     }
