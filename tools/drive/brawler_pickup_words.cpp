@@ -1,5 +1,5 @@
 // Words for the brawler's pick-ups: a player who bursts the nearest crate, gathers what it left and steps into a
-// hole, and what a script checks of the coins and runes.
+// hole, and what a script checks of the coins, the runes and the skin.
 
 #include <fmt/format.h>
 
@@ -8,11 +8,14 @@
 
 #include "drive/session.h"
 #include "drive/vocabulary.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/object.h"
 #include "engine/scene/time.h"
 #include "game/brawler/companions/breakable_obj.h"
 #include "game/brawler/fighter/base_character.h"
 #include "game/brawler/fighter/main_character.h"
+#include "game/brawler/items/skin_texture_manager.h"
 #include "game/brawler/match/game_base.h"
 #include "game/brawler/match/game_map.h"
 #include "game/brawler/match/gameplay_ctrl.h"
@@ -183,9 +186,28 @@ Check PlayerRune(Session&, Words& words) {
     };
 }
 
+// The player's body wears the texture of the catalogue's skin at this place.
+Check PlayerSkin(Session&, Words& words) {
+    if (!words.Accept("skin")) words.Reject("skin");
+    const int wanted = words.Integer();
+    return [wanted] {
+        const Ref<BaseCharacter> player = Match().GetPlayer();
+        const Ref<SkinTextureManager> skins = SkinTextureManager::Instance();
+        if (!player || !skins) return Finding{false, "there is no player or no catalogue"};
+        const Ref<Texture> worn = player->renderChar->SharedMaterial().texture;
+        for (int place = 0; place < std::ssize(skins->ArrSkins); ++place) {
+            if (skins->ArrSkins[place]->textureSkin == worn) {
+                return Finding{place == wanted, fmt::format("it is skin {}", place)};
+            }
+        }
+        return Finding{false, "it is no skin of the catalogue"};
+    };
+}
+
 const Vocabulary<Condition> kConditions = {
     {"coins dropped LOW HIGH", CoinsDropped},
     {"rune speed|shield|none", PlayerRune},
+    {"wearing skin N", PlayerSkin},
 };
 
 }  // namespace

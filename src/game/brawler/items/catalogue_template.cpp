@@ -37,7 +37,8 @@ struct WeaponWare {
     bool isDefault = false;
 };
 
-// Each array holds the weapons of its job, with the job's default weapon first. The bomber's bag sits with the gunners.
+// Each array holds the weapons of its job, with the job's default weapon first. The bomber's bombs sit with the
+// gunners.
 constexpr WeaponWare kCaptainWeapons[] = {{{"anchor", 0, 0}, Type_Job::Captain, true},
                                           {{"trident", 80, 3}, Type_Job::Captain}};
 constexpr WeaponWare kSwordmanWeapons[] = {{{"sword", 0, 0}, Type_Job::Swordman, true},

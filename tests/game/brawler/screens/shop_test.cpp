@@ -1,7 +1,9 @@
+#include "engine/animation/animator.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/ui.h"
 #include "game/ads/ad_manager_fixture.h"
+#include "game/brawler/fighter/animation_character.h"
 #include "game/brawler/fighter/pet_controller.h"
 #include "game/brawler/items/catalogue_template.h"
 #include "game/brawler/items/hat_manager.h"
@@ -131,7 +133,16 @@ TEST_F(ShopTest, ATappedWeaponSwingsAfterASecondThenEveryFourUntilTheTabChanges)
     EXPECT_EQ(Preview().currWeaponItem, second.itemPurchase);
     EXPECT_EQ(first.bgBox->GetColor(), first.colorUnSelect);
     EXPECT_EQ(second.bgBox->GetColor(), second.colorSelected);
-    EXPECT_TRUE(Preview().IsCallPending("Attack"));
+
+    const auto swinging = [] { return !Preview().mAnimCtrl->animatorChar->CurrentState(1).Is("NoSwing"); };
+    Play(0.9);
+    EXPECT_FALSE(swinging());
+    Play(0.2);
+    EXPECT_TRUE(swinging()) << "a second after the tap";
+    Play(1.5);
+    EXPECT_FALSE(swinging());
+    Play(2.5);
+    EXPECT_TRUE(swinging()) << "four seconds later";
 
     shop.SelectTab(T_HAT);
     EXPECT_FALSE(Preview().IsCallPending("Attack"));

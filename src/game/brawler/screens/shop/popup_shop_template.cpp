@@ -61,7 +61,7 @@ DemoCharacter& AddPreviewStage(Object& world, const Ref<RenderTarget>& picture, 
     Object& stage = world.AddChild("ShopPreview", kStage);
     stage.SetLayer(Constant::layerPreview);
 
-    Object& eye = stage.AddChild("Camera", {-0.1f, 1.3f, -5.4f});
+    Object& eye = stage.AddChild("Camera", {-0.3f, 1.3f, -5.4f});
     eye.SetEuler({6, 0, 0});
     eye.SetLayer(Constant::layerPreview);
     camera = eye.Add<Camera>();
@@ -104,19 +104,19 @@ Object& AddPopupShop(Object& canvas, Object& world) {
     shop.txtGold = gold->label;
 
     const Ref<RenderTarget> picture = RenderTarget::Create(kPreviewPixels);
-    auto stage = ui::Panel(root, "Preview", theme::Well).Along(ui::Left, 280, ui::Margins(24, 64, 0, 96));
+    auto stage = ui::Panel(root, "Preview", theme::Well).Along(ui::Left, 256, ui::Margins(20, 64, 0, 96));
     auto photo = ui::Photo(stage, "Picture").Fill(8);
     photo->SetTexture(picture);
     photo->SetPreserveAspect(true);
     shop.previewPlayer = AddPreviewStage(world, picture, shop.previewCamera);
 
     // Clear of the banner at the bottom.
-    auto side = ui::Box(root, "Lists").Fill(ui::Margins(324, 64, 24, 96));
+    auto side = ui::Box(root, "Lists").Fill(ui::Margins(292, 64, 20, 96));
     auto tabs = ui::Row(side, {.gap = 8}).Along(ui::Top, 64);
-    shop.btnSelectShopSkin = ui::Tab(tabs, "Skins", {.text = "Skins", .icon = "shirt"});
-    shop.btnSelectShopWeapon = ui::Tab(tabs, "Weapons", {.text = "Weapons", .icon = "swords"});
-    shop.btnSelectShopHat = ui::Tab(tabs, "Hats", {.text = "Hats", .icon = "brawler/items/tab_hat"});
-    shop.btnSelectShopPet = ui::Tab(tabs, "Pets", {.text = "Pets", .icon = "paw"});
+    shop.btnSelectShopSkin = ui::Tab(tabs, "Skins", {.text = "Skins"});
+    shop.btnSelectShopWeapon = ui::Tab(tabs, "Weapons", {.text = "Weapons"});
+    shop.btnSelectShopHat = ui::Tab(tabs, "Hats", {.text = "Hats"});
+    shop.btnSelectShopPet = ui::Tab(tabs, "Pets", {.text = "Pets"});
 
     auto lists = ui::Panel(side, "Shelf", theme::Paper).Fill(ui::Margins(0, 0, 0, 72));
     shop.svSkin = AddTab<ScrollViewSkin>(lists, "SkinList");
