@@ -69,6 +69,34 @@ TEST(Archive, ReadsAnotherWritersZip) {
     EXPECT_EQ(Unzip(archive), (std::vector<ZipEntry>{{"d/a.txt", Bytes(40, 'a')}}));
 }
 
+// What is really unpacked counts, entry by entry and in all, and not what the archive declares.
+TEST(Archive, StopsAtTheLimitsOfASafeUnzip) {
+    const Bytes archive = Zip({{"a", Bytes(6)}, {"b", Bytes(6)}, {"c", Bytes(6)}});
+    const auto unpack = [&](UnzipLimits limits, ByteView data) {
+        int taken = 0;
+        UnzipSafely(data, limits, [&](const ZipEntry&) { ++taken; });
+        return taken;
+    };
+    EXPECT_EQ(unpack({.mostEntries = 3, .mostEntryBytes = 6, .mostBytes = 18}, archive), 3);
+    for (UnzipLimits limits :
+         {UnzipLimits{.mostEntries = 2}, UnzipLimits{.mostEntryBytes = 5}, UnzipLimits{.mostBytes = 17}}) {
+        EXPECT_THROW(unpack(limits, archive), FormatError);
+    }
+
+    // The local header's and the directory's sizes of "a" say 1 byte, and its flags say that it is encrypted.
+    Bytes small = archive, locked = archive;
+    const auto patch = [](Bytes& bytes, std::string_view signature, size_t offset, uint8_t value) {
+        const size_t at = AsText(bytes).find(signature);
+        bytes[at + offset] = value;
+    };
+    for (auto [signature, sizes, flags] : {std::tuple{"PK\x03\x04", 22, 6}, std::tuple{"PK\x01\x02", 24, 8}}) {
+        patch(small, signature, sizes, 1);
+        patch(locked, signature, flags, locked[AsText(locked).find(signature) + flags] | 1);
+    }
+    EXPECT_THROW(unpack({.mostBytes = 13}, small), FormatError);
+    EXPECT_THROW(unpack({}, locked), FormatError);
+}
+
 TEST(Archive, WritesNothingWhenANameLeadsOutside) {
     TemporaryFolder root;
     for (const std::string& name : std::vector<std::string>{"../out", "a/../../out", "..\\out", ".", root / "out"}) {

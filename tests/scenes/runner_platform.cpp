@@ -6,6 +6,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/ui.h"
 #include "game/runner/characters/character_select.h"
+#include "game/runner/gacha/bramm_gacha.h"
 #include "game/runner/options/options_screen_manager.h"
 #include "game/runner/purchases/purchase_button.h"
 #include "game/runner/sound/sounds_manager.h"
@@ -69,6 +70,7 @@ void BuildRunnerPlatform(Object& scene) {
     open("Options", "options_title", BuildOptionsScreen(screens).object);
     open("CoinShop", "coinshop_title", BuildCoinShop(screens));
     open("Runners", "select_title", BuildCharacterSelect(screens, scene).menu.object);
+    open("Gacha", "gacha_title", BuildGacha(screens, scene).page);
     stage.Add<Starter>();
 }
 

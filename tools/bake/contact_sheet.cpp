@@ -119,4 +119,10 @@ Bitmap ContactSheet(const std::filesystem::path& assets, std::string_view kind, 
     return LayOut(exhibits);
 }
 
+Bitmap ContactSheet(const std::vector<std::pair<std::string, Bitmap>>& labelled) {
+    std::vector<Exhibit> exhibits;
+    for (const auto& [label, picture] : labelled) exhibits.push_back({label, {picture}});
+    return LayOut(exhibits);
+}
+
 }  // namespace bake

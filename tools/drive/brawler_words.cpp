@@ -35,12 +35,12 @@ GameplayCtrl& Match() {
     return *GameplayCtrl::Instance;
 }
 
-// The nearest bot that is no bigger than the player, or else the nearest of all.
+// The nearest bot that is no bigger than the player, or else the nearest of all. Shielded ones are left alone.
 Ref<BaseCharacter> NearestBot(const BaseCharacter& player) {
     Ref<BaseCharacter> nearest, nearestSmaller;
     float best = std::numeric_limits<float>::max(), bestSmaller = best;
     for (const Ref<BaseCharacter>& fighter : Match().getListBaseChar()) {
-        if (fighter == &player) continue;
+        if (fighter == &player || fighter->IsProtecting) continue;
         const float distance = glm::distance(fighter->object.Position(), player.object.Position());
         if (distance < best) {
             best = distance;
@@ -57,6 +57,15 @@ Ref<BaseCharacter> NearestBot(const BaseCharacter& player) {
 float Reach(const BaseCharacter& fighter) {
     const float range = fighter.mRangeAttackCtrl ? fighter.mRangeAttackCtrl->getRange() : 2;
     return kShareOfReach * range;
+}
+
+// Whether a swing now would knock out a bot, whichever it is.
+bool CoversABot(const BaseCharacter& player) {
+    if (!player.mRangeAttackCtrl) return false;
+    for (const Ref<BaseCharacter>& fighter : Match().getListBaseChar()) {
+        if (fighter != &player && !fighter->IsProtecting && player.mRangeAttackCtrl->Covers(*fighter)) return true;
+    }
+    return false;
 }
 
 int LivingBots() { return static_cast<int>(Match().getListBaseChar().size()) - (Match().GetPlayer() ? 1 : 0); }
@@ -114,7 +123,13 @@ void Brawl(Session& session, Words& words) {
         const Ref<MainCharacter> driver = Match().GetMainCharacter();
         const Ref<BaseCharacter> player = Match().GetPlayer();
         const Ref<BaseCharacter> bot = player ? NearestBot(*player) : nullptr;
-        if (!driver || !bot) break;
+        if (!driver || !player) break;
+        if (!bot) {
+            // Every bot is shielded: wait for one to come out.
+            keys ? keys->Stop() : driver->touchEnd();
+            session.Step();
+            continue;
+        }
         const Vec3 toBot = bot->object.Position() - player->object.Position();
         const float towards = glm::degrees(std::atan2(toBot.z, toBot.x));
         const float reach = Reach(*player) + kBodyRadius * bot->object.LocalScale().x;
@@ -125,7 +140,13 @@ void Brawl(Session& session, Words& words) {
             detourUntil = Time::Now() + kDetourSeconds;
         }
         const auto run = [&](float degrees) { keys ? keys->Run(degrees) : driver->touchMove(degrees); };
-        if (Time::Now() < detourUntil) {
+        const bool covers = CoversABot(*player);
+        if (covers && keys) {
+            keys->Swing();
+        } else if (covers) {
+            driver->touchEnd();
+            driver->Attack();
+        } else if (Time::Now() < detourUntil) {
             run(towards + 90);
         } else if (glm::length(Vec2{toBot.x, toBot.z}) > reach) {
             run(towards);

@@ -66,6 +66,36 @@ void ChangeNetworks(Switches& switches, const std::string& name, Words& words) {
     if (!found) throw SyntaxError(fmt::format("no stand-in named {} can do that", name));
 }
 
+// The networks of ad boards and audio ads: `fill` as they start out, `nofill` never delivers, `fail` reports failure.
+template <class Switches>
+void ChangeInGameNetwork(Switches& switches, bool Switches::*withholds, bool Switches::*fails, Words& words) {
+    if (words.Accept("fill")) {
+        switches = {};
+    } else if (words.Accept("nofill")) {
+        switches.*withholds = true;
+    } else if (words.Accept("fail")) {
+        switches.*fails = true;
+    } else {
+        words.Reject("fill, nofill or fail");
+    }
+}
+
+bool ChangeInGameNetworks(StandIns& standIns, const std::string& name, Words& words) {
+    using Boards = desktop::BoardSwitches;
+    using Audio = desktop::AudioAdSwitches;
+    if (name == "gadsme" || name == "adverty") {
+        auto& switches = name == "gadsme" ? standIns.gadsme.switches : standIns.adverty.switches;
+        ChangeInGameNetwork(switches, &Boards::withholdsContent, &Boards::failsContent, words);
+    } else if (name == "odeeo") {
+        ChangeInGameNetwork(standIns.odeeo.switches, &Audio::withholds, &Audio::failsInit, words);
+    } else if (name == "audiomob") {
+        ChangeInGameNetwork(standIns.audiomob.switches, &Audio::withholds, &Audio::withholds, words);
+    } else {
+        return false;
+    }
+    return true;
+}
+
 void SetStandIn(Session&, Words& words) {
     StandIns& standIns = StandIns::Get();
     Switches& switches = standIns.switches;
@@ -81,7 +111,7 @@ void SetStandIn(Session&, Words& words) {
         switches.storeDeclinesNext = true;
     } else if (kOutages.contains(name) && (words.Peek() == "down" || words.Peek() == "up")) {
         switches.*kOutages.at(name) = words.Word() == "down";
-    } else {
+    } else if (!ChangeInGameNetworks(standIns, name, words)) {
         ChangeNetworks(switches, name, words);
     }
 }
@@ -141,7 +171,7 @@ void ForgetRecords() {
 
 const Vocabulary<Command> kCommands = {
     {"standin NET fill|nofill [N]|showfail|skip|pays USD, NAME down|up, consent accept|decline|silent, store decline, "
-     "conversion \"JSON\" or push \"text\"",
+     "conversion \"JSON\", push \"text\", or gadsme|adverty|odeeo|audiomob fill|nofill|fail",
      SetStandIn, Command::Lasting, HappensOnce},
     {"remote KEY VALUE, or remote clear", SetRemoteValue, Command::Anytime},
     {"device KEY VALUE", SetDeviceValue, Command::Anytime},

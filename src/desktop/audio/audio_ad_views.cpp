@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "desktop/views/ad_parts.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
@@ -14,6 +16,7 @@ namespace {
 
 constexpr int kJingles = 3;
 constexpr float kTrackHeight = 8;
+constexpr float kLargestIcon = 104;
 
 void PlayJingle(Object& view, int jingle) {
     auto& source = view.Add<AudioSource>();
@@ -34,7 +37,9 @@ Ref<Object> AddTrack(ui::Parent parent, Color color, float height) {
 
 AudioAdView& AudioAdView::AddIcon(Object& anchor, const TestProduct& product, Color progressColor, float seconds,
                                   int jingle) {
-    auto box = ui::Box(anchor, "OdeeoAudioAd").Fill();
+    const ui::Element& room = ui::Element::Of(anchor);
+    const float side = std::min({room.Width(), room.Height(), kLargestIcon});
+    auto box = ui::Box(anchor, "OdeeoAudioAd").At(ui::TopLeft).Size(side);
     auto& view = box.GetObject().Add<AudioAdView>();
     view.seconds = seconds;
     ui::Icon(box, "Picture", product.Picture("_icon")).Fill();
@@ -47,20 +52,22 @@ AudioAdView& AudioAdView::AddIcon(Object& anchor, const TestProduct& product, Co
 AudioAdView& AudioAdView::AddBanner(Object& area, const TestProduct& product, float seconds, float skippableAfter,
                                     int jingle, std::function<void()> skipped) {
     auto box = ui::Box(area, "AudiomobBanner").Fill();
+    box.GetObject().Add<ui::Mask>();
     auto& view = box.GetObject().Add<AudioAdView>();
     view.seconds = seconds;
     view.skippableAfter = skippableAfter;
     AddBackdrop(box, product);
     AddShowpiece(box, product, 150).Pin(ui::Center, 0, 22);
     ui::Label(box, "Brand", kSloganStyle.Sized(30), product.name).Along(ui::Bottom, 44, {12, 22, 12, 0});
-    auto mark = AddPill(box, "Mark", 18).At(ui::TopLeft, 10, 10);
-    ui::Icon(mark, "Note", "music", 22);
-    ui::Label(mark, "Text", {.size = 18}, "Audio ad");
-    view.skip = ui::Button(box, "SkipAudioAd", {.text = "Skip", .look = theme::Neutral})
-                    .At(ui::TopRight, 8, 8)
-                    .Size(104, 56)
-                    .OnClick(view, [skipped] { skipped(); })
-                    .Hidden();
+    auto mark = AddPill(box, "Mark", 18).At(ui::TopLeft, 8, 8);
+    ui::Icon(mark, "Note", "music", 20);
+    ui::Label(mark, "Text", {.size = 18}, "Ad");
+    auto skip = ui::Button(box, "SkipAudioAd", {.text = "Skip", .look = theme::Neutral})
+                    .At(ui::TopRight, 6, 6)
+                    .Size(84, 56)
+                    .OnClick(view, [skipped] { skipped(); });
+    skip->label->SetFontSize(22);
+    view.skip = skip.Hidden();
     view.progress = AddTrack(box, theme::Gold, kTrackHeight);
     PlayJingle(box, jingle);
     return view;

@@ -113,6 +113,18 @@ void VillageStore::Save(const Village& village, const std::string& archive, cons
 
 void VillageStore::Seed(const std::filesystem::path& folder) {
     const Json list = Json::Parse(TryReadFile(folder / "villages.json").value_or("[]"));
+    // One transaction, so that the disk is synchronised once and not for each village.
+    Execute("BEGIN");
+    try {
+        SeedFrom(folder, list);
+    } catch (...) {
+        Execute("ROLLBACK");
+        throw;
+    }
+    Execute("COMMIT");
+}
+
+void VillageStore::SeedFrom(const std::filesystem::path& folder, const Json& list) {
     for (const Json& entry : list.Items()) {
         const Village village{.userid = entry["userid"].AsText(),
                               .name = entry["name"].AsText(),

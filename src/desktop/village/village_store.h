@@ -9,6 +9,7 @@
 #include <vector>
 
 struct sqlite3;
+class Json;
 
 namespace desktop {
 
@@ -57,6 +58,7 @@ private:
     class Statement;
 
     void Execute(const char* sql);
+    void SeedFrom(const std::filesystem::path& folder, const Json& list);
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
 };

@@ -5,6 +5,7 @@
 #include "base/text.h"
 #include "engine/scene/object.h"
 #include "game/ads/ads_helper.h"
+#include "game/runner/session/game_manager.h"
 #include "game/runner_platform/analytics_manager.h"
 #include "game/runner_platform/callback_invoker.h"
 #include "game/runner_platform/localization/localization_manager.h"
@@ -54,9 +55,8 @@ void ZentavoPlatform::InitPlatform(EventCallback initComplete) {
     Log::Info("Initializing Analytics");
     AnalyticsManager::InitAnalytics();
     CountSession();
-    // TODO: ask GameManager::Instance->UpdateCurrencyDisplay() once the session manager has landed; until then the
-    // save is at least loaded here.
     ZentavoSaveManager::GameSaveContainer();
+    if (GameManager::Instance) GameManager::Instance->UpdateCurrencyDisplay();
 }
 
 void ZentavoPlatform::CountSession() {

@@ -12,6 +12,7 @@ namespace {
 
 constexpr int64_t kRecentSeconds = 2 * 24 * 3600 - 1;
 constexpr size_t kMostRemembered = 10;
+constexpr size_t kShortestEntry = 6;  // shorter stored text is no like
 
 // "seconds,owner" for each like, joined by ";".
 std::string StoreFile() { return DownLoadUtil::CacheFile("memplike.dat"); }
@@ -52,9 +53,15 @@ bool LikeAndShare::IsLike(const std::string& uid) {
 void LikeAndShare::SaveLike(const std::string& uid) {
     const int64_t now = Clock::UnixSeconds();
     std::string text = TryReadFile(StoreFile()).value_or("");
-    if (std::exchange(ischeckOverTime, false)) text = WithoutOldLikes(text, now);
-    if (!Contains(text, uid)) text += Concat(text.empty() ? "" : ";", now, ",", uid);
-    ReplaceFile(StoreFile(), text);
+    const bool prunes = std::exchange(ischeckOverTime, false);
+    if (prunes) text = WithoutOldLikes(text, now);
+    if (!Contains(text, uid)) {
+        const std::string entry = Concat(now, ",", uid);
+        text = text.size() >= kShortestEntry ? Concat(text, ";", entry) : entry;
+        ReplaceFile(StoreFile(), text);
+    } else if (prunes) {
+        ReplaceFile(StoreFile(), text);
+    }
     Remember(uid);
 }
 

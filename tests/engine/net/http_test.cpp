@@ -120,6 +120,9 @@ TEST_F(Web, ReportsEveryKindOfFailure) {
         EXPECT_EQ(Exchange({.url = elsewhere}).error, "Cannot reach the host");
     }
 
+    EXPECT_EQ(Exchange({.url = site + "/hello?name=a", .mostBytes = 6}).body, "helloa");
+    EXPECT_FALSE(Exchange({.url = site + "/hello?name=ab", .mostBytes = 6}).Succeeded());
+
     Http::SetOffline(true);
     EXPECT_FALSE(Exchange({.url = site + "/hello"}).Succeeded());
     Http::SetOffline(false);

@@ -128,3 +128,15 @@ TEST_F(HubTest, TheGamesOwnPicturesAreReadFromTheirSetting) {
     EXPECT_EQ(record.idx, 0);
     EXPECT_EQ(AdCanvasHelper::cf_adcanvas_alshow, 1);
 }
+
+TEST_F(HubTest, TheChainedRequestHearsEachNetworkUntilOneHasABoard) {
+    AdCanvasHelper& hub = MakeHub({GadsMe, AdVerty});
+    providers[0]->handsOut = false;
+    std::vector<int> statuses;
+    hub._genAdCircle("test", Size32x5, Vec3(0), nullptr, 1, nullptr,
+                     [&](int status, Ref<BaseAdCanvasObject> board, Ref<BaseAdCanvasObject>) {
+                         statuses.push_back(status);
+                         if (board) EXPECT_EQ(board->adCanvasHelper()->TypeAdCanvas, AdVerty);
+                     });
+    EXPECT_THAT(statuses, ElementsAre(0, 1));
+}

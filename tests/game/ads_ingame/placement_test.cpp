@@ -183,3 +183,14 @@ TEST_F(WaterTest, TheInterfaceCameraCountersNeverGoBelowNothing) {
     first.SetEnabled(false);
     EXPECT_EQ(Cam4WorldNative::count4Cam, 0);
 }
+
+TEST_F(CityTest, AMixedBlockIsSeenNearInViewAndTurnedTowardsTheCamera) {
+    camera->object.SetPosition({0, 0, 0});
+    camera->object.SetEuler({0, 0, 0});
+    const Frustum view = camera->GetFrustum();
+    const Vec3 towards{0, 0, -1}, away{0, 0, 1};
+    EXPECT_TRUE(AdcanvasWorldHelper::CheckAdAvalible({0, 0, 30}, towards, *camera, view));
+    EXPECT_FALSE(AdcanvasWorldHelper::CheckAdAvalible({0, 0, 30}, away, *camera, view));
+    EXPECT_FALSE(AdcanvasWorldHelper::CheckAdAvalible({0, 0, 71}, towards, *camera, view));
+    EXPECT_FALSE(AdcanvasWorldHelper::CheckAdAvalible({0, 0, -30}, towards, *camera, view));
+}

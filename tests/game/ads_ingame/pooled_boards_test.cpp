@@ -1,6 +1,8 @@
 #include "engine/scene/time.h"
 #include "game/ads_ingame/boards/ad_board_template.h"
 #include "game/ads_ingame/boards/ad_test_helper.h"
+#include "game/ads_ingame/boards/admy_helper.h"
+#include "game/ads_ingame/boards/immersive_helpers.h"
 #include "hub_fixture.h"
 
 using testing::ElementsAre;
@@ -118,4 +120,39 @@ TEST_F(PooledTest, ABoardFollowsItsTargetsHeightOnlyOutsideAnInchOfIt) {
     EXPECT_LT(halfway, 3);
     Play(1);
     EXPECT_NEAR(board->object.Position().y, 3.5f, 1e-3f);
+}
+
+TEST_F(PooledTest, ImmersiveIdGroupsAreSplitByHashAndSemicolon) {
+    auto& google = Object::CreateRoot("Google").Add<GoogleHelper>();
+    google.initListIds("a;b#c");
+    ASSERT_EQ(google.listIds.size(), 2u);
+    EXPECT_THAT(google.listIds[0].ids, ElementsAre("a", "b"));
+    EXPECT_THAT(google.listIds[1].ids, ElementsAre("c"));
+    google.initListIds("");
+    ASSERT_EQ(google.listIds.size(), 1u);
+    EXPECT_THAT(google.listIds[0].ids, ElementsAre(""));
+}
+
+TEST_F(PooledTest, TheImmersiveAndNativeNetworksHandOutNothing) {
+    Object& root = Object::CreateRoot("Others");
+    auto& google = root.AddChild("Google").Add<GoogleHelper>();
+    auto& adMy = root.AddChild("AdMy").Add<AdMyHelper>();
+    for (BaseAdCanvas* provider : std::initializer_list<BaseAdCanvas*>{&google, &adMy}) {
+        for (const AdCanvasSize size : {Size6x5, Size_3f_6x5, Size4x3Video}) {
+            EXPECT_FALSE(provider->genAd("test", size, Vec3(0), false, Vec3(0), nullptr, 1, false));
+        }
+    }
+}
+
+TEST_F(PooledTest, ANativeFaceIsFramedByNinePieces) {
+    Object& frame = Object::CreateRoot("Frame");
+    auto& pieces = frame.Add<AdMyFaceSize>();
+    for (Ref<Object>* piece : {&pieces.center, &pieces.connerTL, &pieces.top, &pieces.left}) {
+        *piece = frame.AddChild("Piece");
+    }
+    pieces.setSize({2, 1});
+    EXPECT_EQ(pieces.center->LocalScale(), Vec3(3, 1, 0.2f));
+    EXPECT_EQ(pieces.connerTL->LocalPosition(), Vec3(0.875f, 0.375f, 0));
+    EXPECT_EQ(pieces.top->LocalScale(), Vec3(3, 1, 0.2f));
+    EXPECT_EQ(pieces.left->LocalScale(), Vec3(1, 1, 0.2f));
 }

@@ -7,6 +7,8 @@
 #include "engine/scene/object.h"
 #include "engine/scene/time.h"
 #include "engine/storage/settings.h"
+#include "game/runner/run/fire_ball.h"
+#include "game/runner/run/follow_camera.h"
 #include "game/runner/run/game_play_script.h"
 #include "game/runner/track/track.h"
 #include "scenes/runner_stage.h"
@@ -136,6 +138,99 @@ TEST_F(RunTest, TheTutorialWaitsAtEachLessonForATapInTheLowerHalf) {
     ASSERT_TRUE(PlayUntil([&] { return run_->IsWaitingForTap(); }));
     EXPECT_FLOAT_EQ(run_->Hero().position.z, 17);
     EXPECT_EQ(host_->ends, 0);
+}
+
+}  // namespace
+}  // namespace runner
+
+namespace runner {
+namespace {
+
+TEST_F(RunTest, AFireballComesUpTheSegmentTowardsTheHero) {
+    Start(false);
+    Track& track = *run_->track;
+    track.Clear(false);
+    const Track::Laying exact{.exact = true};
+    track.AddSegment(LevelSegment::GenerateStraight(8), exact);
+    track.AddSegment(LevelSegment::GenerateStraight(3), exact);  // one between the start and a fireball
+    LevelSegment fire = LevelSegment::GenerateStraight(6);
+    fire.HasFireBall = true;
+    track.AddSegment(fire, exact);
+    track.AddSegment(LevelSegment::GenerateStraight(6), exact);
+    ASSERT_TRUE(RunTo(1));
+    Tap();
+    EXPECT_FALSE(run_->fireBall->IsShown());
+    ASSERT_TRUE(RunTo(2));
+    Tap();
+    ASSERT_TRUE(run_->fireBall->IsShown());
+    const Vec3 start = run_->fireBall->Position();
+    Play(0.5);
+    const Vec3 now = run_->fireBall->Position();
+    EXPECT_LT(Distance(now, run_->Hero().position), Distance(start, run_->Hero().position));
+}
+
+}  // namespace
+}  // namespace runner
+
+#include "drive/runner_player.h"
+#include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
+#include "game/runner/track/backgrounds.h"
+
+namespace runner {
+namespace {
+
+TEST_F(RunTest, LeavingALandscapeUnlocksIt) {
+    Start(false);
+    Track& track = *run_->track;
+    Backgrounds& lands = *track.backgrounds;
+    track.Clear(false);
+    const Track::Laying exact{.exact = true};
+    for (int length : {6, 4, 4}) track.AddSegment(LevelSegment::GenerateStraight(length), exact);
+    lands.CurrentBG = kFireBG;
+    for (int length : {4, 4}) track.AddSegment(LevelSegment::GenerateStraight(length), exact);
+    lands.CurrentBG = kSnowBG;
+    for (int length : {4, 4, 6}) track.AddSegment(LevelSegment::GenerateStraight(length), exact);
+
+    SurvivalPlayer player(*run_);
+    ASSERT_TRUE(PlayUntil(
+        [&] {
+            player.Act();
+            return run_->LastWalkedSegment() >= 6;
+        },
+        20));
+    EXPECT_EQ(host_->unlocked, (std::vector<int>{kFirstBG, kFireBG}));
+    EXPECT_EQ(host_->signals["unlockedBGs"], 2);
+    EXPECT_EQ(host_->missions["section"], 2);
+}
+
+TEST_F(RunTest, ANewLandscapeHoldsItsColoursAWhileAndLightsItsFireLater) {
+    Start(false);
+    Backgrounds& lands = *run_->backgrounds;
+    lands.SetBGLight(kFirstBG, 0, true);
+    const Color before = lands.BGColor;
+    lands.FadeBGLight(kFireBG, 0);
+    EXPECT_FALSE(lands.SnowParticles->IsPlaying());
+    Play(3);
+    EXPECT_EQ(lands.BGColor, before);
+    EXPECT_EQ(lands.FireParticles->ParticleCount(), 0);
+    Play(1);
+    EXPECT_GT(lands.FireParticles->ParticleCount(), 0);
+    Play(6);
+    EXPECT_EQ(lands.BGColor, lands.BGTemplates[kFireBG].Ambiences[0].BGColor);
+
+    lands.FadeBGLight(kSnowBG, 0);
+    EXPECT_TRUE(lands.SnowParticles->IsPlaying());  // at once
+    Play(2);
+    EXPECT_EQ(lands.FireParticles->ParticleCount(), 0);
+}
+
+TEST_F(RunTest, TheCameraZoomsOnlyFromTheThirdSegmentOn) {
+    Start(false);
+    const Ref<Camera> lens = run_->camera->Camera_;
+    ASSERT_TRUE(PlayUntil([&] { return run_->Hero().currentBlock && run_->Hero().currentBlock.segment->Number == 1; }));
+    Play(1.5);
+    EXPECT_NEAR(lens->orthographicSize, FollowCamera::kBaseSize, 0.01);  // as the start's swing left it
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 // The runner as a player meets it, from the main menu, with the parts of a walk that a script cannot set up.
 #include <gmock/gmock.h>
 
+#include "drive/runner_player.h"
 #include "game/runner/run/game_play_script.h"
 #include "game/runner/screens/game_view_script.h"
 #include "game/runner/screens/reward_popup.h"
 #include "game/runner/session/game_manager.h"
-#include "game/runner/survival_player.h"
 #include "game/runner_platform/save/zentavo_save_manager.h"
 #include "game/runner_platform/storage/local_registry.h"
 #include "support/game_test.h"

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "engine/input/input_feed.h"
 #include "engine/scene/object.h"
 #include "engine/ui/ui.h"
+#include "game/runner_platform/back_key.h"
 #include "game/runner_platform/callback_invoker.h"
 #include "game/runner_platform/overlay/overlay_template.h"
 #include "game/runner_platform/overlay/zentavo_canvas.h"
@@ -22,10 +22,7 @@ protected:
         return [this, what](const std::any&) { heard += what; };
     }
     void PressBack() {
-        InputFeed::KeyDown(Key::Escape);
-        Step();
-        InputFeed::KeyUp(Key::Escape);
-        Step();
+        StrikeBackKey([this] { Step(); });
     }
     bool Showing() const { return canvas.MessagePopup->object.IsActive(); }
 };

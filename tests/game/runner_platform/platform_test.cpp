@@ -1,15 +1,18 @@
 #include <gmock/gmock.h>
 
 #include "base/clock.h"
-#include "engine/input/input_feed.h"
 #include "engine/scene/object.h"
 #include "engine/ui/ui.h"
+#include "game/runner_platform/back_key.h"
 #include "game/runner_platform/callback_invoker.h"
+#include "game/runner_platform/config/offer.h"
 #include "game/runner_platform/localization/localization_manager.h"
 #include "game/runner_platform/overlay/overlay_template.h"
 #include "game/runner_platform/overlay/zentavo_canvas.h"
+#include "game/runner_platform/save/achievements.h"
 #include "game/runner_platform/save/zentavo_save_manager.h"
 #include "game/runner_platform/storage/local_registry.h"
+#include "game/runner_platform/storage/user_settings.h"
 #include "support/game_test.h"
 
 namespace runner {
@@ -23,10 +26,7 @@ protected:
     LocalRegistry& registry = LocalRegistryManager::GetLocalRegistry();
 
     void PressBack() {
-        InputFeed::KeyDown(Key::Escape);
-        Step();
-        InputFeed::KeyUp(Key::Escape);
-        Step();
+        StrikeBackKey([this] { Step(); });
     }
 };
 
@@ -49,6 +49,9 @@ TEST_F(RunnerPlatformTest, StartingCountsTheSessionOnceAndCallsBackOnce) {
     EXPECT_EQ(calls, 2);
     EXPECT_EQ(registry.SessionCountTotal, 1);
     EXPECT_EQ(LocalizationManager::Instance().Localize("ok_button"), "OK");
+    // The achievements' definitions last for the process, so a later visit can still complete one.
+    root.DestroyNow();
+    EXPECT_NE(AchievementsManager::GetAchievementByID("phoenix"), nullptr);
 }
 
 TEST_F(RunnerPlatformTest, ARestoreThatHearsNothingEndsWithItsMessage) {
@@ -67,6 +70,20 @@ TEST_F(RunnerPlatformTest, ARestoreThatHearsNothingEndsWithItsMessage) {
     EXPECT_EQ(ends, 1);
     EXPECT_FALSE(canvas.MessagePopup->object.IsActive());
     EXPECT_FALSE(canvas.BlackScreen->object.IsActive());
+}
+
+TEST_F(RunnerPlatformTest, RestoredOffersAreHandedOnAndCounted) {
+    ZentavoCanvas& canvas = AddOverlay(root);
+    std::vector<const Offer*> heard;
+    platform.RestoreNonConsumableOffers([&](const Offer* offer) { heard.push_back(offer); });
+    const Offer* nilo = OfferManager::GetOfferById("Nilo");
+    const Offer* removeAds = OfferManager::GetOfferById("RemoveAds");
+    platform.RestoreComplete(nilo);
+    platform.RestoreComplete(removeAds);
+    Step(2);
+    EXPECT_EQ(canvas.MessagePopup->MainText->GetText(), Localize("restore_x_purchase"));
+    canvas.MessagePopup->Close();
+    EXPECT_EQ(heard, (std::vector<const Offer*>{nilo, removeAds, nullptr}));
 }
 
 TEST_F(RunnerPlatformTest, NotificationsDueLaterGetConsecutiveIdsAndPastOnesGo) {
@@ -93,6 +110,19 @@ TEST_F(RunnerPlatformTest, NotificationsDueLaterGetConsecutiveIdsAndPastOnesGo) 
 
     ZentavoPlatform::RemoveNotif("periodicGiftNotif");
     EXPECT_TRUE(registry.GameLocalNotifications->empty());
+}
+
+TEST_F(RunnerPlatformTest, AfterARefusalRemindersAreAskedForAgainADayLater) {
+    const std::tuple<RequestNotificationsStatus, double, bool> cases[] = {
+        {RequestNotificationsStatus::NeverAsked, 0, true},
+        {RequestNotificationsStatus::AnsweredNo, 23, false},
+        {RequestNotificationsStatus::AnsweredNo, 25, true},
+    };
+    for (const auto& [status, hoursAgo, ask] : cases) {
+        ZentavoPlatform::SetRequestForNotificationsStatus(status);
+        UserSettings::CurrentSettings().LastTimeAskedForNotifs = Clock::Now().AddHours(-hoursAgo);
+        EXPECT_EQ(ZentavoPlatform::ShouldRequestForNotifications(), ask) << hoursAgo;
+    }
 }
 
 TEST_F(RunnerPlatformTest, WithoutAdsOrARatingLinkNothingIsShown) {

@@ -35,6 +35,10 @@ TEST_F(SharingTest, AVillagePictureIsTheMiddleSquareAtHalfSize) {
     screen.Paste(Bitmap({918, 918}, {255, 255, 255, 255}), {500, 80});
     EXPECT_EQ(UIProfile::VillagePicture(screen), Bitmap({459, 459}, {255, 255, 255, 255}));
     EXPECT_EQ(UIProfile::VillagePicture(Bitmap({1280, 720})).Size(), Int2(306));
+
+    // A canvas wider than the picture keeps the picture in its middle, with clear pixels round it.
+    const Color32 o{9, 9, 9, 255}, _{0, 0, 0, 0};
+    EXPECT_EQ(UIProfile::ResizeCanvas(std::vector{o, o, o, o}, 2, 2, 4, 1), (std::vector{_, o, o, _}));
 }
 
 }  // namespace

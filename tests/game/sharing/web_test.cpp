@@ -87,6 +87,19 @@ TEST_F(WebTest, OldAndBrokenLinesAreDroppedAndTheRestDrainInOrder) {
     EXPECT_THAT(QueuedLines(), testing::IsEmpty());
 }
 
+TEST_F(WebTest, TheLoginWaitsInTheFileWhileTheServiceIsDown) {
+    Run("standin village down");
+    Launch();
+    Run("wait 2.5");
+    EXPECT_THAT(QueuedLines(), testing::Contains(testing::AllOf(testing::HasSubstr(";s;0;s;"),
+                                                                testing::HasSubstr("/api/login?gameid=1&deviceid="),
+                                                                testing::EndsWith(R"(;s;{"country":"us"})"))));
+    Run("standin village up");
+    LogEventApi::Instance().pushMemLog();
+    Run(R"(until call "api/login?gameid=1")");
+    EXPECT_TRUE(PlayUntil([] { return QueuedLines().empty(); }));
+}
+
 TEST_F(WebTest, OutsideTextCannotPlantARequestInTheQueue) {
     Run("standin village down");
     Launch();

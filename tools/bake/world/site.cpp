@@ -1,5 +1,7 @@
 #include "bake/world/site.h"
 
+#include <limits>
+
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "game/world/blocks/block_def.h"
@@ -33,9 +35,21 @@ bool Site::IsPlant(Int3 cell) {
     return !IsEmpty(cell) && world_->GetVoxel(cell).type().renderType == RenderType::CutoutCross;
 }
 
+const VoxelDefinition* Site::BlockAt(Int3 cell) {
+    Grow(cell);
+    const Voxel voxel = world_->GetVoxel(cell);
+    return voxel.isEmpty() ? nullptr : &voxel.type();
+}
+
 std::map<std::string, std::string> Site::ColumnFiles() const {
+    return ColumnFiles(Int3(std::numeric_limits<int>::min()), Int3(std::numeric_limits<int>::max()));
+}
+
+std::map<std::string, std::string> Site::ColumnFiles(Int3 low, Int3 high) const {
+    const Vector2i first = ColumnOfCell({low.x, low.y, low.z}), last = ColumnOfCell({high.x, high.y, high.z});
     std::map<std::string, std::string> files;
     for (const auto& [x, z] : grownColumns_) {
+        if (x < first.x || x > last.x || z < first.y || z > last.y) continue;
         const SaveColumnObject column = world_->Systems().files.Collect({x, z});
         if (!column.chunks.empty()) files[fmt::format("data{}_{}", x, z)] = column.Encode();
     }

@@ -11,6 +11,7 @@
 #include "base/ref.h"
 
 class VantrelEnvironment;
+class VoxelDefinition;
 
 namespace bake {
 
@@ -27,9 +28,13 @@ public:
     int GroundHeight(int x, int z) const;
     bool IsEmpty(Int3 cell);
     bool IsPlant(Int3 cell);
+    // Null for air.
+    const VoxelDefinition* BlockAt(Int3 cell);
 
     // By name, such as "data27_37". They hold only the chunks that differ from generated ones.
     std::map<std::string, std::string> ColumnFiles() const;
+    // Those of the columns that hold a cell of the box between these corners.
+    std::map<std::string, std::string> ColumnFiles(Int3 low, Int3 high) const;
 
 private:
     // Generates the cell's column and those round it, whose trees may reach into it.

@@ -103,8 +103,8 @@ void BuildFrameAndFaces(Object& root, AdBoard<Info>& board, AdCanvasSize size, c
         holder.SetLocalScale(Vec3(shape.face.x, shape.face.y, 1));
         Info info;
         info.face = &holder.Add<MeshRenderer>(Primitives::Quad(), Material::Create({.color = kBezelColor}));
-        info.defaultMesh = AddPicture(holder, "House", 0.005f, Resources::Load<Texture>(kDefaultPicture));
-        info.mesh = AddPicture(holder, "Ad", 0.01f, adPicture);
+        info.defaultMesh = AddPicture(holder, "House", 0.02f, Resources::Load<Texture>(kDefaultPicture));
+        info.mesh = AddPicture(holder, "Ad", 0.05f, adPicture);
         info.SetCache();
         if (decorate) decorate(info, info.mesh->object);
         board.listAdInfo.push_back(std::move(info));

@@ -113,7 +113,7 @@ Ref<BaseAdCanvasObject> AdCanvasHelper::genAd(const std::string& placement, AdCa
     if (ListTypeAdUse.empty() || !BoardsEnabled()) return {};
     if (idxListUse >= static_cast<int>(ListTypeAdUse.size())) idxListUse = 0;
     if (idxVideo >= static_cast<int>(listVideo.size())) idxVideo = 0;
-    // An excluded type that is present stops the whole request; see the hub's notes in the issue tracker.
+    // An excluded type that is present stops the whole request: no network is asked, though the rotation moves on.
     const bool excluded = listAdUse.contains(typeExcluse);
     Ref<BaseAdCanvasObject> board;
     for (int tries = static_cast<int>(listAdUse.size()); !board && tries > 0; --tries) {
@@ -127,6 +127,25 @@ Ref<BaseAdCanvasObject> AdCanvasHelper::genAd(const std::string& placement, AdCa
                                isFloowY);
     }
     return board;
+}
+
+void AdCanvasHelper::_genAdCircle(const std::string& placement, AdCanvasSize type, Vec3 pos, Ref<Object> target,
+                                  int stateLookat, Ref<BaseAdCanvasObject> oldAd, AdCvCallBack cb) {
+    if (!BoardsEnabled() || ListTypeAdUse.empty()) {
+        if (cb) cb(0, nullptr, oldAd);
+        return;
+    }
+    for (size_t tries = listAdUse.size(); tries > 0; --tries) {
+        if (idxListUse >= static_cast<int>(ListTypeAdUse.size())) idxListUse = 0;
+        const auto found = listAdUse.find(ListTypeAdUse[idxListUse]);
+        idxListUse = (idxListUse + 1) % static_cast<int>(ListTypeAdUse.size());
+        if (found == listAdUse.end() || !found->second) continue;
+        BaseAdCanvas& provider = *found->second;
+        const Ref<BaseAdCanvasObject> board =
+            provider.genAd(placement, sizeFor(type, provider), pos, false, Vec3(0), target, stateLookat, false);
+        if (cb) cb(board ? 1 : 0, board, oldAd);
+        if (board) return;
+    }
 }
 
 AdCanvasSize AdCanvasHelper::sizeFor(AdCanvasSize type, const BaseAdCanvas& provider) {

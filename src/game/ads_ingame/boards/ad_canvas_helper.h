@@ -10,6 +10,7 @@
 // The static operations do nothing, or answer none, while there is no hub. Main thread only.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -81,6 +82,12 @@ public:
     // The next of the game's own pictures for a size, with its texture once loaded. Nothing asks for it yet.
     using TTDefaultCallBack = std::function<void(TTAdCanvas&, Ref<Texture>)>;
     void getTTDefault(BaseAdCanvas& adcvhelper, AdCanvasSize type, TTDefaultCallBack cb);
+    // A request that hears of each network's answer: 1 with the new board, or 0, upon which the next network is
+    // asked, as long as there are networks left. `oldAd` is the board that the request replaces. Nothing asks it yet.
+    using AdCvCallBack =
+        std::function<void(int statusLoad, Ref<BaseAdCanvasObject> newAd, Ref<BaseAdCanvasObject> oldAd)>;
+    void _genAdCircle(const std::string& placement, AdCanvasSize type, Vec3 pos, Ref<Object> target, int stateLookat,
+                      Ref<BaseAdCanvasObject> oldAd, AdCvCallBack cb);
 
     // ---- State, open to the networks and to tests
 

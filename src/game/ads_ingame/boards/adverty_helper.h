@@ -12,7 +12,6 @@ public:
 
     void initAds(BaseAdCanvas& adhelper, const std::string& placement, Ref<Texture> ttdf) override;
     void initClick(bool isClick) override;
-    void SetObBoardEnable(bool isEnable) override { AdBoard::SetObBoardEnable(isEnable); }
     void showAds();
     void hideAds();
 

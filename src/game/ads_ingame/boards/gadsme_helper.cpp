@@ -6,10 +6,13 @@
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/storage/settings.h"
 #include "engine/ui/pointer.h"
 #include "game/ads_ingame/boards/ad_canvas_helper.h"
 #include "game/ads_ingame/boards/ad_click_hold_back.h"
+#include "game/services/downloads/image_loader.h"
 #include "game/startup/util/sdk_util.h"
 
 namespace {
@@ -100,6 +103,44 @@ void GadsmeObject::onEnableChangeEvent(platform::GadsmePlacement& /*ad*/, bool /
 }
 
 void GadsmeObject::onInteractEvent(platform::GadsmePlacement& /*ad*/) { SdkUtil::logd("adcv Gadsme interacted"); }
+
+void GadsmeObject::setTextDefault() {
+    constexpr int kPictureSide = 100;
+    if (!AdCanvasHelper::Instance || !adCanvasHelper()) return;
+    for (GadsmeInfo& face : listAdInfo) {
+        if (face.isLoadDefault) continue;
+        AdCanvasHelper::Instance->getTTDefault(
+            *adCanvasHelper(), adType, Bind(this, [this](TTAdCanvas& item, Ref<Texture>) {
+                obTTDefault = item;
+                markLoadedDefaults();
+                const size_t wanted = obTTDefault.urlImgs.size();
+                for (size_t index = 1; index < wanted; ++index) {
+                    ImageLoader::loadImageTexture(obTTDefault.urlImgs[index], kPictureSide, kPictureSide,
+                                                  Bind(this, [this, wanted](Ref<Texture> texture) {
+                                                      obTTDefault.textures.push_back(texture);
+                                                      if (obTTDefault.textures.size() >= wanted) Start(AniDefault());
+                                                  }));
+                }
+            }));
+        return;
+    }
+}
+
+// A face counts as showing the game's own picture once its surface has a picture at all.
+void GadsmeObject::markLoadedDefaults() {
+    for (GadsmeInfo& face : listAdInfo) {
+        const Ref<MeshRenderer> surface = face.mesh.As<MeshRenderer>();
+        if (surface && !surface->materials.empty() && surface->SharedMaterial().texture) face.isLoadDefault = true;
+    }
+}
+
+Routine GadsmeObject::AniDefault() {
+    while (!obTTDefault.textures.empty()) {
+        idxAniDf = (idxAniDf + 1) % static_cast<int>(obTTDefault.textures.size());
+        markLoadedDefaults();
+        co_await Seconds(idxAniDf == 0 ? kTurnPauseSeconds : kFrameSeconds);
+    }
+}
 
 void GadsmeObject::SetObBoardEnable(bool isEnable) {
     AdBoard::SetObBoardEnable(isEnable);

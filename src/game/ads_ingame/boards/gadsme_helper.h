@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/ads_ingame/boards/ad_board.h"
+#include "game/ads_ingame/boards/ad_canvas_helper.h"
 #include "game/ads_ingame/boards/pooled_ad_canvas.h"
 #include "platform/board_ads.h"
 
@@ -19,7 +20,11 @@ enum GadsmePlacementType { P_300x250 = 0, P_300x50 = 1, P_V4x3 = 2, P_300x600 = 
 
 class GadsmeObject : public AdBoard<GadsmeInfo> {
 public:
+    static constexpr float kFrameSeconds = 0.1f, kTurnPauseSeconds = 3.5f;
+
     GadsmePlacementType placementType = P_300x250;
+    TTAdCanvas obTTDefault;  // the game's own pictures that the faces would step through
+    int idxAniDf = 0;
 
     void initAds(BaseAdCanvas& adhelper, const std::string& placement, Ref<Texture> ttdf) override;
     void SetObBoardEnable(bool isEnable) override;
@@ -32,8 +37,13 @@ public:
     void onEnableChangeEvent(platform::GadsmePlacement& ad, bool ischange);
     void onInteractEvent(platform::GadsmePlacement& ad);
 
+    // Fetches the game's own pictures for the faces that have none; nothing calls it yet.
+    void setTextDefault();
+
 private:
     void subscribeFaces();
+    void markLoadedDefaults();
+    Routine AniDefault();
 };
 
 class GadsmeHelper : public PooledAdCanvas {

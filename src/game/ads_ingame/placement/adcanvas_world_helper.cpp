@@ -5,13 +5,16 @@
 #include "base/log.h"
 #include "base/random.h"
 #include "engine/render/camera.h"
+#include "engine/render/frustum.h"
 #include "engine/scene/object.h"
+#include "engine/scene/time.h"
 #include "game/ads_ingame/boards/ad_canvas_helper.h"
 #include "game/ads_ingame/boards/base_ad_canvas.h"
 #include "game/creatures/camera/person_camera.h"
 #include "game/creatures/player/player_controller.h"
 #include "game/world/block_world.h"
 #include "game/world/environment/vantrel_environment.h"
+#include "game/world/props/ad_mix_block.h"
 #include "game/world/voxel/voxel_chunk.h"
 
 namespace {
@@ -166,6 +169,34 @@ void AdcanvasWorldHelper::upkeep() {
         board->enableMesh();
         return false;
     });
+}
+
+// ---- The ad-mix pass
+
+bool AdcanvasWorldHelper::CheckAdAvalible(Vec3 ad, Vec3 forward, const Camera& cam, const Frustum& planes) {
+    constexpr float kHalfExtent = 0.5f, kFarthest = 70;
+    const Vec3 eye = cam.object.Position();
+    if (!planes.Intersects(Bounds::Around(ad, Vec3(2 * kHalfExtent)))) return false;
+    if (Distance(ad, eye) >= kFarthest) return false;
+    return Dot(forward, cam.object.Forward()) < 0;
+}
+
+void AdcanvasWorldHelper::CheckAdmixBlock() {
+    constexpr double kUnseenSeconds = 3;
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return;
+    const Frustum planes = camera->GetFrustum();
+    const int turn = idxCheck;
+    idxCheck = (idxCheck + 1) % 3;
+    if (turn != 0) return;  // the fixed points of the other two turns are never filled
+    for (const Ref<AdMixBlock>& block : std::vector(AdMixBlock::allAdmix)) {
+        if (!block) continue;
+        if (CheckAdAvalible(block->object.Position(), block->object.Forward(), *camera, planes)) {
+            block->CheckGenAd();
+        } else if (block->HasAd() && Time::Now() - block->lastVisible > kUnseenSeconds) {
+            block->FreeAd();
+        }
+    }
 }
 
 // ---- Camera counters

@@ -12,6 +12,8 @@
 #include "game/world/voxel/voxel.h"
 
 class BaseAdCanvasObject;
+class Camera;
+class Frustum;
 class VoxelChunk;
 
 class AdcanvasWorldHelper : public Component {
@@ -32,6 +34,9 @@ public:
     bool isFirst = true;
     std::vector<Vec3> listMem4Check;  // oldest first
     std::vector<Ref<BaseAdCanvasObject>> listAd;
+    // The fixed points of the ad-mix pass, and the turn that it is on.
+    std::vector<Vec3> allAdMixFixedPoint, allAdMix32x5FixedPoint, allAdMix6x5FixedPoint;
+    int idxCheck = 0;
 
     // A water cell (local indices) of a chunk that has been meshed. Touches no scene object.
     static void genaralAd(const VoxelChunk& chunk, int vx, int vy, int vz);
@@ -44,6 +49,11 @@ public:
     // What a queued spot does on the main thread; the lower corner of the water cell.
     void placeAt(Vec3 spot);
     void upkeep();
+
+    // The pass over the world's mixed blocks and fixed points, in three turns; nothing starts it yet.
+    void CheckAdmixBlock();
+    // Whether a thing at `ad`, facing `forward`, is seen: in the view, within 70 units, and turned towards the camera.
+    static bool CheckAdAvalible(Vec3 ad, Vec3 forward, const Camera& cam, const Frustum& planes);
 
     // Fixed points of the world's mixed blocks; no world has any.
     void GenFixedAd(const std::vector<Vec3>&) {}

@@ -134,9 +134,7 @@ void EnemyCharacter::autoAtk() {
 void EnemyCharacter::autoMove() {
     if (listTargetMove.empty()) findNewTargetPos(kAnyGoal, -1);
     if (!listTargetMove.empty()) {
-        const Ref<Collider> body = object.Get<Collider>();
-        const float reach = body ? body->GetBounds().Size().x / 2 : 0.5f;
-        if (Distance(object.LocalPosition(), listTargetMove.front()) < reach) {
+        if (Distance(object.LocalPosition(), listTargetMove.front()) < ArrivalReach()) {
             listTargetMove.pop_front();
             if (listTargetMove.empty()) {
                 delayBeforeFindNew();
@@ -153,6 +151,16 @@ void EnemyCharacter::autoMove() {
         }
     }
     if (!listTargetMove.empty()) SteerTo(listTargetMove.front());
+}
+
+bool EnemyCharacter::CanBreak() const {
+    const Type_Job job = baseChar->Job();
+    return job != Type_Job::None && job != Type_Job::Bomberman;
+}
+
+float EnemyCharacter::ArrivalReach() const {
+    const Ref<Collider> body = object.Get<Collider>();
+    return body ? body->GetBounds().Size().x / 2 : 0.5f;
 }
 
 void EnemyCharacter::SteerTo(Vec3 target) {
@@ -263,16 +271,34 @@ void EnemyCharacter::findTargetBack(const Object& obstacle) {
     listTargetMove.clear();
     const Vec3 bot = object.Position();
     const Vec3 from = obstacle.Position();
-    const Vec3 away = from + (bot - from) * Random::Range(1.5f, 2.2f) - bot;
     const Vec3 here = object.LocalPosition();
-    listTargetMove.push_back(
-        {here.x + away.x + Random::Range(-3.0f, 3.0f), 0, here.z + away.z + Random::Range(-3.0f, 3.0f)});
+    // Drawn again while it would count as reached at once, as it may for a big bot: that one would turn straight back
+    // to the goal behind the obstacle and press against it for good.
+    constexpr int kDraws = 8;
+    Vec3 goal;
+    for (int draw = 0; draw < kDraws; ++draw) {
+        const Vec3 away = from + (bot - from) * Random::Range(1.5f, 2.2f) - bot;
+        goal = {here.x + away.x + Random::Range(-3.0f, 3.0f), 0, here.z + away.z + Random::Range(-3.0f, 3.0f)};
+        if (Distance(goal, here) >= ArrivalReach()) break;
+    }
+    listTargetMove.push_back(goal);
 }
 
 // ---- Bumping into things
 
+void EnemyCharacter::AtContactStay(const Contact& contact) {
+    // Still pressing against an obstacle or the fence a while after it bumped into it, as a big bot may whose way out
+    // leads back in, or against a crate that it cannot break: it backs off again.
+    const Object& other = contact.other.object;
+    const bool crate = OnLayer(other, Constant::layerBreakableObj) && (mIsMapBonus || !CanBreak());
+    if (!crate && !OnLayer(other, Constant::layerObstacleMid) && !OnLayer(other, Constant::layerObstacleBound)) return;
+    if (timeWaitMove > 0 || Time::Now() - lastBump_ < kSecondsBeforeBumpingAgain) return;
+    AtContactBegin(contact);
+}
+
 void EnemyCharacter::AtContactBegin(const Contact& contact) {
     if (IsIdleBot() || baseChar->IsDead()) return;
+    lastBump_ = Time::Now();
     const Object& other = contact.other.object;
     if (OnLayer(other, Constant::layerObstacleMid)) {
         stateCollision = 1;
@@ -284,7 +310,8 @@ void EnemyCharacter::AtContactBegin(const Contact& contact) {
         findNewTargetPos(kMapPoint, 1);
     } else if (OnLayer(other, Constant::layerBreakableObj)) {
         delayBeforeFindNew();
-        if (mIsMapBonus) {
+        // A bot that cannot swing at it, on a bonus level or with bombs, goes round it.
+        if (mIsMapBonus || !CanBreak()) {
             findTargetBack(other);
         } else {
             const Vec3 delta = other.Position() - object.Position();

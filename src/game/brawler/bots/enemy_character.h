@@ -18,6 +18,7 @@ class EnemyCharacter : public Component {
 public:
     // Goals of findNewTargetPos.
     static constexpr int kAnyGoal = -1, kRandomFighter = 0, kNearestFighter = 1, kMapPoint = 2;
+    static constexpr double kSecondsBeforeBumpingAgain = 1;
 
     int mCountCharInRange = 0;
     int mCountCharNear = 0;
@@ -59,6 +60,7 @@ private:
     void AtCreation() override;
     void EachFrame() override;
     void AtContactBegin(const Contact& contact) override;
+    void AtContactStay(const Contact& contact) override;
     void AtContactEnd(const Contact& contact) override;
 
     bool IsIdleBot() const { return !mIsStartPlay || mIsTutorial; }
@@ -68,6 +70,10 @@ private:
     void delayBeforeFindNew();
     void Resense();
     void SteerTo(Vec3 target);
+    // A waypoint closer than this is reached.
+    float ArrivalReach() const;
+    // Has a swing that breaks crates.
+    bool CanBreak() const;
     bool findTargetChar(bool isNearest);
     void findTargetBack(const Object& obstacle);
     void checkAddSubPath();
@@ -84,6 +90,7 @@ private:
     bool mIsTutorial = false;
     bool mIsMapBonus = false;
     bool mIsBotStupid = false;
+    double lastBump_ = 0;
 };
 
 }  // namespace brawlix

@@ -69,8 +69,8 @@ Outline OutlineOf(Type_Job job) {
         case Type_Job::Clawer: return Sector(2.2f, 90);   // a rake across the front
         case Type_Job::Swordman: return Sector(3, 65);    // a wide sweep
         case Type_Job::Captain: return Disc(2.6f);        // a slam all round
-        case Type_Job::Gunner: return Lane(1, 6);         // a long thin lane
-        case Type_Job::Hunter: return Sector(5, 14);      // a long narrow wedge
+        case Type_Job::Gunner: return Lane(1, 4.8f);      // a long thin lane
+        case Type_Job::Hunter: return Sector(4.4f, 16);   // a long narrow wedge
         default: return {};
     }
 }

@@ -32,7 +32,7 @@ struct Ring {
     std::array<std::string_view, 2> models;  // in turn
     int count = 8;                           // round the circle, from kBetween on
     float radius = 0.42f;                    // a share of the half-size
-    float scale = 1.6f;
+    float scale = 1.3f;                      // low enough that the camera sees over them
 };
 
 struct ArenaPlan {
@@ -187,8 +187,9 @@ void AddCrates(GameMap& map, Object& root, const ArenaPlan& plan) {
     if (!plan.crates) return;
     Object& crates = root.AddChild("Crates");
     for (int i = 0; i < 4; ++i) {
-        map.ListBreakObj.push_back(AddCrate(crates, OnCircle(0.27f, kBetween + 90 * i, plan.halfSize)));
-        map.ListBreakObj.push_back(AddCrate(crates, OnCircle(0.6f, 67.5f + 90 * i, plan.halfSize)));
+        // Round the middle, clear of the way between the points that bots steer by.
+        map.ListBreakObj.push_back(AddCrate(crates, OnCircle(0.25f, kBetween + 90 * i, plan.halfSize)));
+        map.ListBreakObj.push_back(AddCrate(crates, OnCircle(0.45f, 45.0f + 90 * i, plan.halfSize)));
     }
 }
 
@@ -257,12 +258,12 @@ const std::vector<ArenaPlan>& Plans() {
          .crates = true},
         {.name = "Snowfield",
          .halfSize = 20,
-         .ground = Color::Hex(0xEEF4FA),
-         .patches = Color::Hex(0xD6E6F3),
-         .outside = Color::Hex(0xC5DDEE),
+         .ground = Color::Hex(0xD5E5F2),
+         .patches = Color::Hex(0xC3D8EA),
+         .outside = Color::Hex(0xF2F6FA),
          .fence = "fence_ice",
          .rings = {{.models = {"ice_block", "boulder_snow"}},
-                   {.models = {"tree", "ice_block"}, .count = 4, .radius = 0.82f}},
+                   {.models = {"tree", "ice_block"}, .count = 4, .radius = 0.97f}},
          .scenery = {"snow_hill", "tree"},
          .crates = true},
         {.name = "Volcano",
@@ -282,17 +283,17 @@ const std::vector<ArenaPlan>& Plans() {
          .patches = Color::Hex(0xA3ABB5),
          .outside = Color::Hex(0x79B85A),
          .fence = "fence_stone",
-         .rings = {{.models = {"statue", "barrel"}}, {.models = {"pillar", "pillar"}, .count = 4, .radius = 0.82f}},
+         .rings = {{.models = {"statue", "barrel"}}, {.models = {"pillar", "pillar"}, .count = 4, .radius = 0.97f}},
          .scenery = {"castle_tower", "tree"},
          .crates = true},
         {.name = "Candyland",
          .halfSize = 26,
-         .ground = Color::Hex(0xFFD6EA),
+         .ground = Color::Hex(0xF4B6D2),
          .patches = Color::Hex(0xC8F2E2),
-         .outside = Color::Hex(0xF5A3C8),
+         .outside = Color::Hex(0xE58AB5),
          .fence = "fence_candy",
          .rings = {{.models = {"gumdrop", "candy_cane"}},
-                   {.models = {"candy_cane", "gumdrop"}, .count = 4, .radius = 0.82f}},
+                   {.models = {"candy_cane", "gumdrop"}, .count = 4, .radius = 0.97f}},
          .centre = "gumdrop",
          .scenery = {"candy_hill", "gumdrop"},
          .holes = true,
@@ -304,18 +305,18 @@ const std::vector<ArenaPlan>& Plans() {
          .outside = Color::Hex(0x8DB060),
          .fence = "fence_stone",
          .rings = {{.models = {"pillar_broken", "pillar"}},
-                   {.models = {"statue", "rock"}, .count = 4, .radius = 0.82f}},
+                   {.models = {"statue", "rock"}, .count = 4, .radius = 0.97f}},
          .centre = "statue",
          .scenery = {"temple", "tree"},
          .crates = true},
         {.name = "Moon",
          .halfSize = 30,
-         .ground = Color::Hex(0xC3C6D2),
-         .patches = Color::Hex(0xA9ADBD),
+         .ground = Color::Hex(0xA9ADBD),
+         .patches = Color::Hex(0x969AAD),
          .outside = Color::Hex(0x2B2E4A),
          .fence = "fence_moon",
          .rings = {{.models = {"moon_rock", "crystal"}},
-                   {.models = {"crystal", "moon_rock"}, .count = 4, .radius = 0.82f}},
+                   {.models = {"crystal", "moon_rock"}, .count = 4, .radius = 0.97f}},
          .centre = "crystal",
          .scenery = {"crater", "moon_rock"},
          .holes = true,

@@ -62,8 +62,6 @@ LayoutPlay* Hud() {
 
 GameBase& Base() { return *GameBase::Instance; }
 
-void PlayTheEffect(BrawlixSoundManager::Clip BrawlixSoundManager::*clip) { PlayEffect(clip); }
-
 }  // namespace
 
 // ---- Start-up
@@ -233,7 +231,7 @@ void GameplayCtrl::SelectMainWeapon() {
         screens->ShowPopupSelectJob(*player->currWeaponItem);
     }
     if (BrawlixSoundManager::Instance) BrawlixSoundManager::Instance->stopSoundBG();
-    PlayTheEffect(&BrawlixSoundManager::effSelectWeapon);
+    PlayEffect(&BrawlixSoundManager::effSelectWeapon);
 }
 
 void GameplayCtrl::setCamStartFollow() {
@@ -359,7 +357,7 @@ void GameplayCtrl::mainBeDamage() {
 
 void GameplayCtrl::handleSecondChance() {
     Base().switchStateGame(GS_PLAYING);
-    PlayTheEffect(&BrawlixSoundManager::effMainRevive);
+    PlayEffect(&BrawlixSoundManager::effMainRevive);
     if (const Ref<BaseCharacter> player = GetPlayer()) player->Revive();
     checkLeaderBoard(false);
 }

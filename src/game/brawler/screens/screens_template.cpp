@@ -189,8 +189,8 @@ BrawlerScreens AddScreens(Object& root) {
     screens.LayoutMain = AddLayoutMain(canvas);
     screens.PopupSelectJob = AddPopupSelectJob(canvas);
     screens.TopBar = AddTopBar(canvas);
-    // Clear of the controls, under the top bar on the right.
-    screens.adAudio = ui::Box(canvas, "adAudio").At(ui::TopRight, 20, 96).Size(72);
+    // Clear of the controls, under the top bar on the right: room for an audio ad's icon in its corner, or its banner.
+    screens.adAudio = ui::Box(canvas, "adAudio").At(ui::TopRight, 20, 104).Size(200, 166);
     // Over everything else, and outside the HUD.
     const MatchPopups popups = AddMatchPopups(canvas);
     parts.popupLose = popups.popupLose;

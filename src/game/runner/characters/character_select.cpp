@@ -14,6 +14,9 @@
 #include "engine/ui/ui.h"
 #include "game/runner/hero/character_script.h"
 #include "game/runner/purchases/purchase_button.h"
+#include "game/runner/run/game_play_script.h"
+#include "game/runner/screens/menu_transitions_controller.h"
+#include "game/runner/session/game_manager.h"
 #include "game/runner/sharing/share_photo_script.h"
 #include "game/runner/widgets/bitmap_digit_display.h"
 #include "game/runner_platform/analytics_manager.h"
@@ -35,13 +38,9 @@ bool Owns(const GameProgressData& save, std::string_view id) {
     return std::ranges::count(save.OwnedCharacters, id) > 0;
 }
 
-// TODO: GameManager::AreAllCharsInOffersUnlocked() once the session manager has landed.
-bool AllConfiguredCharactersOwned() {
-    const GameProgressData& save = ZentavoSaveManager::Progress();
-    for (const Offer& offer : Config().Offers.value_or(std::vector<Offer>())) {
-        if (offer.Content.Value() == "Character" && !Owns(save, offer.Id.Value())) return false;
-    }
-    return true;
+std::vector<Ref<Object>>& MenuScenes() {
+    static std::vector<Ref<Object>> scenes;
+    return scenes;
 }
 
 // Halves go to the even number.
@@ -51,11 +50,19 @@ float SmoothStep01(float u) { return u * u * (3 - 2 * u); }
 
 }  // namespace
 
-void ReportUnlockedCharacters() {
-    const int owned = static_cast<int>(ZentavoSaveManager::Progress().OwnedCharacters.size());
-    ZentavoPlatform::ReportAchievementSignal("UnlockedAdventurers", owned - 1, true, false);
-    ZentavoPlatform::ReportAchievementSignal("UnlockedAllAdventurers", AllConfiguredCharactersOwned() ? 1 : 0, true,
-                                             true);
+void RegisterMenuScene(const Ref<Object>& scene) {
+    std::erase_if(MenuScenes(), [](const Ref<Object>& known) { return !known; });
+    MenuScenes().push_back(scene);
+}
+
+// A moment later, since the screen that follows may be one of them.
+void ShowRunUnlessAMenuSceneShows(Component& asker, const Ref<Object>& run) {
+    if (!run) return;
+    asker.After(0.05f, [run] {
+        const bool menuShows =
+            std::ranges::any_of(MenuScenes(), [](const Ref<Object>& scene) { return scene && scene->IsActiveSelf(); });
+        if (run && !menuShows) run->SetActive(true);
+    });
 }
 
 // ---- A slot
@@ -188,6 +195,7 @@ void BrammSelector::Enter() {
 
 void BrammSelector::AtDisable() {
     if (CharacterSelectRoot) CharacterSelectRoot->SetActive(false);
+    ShowRunUnlessAMenuSceneShows(*this, GameplayRoot);
 }
 
 int BrammSelector::GetCharIndex(std::string_view id) const {
@@ -321,7 +329,6 @@ void BrammSelector::UpdateButtons() {
     if (DisplayText) DisplayText->SetText(locked ? "???" : Localize(offer.Id.Value()));
 }
 
-// TODO: GameManager::Instance->StartaNewGame() once the session manager has landed.
 void BrammSelector::OnPlayButtonClicked() {
     GameProgressData& save = ZentavoSaveManager::Progress();
     if (SelectedcharIndex >= 0 && SelectedcharIndex < Count()) {
@@ -330,6 +337,7 @@ void BrammSelector::OnPlayButtonClicked() {
     ZentavoSaveManager::SaveToDisk();
     Log::Info("Back to game from Cat Select call");
     AnalyticsManager::TrackDesign("CharacterSelected", {}, {{"CharacterID", save.SelectedCharacter}});
+    if (GameManager::Instance) GameManager::Instance->StartaNewGame();
 }
 
 // The runner granted is the one that was bought, whichever slot the carousel has glided to meanwhile.
@@ -351,7 +359,7 @@ void BrammSelector::OnPurchaseComplete(bool purchased, const Offer* offerPurchas
                                       {{"CountOfCharacters", ToText(count)}});
         if (!Owns(save, offerPurchased->Id.Value())) save.OwnedCharacters.push_back(offerPurchased->Id.Value());
         ZentavoSaveManager::GameSaveContainer().PlayerValue += offerPurchased->DollarValue;
-        ReportUnlockedCharacters();
+        GameManager::ReportOwnedCharacters();
         ZentavoSaveManager::SaveToDisk();
         UpdateLockedCats(save);
         UpdateButtons();
@@ -381,19 +389,20 @@ void BrammSelectMenuController::PurchaseSelectedCharacter() {
     CharactersManager->OnBuyclicked(Bind(this, [this](const std::any&) { OnPurchaseComplete(); }));
 }
 
-// TODO: rebuild the run's track (BuildLevel(false)) and GameManager::Instance->ReturnToHomeMenu(true) once the session
-// manager has landed; until then the screen only closes.
 void BrammSelectMenuController::GoToHomeMenu() {
     IsClosable = false;
-    object.SetActive(false);
+    if (!GameManager::Instance) return object.SetActive(false);
+    if (const Ref<GamePlayScript> run = GameManager::Instance->menuController->Gameplay) run->BuildLevel(false);
+    GameManager::Instance->ReturnToHomeMenu(true);
 }
 
 void BrammSelectMenuController::ShareCharacter() { CharactersManager->OnShareClicked(); }
 
-// TODO: MenuTransitionsController::GoToCatGatcha(), which charges the price, once the menus have landed.
+// The menus charge the price, and open the gacha only when it can be paid.
 void BrammSelectMenuController::GotoGacha() {
     IsClosable = false;
     AnalyticsManager::TrackDesign("CharacterGacha", {}, {{"Placement", "SelectCharacter"}});
+    if (GameManager::Instance) GameManager::Instance->menuController->GoToCatGatcha();
 }
 
 void BrammSelectMenuController::ShowUI(bool show) {

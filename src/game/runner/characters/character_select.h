@@ -150,8 +150,9 @@ struct SpecialCharacterSprite {
     std::string Char;
 };
 
-// Both signals that count the owned runners.
-void ReportUnlockedCharacters();
+// The run's world comes back once neither the carousel's scene nor the machine's shows.
+void RegisterMenuScene(const Ref<Object>& scene);
+void ShowRunUnlessAMenuSceneShows(Component& asker, const Ref<Object>& run);
 
 struct CharacterSelectParts {
     BrammSelectMenuController& menu;

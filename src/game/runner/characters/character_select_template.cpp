@@ -8,6 +8,7 @@
 #include "engine/scene/template.h"
 #include "engine/ui/ui.h"
 #include "game/runner/characters/character_select.h"
+#include "game/runner/sharing/share_photo_script.h"
 #include "game/runner/sound/sounds_manager.h"
 #include "game/runner/widgets/bitmap_digit_display.h"
 #include "game/runner_platform/overlay/overlay_template.h"
@@ -71,6 +72,7 @@ ui::Built<ui::ButtonWidget> PriceButton(ui::Parent parent, std::string name, std
 CharacterSelectParts BuildCharacterSelect(Object& page, Object& world) {
     Object& scene = world.AddChild("CharacterSelect", {0, -200, 0});
     scene.SetActive(false);
+    RegisterMenuScene(scene);
     Object& eye = scene.AddChild("SelectorCamera", {0, 0.2f, 0});
     auto& camera = eye.Add<Camera>();
     camera.orthographic = true;
@@ -132,6 +134,9 @@ CharacterSelectParts BuildCharacterSelect(Object& page, Object& world) {
         ui::IconButton(root, "Share", {.icon = "share", .look = theme::Neutral}).At(ui::TopRight, 24, 48).Size(88);
     share.OnClick(&menu, &BrammSelectMenuController::ShareCharacter);
     selector.ShareButton = share;
+    auto& photo = root.AddChild("Share").Add<SharePhotoScript>();
+    photo.Camera = camera;
+    selector.SharePhotoScript = photo;
     return {menu, selector};
 }
 

@@ -30,57 +30,51 @@ ui::Graphic* FadingScript::Target() {
     return nullptr;
 }
 
-void FadingScript::Finish(Color end, const FadingEndCallback& callback) {
+void FadingScript::OnFadeOutComplete(Color end, const FadingEndCallback& callback) {
     if (ui::Graphic* graphic = Target()) graphic->SetColor(end);
     if (fadingOut_) object.SetActive(false);
     if (callback) callback();
 }
 
-void FadingScript::FadeFromTo(Color colorStart, Color colorEnd, float duration, FadingEndCallback callback,
-                              bool FadeOut) {
-    fadingOut_ = FadeOut;
+ui::Graphic* FadingScript::Begin(bool fadeOut) {
+    fadingOut_ = fadeOut;
     object.SetActive(true);
     ui::Graphic* graphic = Target();
     if (!graphic) {
         Log::Warning(kNothingToFade);
-        return;
+        return nullptr;
     }
     Tweens::Kill(*graphic);
+    return graphic;
+}
+
+void FadingScript::FadeFromTo(Color colorStart, Color colorEnd, float duration, FadingEndCallback callback,
+                              bool FadeOut) {
+    ui::Graphic* graphic = Begin(FadeOut);
+    if (!graphic) return;
     graphic->SetColor(colorStart);
     TweenColor(*graphic, colorEnd, duration).WithEase(Ease::Linear).OnComplete([this, colorEnd, callback] {
-        Finish(colorEnd, callback);
+        OnFadeOutComplete(colorEnd, callback);
     });
 }
 
 void FadingScript::FadeTo(Color color, float duration, bool FadeOut, FadingEndCallback callback) {
-    fadingOut_ = FadeOut;
-    object.SetActive(true);
-    ui::Graphic* graphic = Target();
-    if (!graphic) {
-        Log::Warning(kNothingToFade);
-        return;
-    }
-    Tweens::Kill(*graphic);
+    ui::Graphic* graphic = Begin(FadeOut);
+    if (!graphic) return;
     TweenColor(*graphic, color, duration).WithEase(Ease::Linear).OnComplete([this, color, callback] {
-        Finish(color, callback);
+        OnFadeOutComplete(color, callback);
     });
 }
 
 void FadingScript::Flash(Color colorStart, Color colorEnd, float durationA, float durationB) {
-    fadingOut_ = true;
-    object.SetActive(true);
-    ui::Graphic* graphic = Target();
-    if (!graphic) {
-        Log::Warning(kNothingToFade);
-        return;
-    }
-    Tweens::Kill(*graphic);
+    ui::Graphic* graphic = Begin(true);
+    if (!graphic) return;
     graphic->SetColor(colorStart);
     TweenColor(*graphic, colorEnd, durationA).WithEase(Ease::Linear);
     TweenColor(*graphic, colorStart, durationB)
         .WithEase(Ease::Linear)
         .WithDelay(durationA)
-        .OnComplete([this, colorEnd] { Finish(colorEnd, {}); });
+        .OnComplete([this, colorEnd] { OnFadeOutComplete(colorEnd, {}); });
 }
 
 void Flash::AtStart() { flashImage_ = object.Get<ui::Image>(); }

@@ -35,7 +35,9 @@ private:
     void AtStart() override;
     // The picture, else the text; null for neither.
     ui::Graphic* Target();
-    void Finish(Color end, const FadingEndCallback& callback);
+    // Shows the object and stops its fade; null, with a warning, when there is nothing to fade.
+    ui::Graphic* Begin(bool fadeOut);
+    void OnFadeOutComplete(Color end, const FadingEndCallback& callback);
 
     bool fadingOut_ = false;
 };

@@ -66,11 +66,11 @@ void LanguageSelector::Init(std::string languageCode, const std::string& languag
     ThisButton->clicked.Add(this, [this] { OnLanguageSelected(); });
 }
 
-// TODO: GameManager::Instance->ChangeLanguageTo(code), which also refreshes the home menu and then calls
-// OnLanguageSelected, once the session manager has landed; until then the language is loaded here.
+// The session manager also refreshes the home menu, and then calls the screen back.
 void LanguageSelector::OnLanguageSelected() {
     ThisButton->clicked.Clear();
     ThisButton->SetInteractable(false);
+    if (GameManager::Instance) return GameManager::Instance->ChangeLanguageTo(languageCode_);
     ZentavoPlatform::ChangeLanguage(languageCode_);
     if (Owner) Owner->OnLanguageSelected();
 }
@@ -179,10 +179,12 @@ void OptionsScreenManager::OnNotificationsToggleClicked(const std::any& param) {
 
 // ---- Purchases
 
-// TODO: GameManager::Instance->RestoreOffers(callback) once the session manager has landed, which also grants what
-// comes back; until then the platform is asked directly.
+// The session manager grants what comes back.
 void OptionsScreenManager::RestorePurchases() {
     IsClosable = false;
+    if (GameManager::Instance) {
+        return GameManager::Instance->RestoreOffers(Bind(this, [this](const std::any&) { OnRestoreComplete(); }));
+    }
     if (!ZentavoPlatform::Instance) return OnRestoreComplete();
     ZentavoPlatform::Instance->RestoreNonConsumableOffers(Bind(this, [this](const Offer* offer) {
         if (!offer) OnRestoreComplete();

@@ -60,7 +60,7 @@ void BuildMain(OptionsScreenManager& options, Object& root) {
 
     ui::Space(column, 4);
     options.RemoveAdsPanel =
-        KeyButton(column, "RemoveAds", {.text = "spotoffer_label_noads", .icon = "ad", .look = theme::Reward})
+        KeyButton(column, "RemoveAds", {.text = "spotoffer_label_noads", .icon = "star", .look = theme::Reward})
             .Width(520)
             .OnClick(&options, &OptionsScreenManager::PurchaseRemoveAds);
     auto links = ui::Grid(column, {.cellSize = {252, 88}, .columns = 2});
@@ -104,7 +104,7 @@ void BuildCredits(OptionsScreenManager& options, Object& root) {
     auto dialog = KeyDialog(ui::Box(panel, "Content").Fill(), {.title = "credits_title", .springs = false});
     dialog.close.OnClick(&options, [&options] { options.ShowCredits(false); });
     ui::Icon(dialog.body, "Trophy", "trophy", 120);
-    KeyLabel(dialog.body, "Text", theme::Body.Sized(30), "credits_body").Height(300);
+    KeyLabel(dialog.body, "Text", theme::Body.Sized(28), "credits_body").Height(420);
     KeyButton(dialog.body, "Back", {.text = "back_button", .look = theme::Neutral}).OnClick(&options, [&options] {
         options.ShowCredits(false);
     });

@@ -81,7 +81,7 @@ Ref<Object> PoolManager::Instantiate(const std::string& resourceName, Vec3 posit
 
 Ref<Object> PoolManager::Instantiate(const std::string& resourceName, Vec3 position, Quat rotation, float lifeTime) {
     Ref<Object> object = Instantiate(resourceName, position, rotation);
-    Tween::DelayedCall(PoolRoot(), lifeTime, [this, object] { Release(object); }).Unscaled();
+    Tween::DelayedCall(PoolRoot(), lifeTime, [this, object] { OnLifeTimeOver(object); }).Unscaled();
     return object;
 }
 

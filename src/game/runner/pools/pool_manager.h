@@ -29,6 +29,7 @@ public:
     Ref<Object> Instantiate(const std::string& resourceName, Vec3 position, Quat rotation, float lifeTime);
     // Destroys an object that is not on loan from here.
     void Release(const Ref<Object>& object);
+    void OnLifeTimeOver(const Ref<Object>& object) { Release(object); }
     // Takes back the active ones.
     void ReleaseAll(const std::string& resourceName);
     void PreWarm(const std::string& resourceName, int amount);

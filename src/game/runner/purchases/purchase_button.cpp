@@ -4,6 +4,7 @@
 #include "base/text.h"
 #include "engine/scene/object.h"
 #include "engine/ui/ui.h"
+#include "game/runner/session/game_manager.h"
 #include "game/runner_platform/analytics_manager.h"
 #include "game/runner_platform/config/offer.h"
 #include "game/runner_platform/overlay/zentavo_canvas.h"
@@ -37,7 +38,10 @@ void FitPrice(ui::Text& label) {
 
 void CoinShop::Open() { object.SetActive(true); }
 
-void CoinShop::Close() { object.SetActive(false); }
+void CoinShop::Close() {
+    if (GameManager::Instance) return GameManager::Instance->CloseCoinShop();
+    object.SetActive(false);
+}
 
 void CoinShop::AtEnable() {
     if (Coins) Coins->SetText(ToText(ZentavoSaveManager::GameSaveContainer().CurrencyAmount));
@@ -64,17 +68,20 @@ void PurchaseButton::Onclicked() {
         Bind(this, [this, offer](const PurchaseCallback& result) { OnPurchaseComplete(result.Succeeded(), offer); }));
 }
 
-// TODO: GameManager::Instance->CloseCoinShop() and GiveCoinReward(amount, "thanks_for_purchase", true, {}, false),
-// which opens the reward popup, once the session manager has landed; until then the coins are added here and thanked
-// for with a message.
+// The coins come with the reward popup; without the session manager, with a thank-you message.
 void PurchaseButton::OnPurchaseComplete(bool purchased, const Offer* offerPurchased) {
     if (purchased && offerPurchased) {
+        if (const Ref<CoinShop> shop = object.GetInParents<CoinShop>()) shop->Close();
         ZentavoGameSaveContainer& save = ZentavoSaveManager::GameSaveContainer();
         save.PlayerValue += offerPurchased->DollarValue;
-        save.CurrencyAmount += offerPurchased->Amount.Value();
-        ZentavoSaveManager::SaveToDisk();
-        if (const Ref<CoinShop> shop = object.GetInParents<CoinShop>()) shop->Close();
-        if (ZentavoCanvas::Instance) ZentavoCanvas::Instance->ShowMessagePopup("thanks_for_purchase");
+        const auto amount = static_cast<int>(offerPurchased->Amount.Value());
+        if (GameManager::Instance) {
+            GameManager::Instance->GiveCoinReward(amount);
+        } else {
+            save.CurrencyAmount += amount;
+            ZentavoSaveManager::SaveToDisk();
+            if (ZentavoCanvas::Instance) ZentavoCanvas::Instance->ShowMessagePopup("thanks_for_purchase");
+        }
         AnalyticsManager::TrackResource(TransactionType::Credit, "coins",
                                         static_cast<float>(offerPurchased->Amount.Value()), "inapp",
                                         offerPurchased->Id.Value());

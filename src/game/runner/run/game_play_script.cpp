@@ -9,6 +9,7 @@
 #include "engine/scene/time.h"
 #include "engine/storage/settings.h"
 #include "engine/tween/transform_tweens.h"
+#include "game/runner/effects/model_effects.h"
 #include "game/runner/hero/character_script.h"
 #include "game/runner/run/boulder_chase.h"
 #include "game/runner/run/fire_ball.h"
@@ -61,6 +62,8 @@ void GamePlayScript::AtStart() {
     ForceRebuild = true;
     BuildLevel(host->OpensWithTutorial());
     UpdateScores();
+    for (const Ref<OutlineMesh>& outline : object.GetAllInChildren<OutlineMesh>(Inactive::Include))
+        outline->Init(false);
 }
 
 void GamePlayScript::AtDestruction() {
@@ -122,6 +125,10 @@ void GamePlayScript::ResetRunState() {
         MainCharacter->SetLocalPosition(playerStartPos_);
         MainCharacter->SetLocalRotation({});
     }
+    if (characterAnimator_) {
+        characterAnimator_->SetBool("Stand", true);  // until the run starts
+        characterAnimator_->Play("Bramm_Stand");
+    }
 }
 
 void GamePlayScript::SwapCharacter(bool refresh) {
@@ -180,7 +187,10 @@ void GamePlayScript::StartPlay() {
     FadeMusicFrequency(true, 4);
     UpdateScores();
     camera->PlayPose();
-    if (characterAnimator_) characterAnimator_->Play("Bramm_Run");
+    if (characterAnimator_) {
+        characterAnimator_->SetBool("Stand", false);
+        characterAnimator_->Play("Bramm_Run");
+    }
 }
 
 void GamePlayScript::calculaterSpeed() {

@@ -131,7 +131,7 @@ private:
     void CollectCoins(LevelSegment& segment);
     void CountPasses(const LevelSegment& segment);
     void UnlockBackground(int background);
-    void LaunchFireBall(const LevelSegment& segment);
+    void TriggerFireBall(const LevelSegment& segment);
 
     // game_play_script_tutorial.cpp
     void SetTutorialStep(TutorialStep step);

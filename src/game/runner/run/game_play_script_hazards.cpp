@@ -110,7 +110,7 @@ void GamePlayScript::CatchFire() {
     host->UpdateMission("catchfire", 1);
 }
 
-void GamePlayScript::LaunchFireBall(const LevelSegment& segment) {
+void GamePlayScript::TriggerFireBall(const LevelSegment& segment) {
     fireBall->Launch(segment);
     PlaySound("FireBall", 0.35f, 0.9f);
 }

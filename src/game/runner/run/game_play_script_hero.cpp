@@ -196,7 +196,7 @@ void GamePlayScript::FollowGround() {
         track->ExtendPath(50, 2, 5);
     }
     const int number = ground->block.segment->Number;
-    if (number > currentSegment_ && ground->block.segment->HasFireBall) LaunchFireBall(*ground->block.segment);
+    if (number > currentSegment_ && ground->block.segment->HasFireBall) TriggerFireBall(*ground->block.segment);
     currentSegment_ = number;
     CheckHazards(ground->block);
     hero_.quickSand = ground->block->Type == BlockType::slow && hero_.touchGround;

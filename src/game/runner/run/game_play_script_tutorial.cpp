@@ -85,12 +85,13 @@ bool GamePlayScript::TutorialAllowsTurn() const {
     return true;
 }
 
+// Any of three: one of the two lessons' segments, a lesson's step, or the free run at the end.
 bool GamePlayScript::TutorialAllowsJump() const {
     if (currentSegment_ <= 1) return false;
-    const bool lesson = (currentSegment_ == 3 || currentSegment_ == 5) &&
-                        (tutorialStep_ == TutorialStep::TapToJump || tutorialStep_ == TutorialStep::TapToDblJump_1 ||
-                         tutorialStep_ == TutorialStep::TapToDblJump_2);
-    return lesson || currentSegment_ >= 7;
+    const bool lessonSegment = currentSegment_ == 3 || currentSegment_ == 5;
+    const bool lessonStep = tutorialStep_ == TutorialStep::TapToJump || tutorialStep_ == TutorialStep::TapToDblJump_1 ||
+                            tutorialStep_ == TutorialStep::TapToDblJump_2;
+    return lessonSegment || lessonStep || currentSegment_ >= 7;
 }
 
 void GamePlayScript::NoteTutorialTurn() {

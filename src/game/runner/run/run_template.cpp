@@ -164,13 +164,13 @@ const TemplateRegistration kBodyFire("BodyFire", [](Object& root) {
 
 void DeclareStates(Animator& animator) {
     AnimatorLayer& base = animator.AddLayer();
-    base.States({"Bramm_Stand", "Bramm_Run", "Bramm_Air", "Bramm_Slow", "Bramm_Respawn", "BrammScreenShot",
-                 "Bramm_Dead", "Bramm_Squashed"});
+    base.States(
+        {"Bramm_Stand", "Bramm_Run", "Bramm_Air", "Bramm_Respawn", "BrammScreenShot", "Bramm_Dead", "Bramm_Squashed"});
     base.From("Bramm_Stand").To("Bramm_Run").Unless("Stand").Fade(0.1f);
-    base.FromEach({"Bramm_Run", "Bramm_Air", "Bramm_Slow", "Bramm_Respawn"}).To("Bramm_Stand").When("Stand").Fade(0.2f);
-    base.FromEach({"Bramm_Run", "Bramm_Slow"}).To("Bramm_Air").Unless("TouchGround").Fade(0.05f);
-    base.FromEach({"Bramm_Air", "Bramm_Slow"}).To("Bramm_Run").When("TouchGround").Fade(0.05f);
-    base.State("Bramm_Run").SpeedFrom("RunSpeedInverse");
+    base.FromEach({"Bramm_Run", "Bramm_Air", "Bramm_Respawn"}).To("Bramm_Stand").When("Stand").Fade(0.2f);
+    base.From("Bramm_Run").To("Bramm_Air").Unless("TouchGround").Fade(0.05f);
+    base.From("Bramm_Air").To("Bramm_Run").When("TouchGround").Fade(0.05f);
+    base.State("Bramm_Run").SpeedFrom("RunSpeed");  // wading is quick, short steps
     base.FromAny().To("Bramm_Dead").When("IsDead").Fade(0.05f);
     base.FromAny().To("Bramm_Squashed").When("IsSquashed");
     base.From("Bramm_Respawn").To("Bramm_Air").AtEnd();
@@ -252,16 +252,12 @@ void AddSoundsTo(Object& root) {
         "CatchFire",  "Squashed", "Saw",      "Cactus",  "FireballHit",  "Scream", "FireBall",
         "BlockFalls", "Coin",     "Continue", "Pause",   "BoulderFalls",
     };
-    for (const char* name : kSounds) {
-        // TODO(runner-platform): give each the clip of the runner's sound manager (AddEffect), once it is on main.
-        root.AddChild(name).Add<AudioSource>();
-    }
+    for (const char* name : kSounds) AddEffect(root, name, std::string("Sounds/Runner/") + name);
 }
 
 }  // namespace
 
 GamePlayScript& AddRun(Object& parent, std::shared_ptr<RunHost> host, const Ref<AudioGroup>& effects) {
-    (void)effects;
     Object& run = parent.AddChild("GameplayRoot");
     auto& backgrounds = run.Add<Backgrounds>();
     auto& track = run.Add<Track>();
@@ -378,6 +374,11 @@ GamePlayScript& AddRun(Object& parent, std::shared_ptr<RunHost> host, const Ref<
 
     Object& sounds = run.AddChild("Sounds");
     AddSoundsTo(sounds);
+    if (effects) {
+        for (const Ref<AudioSource>& source : sounds.GetAllInChildren<AudioSource>(Inactive::Include)) {
+            source->group = effects;
+        }
+    }
     play.SoundsRoot = sounds;
     return play;
 }

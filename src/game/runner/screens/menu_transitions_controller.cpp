@@ -1,4 +1,5 @@
 #include "game/runner/screens/menu_transitions_controller.h"
+#include "game/runner/gacha/bramm_gacha.h"
 
 #include "base/log.h"
 #include "engine/animation/animated_value.h"
@@ -91,6 +92,8 @@ void MenuTransitionsController::GoToHomeMenu(bool playSwoosh) {
 }
 
 void MenuTransitionsController::GoToCatGatcha() {
+    // With nobody to draw, as after a configuration that failed to load, the gacha neither opens nor costs.
+    if (!BrammGacha::CanDraw()) return;
     if (!GameManager::Instance->SpendCurrency(Config().GachaPrice, "CharacterGacha", "CharacterGacha")) {
         if (ScreenTransitionSound) ScreenTransitionSound->Play();
         return;
@@ -135,7 +138,7 @@ void MenuTransitionsController::ResetGameplay() {
 }
 
 void MenuTransitionsController::OnGachaReRollEvent() {
-    // TODO: GachaPanel->InitGacha(true), once the gacha has landed.
+    if (GachaPanel) GachaPanel->InitGacha(true);
 }
 
 }  // namespace runner

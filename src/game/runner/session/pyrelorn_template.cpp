@@ -7,6 +7,7 @@
 #include "engine/scene/template.h"
 #include "engine/ui/text/text.h"
 #include "game/runner/characters/character_select.h"
+#include "game/runner/gacha/bramm_gacha.h"
 #include "game/runner/options/options_screen_manager.h"
 #include "game/runner/purchases/purchase_button.h"
 #include "game/runner/run/game_play_script.h"
@@ -19,9 +20,11 @@
 #include "game/runner/screens/score_card_script.h"
 #include "game/runner/session/game_manager.h"
 #include "game/runner/session/session_run_host.h"
+#include "game/runner/sharing/share_photo_script.h"
 #include "game/runner/sound/sounds_manager.h"
 #include "game/runner_platform/callback_invoker.h"
 #include "game/runner_platform/overlay/overlay_template.h"
+#include "game/runner_platform/overlay/zentavo_canvas.h"
 #include "game/runner_platform/storage/file_manager.h"
 #include "game/runner_platform/zentavo_platform.h"
 
@@ -34,7 +37,8 @@ void BuildPyrelorn(Object& root) {
     root.Add<FileManager>();
     root.Add<ZentavoPlatform>();
     SoundsManager& sounds = AddSounds(root);
-    AddOverlay(root);
+    ZentavoCanvas& overlay = AddOverlay(root);
+    BuildUpdatePopup(*overlay.UpdatePopup);
 
     GamePlayScript& run = AddRun(root.AddChild("Run"), std::make_shared<SessionRunHost>(), SoundsManager::Effects());
     RunnerScreens screens = AddRunnerScreens(root);
@@ -48,14 +52,20 @@ void BuildPyrelorn(Object& root) {
     menus.OptionsScreen = options;
     menus.CoinShopScreen = BuildCoinShop(*screens.coinShopBody);
     const CharacterSelectParts select = BuildCharacterSelect(*screens.selectCatBody, root);
+    select.selector.GameplayRoot = &run.object;
     menus.SelectCatScreen = select.menu.object;
-    // TODO: the gacha into screens.gachaBody, once it has landed.
+    const GachaParts gacha = BuildGacha(*screens.gachaBody, root);
+    gacha.gacha.GameSceneObject = &run.object;
+    gacha.gacha.Gameplay = run;
+    gacha.page.SetActive(true);
+    menus.GachaPanel = gacha.gacha;
 
     auto& manager = root.Add<GameManager>();
     manager.CoinSpendSound = AddEffect(root, "CoinSpend", "Sounds/Runner/coin_spend");
     manager.CurrencyDisplay = screens.coins;
     manager.OptionsScreen = options;
     manager.CharacterSelectionMenu = select.menu;
+    manager.Gacha = gacha.gacha;
     manager.HomeMenu = screens.home;
     manager.GameView = screens.gameView;
     manager.ScoreCard = screens.scoreCard;

@@ -11,6 +11,8 @@
 #include "engine/ui/ui.h"
 #include "game/runner/hero/character_script.h"
 #include "game/runner/run/game_play_script.h"
+#include "game/runner/screens/menu_transitions_controller.h"
+#include "game/runner/session/game_manager.h"
 #include "game/runner/widgets/bitmap_digit_display.h"
 #include "game/runner_platform/localization/localization_manager.h"
 #include "game/runner_platform/native_features_manager.h"
@@ -76,14 +78,15 @@ void SharePhotoScript::ShareScoreCard(int score, const std::vector<std::string>&
     Start(ShareCaptureAsync());
 }
 
+// The capture switches the object off when it is done, so a share switches it on first: a second share must work.
 void SharePhotoScript::ShareCharacter(const std::string& catId) {
-    message_ = LocalizationManager::Instance().FormatVerbatim("share_cat_msg", {Localize(catId)});
-    Start(ShareCaptureAsync());
+    ShareCharacter({}, catId, LocalizationManager::Instance().FormatVerbatim("share_cat_msg", {Localize(catId)}));
 }
 
 void SharePhotoScript::ShareCharacter(const std::string& /*caption*/, const std::string& /*catID*/,
                                       std::string message) {
     message_ = std::move(message);
+    object.SetActive(true);
     Start(ShareCaptureAsync());
 }
 
@@ -107,8 +110,10 @@ void SocialButtonScript::AtCreation() {
     if (GameCenterImg) GameCenterImg->SetActive(false);
 }
 
-// TODO: GameManager::Instance->GetLeaderboardPlatformId("Main") once the session manager has landed.
-void SocialButtonScript::GoToLeaderBoards() { ZentavoPlatform::ShowStoreLeaderBoard("Main"); }
+void SocialButtonScript::GoToLeaderBoards() {
+    ZentavoPlatform::ShowStoreLeaderBoard(
+        GameManager::Instance ? GameManager::Instance->GetLeaderboardPlatformId("Main") : "Main");
+}
 
 // ---- The update
 
@@ -163,10 +168,10 @@ void VelmorGiftPopup::Close() {
     texture_ = nullptr;
 }
 
-// TODO: MenuTransitionsController::GoToSelectCat() once the menus have landed.
 void VelmorGiftPopup::GoToSelector() {
     ZentavoSaveManager::Progress().SelectedCharacter = "Olivia";
     Close();
+    if (GameManager::Instance) GameManager::Instance->menuController->GoToSelectCat();
 }
 
 }  // namespace runner

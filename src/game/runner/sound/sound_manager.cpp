@@ -8,6 +8,7 @@
 #include "engine/scene/resources.h"
 #include "engine/scene/template.h"
 #include "engine/scene/time.h"
+#include "game/runner/pools/pool_manager.h"
 #include "game/runner/sound/sounds_manager.h"
 #include "game/runner_platform/callback_invoker.h"
 #include "game/runner_platform/storage/file_manager.h"
@@ -76,12 +77,12 @@ void SoundManager::Initialize() {
     initialized_ = true;
 }
 
-// TODO: take channels from the runner's PoolManager ("Sound/SoundChannel"), and give them back in ReleaseChannel, once
-// the pools have landed; until then each channel is made for its sound and destroyed after it.
+// Channels are pooled: one goes back when its sound has ended.
 Ref<AudioSource> SoundManager::TakeChannel() {
-    Object& channel = Instantiate(kChannel);
-    channel.SetParent(listener_, Keep::LocalPose);
-    return channel.Get<AudioSource>();
+    const Ref<Object> channel = PoolManager::Instance().Instantiate(kChannel);
+    if (!channel) return nullptr;
+    channel->SetParent(listener_, Keep::LocalPose);
+    return channel->Get<AudioSource>();
 }
 
 void SoundManager::PlaySound(const std::string& soundResourceName, float volume, float pitch, float pan) {
@@ -166,7 +167,7 @@ void SoundManager::ReleaseChannel(const Ref<AudioSource>& channel) {
     if (!channel) return;
     channel->Stop();
     channel->clip = nullptr;
-    channel->object.Destroy();
+    PoolManager::Instance().Release(&channel->object);
 }
 
 void SoundManager::ReleaseAudioSource(const Ref<AudioSource>& audioS) {

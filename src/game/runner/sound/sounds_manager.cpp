@@ -107,6 +107,8 @@ SoundsManager& AddSounds(Object& parent) {
     auto& music = root.AddChild("Music").Add<AudioSource>("Sound/Music/ridgeleap");
     music.group = &mixer.Group(kMusic);
     music.loop = true;
+    music.playOnEnable = true;  // from the moment the runner opens
+    if (music.IsRunning()) music.Play();
     sounds.Music = music;
     return sounds;
 }

@@ -27,4 +27,8 @@ void Coin::SetCollected(bool collected) {
 
 void Coin::EachFrame() { object.Rotate({0, (collected_ ? 4 : 1) * kSpin * Time::Delta(), 0}); }
 
+void CoinBonusBehaviour::Disable() { object.Destroy(); }
+
+void TimeBonusController::Disable() { object.SetActive(false); }
+
 }  // namespace runner

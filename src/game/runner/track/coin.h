@@ -16,4 +16,15 @@ private:
     bool collected_ = false;
 };
 
+// The end of a bonus coin's animation takes its object away; a time bonus's only hides it.
+class CoinBonusBehaviour : public Component {
+public:
+    void Disable();
+};
+
+class TimeBonusController : public Component {
+public:
+    void Disable();
+};
+
 }  // namespace runner

@@ -16,6 +16,10 @@ constexpr float kCactusChance = 0.6f;  // a spike turns into a cactus above this
 
 BlockType PlainOrStairs() { return Random::Value() < kStairsChance ? BlockType::stairs : BlockType::block; }
 
+bool CanStepDown(BlockType type) { return StepDownTwin(type) != type; }
+
+}  // namespace
+
 BlockType StepDownTwin(BlockType type) {
     switch (type) {
         case BlockType::block: return BlockType::stairs;
@@ -25,10 +29,6 @@ BlockType StepDownTwin(BlockType type) {
         default: return type;
     }
 }
-
-bool CanStepDown(BlockType type) { return StepDownTwin(type) != type; }
-
-}  // namespace
 
 void LevelBlock::RaiseSpikes() const {
     if (!AssociatedBlock) return;

@@ -53,6 +53,9 @@ struct LevelBlock {
     void RaiseSpikes() const;
 };
 
+// The kind that is the same but steps down after it; itself when there is none.
+BlockType StepDownTwin(BlockType type);
+
 // A hand-made stretch, which may be drawn once the track has `AppearAt` segments.
 struct PatternDef {
     int AppearAt = 0;

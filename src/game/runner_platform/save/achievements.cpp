@@ -128,4 +128,20 @@ void AchievementsProgressionModel::MapFields(FieldMapper& field) {
     field("achievementCounters", AchievementCounters);
 }
 
+void Debug::Log(std::string_view message) {
+    if (EnableDebug) Log::Info(message);
+}
+
+void Debug::LogWarning(std::string_view message) {
+    if (EnableDebug) Log::Warning(message);
+}
+
+void Debug::LogError(std::string_view message) {
+    if (EnableDebug) Log::Error(message);
+}
+
+void Debug::LogException(const std::exception& e) {
+    if (EnableDebug) Log::Error(e.what());
+}
+
 }  // namespace runner

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -68,6 +69,16 @@ struct AchievementsProgressionModel {
     bool RemoveAchievementCounter(std::string_view id);
 
     void MapFields(FieldMapper& field);
+};
+
+// The achievements' own log, which can be switched off as a whole.
+struct Debug {
+    static inline bool EnableDebug = true;
+
+    static void Log(std::string_view message);
+    static void LogWarning(std::string_view message);
+    static void LogError(std::string_view message);
+    static void LogException(const std::exception& e);
 };
 
 }  // namespace runner

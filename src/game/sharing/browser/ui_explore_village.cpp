@@ -33,6 +33,7 @@ void UIExploreVillage::OnShowFinish() {
     if (!GetCurrentListVillage().empty()) return;
     HideRenderer();
     noInternet->SetActive(false);
+    noVillages->SetActive(false);
     After(kOpeningSeconds, [this] { GetData(); });
 }
 
@@ -65,6 +66,7 @@ void UIExploreVillage::GetData() {
 
     HideRenderer();
     noInternet->SetActive(false);
+    noVillages->SetActive(false);
     SetLoadingState(true);
     AskForPage(1, &UIExploreVillage::OnFirstPage);
 }
@@ -97,19 +99,25 @@ void UIExploreVillage::AskForPage(int page, void (UIExploreVillage::*then)(bool)
 void UIExploreVillage::OnFirstPage(bool answered) {
     SetLoadingState(false);
     noInternet->SetActive(!answered);
-    if (answered) ShowList();
+    noVillages->SetActive(answered && GetCurrentListVillage().empty());
+    if (answered) Refresh(true);
 }
 
 void UIExploreVillage::OnNextPage(bool answered) {
     requestIcon->SetActive(false);
-    if (answered) scrollRect->SetCount(static_cast<int>(GetCurrentListVillage().size()));
+    if (answered) Refresh(false);
 }
 
-void UIExploreVillage::ShowList() {
+// Without `resetPosition`, rows are added for the villages that the list does not show yet.
+void UIExploreVillage::Refresh(bool resetPosition) {
+    const int count = static_cast<int>(GetCurrentListVillage().size());
+    if (!resetPosition) return scrollRect->SetCount(count);
     scrollRect->object.SetActive(true);
-    scrollRect->Fill(static_cast<int>(GetCurrentListVillage().size()), villagesInfo, [this](Object& cell, int index) {
-        cell.Get<UIVillagesInfo>()->Initialize(GetCurrentListVillage().at(index));
-    });
+    scrollRect->Fill(count, villagesInfo, [this](Object& cell, int index) { OnProvideData(cell, index); });
+}
+
+void UIExploreVillage::OnProvideData(Object& trans, int index) {
+    trans.Get<UIVillagesInfo>()->Initialize(GetCurrentListVillage().at(index));
 }
 
 void UIExploreVillage::OnScrollChange(float value) {

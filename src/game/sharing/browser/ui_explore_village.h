@@ -25,6 +25,7 @@ public:
     Ref<ui::TabWidget> trending, like, top;
     Ref<ui::ButtonWidget> reConnect;
     Ref<Object> loadingPanel, requestIcon, noInternet;
+    Ref<Object> noVillages;  // over an empty list
     Ref<ui::RecyclingList> scrollRect;
     Template villagesInfo;
 
@@ -52,7 +53,9 @@ private:
     void AskForPage(int page, void (UIExploreVillage::*then)(bool answered));
     void OnFirstPage(bool answered);
     void OnNextPage(bool answered);
-    void ShowList();
+    using Page::Refresh;
+    void Refresh(bool resetPosition);
+    void OnProvideData(Object& trans, int index);
     void OnScrollChange(float value);
 
     std::array<Villages, 3> lists_;

@@ -44,6 +44,11 @@ void BuildOverlays(UIExploreVillage& popup, ui::Parent page) {
         ui::Button(offline, "Retry", {.text = "Try again", .icon = "refresh", .look = theme::Neutral}).Width(256);
     popup.noInternet = offline;
 
+    auto empty = ui::Column(page).Named("NoVillages").Hidden();
+    ui::Icon(empty, "Icon", "house", 112);
+    ui::Label(empty, "Text", theme::Body, "No villages here yet. Share yours from your profile!");
+    popup.noVillages = empty;
+
     auto loading = ui::Panel(page, "Loading", theme::Well).Hidden();
     AddSpinner(loading, 88).Pin(ui::Center, 0, 24);
     ui::Label(loading, "Text", theme::Hint.Sized(24), "Loading...").Pin(ui::Center, 0, -48);

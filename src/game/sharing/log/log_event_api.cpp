@@ -9,6 +9,7 @@
 #include "game/sharing/web/api_manager.h"
 #include "game/startup/device/game_helper.h"
 #include "game/startup/settings/game_res.h"
+#include "game/startup/util/sdk_util.h"
 
 namespace {
 
@@ -59,56 +60,68 @@ LogEventApi& LogEventApi::Instance() {
     return instance;
 }
 
-void LogEventApi::logLogin() { LogEvent(MyEventLog::login, Body({{"country", GameHelper::Instance->countryCode}})); }
+void LogEventApi::logLogin() {
+    const std::string body = Body({{"country", GameHelper::Instance->countryCode}});
+    SdkUtil::logd("logLogin:=" + body);
+    LogEvent(MyEventLog::login, body);
+}
 
 void LogEventApi::logLevel(int lv, std::string_view gameMode, TypeDif typeDif, LevelPassStatus passLevelStatus, int dua,
                            std::string_view where) {
     const auto difficulty = static_cast<size_t>(typeDif);
-    LogEvent(MyEventLog::logLevel,
-             Body({{"level", lv},
-                   {"mode", gameMode},
-                   {"levelDifficulty",
-                    difficulty < kDifficultyNames.size() ? kDifficultyNames[difficulty] : ToText(typeDif)},
-                   {"duration", ToText(dua)},
-                   {"passLevelStatus", NameOf(passLevelStatus)},
-                   {"where", where}}));
+    const std::string body = Body(
+        {{"level", lv},
+         {"mode", gameMode},
+         {"levelDifficulty", difficulty < kDifficultyNames.size() ? kDifficultyNames[difficulty] : ToText(typeDif)},
+         {"duration", ToText(dua)},
+         {"passLevelStatus", NameOf(passLevelStatus)},
+         {"where", where}});
+    SdkUtil::logd("loglevel:=" + body);
+    LogEvent(MyEventLog::logLevel, body);
 }
 
 void LogEventApi::logInApp(std::string_view productId, std::string_view transactionId, std::string_view,
                            std::string_view currencyCode, float price, std::string_view where) {
-    LogEvent(MyEventLog::logInApp, Body({{"level", GameRes::LevelCommon()},
-                                         {"productId", productId},
-                                         {"transactionId", transactionId},
-                                         {"purchaseToken", "purchaseToken"},
-                                         {"currencyCode", currencyCode},
-                                         {"price", price},
-                                         {"where", where}}));
+    const std::string body = Body({{"level", GameRes::LevelCommon()},
+                                   {"productId", productId},
+                                   {"transactionId", transactionId},
+                                   {"purchaseToken", "purchaseToken"},
+                                   {"currencyCode", currencyCode},
+                                   {"price", price},
+                                   {"where", where}});
+    SdkUtil::logd("loginapp:=" + body);
+    LogEvent(MyEventLog::logInApp, body);
 }
 
 void LogEventApi::logResource(const ResourceFlow& flow) {
-    LogEvent(MyEventLog::logResource, Body({{"level", flow.lv},
-                                            {"flowType", flow.flowtype},
-                                            {"itemType", flow.itemtype},
-                                            {"itemId", flow.itemid},
-                                            {"currency", flow.currency},
-                                            {"amount", flow.amount},
-                                            {"valueBefore", flow.vaB},
-                                            {"valueAfter", flow.vaA},
-                                            {"dictionaryDetail", flow.des}}));
+    const std::string body = Body({{"level", flow.lv},
+                                   {"flowType", flow.flowtype},
+                                   {"itemType", flow.itemtype},
+                                   {"itemId", flow.itemid},
+                                   {"currency", flow.currency},
+                                   {"amount", flow.amount},
+                                   {"valueBefore", flow.vaB},
+                                   {"valueAfter", flow.vaA},
+                                   {"dictionaryDetail", flow.des}});
+    SdkUtil::logd("logresource:=" + body);
+    LogEvent(MyEventLog::logResource, body);
 }
 
 void LogEventApi::logSessionMode(int lv, std::string_view mode, int64_t startTime, int64_t endTime, int duration) {
-    LogEvent(
-        MyEventLog::logSessionMode,
-        Body({{"level", lv}, {"mode", mode}, {"startTime", startTime}, {"endTime", endTime}, {"duration", duration}}));
+    const std::string body =
+        Body({{"level", lv}, {"mode", mode}, {"startTime", startTime}, {"endTime", endTime}, {"duration", duration}});
+    SdkUtil::logd("logsession:=" + body);
+    LogEvent(MyEventLog::logSessionMode, body);
 }
 
 void LogEventApi::LogAds(AdsTypeLog typeLog, std::string_view where) {
     const int count = Settings::GetInt(kAdCountKey, 1);
-    LogEvent(MyEventLog::logAd, Body({{"level", GameRes::LevelCommon()},
-                                      {"typeAd", kAdTypeNames[static_cast<int>(typeLog)]},
-                                      {"where", where},
-                                      {"count", count}}));
+    const std::string body = Body({{"level", GameRes::LevelCommon()},
+                                   {"typeAd", kAdTypeNames[static_cast<int>(typeLog)]},
+                                   {"where", where},
+                                   {"count", count}});
+    SdkUtil::logd("logads:=" + body);
+    LogEvent(MyEventLog::logAd, body);
     Settings::SetInt(kAdCountKey, count + 1);
 }
 
@@ -121,11 +134,12 @@ std::string LogEventApi::getbaseParam(MyEventLog eventlog) {
                   GameHelper::CurrentTimeMilisReal() / 1000);
 }
 
-void LogEventApi::LogEvent(MyEventLog eventLog, const std::string& jsonData) {
+void LogEventApi::LogEvent(MyEventLog eventLog, const std::string& jsonData, bool /*isFoceLog*/) {
     // The services are gone while the game shuts down.
     if (Settings::GetInt("mem_flag_log", 1) != 1 || !ApiManager::Instance || !GameHelper::Instance) return;
     const std::string url = getbaseParam(eventLog);
     Post(url, jsonData, [this, url, jsonData](bool acknowledged) {
+        SdkUtil::logd(acknowledged ? "LogEvent new ok" : "LogEvent new err");
         if (acknowledged) return pushMemLog();
         saveLog(url, jsonData);
     });
@@ -133,10 +147,12 @@ void LogEventApi::LogEvent(MyEventLog eventLog, const std::string& jsonData) {
 
 void LogEventApi::pushMemLog() {
     if (listQueueLog.empty()) return;
+    SdkUtil::logd("pushMemLog");
     const Entry head = listQueueLog.front();
     ++head->tryCount;
     saveListLog();
     Post(head->url, head->jsonData, [this, head](bool acknowledged) {
+        SdkUtil::logd(acknowledged ? "LogEvent try ok" : "LogEvent try err");
         if (!acknowledged) return;
         removeLogwhenLogOkOrOvertime(head);
         pushMemLog();
@@ -168,8 +184,10 @@ void LogEventApi::readLog() try {
     if (!FileExists(QueueFile())) return;
     const int64_t oldest = GameHelper::CurrentTimeMilisReal() - kLongestWait;
     for (const std::string& line : SplitLines(DecodeText(ReadFile(QueueFile())))) {
+        SdkUtil::logd("readlog: memog=" + line);
         ObjectLog log;
         if (!log.fromData(line) || (log.tryCount >= kEnoughTries && log.logId < oldest)) continue;
+        SdkUtil::logd("readlog: add lis");
         listQueueLog.push_back(std::make_shared<ObjectLog>(std::move(log)));
     }
 } catch (const FileError& error) {

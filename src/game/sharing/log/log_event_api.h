@@ -49,8 +49,8 @@ public:
     void logResource(const ResourceFlow& flow);
     void logSessionMode(int lv, std::string_view mode, int64_t startTime, int64_t endTime, int duration);
     void LogAds(AdsTypeLog typeLog, std::string_view where);
-    // Dropped while the log is switched off remotely.
-    void LogEvent(MyEventLog eventLog, const std::string& jsonData);
+    // Dropped while the log is switched off remotely; `isFoceLog` changes nothing.
+    void LogEvent(MyEventLog eventLog, const std::string& jsonData, bool isFoceLog = false);
 
     // Sends the oldest waiting event, and the next each time that one is acknowledged.
     void pushMemLog();

@@ -63,12 +63,15 @@ void UIProfileBuildingNode::SetData(const std::string& name) {
     buildName->SetText(building->BuildingName);
 }
 
+std::filesystem::path UIProfile::screenShootFilePath() { return Paths::Data() / "ScreenShoot"; }
+
 std::filesystem::path UIProfile::SlotFile(int slot) {
-    return Paths::Data() / "ScreenShoot" / Concat("VillageScreenShoot", slot, ".bytes");
+    return Concat(screenShootFilePath().string(), screenShootFileName, slot, screenShootFileExtention);
 }
 
 void UIProfile::SetupUI() {
     BasePopup::SetupUI();
+    CreateFolder(screenShootFilePath());
     // The default name is the field's placeholder, so that it need not be erased first.
     myVillageName->SetText(Pref::GetString(kNameKey, ""));
     myLikeCount->SetText(Format("Likes: {0}", Pref::GetInt(kLikesKey)));
@@ -172,9 +175,31 @@ void UIProfile::ShowCaptureView(bool shown) {
 }
 
 Bitmap UIProfile::VillagePicture(const Bitmap& screen) {
-    const Int2 half = screen.Size() / 2;
-    const Int2 square(TruncateToInt(kPictureShare * half.y));
-    return screen.Resized(half).Cropped((half - square) / 2, square);
+    const Bitmap half = Resize(screen, TruncateToInt(screen.Width() * 0.5), TruncateToInt(screen.Height() * 0.5));
+    const int side = TruncateToInt(kPictureShare * half.Height());
+    Bitmap square({side, side});
+    std::ranges::copy(ResizeCanvas(half.Pixels(), half.Width(), half.Height(), side, side), square.Pixels().begin());
+    return square;
+}
+
+Bitmap UIProfile::Resize(const Bitmap& texture2D, int targetX, int targetY) {
+    return texture2D.Resized({targetX, targetY});
+}
+
+std::vector<Color32> UIProfile::ResizeCanvas(std::span<const Color32> pixels, int oldWidth, int oldHeight, int width,
+                                             int height) {
+    std::vector<Color32> canvas(size_t(width) * height, Color32{0, 0, 0, 0});
+    const int firstRow = (oldHeight - height) / 2, firstColumn = (oldWidth - width) / 2;
+    for (int row = 0; row < height; ++row) {
+        const int from = row + firstRow;
+        if (from < 0 || from >= oldHeight) continue;
+        for (int column = 0; column < width; ++column) {
+            const int source = column + firstColumn;
+            if (source >= 0 && source < oldWidth)
+                canvas[size_t(row) * width + column] = pixels[size_t(from) * oldWidth + source];
+        }
+    }
+    return canvas;
 }
 
 Routine UIProfile::Capture(int id) {

@@ -29,6 +29,9 @@ public:
 
     // The slot whose picture visitors see.
     static constexpr StoredInt currentScreenShoot{"currentScreenShoot", 0};
+    // Slot i is screenShootFilePath() + screenShootFileName + i + screenShootFileExtention, a JPEG.
+    static constexpr std::string_view screenShootFileName = "/VillageScreenShoot", screenShootFileExtention = ".bytes";
+    static std::filesystem::path screenShootFilePath();
     static std::filesystem::path SlotFile(int slot);
 
     // Set by the template.
@@ -55,6 +58,10 @@ public:
 
     // The middle square of the screen, at half its resolution.
     static Bitmap VillagePicture(const Bitmap& screen);
+    static Bitmap Resize(const Bitmap& texture2D, int targetX, int targetY);
+    // The middle of the picture on a canvas of the new size, rows from the bottom. What it does not cover stays clear.
+    static std::vector<Color32> ResizeCanvas(std::span<const Color32> pixels, int oldWidth, int oldHeight, int width,
+                                             int height);
 
 private:
     void SetupUI() override;

@@ -20,7 +20,9 @@ std::string CacheFileOf(const std::string& url) {
 }  // namespace
 
 void ApiManager::AtCreation() {
-    if (!Instance) Instance = this;
+    if (Instance) return;
+    Instance = this;
+    listApi.clear();
 }
 
 void ApiManager::getRequest(std::string urlget, Result result, ApiOptions options) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "base/ordered_map.h"
 #include "engine/net/http.h"
@@ -21,12 +22,28 @@ struct ApiForm {
     OrderedMap<std::string, std::string> dicfiles;  // paths
 };
 
+class BaseApi;
+
 class ApiManager : public Component {
 public:
     // Called once, with the answer's body or with what went wrong. May be empty.
     using Result = std::function<void(bool succeeded, const std::string& text)>;
 
     static inline Ref<ApiManager> Instance;
+
+    // Calls that the client would hand out in place of new ones. Nothing adds to it, so checkApi finds none.
+    std::vector<BaseApi*> listApi;
+    template <class T>
+    T* checkApi() const {
+        for (BaseApi* api : listApi) {
+            if (isOfType<T>(api)) return static_cast<T*>(api);
+        }
+        return nullptr;
+    }
+    template <class T>
+    static bool isOfType(const BaseApi* va) {
+        return dynamic_cast<const T*>(va) != nullptr;
+    }
 
     void getRequest(std::string urlget, Result result, ApiOptions options = {});
     // See HttpBody for an empty body, form text and JSON.

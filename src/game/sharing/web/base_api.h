@@ -47,7 +47,8 @@ public:
     using Callback = std::function<void(const std::optional<TObj>&)>;
 
     static T& Instance() {
-        static T instance;
+        static T owned;
+        static T& instance = Listed(owned);
         return instance;
     }
 
@@ -69,6 +70,12 @@ public:
     void onLoadErr(int64_t idRequest, const std::string& err) override { OnError(idRequest, err); }
 
 protected:
+    // The web client's own, if it has one.
+    static T& Listed(T& owned) {
+        T* listed = ApiManager::Instance ? ApiManager::Instance->template checkApi<T>() : nullptr;
+        return listed ? *listed : owned;
+    }
+
     // Without a callback the id is one that no callback has, so that the answer cannot reach another request's.
     int64_t NewRequest(Callback callBack) {
         return callBack ? addQueueCallback(ProposedId(), std::move(callBack)) : -1;

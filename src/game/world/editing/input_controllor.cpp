@@ -6,6 +6,8 @@
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/time.h"
+#include "game/ads_ingame/boards/ad_board_template.h"
+#include "game/ads_ingame/boards/ad_canvas_helper.h"
 #include "game/creatures/camera/person_camera.h"
 #include "game/creatures/city/npc_manager.h"
 #include "game/creatures/player/player.h"
@@ -84,6 +86,14 @@ CursorBox BoxOfItem(const Vantrel::Item& item, const MeshRenderer& model) {
 // The side of the grid that is nearest to a normal, which a leaning torch's box does not give exactly.
 Vector3i FaceOf(Vec3 normal) { return Vector3i(normal * 1.001f); }
 
+// How far along the ray lies an ad board that takes taps, within the boards' own reach.
+float BoardDistance(const Ray& ray) {
+    const Ref<AdCanvasHelper>& boards = AdCanvasHelper::Instance;
+    if (!boards || !boards->isEnableClick) return Physics::kEndless;
+    const auto hit = Physics::Raycast(ray, boards->lenghtRayClick, LayerMask{Layer(kAdCanvasLayer)});
+    return hit ? hit->distance : Physics::kEndless;
+}
+
 }  // namespace
 
 // ---- The press
@@ -148,8 +158,14 @@ void InputControllor::CastThrough(Vec2 screenPoint) {
     raycastHits_ = Physics::RaycastAll(ray, RaycastDist, Layers);
 
     const float itemDistance = ObjectRayHit().value_or(Physics::kEndless);
-    const bool blockWins =
-        !blockRaycastHits_.empty() && itemDistance > Distance(ray.origin, blockRaycastHits_.front().Center());
+    const float blockDistance =
+        blockRaycastHits_.empty() ? Physics::kEndless : Distance(ray.origin, blockRaycastHits_.front().Center());
+    boardInFront_ = BoardDistance(ray) < std::min(itemDistance, blockDistance);
+    if (boardInFront_) {
+        cube->object.SetActive(false);
+        return OnObjectRayHit.Raise({});
+    }
+    const bool blockWins = !blockRaycastHits_.empty() && itemDistance > blockDistance;
     if (blockWins) BlockRayHit(ray);
     cube->object.SetActive(blockWins || !raycastHits_->empty());
 
@@ -192,7 +208,7 @@ bool InputControllor::PassesSlab(const Ray& ray) const {
 // ---- The tap
 
 void InputControllor::Click() {
-    if (handled || !raycastHits_) return;
+    if (handled || !raycastHits_ || boardInFront_) return;
     const std::vector<RayHit> hits = *raycastHits_;
     for (const RayHit& hit : hits) {
         const Ref<Vantrel::Item> item = ItemOf(hit);

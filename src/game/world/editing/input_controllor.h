@@ -69,4 +69,5 @@ private:
     // What the last ray met, nearest first. Blocks with a model are found by their colliders.
     std::vector<Vector3i> blockRaycastHits_;
     std::optional<std::vector<RayHit>> raycastHits_;
+    bool boardInFront_ = false;  // an ad board is nearer than any block or item, and its network takes the tap
 };

@@ -11,7 +11,10 @@ namespace brawlix {
 namespace {
 
 constexpr float kGrid = 20;  // two thirds of a half-size of 30
-constexpr float kFullGrownRadius = 2.4f;
+// Half the width of a fighter grown to its full size, 4.8 times, and to what the few bots of the first levels allow.
+constexpr float kFullGrownRadius = 2.2f;
+constexpr float kEarlyGrownRadius = 1.2f;
+constexpr float kBodyRadius = 0.7f;
 
 class GameMapTest : public GameTest {
 protected:
@@ -94,15 +97,27 @@ TEST_F(GameMapTest, EveryArenaHasItsMarkersAndGrowsFromTwelveToThirty) {
         Step();
         const GameMap& arena = *made.Get<GameMap>();
         SCOPED_TRACE(made.name);
-        // A fighter grown to its full size fits on every point that bots steer by.
+        // A fighter grown to its full size fits on every point that bots steer by, and on the way round them.
         ASSERT_EQ(arena.listCornerPos.size(), 8u);
-        for (const Vec3& point : arena.listCornerPos) {
-            EXPECT_TRUE(Physics::OverlapSphere(point + Vec3{0, 1.5f, 0}, kFullGrownRadius,
-                                               {Constant::layerObstacleMid, Constant::layerBreakableObj})
-                            .empty())
-                << point.x << "," << point.z;
+        constexpr int kRound[] = {0, 1, 2, 4, 7, 6, 5, 3, 0};
+        for (int leg = 0; leg < 8; ++leg) {
+            const Vec3 from = arena.listCornerPos[kRound[leg]], to = arena.listCornerPos[kRound[leg + 1]];
+            for (float along = 0; along < 1; along += 0.125f) {
+                const Vec3 point = from + (to - from) * along;
+                EXPECT_TRUE(Physics::OverlapSphere(point + Vec3{0, 1.5f, 0},
+                                                   level < 3 ? kEarlyGrownRadius : kFullGrownRadius,
+                                                   {Constant::layerObstacleMid, Constant::layerBreakableObj})
+                                .empty())
+                    << point.x << "," << point.z;
+            }
         }
         EXPECT_EQ(arena.TransfPosInit->ChildCount(), 21);
+        for (const Ref<Object>& spawn : arena.TransfPosInit->Children()) {
+            EXPECT_TRUE(Physics::OverlapSphere(spawn->Position() + Vec3{0, 1, 0}, kBodyRadius,
+                                               {Constant::layerObstacleMid, Constant::layerBreakableObj})
+                            .empty())
+                << "spawn at " << spawn->Position().x << "," << spawn->Position().z;
+        }
         EXPECT_GE(arena.allAdCanvasPos.size(), 3u);
         EXPECT_EQ(arena.LandInitCharacter->LocalScale(), Vec3(1));
         const float halfSize = arena.colliderLandMap->GetBounds().HalfSize().x;

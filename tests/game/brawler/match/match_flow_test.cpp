@@ -1,3 +1,4 @@
+#include "engine/scene/scripted_run.h"
 #include "engine/scene/time.h"
 #include "engine/storage/settings.h"
 #include "engine/ui/ui.h"
@@ -49,10 +50,14 @@ TEST_F(MatchFlowTest, TheBonusClockRunsFortySecondsOfGameTimeAfterThreeOfGrace) 
     Settings::SetInt("LevelGame_brawlix", 7);
     Settings::SetInt("countdown_MapBonus", 0);
     Enter();
+    // The fight begins on slow frames, and goes on on quick ones: neither stretches the clock.
+    session.SetFrameRate(10);
     Fight();
     const double start = Time::Now();
+    Play(1);
+    session.SetFrameRate(ScriptedRun::kFramesPerSecond);
     ASSERT_TRUE(PlayUntil([] { return State() == GS_GAMEOVER; }, 50));
-    EXPECT_NEAR(Time::Now() - start, 43, 0.05);
+    EXPECT_NEAR(Time::Now() - start, 43, 0.15);
     EXPECT_EQ(PrefsBrawlix::LevelGame(), 7);
     EXPECT_GE(PrefsBrawlix::countdownToMapBonus(), 5);
     EXPECT_LE(PrefsBrawlix::countdownToMapBonus(), 8);

@@ -45,7 +45,8 @@ TEST_F(RunnerSoundTest, TheSwitchesAndFadesMoveTheMixer) {
     EXPECT_FLOAT_EQ(sounds.MasterVolume(), 0);
 }
 
-TEST_F(RunnerSoundTest, TheKitClicksWithTheRunnersClickWhileItLives) {
+TEST_F(RunnerSoundTest, TheMusicPlaysFromTheStartAndTheKitClicksWithTheRunnersClickWhileItLives) {
+    EXPECT_TRUE(sounds.Music->IsPlaying());
     theme::clickSound();
     EXPECT_TRUE(sounds.ClicSound->IsPlaying());
     root.DestroyNow();
@@ -69,6 +70,11 @@ TEST_F(RunnerSoundTest, AnEffectHasAChannelUntilItsClipHasEnded) {
     Play(0.1);
     EXPECT_EQ(Channels(), 0);
     EXPECT_THAT(TakeFaults(), testing::IsEmpty());
+
+    // The channel went back to the pool, which hands it out again.
+    effects.PlaySound("Sounds/Runner/Coin");
+    ASSERT_EQ(Channels(), 1);
+    EXPECT_EQ(effects.Listener()->Child(0).name, "SoundChannel(pooled)");
 }
 
 TEST_F(RunnerSoundTest, AStopChannelCutsItsLastSoundAndIsSwitchedOffOnce) {

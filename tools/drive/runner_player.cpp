@@ -1,4 +1,4 @@
-#include "game/runner/survival_player.h"
+#include "drive/runner_player.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,9 +21,10 @@ constexpr int kHorizon = 60;
 constexpr int kSettle = 60;  // more frames, for a hero who is still in the air
 constexpr int kLateTaps = 30;
 constexpr int kAfterLastTap = 15;
+constexpr int kSettledFrames = 3;
 constexpr float kSawPass = 4;
 constexpr float kFallen = 60;
-constexpr Vec2 kTapPlace{200, 120};
+constexpr Vec2 kTapPlace{360, 300};  // low, and above a banner
 
 BlockHandle BlockOf(const Collider& collider) {
     if (Ref<BlockScript> script = collider.object.GetInParents<BlockScript>()) return script->Block;
@@ -163,11 +164,14 @@ SurvivalPlayer::Sim SurvivalPlayer::Observe() const {
         sim.ballTravel = run_.fireBall->Travel();
     }
     sim.dead = run_.IsHeroDead();
+    sim.grounded = grounded_;
     return sim;
 }
 
+// On the corner's block, past its middle or nearly, and there for a few frames: a tap a little early still turns, and
+// does not jump.
 bool SurvivalPlayer::AutoTurn(const Sim& sim) const {
-    if (!sim.hero.CanTurn() || sim.hero.currentBlock.index != 0) return false;
+    if (!sim.hero.CanTurn() || sim.hero.currentBlock.index != 0 || sim.grounded < kSettledFrames) return false;
     const Vec3 start = sim.hero.currentBlock.segment->StartPosition;
     return Dot(sim.hero.position - start, Heading(sim.hero.goingRight)) >= -0.25f;
 }
@@ -255,6 +259,7 @@ void SurvivalPlayer::Step(Sim& sim, bool tap, int ahead) const {
     for (size_t i = 0; i < movers_.size(); ++i) movers_[i].object->SetLocalPosition(kept[i]);
 
     if (sim.hero.position.y < sim.groundHeight - 3) sim.dead = true;
+    sim.grounded = sim.hero.touchGround ? sim.grounded + 1 : 0;
 }
 
 SurvivalPlayer::Sim SurvivalPlayer::Play(Sim sim, int from, const std::vector<int>& jumps, int horizon,
@@ -317,14 +322,19 @@ void SurvivalPlayer::Tap() {
     taps_.push_back(frame_);
 }
 
+void SurvivalPlayer::Finish() {
+    if (std::exchange(pressed_, false)) InputFeed::Release();
+}
+
 void SurvivalPlayer::Act() {
     if (pressed_) {
         InputFeed::Release();
         pressed_ = false;
     }
     Watch();
+    grounded_ = run_.Hero().touchGround ? grounded_ + 1 : 0;
     const int frame = frame_;
-    if (replay_) {
+    if (replay_ && !replay_->empty() && frame <= std::ranges::max(*replay_)) {
         if (std::ranges::find(*replay_, frame) != replay_->end()) Tap();
         ++frame_;
         return;

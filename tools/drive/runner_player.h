@@ -1,5 +1,5 @@
-// A player for tests. He sees the track and tries taps out on a copy of the hero before making them, but he acts only
-// by tapping the screen, at most once a frame, at 60 frames a second.
+// A player for scripts and tests. He sees the track and tries taps out on a copy of the hero before making them, but he
+// acts only by tapping the screen, at most once a frame, at 60 frames a second.
 #pragma once
 
 #include <map>
@@ -20,8 +20,11 @@ public:
 
     // Decides, and taps when it is time. Call once before each frame.
     void Act();
-    // From now on, taps on these frames (counted as Taps counts them), and thinks no more.
+    // Taps on these frames (counted as Taps counts them) up to the last of them, and then thinks for itself again.
     void Replay(std::vector<int> taps) { replay_ = std::move(taps); }
+
+    // Lets go of the screen.
+    void Finish();
 
     // The frames on which it tapped, counted from its first Act.
     const std::vector<int>& Taps() const { return taps_; }
@@ -44,6 +47,7 @@ private:
         std::optional<Vec3> ball;
         Vec3 ballTravel;
         float groundHeight = 0;
+        int grounded = 0;  // frames on the ground in a row
         bool dead = false;
         bool slow = false;  // he stood on slow ground, where the boulder catches up
     };
@@ -68,6 +72,7 @@ private:
     std::vector<int> taps_;
     std::optional<std::vector<int>> replay_;
     int frame_ = 0;
+    int grounded_ = 0;
     int quietUntil_ = 0;  // no better plan than wading through slow ground was found
     bool pressed_ = false;
 };

@@ -1,0 +1,93 @@
+// The lucky draw: coins buy a random runner, revealed by a machine whose doors swing open between two torches. One draw
+// may be exchanged for another, for a video unless ads are removed.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "base/color.h"
+#include "engine/scene/component.h"
+#include "engine/ui/fwd.h"
+
+class Animator;
+class AudioSource;
+
+namespace runner {
+
+class ButtonBehaviour;
+class GamePlayScript;
+class SharePhotoScript;
+
+class BrammGacha : public Component {
+public:
+    // Set by the template.
+    Ref<ButtonBehaviour> ReRollOnBTN_wad, ReRollOnBTN_free;
+    Ref<Object> GameSceneObject, GachaSceneObject;
+    Ref<Animator> GachaAnimatior;
+    Ref<Object> CharacterRoot;
+    Ref<runner::SharePhotoScript> SharePhotoScript;
+    Ref<ui::Text> CatName, CatOwned;
+    Ref<ui::Text> RerollTextWAD, RerollTextFree;
+    Ref<ui::Image> OKButtonImage, ReRollOnBTN_wadImage, ReRollOnBTN_freeImage;
+    Ref<GamePlayScript> Gameplay;  // whose fog darkens while the machine shows
+
+    // Null when nothing could be drawn: with no runner to draw, the gacha neither opens nor costs anything.
+    static bool CanDraw();
+    void InitGacha(bool reRoll);
+    void OnGachaDisplayed() { isClosable_ = true; }
+    void OnOKClicked();
+    void OnShareClicked();
+    void OnChangeClicked();
+    void Reroll();
+    void AdFinishedCallback(bool adDisplayed, bool rewardValidated);
+    void HideUI(bool hide);
+
+    const std::string& Given() const { return charcaterGiven_; }
+    bool GivenWasOwned() const { return givenCharIsOwned_; }
+    bool IsClosable() const { return isClosable_; }
+
+private:
+    void AtEnable() override;
+    void AtDisable() override;
+    void EachFrame() override;
+    Routine RebindAndStartAfterNextFrame();
+    static std::vector<std::string> Eligible();
+    static bool OpenedForADraw();
+
+    std::string charcaterGiven_;
+    std::string lastCharGiven_;
+    bool givenCharIsOwned_ = false;
+    bool isClosable_ = false;
+};
+
+// On the machine: the light, the quake and the torches that its clips ask for.
+class GachaAnimScript : public Component {
+public:
+    Color ambientLight{0, 1, 1, 1};  // driven by the clips
+    Ref<AudioSource> TorchSound, DoorSound;
+    Ref<Object> CameraQuakeRoot;
+    Ref<BrammGacha> Gacha;
+
+    GachaAnimScript();
+    void OpenDoor();
+    void LightTorch();
+    void EndOfAnim();
+
+private:
+    void AtEnable() override;
+    void AtDisable() override;
+    void EachFrame() override;
+    bool PlaysForward() const;
+
+    Color lastSetColor_{0, 1, 1, 1};
+};
+
+struct GachaParts {
+    BrammGacha& gacha;
+    Object& page;
+};
+
+// The machine's scene, far from the run's, and its page of the interface. Both are hidden at first.
+GachaParts BuildGacha(Object& page, Object& world);
+
+}  // namespace runner

@@ -1,0 +1,114 @@
+#include <gmock/gmock.h>
+
+#include "base/archive.h"
+#include "base/json.h"
+#include "engine/render/bitmap.h"
+#include "engine/scene/object.h"
+#include "engine/scene/resources.h"
+#include "game/creatures/player/player.h"
+#include "game/services/downloads/down_load_util.h"
+#include "game/sharing/village_api.h"
+#include "game/world/environment/vantrel_environment.h"
+#include "game/world/saving/column_file.h"
+#include "game/world/voxel/grid.h"
+#include "support/game_test.h"
+
+namespace {
+
+using SeededVillagesTest = GameTest;
+
+// "x,y,z" as three whole numbers, or none.
+std::optional<Int3> CellOf(const std::string& text) {
+    const std::vector<std::string> parts = Split(text, ',');
+    if (parts.size() != 3) return std::nullopt;
+    Int3 cell;
+    for (int axis = 0; axis < 3; ++axis) {
+        const std::optional<int> value = TryParseInt(parts[axis]);
+        if (!value) return std::nullopt;
+        cell[axis] = *value;
+    }
+    return cell;
+}
+
+TEST_F(SeededVillagesTest, EveryVillageIsWholeAndTellsItsOwnerApart) {
+    const std::filesystem::path folder = Resources::Folder() / "villages";
+    const Json list = Json::Parse(ReadFile(folder / "villages.json"));
+    std::vector<std::string> owners, names;
+    for (const Json& village : list.Items()) {
+        const std::string owner = village["userid"].AsText(), name = village["name"].AsText();
+        SCOPED_TRACE(name);
+        owners.push_back(owner);
+        names.push_back(name);
+        EXPECT_GE(owner.size(), 24u);
+        EXPECT_EQ(owner.find_first_of(",;"), owner.npos);
+        EXPECT_GE(CharacterCount(name), 4);
+        EXPECT_LE(CharacterCount(name), 16);
+        EXPECT_GT(village["like"].AsInt(), 0);
+
+        const std::optional<Int3> savePoint = CellOf(village["savepoint"].AsText());
+        ASSERT_TRUE(savePoint);
+        const Vector2i arrival = ColumnOfCell({savePoint->x, savePoint->y, savePoint->z});
+        bool holdsArrival = false;
+        const std::vector<ZipEntry> entries = Unzip(ReadFileBytes(folder / (owner + ".zip")));
+        EXPECT_GT(entries.size(), 4u);
+        for (const ZipEntry& entry : entries) {
+            EXPECT_EQ(entry.name.find('/'), entry.name.npos) << entry.name;
+            EXPECT_TRUE(entry.name.starts_with("data") && entry.name.ends_with(".dat")) << entry.name;
+            EXPECT_NO_THROW(EXPECT_FALSE(SaveColumnObject::Decode(AsText(entry.content)).chunks.empty()));
+            holdsArrival |= entry.name == fmt::format("data{}_{}.dat", arrival.x, arrival.y);
+        }
+        EXPECT_TRUE(holdsArrival);
+
+        const std::optional<Bitmap> picture = Bitmap::Decode(ReadFile(folder / (owner + ".jpg")));
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(picture->Size(), Int2(306));
+    }
+    EXPECT_GT(owners.size(), 50u);
+    for (const std::string& owner : owners) {
+        EXPECT_EQ(std::ranges::count_if(owners, [&](const std::string& other) { return Contains(other, owner); }), 1)
+            << owner;
+    }
+    std::ranges::sort(names);
+    EXPECT_EQ(std::ranges::adjacent_find(names), names.end());
+}
+
+// The newest heads the trending list. A visitor arrives on free ground among its buildings, and a like and a view
+// count.
+TEST_F(SeededVillagesTest, AVisitLandsOnFreeGroundAndCountsOnce) {
+    const Json newest = Json::Parse(ReadFile(Resources::Folder() / "villages/villages.json")).Items().back();
+    const std::string owner = newest["userid"].AsText();
+    Run(R"(include screens/menu.steps
+           tap @UIWellcome/Visit)");
+    Run(fmt::format("until text \"{}\"", newest["name"].AsText()));
+    Run(R"(tap @Village[1]
+           until world within 30
+           until no object RealLoading)");
+
+    const Int3 arrival = *CellOf(newest["savepoint"].AsText());
+    VantrelEnvironment& world = *VantrelEnvironment::instance;
+    EXPECT_FALSE(world.GetVoxel(Vec3(arrival) - Vec3(0, 1, 0)).isEmpty());
+    EXPECT_TRUE(world.GetVoxel(Vec3(arrival)).isEmpty());
+    EXPECT_TRUE(world.GetVoxel(Vec3(arrival) + Vec3(0, 1, 0)).isEmpty());
+    EXPECT_LT(Length(Player::Instance->object.Position() - Vec3(arrival)), 4.0f);
+    int built = 0;  // above the level ground, within a street's length
+    for (int y = 2; y <= 8; ++y) {
+        for (int z = -12; z <= 12; ++z) {
+            for (int x = -12; x <= 12; ++x) built += !world.GetVoxel(Vec3(arrival + Int3(x, y, z))).isEmpty();
+        }
+    }
+    EXPECT_GT(built, 100);
+
+    Run(R"(tap "Like"
+           until text "Liked")");
+    EXPECT_THAT(ReadFile(DownLoadUtil::CacheFile("memplike.dat")), testing::HasSubstr(owner));
+    std::optional<PlayerVisit> counted;
+    VisitDataWithCate::Instance().getData(
+        0, 1, "someone else", [&](const std::optional<ListVisiting>& answer) { counted = answer->data->front(); });
+    Play(1);
+    ASSERT_TRUE(counted);
+    EXPECT_EQ(counted->userid, owner);
+    EXPECT_EQ(counted->like, newest["like"].AsInt() + 1);
+    EXPECT_EQ(counted->view, newest["view"].AsInt() + 1);
+}
+
+}  // namespace

@@ -1,0 +1,89 @@
+// Words for the runner: a player who sees the track and taps to survive it, and what a script checks of the hero.
+
+#include <fmt/format.h>
+
+#include <cmath>
+
+#include "drive/runner_player.h"
+#include "drive/session.h"
+#include "drive/vocabulary.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/time.h"
+#include "game/runner/run/game_play_script.h"
+#include "game/runner/track/backgrounds.h"
+#include "game/runner/track/track.h"
+
+namespace drive {
+namespace {
+
+using runner::GamePlayScript;
+
+GamePlayScript& Run() {
+    const Ref<GamePlayScript> run = Scene::FindComponent<GamePlayScript>();
+    if (!run) Fail("no run is on");
+    return *run;
+}
+
+// On the segment of that number, and running along it.
+bool HasReached(int segment) {
+    const runner::HeroMotion& hero = Run().Hero();
+    return Run().LastWalkedSegment() >= segment && hero.currentBlock &&
+           hero.goingRight == hero.currentBlock.segment->GoingRight;
+}
+
+// Taps its way on until the hero has turned onto the segment of that number, or for at most so many seconds. It fails
+// when the hero dies on the way.
+void PlayOn(Session& session, Words& words) {
+    const int segment = words.Integer();
+    const double until = Time::Now() + (words.AtEnd() ? 120 : words.Seconds());
+    runner::SurvivalPlayer player(Run());
+    while (!HasReached(segment)) {
+        if (Time::Now() > until) Fail("the hero is only on segment {}", Run().CurrentSegment());
+        if (Run().IsHeroDead()) Fail("the hero died on segment {}", Run().CurrentSegment());
+        player.Act();
+        session.Step();
+    }
+    player.Finish();
+}
+
+const Vocabulary<Command> kCommands = {
+    {"runner SEGMENT [SECONDS]", PlayOn},
+};
+
+Check HeroState(Session&, Words& words) {
+    const std::string what = words.Word();
+    if (what == "waiting") {
+        return [] { return Finding{Run().IsWaitingForTap(), Run().IsWaitingForTap() ? "he waits" : "he runs"}; };
+    }
+    if (what == "dead") {
+        return [] { return Finding{Run().IsHeroDead(), Run().IsHeroDead() ? "he is dead" : "he lives"}; };
+    }
+    if (what == "segment") {
+        const int wanted = words.Integer();
+        return [wanted] {
+            return Finding{Run().CurrentSegment() == wanted, fmt::format("he is on {}", Run().CurrentSegment())};
+        };
+    }
+    if (what == "z") {
+        const double wanted = words.Number();
+        return [wanted] {
+            const float z = Run().Hero().position.z;
+            return Finding{std::abs(z - wanted) < 0.05, fmt::format("he is at {:.2f}", z)};
+        };
+    }
+    if (what == "land") {
+        const int wanted = words.Integer();
+        return [wanted] {
+            const int land = Run().backgrounds->CurrentBG;
+            return Finding{land == wanted, fmt::format("new blocks are of land {}", land)};
+        };
+    }
+    words.Reject("waiting, dead, segment, z or land");
+}
+
+const Vocabulary<Condition> kConditions = {
+    {"hero waiting|dead|segment N|z Z|land N", HeroState},
+};
+
+}  // namespace
+}  // namespace drive
