@@ -7,6 +7,7 @@
 #include "engine/scene/resources.h"
 #include "game/creatures/player/player.h"
 #include "game/services/downloads/down_load_util.h"
+#include "game/sharing/browser/ui_explore_village.h"
 #include "game/sharing/village_api.h"
 #include "game/world/environment/vantrel_environment.h"
 #include "game/world/saving/column_file.h"
@@ -109,6 +110,31 @@ TEST_F(SeededVillagesTest, AVisitLandsOnFreeGroundAndCountsOnce) {
     EXPECT_EQ(counted->userid, owner);
     EXPECT_EQ(counted->like, newest["like"].AsInt() + 1);
     EXPECT_EQ(counted->view, newest["view"].AsInt() + 1);
+}
+
+// A tab tapped while a page is on its way takes effect once that page is filed under its own tab.
+TEST_F(SeededVillagesTest, ATabTappedDuringARequestWaitsForItsAnswer) {
+    const Json list = Json::Parse(ReadFile(Resources::Folder() / "villages/villages.json"));
+    const Json* best = &list.Items().front();
+    for (const Json& village : list.Items()) {
+        if (village["like"].AsInt() + village["view"].AsInt() > (*best)["like"].AsInt() + (*best)["view"].AsInt())
+            best = &village;
+    }
+    Run(R"(include screens/menu.steps
+           tap @UIWellcome/Visit
+           until object UIExploreVillage/List
+           wait 1)");
+    UIExploreVillage& browser = *UIExploreVillage::Instance;
+    const auto first = [&] { return browser.GetCurrentListVillage().front()->name; };
+    ASSERT_EQ(first(), list.Items().back()["name"].AsText());
+
+    browser.OnClickTopVillages();
+    browser.OnClickTrending();
+    EXPECT_TRUE(PlayUntil([&] { return !browser.GetCurrentListVillage().empty(); }));
+    Play(1);
+    EXPECT_EQ(first(), list.Items().back()["name"].AsText());
+    browser.OnClickTopVillages();
+    EXPECT_EQ(first(), (*best)["name"].AsText());
 }
 
 }  // namespace
