@@ -3,11 +3,16 @@
 #include "base/archive.h"
 #include "base/json.h"
 #include "engine/render/bitmap.h"
+#include "engine/render/texture.h"
 #include "engine/scene/object.h"
 #include "engine/scene/resources.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/image.h"
 #include "game/creatures/player/player.h"
 #include "game/services/downloads/down_load_util.h"
 #include "game/sharing/browser/ui_explore_village.h"
+#include "game/sharing/browser/ui_villages_info.h"
+#include "game/sharing/browser/villages_list.h"
 #include "game/sharing/village_api.h"
 #include "game/world/environment/vantrel_environment.h"
 #include "game/world/saving/column_file.h"
@@ -135,6 +140,30 @@ TEST_F(SeededVillagesTest, ATabTappedDuringARequestWaitsForItsAnswer) {
     EXPECT_EQ(first(), list.Items().back()["name"].AsText());
     browser.OnClickTopVillages();
     EXPECT_EQ(first(), (*best)["name"].AsText());
+}
+
+// A card that has moved on to another village by the time a picture arrives shows only its own, and the late one is
+// kept for its own address.
+TEST_F(SeededVillagesTest, ALatePictureStaysWithItsOwnVillage) {
+    Run(R"(include screens/menu.steps
+           tap @UIWellcome/Visit
+           until object UIExploreVillage/List
+           wait 1)");
+    const UIExploreVillage::Villages& villages = UIExploreVillage::Instance->GetCurrentListVillage();
+    const auto late = std::make_shared<PlayerVisit>(*villages.at(20));
+    const auto shown = std::make_shared<PlayerVisit>(*villages.at(21));
+    const Ref<UIVillagesInfo> card = Scene::FindComponent<UIVillagesInfo>();
+    card->Initialize(late);
+    card->Initialize(shown);
+    EXPECT_TRUE(PlayUntil([&] { return card->screenshot->MainTexture() != nullptr; }));
+    Play(1);
+
+    const Ref<Texture> kept = VillagesList::getTTCache(late->avatar);
+    ASSERT_TRUE(kept);
+    EXPECT_NE(card->screenshot->MainTexture(), kept);
+    EXPECT_FALSE(VillagesList::getTTCache(shown->avatar));  // in use by the card
+    VillagesList::freeTT(shown->avatar);
+    EXPECT_EQ(VillagesList::getTTCache(shown->avatar), card->screenshot->MainTexture());
 }
 
 }  // namespace
