@@ -78,13 +78,29 @@ TEST_F(SeededVillagesTest, EveryVillageIsWholeAndTellsItsOwnerApart) {
     EXPECT_EQ(std::ranges::adjacent_find(names), names.end());
 }
 
+// Every saved file but the visiting folder's, by path, with a hash of its content.
+std::map<std::string, size_t> SavedFiles() {
+    std::map<std::string, size_t> files;
+    const std::filesystem::path root = VantrelEnvironment::GetPathDataSave();
+    if (!std::filesystem::exists(root)) return files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        const std::string path = std::filesystem::relative(entry.path(), root).string();
+        if (entry.is_regular_file() && !path.starts_with("visiting")) files[path] = std::hash<std::string>()(ReadFile(entry.path()));
+    }
+    return files;
+}
+
 // The newest heads the trending list. A visitor arrives on free ground among its buildings, and a like and a view
 // count.
 TEST_F(SeededVillagesTest, AVisitLandsOnFreeGroundAndCountsOnce) {
     const Json newest = Json::Parse(ReadFile(Resources::Folder() / "villages/villages.json")).Items().back();
     const std::string owner = newest["userid"].AsText();
-    Run(R"(include screens/menu.steps
-           tap @UIWellcome/Visit)");
+    Run(R"(include village/enter.steps
+           fill 440,28,612 440,28,612 2
+           tap "Menu"
+           until tappable @UIWellcome/Visit within 30)");
+    const std::map<std::string, size_t> before = SavedFiles();
+    Run("tap @UIWellcome/Visit");
     Run(fmt::format("until text \"{}\"", newest["name"].AsText()));
     Run(R"(tap @Village[1]
            until world within 30
@@ -115,6 +131,10 @@ TEST_F(SeededVillagesTest, AVisitLandsOnFreeGroundAndCountsOnce) {
     EXPECT_EQ(counted->userid, owner);
     EXPECT_EQ(counted->like, newest["like"].AsInt() + 1);
     EXPECT_EQ(counted->view, newest["view"].AsInt() + 1);
+
+    Run(R"(tap "Menu"
+           until tappable @UIWellcome/Visit within 30)");
+    EXPECT_EQ(SavedFiles(), before);
 }
 
 // A tab tapped while a page is on its way takes effect once that page is filed under its own tab.
