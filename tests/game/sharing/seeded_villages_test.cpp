@@ -85,7 +85,8 @@ std::map<std::string, size_t> SavedFiles() {
     if (!std::filesystem::exists(root)) return files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
         const std::string path = std::filesystem::relative(entry.path(), root).string();
-        if (entry.is_regular_file() && !path.starts_with("visiting")) files[path] = std::hash<std::string>()(ReadFile(entry.path()));
+        if (entry.is_regular_file() && !path.starts_with("visiting"))
+            files[path] = std::hash<std::string>()(ReadFile(entry.path()));
     }
     return files;
 }
