@@ -2,6 +2,7 @@
 
 #include "base/clock.h"
 #include "base/text.h"
+#include "engine/render/sprite.h"
 #include "engine/storage/settings.h"
 #include "engine/ui/ui.h"
 #include "game/creatures/cars/ui_input.h"
@@ -10,11 +11,14 @@
 #include "game/creatures/player/player.h"
 #include "game/screens/bag/item_count_display.h"
 #include "game/screens/bag/ui_bag.h"
+#include "game/screens/bag/ui_item_container.h"
 #include "game/screens/hud/ui_in_game.h"
 #include "game/screens/hud/ui_top_bar.h"
 #include "game/screens/menu/own_worlds.h"
 #include "game/screens/sounds.h"
+#include "game/screens/widgets/atlas_image.h"
 #include "game/screens/widgets/image_atlas.h"
+#include "game/screens/widgets/ui_texture.h"
 #include "game/startup/modes/application_manager.h"
 #include "game/startup/settings/game_res.h"
 #include "game/village/stock/backpack.h"
@@ -68,6 +72,32 @@ TEST_F(InWorldTest, EverythingInTheBagIsOfferedOnceAndHasAPicture) {
         }
     }
     EXPECT_GE(blocks, 160);
+}
+
+// A tile or sprite name that the atlases lack would leave an empty square in the bag.
+TEST_F(InWorldTest, EveryBlockInTheBagIsDrawnFromAPictureThatExists) {
+    Run("tap @Bag");
+    const Ref<UIBagItem> cell = UIBag::Instance->object.GetInChildren<UIBagItem>();
+    ASSERT_TRUE(cell);
+    UIExtensions::UIItemContainer& picture = *cell->container;
+    using Mode = UIExtensions::UIItemContainer::Mode;
+    for (const UIBag::BagItem& tab : UIBag::PackagedTabs()) {
+        for (const std::string& entry : tab.blockItem) {
+            const std::shared_ptr<Item> item = Item::FromString(entry);
+            if (item->Info.Type != "Block") continue;
+            picture.SetCurrent(item);
+            switch (picture.GetMode()) {
+                case Mode::Nothing: ADD_FAILURE() << entry; break;
+                case Mode::Sprite: {
+                    const Ref<Sprite> sprite = picture.centerSprite->SpriteData();
+                    EXPECT_TRUE(sprite && sprite->Size().x > 0 && sprite->Size().y > 0) << entry;
+                    break;
+                }
+                case Mode::Cube: EXPECT_GT(picture.topSprite->uvRect().size.x, 0) << entry; break;
+                default: break;
+            }
+        }
+    }
 }
 
 TEST_F(InWorldTest, ABlocksCountDoesNotReachTheEggOrAnimalWithItsNumber) {
