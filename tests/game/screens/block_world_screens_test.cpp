@@ -100,6 +100,27 @@ TEST_F(InWorldTest, EveryBlockInTheBagIsDrawnFromAPictureThatExists) {
     }
 }
 
+TEST_F(InWorldTest, APetBoughtInTheShopIsCountedInTheBag) {
+    Run("own gold 800\n"
+        "tap @UIInGame/Shop\n"
+        "tap @Tabs/Pets\n"
+        "tap @pet_cat/Buy\n"
+        "until object UIReward\n"
+        "wait 2\n"
+        "tap 100,100\n"
+        "until no object UIReward\n"
+        "tap @UIShop/Close\n"
+        "tap @Bag\n"
+        "tap \"Animals\"");
+    int found = 0;
+    for (const Ref<UIBagItem>& cell : UIBag::Instance->object.GetAllInChildren<UIBagItem>()) {
+        if (cell->container->object.name != "Animal-mao") continue;
+        ++found;
+        EXPECT_EQ(cell->count->text->GetText(), "1");
+    }
+    EXPECT_EQ(found, 1);
+}
+
 TEST_F(InWorldTest, ABlocksCountDoesNotReachTheEggOrAnimalWithItsNumber) {
     const struct {
         const char* item;
