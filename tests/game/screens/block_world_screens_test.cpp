@@ -2,6 +2,7 @@
 
 #include "base/clock.h"
 #include "base/text.h"
+#include "engine/audio/audio_source.h"
 #include "engine/render/sprite.h"
 #include "engine/storage/settings.h"
 #include "engine/ui/ui.h"
@@ -15,6 +16,7 @@
 #include "game/screens/hud/ui_in_game.h"
 #include "game/screens/hud/ui_top_bar.h"
 #include "game/screens/menu/own_worlds.h"
+#include "game/screens/menu/ui_wellcome.h"
 #include "game/screens/sounds.h"
 #include "game/screens/widgets/atlas_image.h"
 #include "game/screens/widgets/image_atlas.h"
@@ -203,6 +205,16 @@ TEST_F(GameTest, TheLoadingScreenGoesWhenTheFirstWorldIsGivenUp) {
     ApplicationManager::Instance->OnShowWelcome();
     ApplicationManager::Instance->UnloadGame(/*isCancel=*/true);
     Run("until no object FakeLoading within 1\nuntil tappable @Settings");
+}
+
+TEST_F(GameTest, TheMusicSwitchStopsAndRestartsTheMenusLoop) {
+    Run("include screens/menu.steps");
+    const AudioSource& music = *UIWellcome::Instance->audioSource;
+    EXPECT_TRUE(music.IsPlaying());
+    Run("tap @Settings\ntap @UISetting/Music");
+    EXPECT_FALSE(music.IsPlaying());
+    Run("tap @UISetting/Music");
+    EXPECT_TRUE(music.IsPlaying());
 }
 
 TEST_F(GameTest, NamesThatAreTakenOrNoPlainFolderAreRefused) {
