@@ -5,6 +5,7 @@
 #include "base/text.h"
 #include "drive/session.h"
 #include "drive/vocabulary.h"
+#include "engine/render/display.h"
 #include "engine/scene/scripted_run.h"
 #include "engine/storage/settings.h"
 
@@ -74,6 +75,13 @@ Check GameIsRunning(Session& session, Words&) {
     return [&session] { return Finding{session.IsRunning(), session.IsRunning() ? "the game runs" : "no game runs"}; };
 }
 
+Check ScreenIsUpright(Session&, Words&) {
+    return [] {
+        const bool upright = Display::Height() > Display::Width();
+        return Finding{upright, fmt::format("the screen is {}x{}", Display::Width(), Display::Height())};
+    };
+}
+
 const Vocabulary<Command> kCommands = {
     {"expect [no] CONDITION", Expect, Command::Anytime},
     {"until [no] CONDITION [within SECONDS]", Until},
@@ -84,6 +92,7 @@ const Vocabulary<Condition> kConditions = {
     {"setting KEY [VALUE]", SettingIs},
     {"log \"text\"", LogHas},
     {"running", GameIsRunning},
+    {"upright", ScreenIsUpright},
 };
 
 }  // namespace

@@ -13,7 +13,8 @@ namespace {
 RES_type ReadCurrency(Words& words) {
     if (words.Accept("gold")) return RES_type::GOLD;
     if (words.Accept("gems")) return RES_type::CRYSTAL;
-    words.Reject("gold or gems");
+    if (words.Accept("tickets")) return RES_type::SPIN_TICKET;
+    words.Reject("gold, gems or tickets");
 }
 
 void Own(Session&, Words& words) {
@@ -46,7 +47,8 @@ Check BuildingsAre(Session&, Words& words) {
 }
 
 const Vocabulary<Command> kCommands = {{"own gold|gems N", Own}, {"daily TYPE N", AdvanceDailyQuest}};
-const Vocabulary<Condition> kConditions = {{"balance gold|gems N", BalanceIs}, {"buildings KEY N", BuildingsAre}};
+const Vocabulary<Condition> kConditions = {{"balance gold|gems|tickets N", BalanceIs},
+                                           {"buildings KEY N", BuildingsAre}};
 
 }  // namespace
 }  // namespace drive

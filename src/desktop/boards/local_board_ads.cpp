@@ -46,7 +46,7 @@ void LocalGadsme::PlacementEnabled(platform::GadsmePlacement& placement) {
 void LocalGadsme::Interact(platform::GadsmePlacement& placement) {
     const TestProduct& product = BoardContent::ProductOn(placement.object);
     Record("Interact", {std::string(product.id)});
-    placement.interacted.Raise(placement);
+    context_.Later(Bind(&placement, [&placement] { placement.interacted.Raise(placement); }));
     AdvertiserPage::Open(product, "Gadsme", true);
 }
 

@@ -153,6 +153,11 @@ void EnemyCharacter::autoMove() {
     if (!listTargetMove.empty()) SteerTo(listTargetMove.front());
 }
 
+bool EnemyCharacter::CanBreak() const {
+    const Type_Job job = baseChar->Job();
+    return job != Type_Job::None && job != Type_Job::Bomberman;
+}
+
 float EnemyCharacter::ArrivalReach() const {
     const Ref<Collider> body = object.Get<Collider>();
     return body ? body->GetBounds().Size().x / 2 : 0.5f;
@@ -283,9 +288,10 @@ void EnemyCharacter::findTargetBack(const Object& obstacle) {
 
 void EnemyCharacter::AtContactStay(const Contact& contact) {
     // Still pressing against an obstacle or the fence a while after it bumped into it, as a big bot may whose way out
-    // leads back in: it backs off again.
+    // leads back in, or against a crate that it cannot break: it backs off again.
     const Object& other = contact.other.object;
-    if (!OnLayer(other, Constant::layerObstacleMid) && !OnLayer(other, Constant::layerObstacleBound)) return;
+    const bool crate = OnLayer(other, Constant::layerBreakableObj) && (mIsMapBonus || !CanBreak());
+    if (!crate && !OnLayer(other, Constant::layerObstacleMid) && !OnLayer(other, Constant::layerObstacleBound)) return;
     if (timeWaitMove > 0 || Time::Now() - lastBump_ < kSecondsBeforeBumpingAgain) return;
     AtContactBegin(contact);
 }
@@ -304,7 +310,8 @@ void EnemyCharacter::AtContactBegin(const Contact& contact) {
         findNewTargetPos(kMapPoint, 1);
     } else if (OnLayer(other, Constant::layerBreakableObj)) {
         delayBeforeFindNew();
-        if (mIsMapBonus) {
+        // A bot that cannot swing at it, on a bonus level or with bombs, goes round it.
+        if (mIsMapBonus || !CanBreak()) {
             findTargetBack(other);
         } else {
             const Vec3 delta = other.Position() - object.Position();

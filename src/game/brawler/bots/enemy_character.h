@@ -72,6 +72,8 @@ private:
     void SteerTo(Vec3 target);
     // A waypoint closer than this is reached.
     float ArrivalReach() const;
+    // Has a swing that breaks crates.
+    bool CanBreak() const;
     bool findTargetChar(bool isNearest);
     void findTargetBack(const Object& obstacle);
     void checkAddSubPath();

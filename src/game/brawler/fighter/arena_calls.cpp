@@ -21,8 +21,6 @@
 #include "game/brawler/screens/main_screen_ctrl.h"
 #include "game/brawler/screens/shop/demo_character.h"
 
-// Calls that wait for their neighbours are marked TODO with the part of the brawler that they wait for.
-
 namespace brawlix::arena {
 
 // ---- The match

@@ -30,6 +30,9 @@ constexpr Freeze kLocked = Freeze::All;
 constexpr Freeze kFree = Freeze::PositionY | Freeze::Rotation;
 constexpr float kPointsLostAtDeath = 10;
 constexpr float kFootstepVolume = 0.25f;
+// The player's reach is white; a bot's is red, a threat to keep out of.
+constexpr Color kOwnReach{1, 1, 1, 0.3f}, kOwnReachRim{1, 1, 1, 0.85f};
+constexpr Color kThreatReach{1, 0.42f, 0.36f, 0.26f}, kThreatReachRim{1, 0.32f, 0.28f, 0.8f};
 
 float Wrap360(float degrees) {
     degrees = std::fmod(degrees, 360.0f);
@@ -77,13 +80,22 @@ void BaseCharacter::InitChar() {
     if (shieldProtect) shieldProtect->SetActive(false);
     _destTeleport = {};
     SwitchSensing(false);
+    TintReach(kThreatReach, kThreatReachRim);
     hideName();
     mAnimCtrl->PlayAnim(Character_Anim::Idle);
     setLockConstraints(true);
 }
 
+void BaseCharacter::TintReach(Color fill, Color rim) {
+    const Ref<MeshRenderer> reach = mRangeAttackCtrl ? mRangeAttackCtrl->object.Get<MeshRenderer>() : nullptr;
+    if (!reach || reach->materials.size() < 2) return;
+    reach->materials[0]->color = fill;
+    reach->materials[1]->color = rim;
+}
+
 void BaseCharacter::setMainChar(MainCharacter& driver) {
     IsMainPlayer = true;
+    TintReach(kOwnReach, kOwnReachRim);
     if (mNearRangeCtrl) mNearRangeCtrl->setEnable(false);
     mMainPlayer = driver;
     if (mAudioSource) {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "base/color.h"
 #include "base/math.h"
 #include "engine/scene/component.h"
 #include "game/brawler/constant.h"
@@ -159,6 +160,7 @@ private:
     void HushFootsteps();
     void Attack();
     void SwitchSensing(bool on);
+    void TintReach(Color fill, Color rim);
     void jumpOutHole();
     void PlaceDeadBody(Object& body, float angleKiller);
 

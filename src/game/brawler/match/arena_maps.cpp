@@ -189,7 +189,7 @@ void AddCrates(GameMap& map, Object& root, const ArenaPlan& plan) {
     for (int i = 0; i < 4; ++i) {
         // Round the middle, clear of the way between the points that bots steer by.
         map.ListBreakObj.push_back(AddCrate(crates, OnCircle(0.25f, kBetween + 90 * i, plan.halfSize)));
-        map.ListBreakObj.push_back(AddCrate(crates, OnCircle(0.3f, 67.5f + 90 * i, plan.halfSize)));
+        map.ListBreakObj.push_back(AddCrate(crates, OnCircle(0.45f, 45.0f + 90 * i, plan.halfSize)));
     }
 }
 
