@@ -45,11 +45,17 @@ TEST_F(InWorldTest, EverySoundThatIsAskedForByNameExists) {
 }
 
 TEST_F(InWorldTest, EverythingInTheBagIsOfferedOnceAndHasAPicture) {
+    constexpr int kHighestBlockId = 1645;
     std::set<std::string> entries;
+    int blocks = 0;
+    ASSERT_EQ(UIBag::PackagedTabs().size(), 8u);
     for (const UIBag::BagItem& tab : UIBag::PackagedTabs()) {
         for (const std::string& entry : tab.blockItem) {
             EXPECT_TRUE(entries.insert(entry).second) << entry;
+            // A plant is listed by its bare id: a cell draws nothing for "Plant-".
+            EXPECT_FALSE(entry.starts_with("Plant-")) << entry;
             const Item::ItemInfo info = Item::FromString(entry)->Info;
+            if (info.Type == "Block" || info.Type == "Item") EXPECT_LE(info.MetaInfo, kHighestBlockId) << entry;
             if (info.Type != "Block") {
                 EXPECT_TRUE(UIExtensions::ImageAtlas::Items()->GetSprite(info.MetaInfoStr)) << entry;
                 continue;
@@ -58,8 +64,10 @@ TEST_F(InWorldTest, EverythingInTheBagIsOfferedOnceAndHasAPicture) {
             ASSERT_TRUE(definition) << entry;
             // Otherwise it would neither refill nor be for sale.
             EXPECT_TRUE(info.MetaInfo < BlockDef::NumFillBlocks || definition->sceneTemplate) << entry;
+            ++blocks;
         }
     }
+    EXPECT_GE(blocks, 160);
 }
 
 TEST_F(InWorldTest, ABlocksCountDoesNotReachTheEggOrAnimalWithItsNumber) {

@@ -47,6 +47,11 @@ TEST_F(Modes, AModeThatIsNotPackagedDoesNotTrapThePlayer) {
     Run("expect no text \"Tips:\"");
 }
 
+TEST_F(Modes, TheDeviceNeverReportsAFullDisk) {
+    EXPECT_FALSE(App().CheckFullDisk());
+    Run("wait 0.5\nexpect no object UINotification");
+}
+
 TEST_F(Modes, TheRunnerIsUprightAndTheMenuLandscapeAgain) {
     App().realLoading->type = GameType::Ridgeleap;
     App().realLoading->SetUpQuality();

@@ -107,7 +107,7 @@ void UIInGame::SwitchControl(ControlState state) {
 void UIInGame::GameModeChange() {
     const bool plays = IsMode(StateGame::Play), captures = IsMode(StateGame::Capture);
     SetShown({toolBar, buildBtn}, plays);
-    SetShown({mapBtn, outfitBtn, achievementBtn, backBtn}, !captures);
+    SetShown({mapBtn, outfitBtn, achievementBtn, backBtn, cityQuest, topBar}, !captures);
     likeAndShare->SetActive(IsMode(StateGame::Visiting));
     profileBtn->SetEnabled(plays);
     if (!captures) return;

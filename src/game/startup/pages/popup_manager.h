@@ -48,6 +48,9 @@ public:
     void Release() { cachePopup.Release(); }
     // Has an effect only when the canvas has a camera.
     void SetCameraDepth(int depth);
+    // The popup canvas keeps its camera as it is; these are kept for callers that still switch it.
+    void ActiveCamera() {}
+    void DisableCamera() {}
 
     // With `active`, puts the backdrop beneath `topPopup`; otherwise beneath the topmost open popup that wants it.
     void ChangeTransparentOrder(const Ref<Object>& topPopup, bool active);

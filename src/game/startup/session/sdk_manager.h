@@ -57,6 +57,8 @@ public:
     static bool isDeviceTest();
     static void checkShowCMP();
     static void ShowCMPiOS();
+    // The frame rate is the engine's to choose; this is kept for callers that still ask.
+    static void changeFrameRate() {}
     // The callback gets the screen as it is drawn in this frame.
     void Screenshot(TakeScreenShootCallback callback);
 
