@@ -22,6 +22,8 @@ constexpr int kSettle = 60;  // more frames, for a hero who is still in the air
 constexpr int kLateTaps = 30;
 constexpr int kAfterLastTap = 15;
 constexpr int kSettledFrames = 3;
+constexpr int kRoomyWindow = 6;      // frames
+constexpr float kLatestTurn = 0.9f;  // past a corner's middle, with room for two frames more
 constexpr float kSawPass = 4;
 constexpr float kFallen = 60;
 constexpr Vec2 kTapPlace{360, 300};  // low, and above a banner
@@ -57,8 +59,13 @@ float Project(const std::vector<Vec3>& path, Vec3 point) {
     return best;
 }
 
-// The longest run of true, and its middle; -1 for none.
-int MiddleOfLongest(const std::vector<bool>& fine) {
+struct Window {
+    int middle = -1;  // none
+    int length = 0;
+};
+
+// The longest run of true, and its middle.
+Window Longest(const std::vector<bool>& fine) {
     int best = -1, bestLength = 0;
     for (size_t a = 0; a < fine.size();) {
         if (!fine[a]) {
@@ -74,8 +81,10 @@ int MiddleOfLongest(const std::vector<bool>& fine) {
         }
         a = b + 1;
     }
-    return best;
+    return {best, bestLength};
 }
+
+int MiddleOfLongest(const std::vector<bool>& fine) { return Longest(fine).middle; }
 
 }  // namespace
 
@@ -269,6 +278,10 @@ SurvivalPlayer::Sim SurvivalPlayer::Play(Sim sim, int from, const std::vector<in
         const bool jump = std::ranges::find(jumps, k) != jumps.end();
         const bool turn = !jump && AutoTurn(sim);
         if (turn && turns) turns->push_back(k);
+        if (turn && Dot(sim.hero.position - sim.hero.currentBlock.segment->StartPosition,
+                        Heading(sim.hero.goingRight)) > kLatestTurn) {
+            sim.lateTurn = true;
+        }
         Step(sim, jump || turn, k);
         if (sim.dead) break;
     }
@@ -282,7 +295,9 @@ std::optional<std::vector<int>> SurvivalPlayer::Plan(bool allowSlow) const {
 
     std::vector<bool> single(kHorizon);
     for (int f1 = 0; f1 < kHorizon; ++f1) single[f1] = Fine(Play(now, 0, {f1}, kHorizon), allowSlow);
-    if (int f1 = MiddleOfLongest(single); f1 >= 0) return std::vector<int>{f1};
+    const Window one = Longest(single);
+    // A jump that must be timed to a frame or two is worth a second tap that leaves more room.
+    if (one.length >= kRoomyWindow) return std::vector<int>{one.middle};
 
     // Later taps may come after the horizon, which then moves on to see them land.
     auto reach = [](int last) { return std::max(kHorizon, last + kAfterLastTap); };
@@ -295,9 +310,13 @@ std::optional<std::vector<int>> SurvivalPlayer::Plan(bool allowSlow) const {
     };
     std::vector<bool> first(kHorizon);
     for (int f1 = 0; f1 < kHorizon; ++f1) first[f1] = std::ranges::any_of(pairs(f1, 2), [](bool b) { return b; });
-    if (int f1 = MiddleOfLongest(first); f1 >= 0) {
-        const std::vector<bool> second = pairs(f1, 1);
-        if (int f2 = MiddleOfLongest(second); f2 >= 0) return std::vector<int>{f1, f2};
+    const Window two = Longest(first);
+    if (two.middle >= 0 && two.length > one.length) {
+        if (int f2 = MiddleOfLongest(pairs(two.middle, 1)); f2 >= 0) return std::vector<int>{two.middle, f2};
+    }
+    if (one.middle >= 0) return std::vector<int>{one.middle};
+    if (two.middle >= 0) {
+        if (int f2 = MiddleOfLongest(pairs(two.middle, 1)); f2 >= 0) return std::vector<int>{two.middle, f2};
     }
 
     for (int f1 = 0; f1 < kHorizon; f1 += 3) {

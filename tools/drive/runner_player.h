@@ -49,7 +49,8 @@ private:
         float groundHeight = 0;
         int grounded = 0;  // frames on the ground in a row
         bool dead = false;
-        bool slow = false;  // he stood on slow ground, where the boulder catches up
+        bool slow = false;      // he stood on slow ground, where the boulder catches up
+        bool lateTurn = false;  // he turned so far past a corner's middle that a later tap would miss it
     };
 
     Sim Observe() const;
@@ -60,7 +61,7 @@ private:
     void Step(Sim& sim, bool tap, int ahead) const;
     // Plays on from frame `from` ahead, with jumps on the frames given. Turns are tapped by themselves, and noted.
     Sim Play(Sim sim, int from, const std::vector<int>& jumps, int horizon, std::vector<int>* turns = nullptr) const;
-    bool Fine(const Sim& sim, bool allowSlow) const { return !sim.dead && (allowSlow || !sim.slow); }
+    bool Fine(const Sim& sim, bool allowSlow) const { return !sim.dead && (allowSlow || (!sim.slow && !sim.lateTurn)); }
     // Frames ahead on which to tap; none when no plan keeps him alive.
     std::optional<std::vector<int>> Plan() const;
     std::optional<std::vector<int>> Plan(bool allowSlow) const;

@@ -36,7 +36,7 @@ Ref<Object> AddTrack(ui::Parent parent, Color color, float height) {
 }  // namespace
 
 AudioAdView& AudioAdView::AddIcon(Object& anchor, const TestProduct& product, Color progressColor, float seconds,
-                                  int jingle) {
+                                  int jingle, std::function<void()> tapped) {
     const ui::Element& room = ui::Element::Of(anchor);
     const float side = std::min({room.Width(), room.Height(), kLargestIcon});
     auto box = ui::Box(anchor, "OdeeoAudioAd").At(ui::TopLeft).Size(side);
@@ -45,6 +45,8 @@ AudioAdView& AudioAdView::AddIcon(Object& anchor, const TestProduct& product, Co
     ui::Icon(box, "Picture", product.Picture("_icon")).Fill();
     ui::Icon(box, "Note", "music", 36).Pin(ui::TopRight, -4, -4);
     view.progress = AddTrack(box, progressColor, kTrackHeight);
+    auto& taps = ui::TouchArea(box, "Tap").GetObject().Add<ui::PointerEvents>();
+    taps.clicked.Add(view, [tapped](ui::PointerEvent&) { tapped(); });
     PlayJingle(box, jingle);
     return view;
 }

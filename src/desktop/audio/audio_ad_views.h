@@ -19,8 +19,9 @@ public:
     Ref<Object> progress;  // grows along the bottom
     Ref<Object> skip;      // appears once the ad may be skipped
 
+    // A tap on the icon calls `tapped`; the icon takes no other input.
     static AudioAdView& AddIcon(Object& anchor, const TestProduct& product, Color progressColor, float seconds,
-                                int jingle);
+                                int jingle, std::function<void()> tapped);
     static AudioAdView& AddBanner(Object& area, const TestProduct& product, float seconds, float skippableAfter,
                                   int jingle, std::function<void()> skipped);
 

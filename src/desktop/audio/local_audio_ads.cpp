@@ -104,8 +104,14 @@ void LocalOdeeo::ShowAd(std::string_view placementId) {
     placement->showing = true;
     const int turn = adsPlayed_++;
     if (placement->anchor) {
+        const auto tapped = [this, id, generation] {
+            Record("click", {id});
+            context_.Later([this, id, generation] {
+                if (Placement* again = Find(id); again && again->generation == generation) again->events.click.Raise();
+            });
+        };
         placement->icon = &AudioAdView::AddIcon(placement->anchor->object, TestProduct::InTurn(turn),
-                                                placement->progress, kAdSeconds, turn)
+                                                placement->progress, kAdSeconds, turn, tapped)
                                .object;
     }
     context_.Later([this, id, generation, turn] {

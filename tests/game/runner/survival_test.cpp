@@ -176,9 +176,10 @@ TEST_P(SurvivalTest, EveryPatternCanBeSurvived) {
 
 INSTANTIATE_TEST_SUITE_P(Patterns, SurvivalTest, testing::Range(0, 65));
 
-// Patterns for which this player has not yet found taps that bear being two frames off: mostly two gaps, falling
-// blocks or spikes before a corner, where the landing and the turn leave little room. The list may only shrink.
-const std::set<int> kTightPatterns = {3, 7, 9, 10, 11, 12, 13, 14, 16, 18, 26, 38, 50, 56, 61, 62, 63, 64};
+// Patterns for which this player has not yet found taps that bear being two frames off: falling blocks on both sides
+// of one block, two platforms over gaps, and slow ground under a fireball, where the landing and the turn leave little
+// room. The list may only shrink.
+const std::set<int> kTightPatterns = {7, 16, 26};
 
 TEST_F(SurvivalTest, AnyOneTapMayComeTwoFramesEarlyOrLate) {
     std::set<int> tight;

@@ -2,6 +2,8 @@
 
 #include "base/clock.h"
 #include "base/text.h"
+#include "engine/audio/audio_source.h"
+#include "engine/render/sprite.h"
 #include "engine/storage/settings.h"
 #include "engine/ui/ui.h"
 #include "game/creatures/cars/ui_input.h"
@@ -10,11 +12,15 @@
 #include "game/creatures/player/player.h"
 #include "game/screens/bag/item_count_display.h"
 #include "game/screens/bag/ui_bag.h"
+#include "game/screens/bag/ui_item_container.h"
 #include "game/screens/hud/ui_in_game.h"
 #include "game/screens/hud/ui_top_bar.h"
 #include "game/screens/menu/own_worlds.h"
+#include "game/screens/menu/ui_wellcome.h"
 #include "game/screens/sounds.h"
+#include "game/screens/widgets/atlas_image.h"
 #include "game/screens/widgets/image_atlas.h"
+#include "game/screens/widgets/ui_texture.h"
 #include "game/startup/modes/application_manager.h"
 #include "game/startup/settings/game_res.h"
 #include "game/village/stock/backpack.h"
@@ -45,11 +51,17 @@ TEST_F(InWorldTest, EverySoundThatIsAskedForByNameExists) {
 }
 
 TEST_F(InWorldTest, EverythingInTheBagIsOfferedOnceAndHasAPicture) {
+    constexpr int kHighestBlockId = 1645;
     std::set<std::string> entries;
+    int blocks = 0;
+    ASSERT_EQ(UIBag::PackagedTabs().size(), 8u);
     for (const UIBag::BagItem& tab : UIBag::PackagedTabs()) {
         for (const std::string& entry : tab.blockItem) {
             EXPECT_TRUE(entries.insert(entry).second) << entry;
+            // A plant is listed by its bare id: a cell draws nothing for "Plant-".
+            EXPECT_FALSE(entry.starts_with("Plant-")) << entry;
             const Item::ItemInfo info = Item::FromString(entry)->Info;
+            if (info.Type == "Block" || info.Type == "Item") EXPECT_LE(info.MetaInfo, kHighestBlockId) << entry;
             if (info.Type != "Block") {
                 EXPECT_TRUE(UIExtensions::ImageAtlas::Items()->GetSprite(info.MetaInfoStr)) << entry;
                 continue;
@@ -58,8 +70,57 @@ TEST_F(InWorldTest, EverythingInTheBagIsOfferedOnceAndHasAPicture) {
             ASSERT_TRUE(definition) << entry;
             // Otherwise it would neither refill nor be for sale.
             EXPECT_TRUE(info.MetaInfo < BlockDef::NumFillBlocks || definition->sceneTemplate) << entry;
+            ++blocks;
         }
     }
+    EXPECT_GE(blocks, 160);
+}
+
+// A tile or sprite name that the atlases lack would leave an empty square in the bag.
+TEST_F(InWorldTest, EveryBlockInTheBagIsDrawnFromAPictureThatExists) {
+    Run("tap @Bag");
+    const Ref<UIBagItem> cell = UIBag::Instance->object.GetInChildren<UIBagItem>();
+    ASSERT_TRUE(cell);
+    UIExtensions::UIItemContainer& picture = *cell->container;
+    using Mode = UIExtensions::UIItemContainer::Mode;
+    for (const UIBag::BagItem& tab : UIBag::PackagedTabs()) {
+        for (const std::string& entry : tab.blockItem) {
+            const std::shared_ptr<Item> item = Item::FromString(entry);
+            if (item->Info.Type != "Block") continue;
+            picture.SetCurrent(item);
+            switch (picture.GetMode()) {
+                case Mode::Nothing: ADD_FAILURE() << entry; break;
+                case Mode::Sprite: {
+                    const Ref<Sprite> sprite = picture.centerSprite->SpriteData();
+                    EXPECT_TRUE(sprite && sprite->Size().x > 0 && sprite->Size().y > 0) << entry;
+                    break;
+                }
+                case Mode::Cube: EXPECT_GT(picture.topSprite->uvRect().size.x, 0) << entry; break;
+                default: break;
+            }
+        }
+    }
+}
+
+TEST_F(InWorldTest, APetBoughtInTheShopIsCountedInTheBag) {
+    Run("own gold 800\n"
+        "tap @UIInGame/Shop\n"
+        "tap @Tabs/Pets\n"
+        "tap @pet_cat/Buy\n"
+        "until object UIReward\n"
+        "wait 2\n"
+        "tap 100,100\n"
+        "until no object UIReward\n"
+        "tap @UIShop/Close\n"
+        "tap @Bag\n"
+        "tap \"Animals\"");
+    int found = 0;
+    for (const Ref<UIBagItem>& cell : UIBag::Instance->object.GetAllInChildren<UIBagItem>()) {
+        if (cell->container->object.name != "Animal-mao") continue;
+        ++found;
+        EXPECT_EQ(cell->count->text->GetText(), "1");
+    }
+    EXPECT_EQ(found, 1);
 }
 
 TEST_F(InWorldTest, ABlocksCountDoesNotReachTheEggOrAnimalWithItsNumber) {
@@ -144,6 +205,16 @@ TEST_F(GameTest, TheLoadingScreenGoesWhenTheFirstWorldIsGivenUp) {
     ApplicationManager::Instance->OnShowWelcome();
     ApplicationManager::Instance->UnloadGame(/*isCancel=*/true);
     Run("until no object FakeLoading within 1\nuntil tappable @Settings");
+}
+
+TEST_F(GameTest, TheMusicSwitchStopsAndRestartsTheMenusLoop) {
+    Run("include screens/menu.steps");
+    const AudioSource& music = *UIWellcome::Instance->audioSource;
+    EXPECT_TRUE(music.IsPlaying());
+    Run("tap @Settings\ntap @UISetting/Music");
+    EXPECT_FALSE(music.IsPlaying());
+    Run("tap @UISetting/Music");
+    EXPECT_TRUE(music.IsPlaying());
 }
 
 TEST_F(GameTest, NamesThatAreTakenOrNoPlainFolderAreRefused) {

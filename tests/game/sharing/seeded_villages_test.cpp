@@ -3,10 +3,16 @@
 #include "base/archive.h"
 #include "base/json.h"
 #include "engine/render/bitmap.h"
+#include "engine/render/texture.h"
 #include "engine/scene/object.h"
 #include "engine/scene/resources.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/image.h"
 #include "game/creatures/player/player.h"
 #include "game/services/downloads/down_load_util.h"
+#include "game/sharing/browser/ui_explore_village.h"
+#include "game/sharing/browser/ui_villages_info.h"
+#include "game/sharing/browser/villages_list.h"
 #include "game/sharing/village_api.h"
 #include "game/world/environment/vantrel_environment.h"
 #include "game/world/saving/column_file.h"
@@ -72,13 +78,30 @@ TEST_F(SeededVillagesTest, EveryVillageIsWholeAndTellsItsOwnerApart) {
     EXPECT_EQ(std::ranges::adjacent_find(names), names.end());
 }
 
+// Every saved file but the visiting folder's, by path, with a hash of its content.
+std::map<std::string, size_t> SavedFiles() {
+    std::map<std::string, size_t> files;
+    const std::filesystem::path root = VantrelEnvironment::GetPathDataSave();
+    if (!std::filesystem::exists(root)) return files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        const std::string path = std::filesystem::relative(entry.path(), root).string();
+        if (entry.is_regular_file() && !path.starts_with("visiting"))
+            files[path] = std::hash<std::string>()(ReadFile(entry.path()));
+    }
+    return files;
+}
+
 // The newest heads the trending list. A visitor arrives on free ground among its buildings, and a like and a view
 // count.
 TEST_F(SeededVillagesTest, AVisitLandsOnFreeGroundAndCountsOnce) {
     const Json newest = Json::Parse(ReadFile(Resources::Folder() / "villages/villages.json")).Items().back();
     const std::string owner = newest["userid"].AsText();
-    Run(R"(include screens/menu.steps
-           tap @UIWellcome/Visit)");
+    Run(R"(include village/enter.steps
+           fill 440,28,612 440,28,612 2
+           tap "Menu"
+           until tappable @UIWellcome/Visit within 30)");
+    const std::map<std::string, size_t> before = SavedFiles();
+    Run("tap @UIWellcome/Visit");
     Run(fmt::format("until text \"{}\"", newest["name"].AsText()));
     Run(R"(tap @Village[1]
            until world within 30
@@ -109,6 +132,59 @@ TEST_F(SeededVillagesTest, AVisitLandsOnFreeGroundAndCountsOnce) {
     EXPECT_EQ(counted->userid, owner);
     EXPECT_EQ(counted->like, newest["like"].AsInt() + 1);
     EXPECT_EQ(counted->view, newest["view"].AsInt() + 1);
+
+    Run(R"(tap "Menu"
+           until tappable @UIWellcome/Visit within 30)");
+    EXPECT_EQ(SavedFiles(), before);
+}
+
+// A tab tapped while a page is on its way takes effect once that page is filed under its own tab.
+TEST_F(SeededVillagesTest, ATabTappedDuringARequestWaitsForItsAnswer) {
+    const Json list = Json::Parse(ReadFile(Resources::Folder() / "villages/villages.json"));
+    const Json* best = &list.Items().front();
+    for (const Json& village : list.Items()) {
+        if (village["like"].AsInt() + village["view"].AsInt() > (*best)["like"].AsInt() + (*best)["view"].AsInt())
+            best = &village;
+    }
+    Run(R"(include screens/menu.steps
+           tap @UIWellcome/Visit
+           until object UIExploreVillage/List
+           wait 1)");
+    UIExploreVillage& browser = *UIExploreVillage::Instance;
+    const auto first = [&] { return browser.GetCurrentListVillage().front()->name; };
+    ASSERT_EQ(first(), list.Items().back()["name"].AsText());
+
+    browser.OnClickTopVillages();
+    browser.OnClickTrending();
+    EXPECT_TRUE(PlayUntil([&] { return !browser.GetCurrentListVillage().empty(); }));
+    Play(1);
+    EXPECT_EQ(first(), list.Items().back()["name"].AsText());
+    browser.OnClickTopVillages();
+    EXPECT_EQ(first(), (*best)["name"].AsText());
+}
+
+// A card that has moved on to another village by the time a picture arrives shows only its own, and the late one is
+// kept for its own address.
+TEST_F(SeededVillagesTest, ALatePictureStaysWithItsOwnVillage) {
+    Run(R"(include screens/menu.steps
+           tap @UIWellcome/Visit
+           until object UIExploreVillage/List
+           wait 1)");
+    const UIExploreVillage::Villages& villages = UIExploreVillage::Instance->GetCurrentListVillage();
+    const auto late = std::make_shared<PlayerVisit>(*villages.at(20));
+    const auto shown = std::make_shared<PlayerVisit>(*villages.at(21));
+    const Ref<UIVillagesInfo> card = Scene::FindComponent<UIVillagesInfo>();
+    card->Initialize(late);
+    card->Initialize(shown);
+    EXPECT_TRUE(PlayUntil([&] { return card->screenshot->MainTexture() != nullptr; }));
+    Play(1);
+
+    const Ref<Texture> kept = VillagesList::getTTCache(late->avatar);
+    ASSERT_TRUE(kept);
+    EXPECT_NE(card->screenshot->MainTexture(), kept);
+    EXPECT_FALSE(VillagesList::getTTCache(shown->avatar));  // in use by the card
+    VillagesList::freeTT(shown->avatar);
+    EXPECT_EQ(VillagesList::getTTCache(shown->avatar), card->screenshot->MainTexture());
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 
 #include "base/archive.h"
 #include "engine/render/bitmap.h"
+#include "engine/storage/settings.h"
+#include "game/creatures/player/player_keys.h"
 #include "game/sharing/profile/ui_profile.h"
+#include "game/sharing/village_api.h"
 #include "game/sharing/web/api_manager.h"
 #include "support/game_test.h"
 
@@ -45,6 +48,42 @@ TEST_F(VisitTest, ADamagedVillageNeitherCrashesNorHangsTheGame) {
            expect running
            tap "Menu"
            until tappable @UIWellcome/Visit within 30)");
+}
+
+// Visitors start where the shared world's own flag stands, and not at the default world's.
+TEST_F(VisitTest, AShareFromAnotherWorldSendsThatWorldsSavePoint) {
+    Run(R"(include village/enter.steps
+           tap "Menu"
+           until tappable @Mortarvale within 30
+           tap @Mortarvale
+           tap "New world"
+           until tappable @WorldName within 20
+           tap @WorldName
+           type "Harbour"
+           tap "Create"
+           until world within 30
+           until no object RealLoading
+           stand 430,28,595
+           tap @UIInGame/Profile
+           tap "Name and picture"
+           tap @VillageName
+           type "Oakvale"
+           key Return
+           tap @Slot0
+           tap "Take picture"
+           until event take_screen_shoot
+           tap @Sharing/Share
+           until text "Your village has been shared")");
+    const std::string own = Settings::GetText(player_key::SavePoint());
+    EXPECT_THAT(own, testing::MatchesRegex("-?[0-9]+,-?[0-9]+,-?[0-9]+"));
+    EXPECT_NE(own, Settings::GetText("key_save_point", "0,-1000000,0"));
+    std::optional<PlayerVisit> shared;
+    VisitDataWithCate::Instance().getData(
+        0, 1, "someone", [&](const std::optional<ListVisiting>& answer) { shared = answer->data->front(); });
+    Play(1);
+    ASSERT_TRUE(shared);
+    EXPECT_EQ(shared->name, "Oakvale");
+    EXPECT_EQ(shared->savepoint, own);
 }
 
 }  // namespace

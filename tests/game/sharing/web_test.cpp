@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "base/archive.h"
 #include "base/clock.h"
 #include "engine/storage/paths.h"
 #include "game/sharing/log/log_event_api.h"
 #include "game/sharing/village_api.h"
+#include "game/sharing/visit_util.h"
 #include "game/sharing/web/spare_records.h"
 #include "support/game_test.h"
 
@@ -111,6 +113,41 @@ TEST_F(WebTest, OutsideTextCannotPlantARequestInTheQueue) {
     Play(0.1);
     ASSERT_EQ(QueuedLines().size(), before + 1);
     EXPECT_THAT(QueuedLines().back(), testing::EndsWith(R"("typeAd":"Reward","where":"a\"b\nc","count":1})"));
+}
+
+// What no player reaches still works through its own interface.
+TEST_F(WebTest, TheUnusedCallsAndEventsWork) {
+    Launch();
+    std::optional<DataAllVisitReApi> all;
+    std::optional<ListVisiting> found;
+    VisitDataAll::Instance().getData([&](const auto& answer) { all = answer; });
+    VisitDataSearchWithCate::Instance().getData("brook", 1, 1, [&](const auto& answer) { found = answer; });
+    LogEventApi::Instance().logLevel(7, "Survival", TypeDif::Hard, LevelPassStatus::Win, 42, "end");
+    LogEventApi::Instance().logSessionMode(7, "Survival", 1000, 43000, 42);
+    Play(0.3);
+    ASSERT_TRUE(all && all->data);
+    EXPECT_EQ(all->data->trend.size(), 50u);
+    EXPECT_GT(all->data->like.front().like, all->data->like.back().like);
+    ASSERT_TRUE(found && found->data);
+    EXPECT_FALSE(found->data->empty());
+    for (const PlayerVisit& village : *found->data) EXPECT_THAT(village.name, testing::HasSubstr("brook"));
+    Run(R"(until call "api/logLevel?gameid=1"
+           expect call "{\"level\":7,\"mode\":\"Survival\",\"levelDifficulty\":\"Hard\",\"duration\":\"42\",\"passLevelStatus\":\"Win\",\"where\":\"end\"}"
+           until call "\"startTime\":1000,\"endTime\":43000,\"duration\":42}")");
+
+    const std::filesystem::path folder = VisitUtil::VisitingFolder();
+    ReplaceFile(folder / "visiting.dat", Zip({{"data1_2.dat", ToBytes("column")}}));
+    EXPECT_TRUE(VisitUtil::unZipVisit());
+    EXPECT_EQ(ReadFile(folder / "data1_2.dat"), "column");
+    ReplaceFile(folder / "visiting.dat", "no zip");
+    EXPECT_FALSE(VisitUtil::unZipVisit());
+    EXPECT_TRUE(std::filesystem::is_empty(folder));
+
+    const auto attacker = FromJson<EnemyObject>(
+        R"({"status":1,"otherusername":"Rook","playerbuilding":[{"id":3,"level":2}],"listattack":[{"name":"Pawn"}]})");
+    EXPECT_EQ(attacker.otherusername, "Rook");
+    EXPECT_EQ(attacker.playerbuilding.at(0).level, 2);
+    EXPECT_EQ(attacker.listattack.at(0).name, "Pawn");
 }
 
 }  // namespace

@@ -54,6 +54,9 @@ TEST_F(ShopTest, WhatTheStoreSellsHasAProductOfItsOwnAndATwin) {
         EXPECT_NE(InappHelper::Instance->getPrice(ware.skuId), "") << ware.skuId;
         EXPECT_NE(InappHelper::Instance->getPrice(ware.saleSkuId()), "") << ware.skuId;
     }
+    // Sold from the menu's own popups; the VIP terms promise their price.
+    for (const char* product : {"removeads", "first_offer"}) EXPECT_NE(InappHelper::Instance->getPrice(product), "");
+    EXPECT_EQ(InappHelper::Instance->getPrice("subweek"), "$9.99");
 }
 
 TEST_F(ShopTest, OffersHoldOnlyWhatTheirWayOfGrantingCanGive) {

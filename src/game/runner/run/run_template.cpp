@@ -237,7 +237,8 @@ std::vector<Ref<Texture>> LavaFrames() {
 // ---- The scene
 
 Object& AddEntrance(Object& run, std::string_view land) {
-    Object& entrance = run.AddChild(std::string("Entrance_") + std::string(land), Track::kStart);
+    // Behind the hero, where the track begins.
+    Object& entrance = run.AddChild(std::string("Entrance_") + std::string(land), Track::kStart - kForward * 4.0f);
     AddModel(entrance, "runner/entrance_" + std::string(land));
     entrance.SetLocalEuler({0, 90, 0});
     NoShadows(entrance);

@@ -107,7 +107,8 @@ void UIInGame::SwitchControl(ControlState state) {
 void UIInGame::GameModeChange() {
     const bool plays = IsMode(StateGame::Play), captures = IsMode(StateGame::Capture);
     SetShown({toolBar, buildBtn}, plays);
-    SetShown({mapBtn, outfitBtn, achievementBtn, backBtn}, !captures);
+    SetShown({mapBtn, outfitBtn, achievementBtn, backBtn, cityQuest, topBar}, !captures);
+    onlineGift->object.Parent()->SetActive(!captures);  // the offers, which reach into the picture's frame
     likeAndShare->SetActive(IsMode(StateGame::Visiting));
     profileBtn->SetEnabled(plays);
     if (!captures) return;
