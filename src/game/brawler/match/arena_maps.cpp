@@ -327,8 +327,8 @@ const std::vector<ArenaPlan>& Plans() {
 
 const ArenaPlan kVault{.name = "Vault",
                        .halfSize = 20,
-                       .ground = Color::Hex(0xFFE7A0),
-                       .patches = Color::Hex(0xFFD25E),
+                       .ground = Color::Hex(0x3BA99F),
+                       .patches = Color::Hex(0x329489),
                        .outside = Color::Hex(0x9A62DB),
                        .fence = "fence_gold",
                        .rings = {{.models = {"gold_pile", "barrel"}, .count = 4}},
