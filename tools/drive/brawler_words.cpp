@@ -54,6 +54,22 @@ Ref<BaseCharacter> NearestBot(const BaseCharacter& player) {
     return nearestSmaller ? nearestSmaller : nearest;
 }
 
+// How far the player keeps from a shielded bot that it cannot knock out.
+constexpr float kKeepAway = 6;
+
+Ref<BaseCharacter> NearestShielded(const BaseCharacter& player) {
+    Ref<BaseCharacter> nearest;
+    float best = std::numeric_limits<float>::max();
+    for (const Ref<BaseCharacter>& fighter : Match().getListBaseChar()) {
+        const float distance = glm::distance(fighter->object.Position(), player.object.Position());
+        if (fighter != &player && fighter->IsProtecting && distance < best) {
+            best = distance;
+            nearest = fighter;
+        }
+    }
+    return nearest;
+}
+
 float Reach(const BaseCharacter& fighter) {
     const float range = fighter.mRangeAttackCtrl ? fighter.mRangeAttackCtrl->getRange() : 2;
     return kShareOfReach * range;
@@ -125,9 +141,17 @@ void Brawl(Session& session, Words& words) {
         const Ref<BaseCharacter> bot = player ? NearestBot(*player) : nullptr;
         if (!driver || !player) break;
         if (!bot) {
-            // Every bot is shielded: wait for one to come out.
-            keys ? keys->Stop() : driver->touchEnd();
+            // Every bot is shielded: keep out of their reach until one comes out.
+            const Ref<BaseCharacter> shielded = NearestShielded(*player);
+            if (shielded && glm::distance(shielded->object.Position(), player->object.Position()) < kKeepAway) {
+                const Vec3 away = player->object.Position() - shielded->object.Position();
+                const float degrees = glm::degrees(std::atan2(away.z, away.x));
+                keys ? keys->Run(degrees) : driver->touchMove(degrees);
+            } else {
+                keys ? keys->Stop() : driver->touchEnd();
+            }
             session.Step();
+            if (keys) keys->AfterStep();
             continue;
         }
         const Vec3 toBot = bot->object.Position() - player->object.Position();

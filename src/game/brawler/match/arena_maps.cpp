@@ -25,8 +25,8 @@ namespace {
 constexpr float kBetween = 22.5f;
 constexpr float kFenceSegment = 4;
 constexpr float kFenceHeight = 2.5f;
-constexpr float kBoardHeight = 3.4f;
 constexpr float kBoardsApart = 8;
+constexpr float kBoardsOut = 2.5f;  // beyond the fence, clear of its posts
 
 struct Ring {
     std::array<std::string_view, 2> models;  // in turn
@@ -193,16 +193,16 @@ void AddCrates(GameMap& map, Object& root, const ArenaPlan& plan) {
     }
 }
 
-// Boards stand beyond the far fence and at the far ends of the sides, where the camera, which looks along +z, sees
-// them. They bring their own posts.
+// Boards stand on the ground just beyond the far fence and at the far ends of the sides, like hoardings round a
+// pitch, where the camera, which looks along +z, sees them. They bring their own posts.
 void AddBoardPoints(GameMap& map, Object& root, const ArenaPlan& plan) {
     Object& boards = root.AddChild("AdBoards");
     const float h = plan.halfSize;
     // Far enough apart that neighbouring boards do not overlap.
     const float apart = std::max(h * 0.55f, kBoardsApart);
-    const std::array<Vec3, 5> points{Vec3{-apart, kBoardHeight, h + 3}, Vec3{0, kBoardHeight, h + 3},
-                                     Vec3{apart, kBoardHeight, h + 3}, Vec3{-h - 3, kBoardHeight, h * 0.4f},
-                                     Vec3{h + 3, kBoardHeight, h * 0.4f}};
+    const std::array<Vec3, 5> points{Vec3{-apart, 0, h + kBoardsOut}, Vec3{0, 0, h + kBoardsOut},
+                                     Vec3{apart, 0, h + kBoardsOut}, Vec3{-h - kBoardsOut, 0, h * 0.4f},
+                                     Vec3{h + kBoardsOut, 0, h * 0.4f}};
     for (const Vec3& at : points) map.allAdCanvasPos.push_back(boards.AddChild("Board", at));
 }
 
@@ -327,8 +327,8 @@ const std::vector<ArenaPlan>& Plans() {
 
 const ArenaPlan kVault{.name = "Vault",
                        .halfSize = 20,
-                       .ground = Color::Hex(0xFFE7A0),
-                       .patches = Color::Hex(0xFFD25E),
+                       .ground = Color::Hex(0x3BA99F),
+                       .patches = Color::Hex(0x329489),
                        .outside = Color::Hex(0x9A62DB),
                        .fence = "fence_gold",
                        .rings = {{.models = {"gold_pile", "barrel"}, .count = 4}},

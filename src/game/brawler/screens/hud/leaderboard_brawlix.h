@@ -31,7 +31,8 @@ public:
     Ref<Sprite> spriteTop1, spriteAlive, spriteDead;
 
     void showRankMain(const BaseCharacter& player, int rank);
-    // The best first. The rows after the first `totalPlayer` show as knocked out.
+    // The best first. The rows after the first `totalPlayer` show as knocked out. The player's own row shows only while
+    // the player has none among them.
     void setRankPlayer(const std::vector<Ref<BaseCharacter>>& arrPlayer, int totalPlayer);
 };
 
