@@ -66,6 +66,19 @@ TEST_F(VillageServiceTest, ListsAreOrderedAndPaged) {
     EXPECT_EQ(Post("gettop?page=2000000000&userid=bob")["data"].Dump(), "[]");
 }
 
+// The game's log looks for "status":1 as it stands, and caches pictures for ever by their addresses.
+TEST_F(VillageServiceTest, EventsAreAcknowledgedAndPictureAddressesStayShort) {
+    const auto answer = Client().Post("/api/logAd?deviceid=ann", "%7b%7d", "application/x-www-form-urlencoded");
+    ASSERT_TRUE(answer);
+    EXPECT_NE(answer->body.find(R"("status":1)"), std::string::npos) << answer->body;
+    EXPECT_EQ(Client().Post("/api/logAd")->status, 400);
+
+    const std::string owner(200, 'o');
+    for (int upload = 0; upload < 2; ++upload) ASSERT_EQ(Upload(owner, "Longshanks", {{"file", "zip", "a.zip"}}), 200);
+    const std::string avatar = Post("getsearchtrend?name=Longshanks&page=1")["data"][0]["avatar"].AsText();
+    EXPECT_LT(avatar.size(), 150u);
+}
+
 TEST_F(VillageServiceTest, BadRequestsAreRefusedAndChangeNothing) {
     EXPECT_EQ(Upload("ann", "", {{"file", "zip", "a.zip"}}), 400);
     EXPECT_EQ(Upload("ann", "Refused", {{"avatar", "picture", "a.jpg"}}), 400);

@@ -22,6 +22,7 @@ void Set(Session&, Words& words) {
 
 void Wait(Session& session, Words& words) { session.Play(words.Seconds()); }
 void MoveClock(Session&, Words& words) { Clock::Advance(TimeSpan::FromSeconds(words.Number())); }
+void SetZone(Session&, Words& words) { Clock::SetUtcOffset(TimeSpan::FromHours(words.Number())); }
 void Pause(Session&, Words&) { WindowEvents::SetPaused(true); }
 void SetFrameRate(Session& session, Words& words) { session.SetFrameRate(words.Integer()); }
 
@@ -51,6 +52,7 @@ const Vocabulary<Command> kCommands = {
     {"quit", NeedNewProcess, Command::Anytime},
     {"set KEY VALUE", Set, Command::Anytime},
     {"clock +SECONDS", MoveClock, Command::Anytime},
+    {"zone +HOURS", SetZone, Command::Lasting},
     {"wait SECONDS", Wait},
     {"framerate N", SetFrameRate},
     {"pause", Pause},

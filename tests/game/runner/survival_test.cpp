@@ -19,6 +19,7 @@
 #include "game/runner/track/track.h"
 #include "scenes/runner_stage.h"
 #include "support/engine_test.h"
+#include "support/sanitizers.h"
 
 namespace runner {
 namespace {
@@ -181,6 +182,7 @@ INSTANTIATE_TEST_SUITE_P(Patterns, SurvivalTest, testing::Range(0, 65));
 const std::set<int> kTightPatterns = {};
 
 TEST_F(SurvivalTest, AnyOneTapMayComeTwoFramesEarlyOrLate) {
+    if (kUnderSanitizers) GTEST_SKIP() << "thousands of runs";
     std::set<int> tight;
     std::vector<std::string> notes;
     for (int p = 0; p < 65; ++p) {
@@ -212,6 +214,7 @@ TEST_F(SurvivalTest, AnyOneTapMayComeTwoFramesEarlyOrLate) {
 class SeededTrackTest : public SurvivalTest {};
 
 TEST_P(SeededTrackTest, PassesSegment250) {
+    if (kUnderSanitizers) GTEST_SKIP() << "ten minutes of play";
     const uint64_t seed = static_cast<uint64_t>(GetParam());
     Random::Seed(seed);
     run_->ForceRebuild = true;

@@ -14,6 +14,7 @@
 #include "game/screens/bag/ui_bag.h"
 #include "game/screens/bag/ui_item_container.h"
 #include "game/screens/hud/ui_in_game.h"
+#include "game/screens/hud/ui_tool_bar.h"
 #include "game/screens/hud/ui_top_bar.h"
 #include "game/screens/menu/own_worlds.h"
 #include "game/screens/menu/ui_wellcome.h"
@@ -24,6 +25,7 @@
 #include "game/startup/modes/application_manager.h"
 #include "game/startup/settings/game_res.h"
 #include "game/village/stock/backpack.h"
+#include "game/village/stock/equip.h"
 #include "game/world/block_world.h"
 #include "game/world/environment/vantrel_environment.h"
 #include "game/world/item.h"
@@ -121,6 +123,38 @@ TEST_F(InWorldTest, APetBoughtInTheShopIsCountedInTheBag) {
         EXPECT_EQ(cell->count->text->GetText(), "1");
     }
     EXPECT_EQ(found, 1);
+}
+
+TEST_F(InWorldTest, EachBagTabKeepsItsOwnScrollWhileTheBagIsKept) {
+    Run("tap @Bag\ntap \"Building\"");
+    UIBag& bag = *UIBag::Instance;
+    bag.scrollRect->ScrollTo({16, 10});
+    Step();
+    Run("tap \"Home\"");
+    EXPECT_EQ(bag.scrollRect->FirstVisible().index, 0);
+    Run("tap \"Building\"");
+    EXPECT_EQ(bag.scrollRect->FirstVisible().index, 16);
+    EXPECT_NEAR(bag.scrollRect->FirstVisible().offset, 10, 0.5f);
+
+    Run("tap @UIBag/Close\nuntil no object UIBag\ntap @Bag");
+    EXPECT_EQ(UIBag::Instance->Current(), UIBag::Base_2);
+    EXPECT_EQ(bag.scrollRect->FirstVisible().index, 16);
+}
+
+TEST_F(InWorldTest, ACellPickedWhileBuildingIsMarkedOnceBuildingStops) {
+    Equip& hotbar = *Player::Instance->Equip;
+    hotbar.SetInBuilding(true);
+    const auto hints = [] {
+        std::string marked;
+        for (const Ref<UIToolBarItem>& cell : UIInGame::Instance->object.GetAllInChildren<UIToolBarItem>()) {
+            marked += cell->hint->IsActive() ? "x" : "-";
+        }
+        return marked;
+    };
+    EXPECT_EQ(hints(), "-----");
+    Run("tap @Slot[2]");
+    EXPECT_FALSE(hotbar.InBuilding());
+    EXPECT_EQ(hints(), "-x---");
 }
 
 TEST_F(InWorldTest, ABlocksCountDoesNotReachTheEggOrAnimalWithItsNumber) {

@@ -31,10 +31,14 @@ TEST_F(CatalogueTest, ItSuitsTheTutorialAndTheChainAndFillsEveryTab) {
         }
     }
 
+    // A key names a building's records, so two entries may not share one.
     std::set<BuildingType> types;
+    std::set<std::string> keys;
     for (const BuildingInfo& info : Entries()) {
         types.insert(info.BuildingType);
         EXPECT_TRUE(info.CostGold == 0 || info.CostGem == 0) << info.BuildingName;
+        EXPECT_TRUE(keys.insert(info.GetName()).second) << info.BuildingName;
+        EXPECT_LE(info.GetName().size(), 49u) << info.BuildingName;
     }
     EXPECT_EQ(types.size(), 6u);
 }

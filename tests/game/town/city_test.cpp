@@ -3,6 +3,8 @@
 #include "engine/render/drawing.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
+#include "game/creatures/city/player_car.h"
+#include "game/creatures/player/player_controller.h"
 #include "game/creatures/streets/pedestrians.h"
 #include "game/village/houses/house_manager.h"
 #include "game/world/environment/vantrel_environment.h"
@@ -19,6 +21,10 @@ protected:
     static bool IsRoad(Vec3 place) {
         const std::string& name = At(place, 27).type().name;
         return name.starts_with("Asphalt") || name.starts_with("Crossing") || name.starts_with("RoadLine");
+    }
+    // The road, its kerb or the pavement.
+    static bool IsStreet(Vec3 place) {
+        return IsRoad(place) || IsPavement(place) || At(place, 27).type().name == "KerbNormal";
     }
     static bool IsClear(Vec3 place) {
         return At(place, 28).isEmpty() && At(place, 29).isEmpty() && At(place, 30).isEmpty();
@@ -57,6 +63,47 @@ TEST_F(CityTest, NothingStandsOnAWalkwayOrABuyPoint) {
     ASSERT_EQ(HouseManager::Instance->allItems.size(), 6u);
     for (const auto& house : HouseManager::Instance->allItems) {
         EXPECT_TRUE(IsPavement(house.buyPoint) && IsClear(house.buyPoint)) << house.houseName;
+    }
+}
+
+TEST_F(CityTest, ThePickupLeavesItsLayByAndIsDrivenRoundAStreetBlock) {
+    Traffic::Dispose();
+    Run("include creatures/take_pickup.steps");
+    const Object& car = PlayerController::Instance->currentCar->object;
+    const auto flat = [](Vec3 v) { return Vec2(v.x, v.z); };
+    // Straight out of the lay-by and through the gateway, then round the block south of the village road in the right
+    // half, turning right at each corner, and back to the road it came by.
+    const std::vector<Vec2> route = {flat(car.Position()), {504, 602.5f}, {510, 605}, {542, 605},
+                                     {548, 599},           {548, 576},    {542, 570}, {519, 570},
+                                     {513, 576},           {513, 599},    {519, 605}, {535, 605}};
+    // The point on the route so far ahead of the car's nearest point on its current leg.
+    size_t leg = 0;
+    const auto aim = [&](Vec2 at, float ahead) {
+        while (leg + 2 < route.size() && glm::distance(at, route[leg + 1]) < 4) ++leg;
+        const Vec2 from = route[leg], to = route[leg + 1], along = glm::normalize(to - from);
+        float reach = glm::dot(at - from, along) + ahead;
+        for (size_t next = leg; next + 1 < route.size(); ++next) {
+            const float length = glm::distance(route[next], route[next + 1]);
+            if (reach <= length) return route[next] + glm::normalize(route[next + 1] - route[next]) * reach;
+            reach -= length;
+        }
+        return route.back();
+    };
+
+    Vec2 last = flat(car.Position());
+    for (float seconds = 0; leg + 2 < route.size() || glm::distance(last, route.back()) > 2; seconds += 0.05f) {
+        ASSERT_LT(seconds, 40) << "stuck at " << last.x << "," << last.y;
+        const Vec2 heading = glm::normalize(flat(car.Forward())), wanted = glm::normalize(aim(last, 4) - last);
+        const float turn = heading.x * wanted.y - heading.y * wanted.x;
+        const std::string steer = std::abs(turn) < 0.05f ? "" : turn > 0 ? "A" : "D";
+        const bool slow = glm::distance(flat(car.Position()), last) < 0.25f;  // 5 a second
+        const std::string keys = slow ? (steer.empty() ? "W" : "W+" + steer) : steer;
+        last = flat(car.Position());
+        keys.empty() ? Play(0.05) : Run("key " + keys + " 0.05");
+
+        const Vec3 place = car.Position();
+        ASSERT_NEAR(place.y, 28, 0.5f) << place.x << "," << place.z;
+        if (place.x > 506) ASSERT_TRUE(IsStreet(place)) << place.x << "," << place.z;
     }
 }
 

@@ -1,4 +1,8 @@
+#include "engine/render/display.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/element.h"
 #include "game/ads/ads_helper.h"
+#include "game/screens/hud/ui_top_bar.h"
 #include "game/screens/prefs_utils.h"
 #include "game/startup/pages/popup_manager.h"
 #include "game/startup/pages/screen_manager.h"
@@ -125,3 +129,18 @@ TEST_F(BuildingScreensTest, TheSiteOpensWhereTheTurnedGhostIsDrawn) {
 }
 
 }  // namespace
+
+TEST_F(BuildingScreensTest, TheCataloguesBalancesStayClearOfTheBanner) {
+    const auto rectOf = [](const Object& object) { return object.Get<ui::Element>()->ScreenRect(); };
+    for (const Int2& window : {Int2(1280, 720), Int2(1600, 720), Int2(960, 720)}) {
+        SCOPED_TRACE(window.x);
+        Display::SetWindowSize(window);
+        Run("until object TestBanner/Banner\ntap @UIInGame/Build\nwait 0.5");
+        const Rect banner = rectOf(*Scene::Find("TestBanner")->FindChild("Banner"));
+        const UITopBar& bar = *UIBuilding::Instance->topBar;
+        for (const Object* part : {&*bar.portrait, &*bar.object.FindChild("Purse")}) {
+            EXPECT_TRUE(rectOf(*part).Intersection(banner).IsEmpty()) << part->name;
+        }
+        Run("tap @UIBuilding/Close");
+    }
+}

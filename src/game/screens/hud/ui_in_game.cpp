@@ -108,6 +108,7 @@ void UIInGame::GameModeChange() {
     const bool plays = IsMode(StateGame::Play), captures = IsMode(StateGame::Capture);
     SetShown({toolBar, buildBtn}, plays);
     SetShown({mapBtn, outfitBtn, achievementBtn, backBtn, cityQuest, topBar}, !captures);
+    onlineGift->object.Parent()->SetActive(!captures);  // the offers, which reach into the picture's frame
     likeAndShare->SetActive(IsMode(StateGame::Visiting));
     profileBtn->SetEnabled(plays);
     if (!captures) return;

@@ -18,8 +18,6 @@ namespace {
 
 using MoveState = UIInGame::MoveState;
 
-// What the top bar needs on each side of the banner.
-constexpr float kTopBarRoom = 370;
 // The first line under the top bar.
 constexpr float kBelowTopBar = 96;
 
@@ -103,7 +101,7 @@ void BuildHud(Object& root) {
     auto& hud = AddScreen<UIInGame>(root, Cache::UntilRelease);
     hud.canvasGroup = root.Add<ui::Group>();
     hud.joystick = Joystick(root, "Joystick", {.rest = {152, 136}}).At(ui::BottomLeft).Size(340, 320);
-    Object& top = ClearOfBanner(root, kTopBarRoom);
+    Object& top = ClearOfBanner(root, UITopBar::kBannerSideRoom);
     hud.topBar = UITopBar::AddTo(top);
     AddMovementButtons(hud);
     AddGun(hud);

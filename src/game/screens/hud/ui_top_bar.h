@@ -15,6 +15,8 @@ public:
 
     // Along the top of the parent, with room for the banner in the middle and for a close button on its left.
     static UITopBar& AddTo(Object& parent);
+    // What the bar needs on each side of the banner; with less, it goes under the banner (ClearOfBanner).
+    static constexpr float kBannerSideRoom = 370;
 
     // Makes the coin and gem buttons deaf, or lets them hear again.
     void SetControlState(bool state);

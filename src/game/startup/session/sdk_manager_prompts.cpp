@@ -8,6 +8,7 @@
 #include "game/startup/prompts/prompts.h"
 #include "game/startup/session/sdk_manager.h"
 #include "game/startup/session/session_settings.h"
+#include "game/startup/session/startup_ads.h"
 #include "game/startup/settings/game_res.h"
 #include "platform/device.h"
 
@@ -73,4 +74,6 @@ void SDKManager::showUpdate(int verup, int status, std::string_view gameid, std:
         updateGameController = Instantiate("Popup/PopupUpdate", {.parent = canvasUpdate}).Get<UpdateGameController>();
     }
     updateGameController->showUpdate(verup, status, gameid, link, title, des);
+    // The loading screen's rectangle ad would lie over the prompt.
+    if (updateGameController->object.IsActive()) startup_ads::HideRectangle();
 }

@@ -12,6 +12,7 @@
 #include "engine/ui/group.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/readouts.h"
+#include "game/startup/prompts/prompts.h"
 #include "game/startup/session/sdk_manager.h"
 #include "game/startup/session/startup_ads.h"
 
@@ -36,6 +37,12 @@ float BannerOffset() {
     constexpr float kBannerInches = 300.0f / 160;
     if (Display::Width() < 11) return -0.2375f;
     return (Display::Dpi() * kBannerInches / Display::Width() - 1) * 0.5f * 0.95f;
+}
+
+// The rectangle ad would lie over it.
+bool IsUpdatePromptOpen() {
+    const Ref<UpdateGameController>& prompt = SDKManager::Instance->updateGameController;
+    return prompt && prompt->object.IsActive();
 }
 
 void MoveTo(Object& object, Object& place) {
@@ -79,7 +86,9 @@ void SplashLoadingCtr::SetUpNotice() {
         MoveTo(*rectLoading, *vnLoading);
         MoveTo(*rectProcess, *vnProcess);
     } else {
-        startup_ads::Later(kBannerDelaySeconds, Bind(this, [] { startup_ads::ShowSplashRectangle(BannerOffset()); }));
+        startup_ads::Later(kBannerDelaySeconds, Bind(this, [] {
+                               if (!IsUpdatePromptOpen()) startup_ads::ShowSplashRectangle(BannerOffset());
+                           }));
     }
 }
 

@@ -1,4 +1,5 @@
 #include "game/screens/hud/ui_top_bar.h"
+#include "game/screens/widgets/banner_clearance.h"
 #include "game/startup/pages/page_template.h"
 #include "game/village/building_screens/building_detail.h"
 #include "game/village/building_screens/building_displayer.h"
@@ -95,7 +96,8 @@ void BuildCatalogue(Object& root) {
     auto room = ui::Box(root, "Room").Fill({0, 0, 0, 72});
     auto dialog = ui::Dialog(room, {.title = "Buildings", .size = {1200, 584}, .springs = false});
     popup.backBtn = dialog.close;
-    popup.topBar = UITopBar::AddTo(root);
+    // Where the HUD's own bar is, which it covers.
+    popup.topBar = UITopBar::AddTo(ClearOfBanner(root, UITopBar::kBannerSideRoom));
     popup.topBar->freeGemButton->object.SetActive(false);  // it would cover the close button
 
     auto tabs = ui::Row(dialog.body, {.gap = 8}).Named("Tabs").Along(ui::Top, 56);
