@@ -5,6 +5,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/primitives.h"
+#include "engine/render/texture.h"
 #include "engine/scene/object.h"
 #include "engine/ui/element.h"
 #include "engine/ui/image.h"
@@ -24,6 +25,8 @@ TEST_F(EffectsTest, APieCoversItsShareOfTheCircleFromTheTop) {
     Object& root = Object::CreateRoot("Canvas");
     ui::MakeCanvas(root);
     auto& pie = root.AddChild("Pie").Add<PieGauge>();
+    ASSERT_TRUE(pie.MainTexture());  // the timer's own face when the template gives none
+    EXPECT_EQ(pie.MainTexture()->Width(), 512);
     pie.Value = 0.25f;
     Step();
     const ui::VertexBuffer& quarter = pie.Geometry();

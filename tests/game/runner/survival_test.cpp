@@ -177,10 +177,9 @@ TEST_P(SurvivalTest, EveryPatternCanBeSurvived) {
 
 INSTANTIATE_TEST_SUITE_P(Patterns, SurvivalTest, testing::Range(0, 65));
 
-// Patterns for which this player has not yet found taps that bear being two frames off: falling blocks on both sides
-// of one block, two platforms over gaps, and slow ground under a fireball, where the landing and the turn leave little
-// room. The list may only shrink.
-const std::set<int> kTightPatterns = {7, 16, 26};
+// Patterns for which this player has not yet found taps that bear being two frames off. None with the present
+// tuning; the list may only shrink.
+const std::set<int> kTightPatterns = {};
 
 TEST_F(SurvivalTest, AnyOneTapMayComeTwoFramesEarlyOrLate) {
     if (kUnderSanitizers) GTEST_SKIP() << "thousands of runs";

@@ -5,6 +5,7 @@
 
 #include "engine/scene/object.h"
 #include "engine/ui/element.h"
+#include "game/runner/images/image_manager.h"
 
 namespace runner {
 
@@ -42,7 +43,7 @@ void ProgressBar::Redraw() {
 }
 
 void PieGauge::AtCreation() {
-    // TODO(runner-platform): take "timer_front_img" from the runner's image cache when no texture is set.
+    if (!Texture_) Texture_ = OptimizedTextureLoader::GetCachedTexture("timer_front_img", 512, 512);
     SetColor(kWhite);
 }
 

@@ -10,9 +10,9 @@ namespace runner {
 // Units and seconds. See docs/runner-track.md before changing any: the patterns leave little room.
 struct HeroTuning {
     float PlayerSpeed = 10;
-    float Gravity = 44;
-    float JumpSpeed = 15;
-    float DoubleJumpSpeed = 15.5f;
+    float Gravity = 46;
+    float JumpSpeed = 15.5f;
+    float DoubleJumpSpeed = 16;
 };
 
 // What a ray straight down has found.

@@ -252,7 +252,11 @@ void OptimizedTextureLoader::AtCreation() {
 Ref<Texture> OptimizedTextureLoader::GetCachedTexture(const std::string& ressourceName, int /*sizeX*/, int /*sizeY*/) {
     if (const auto cached = imgs_.find(ressourceName); cached != imgs_.end()) return cached->second;
     Ref<Texture> texture;
-    if (const std::optional<std::string> bytes = Resources::Bytes(ressourceName)) texture = Texture::Decode(*bytes);
+    if (const std::optional<std::string> bytes = Resources::Bytes(ressourceName)) {
+        texture = Texture::Decode(*bytes);
+    } else {
+        texture = Texture::ReadPackaged("Textures/" + ressourceName);
+    }
     imgs_[ressourceName] = texture;
     return texture;
 }

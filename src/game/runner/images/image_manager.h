@@ -122,6 +122,7 @@ private:
 // Swaps the sprites of the images beneath it for packaged pictures of the same name, decoded once for the process.
 class OptimizedTextureLoader : public Component {
 public:
+    // A picture of the packages by its name, or else from the folder "Textures"; null when neither has it.
     static Ref<Texture> GetCachedTexture(const std::string& ressourceName, int sizeX, int sizeY);
 
 private:

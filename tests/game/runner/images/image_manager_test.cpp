@@ -21,6 +21,9 @@ protected:
     FileManager& files = root.Add<FileManager>();
     ImageManager& cache = ImageManager::Instance();
 
+    // The cache lasts for the process: each test starts from an empty one.
+    RunnerImageTest() { cache.Reset(); }
+
     static void Picture(const std::string& name, Int2 size) {
         ReplaceFile(Paths::Data() / "Content" / name, Bitmap(size).EncodePng());
     }
