@@ -6,5 +6,11 @@ extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr
 // The desktop's message bus, which SDL opens, and the software renderer each keep a little until the process ends.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\nleak:swrast_dri.so\n"; }
 
-// Surfaces share their pixel formats under a spin lock of SDL's own, which the thread sanitizer cannot see.
-extern "C" const char* __tsan_default_suppressions() { return "called_from_lib:libSDL2-2.0.so.0\n"; }
+// Surfaces share their pixel formats under a spin lock of SDL's own, which the thread sanitizer cannot see; the
+// software renderer hands textures to its own threads in the same way.
+extern "C" const char* __tsan_default_suppressions() {
+    return "called_from_lib:libSDL2-2.0.so.0\n"
+           "called_from_lib:swrast_dri.so\n"
+           "race:swrast_dri.so\n"
+           "mutex:swrast_dri.so\n";
+}
