@@ -80,6 +80,31 @@ TEST_F(WidgetsTest, TheTutorialLiftsItsTargetAndPutsItBackInItsPlace) {
     EXPECT_EQ(&row->object.Child(0), &target);
 }
 
+TEST_F(WidgetsTest, TheTutorialsCardStaysOnScreenAndOffWhatItPointsAt) {
+    auto& tutorial = PopupManager::ShowPopup<UITutorial>();
+    const Rect screen = ui::Element::Of(tutorial.object).ScreenRect();
+    // A button in a column at a side, a wide one low on the right, a cell at the left, two in the middle and one
+    // in a row near the top.
+    const struct {
+        Vec2 anchor;
+        Vec2 size;
+        bool isFlip;
+    } cases[] = {
+        {{0.93f, 0.6f}, {80, 80}, true},   {{0.8f, 0.12f}, {370, 64}, false}, {{0.15f, 0.55f}, {240, 180}, false},
+        {{0.5f, 0.6f}, {100, 100}, false}, {{0.5f, 0.3f}, {100, 100}, false}, {{0.6f, 0.78f}, {80, 80}, false},
+    };
+    for (const auto& c : cases) {
+        auto target = ui::Button(canvas, "Target").Pin(c.anchor).Size(c.size.x, c.size.y);
+        tutorial.Initialized("Tap it", target->object, c.isFlip);
+        ui::UpdateLayouts();
+        const Rect card = tutorial.advice->ScreenRect();
+        SCOPED_TRACE(fmt::format("target at {}, {}", c.anchor.x, c.anchor.y));
+        EXPECT_TRUE(card.Intersection(ui::Element::Of(target->object).ScreenRect()).IsEmpty());
+        EXPECT_TRUE(screen.Contains(card.min) && screen.Contains(card.Max()));
+        target->object.Destroy();
+    }
+}
+
 TEST_F(WidgetsTest, ACameraOutsideThePopupsIsOffUnderAllButTheTutorial) {
     Object& object = Object::CreateRoot("Camera");
     const Camera& camera = object.Add<Camera>();

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "base/geometry.h"
 #include "base/math.h"
 #include "game/startup/pages/popup_manager.h"
 
@@ -12,6 +13,7 @@ public:
     static constexpr const char* kDragClip = "HandTutDrag";
 
     // Set by the template.
+    Ref<ui::Element> advice;  // the card that holds descText
     Ref<ui::Text> descText;
     Ref<ui::Element> hand;  // its pivot is the fingertip
     Ref<AnimationPlayer> ani;
@@ -25,6 +27,9 @@ public:
 
 private:
     void Say(std::string desc);
+    // Sets the card beside the hand, on the side with room, so that it hides neither the target nor what is
+    // around the screen's edges.
+    void PlaceAdvice(Rect target);
     void PutTargetBack();
 
     Ref<Object> tar_, tarParent_;

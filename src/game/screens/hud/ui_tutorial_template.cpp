@@ -24,8 +24,9 @@ void BuildTutorial(Object& root) {
     popup.darkBg = ui::Shade(root, "Dark").Hidden();
     popup.darkBg->blocksPointer = false;
 
-    auto advice = ui::Panel(root, "Advice", theme::Card).Pin({0.5f, 0.76f}).Size(620, 92);
+    auto advice = ui::Panel(root, "Advice", theme::Card).Pin(ui::Center).Size(480, 92);
     advice->blocksPointer = false;
+    popup.advice = advice;
     ui::Icon(advice, "Bulb", "bulb", 52).At(ui::Left, 20);
     popup.descText = ui::Label(advice, "Text", theme::Body.Sized(26)).Fill({84, 10, 24, 10});
 
