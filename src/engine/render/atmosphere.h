@@ -16,6 +16,10 @@ struct Fog {
     // A thick medium, such as water. When 3 / density is nearer than `end`, the fog reaches from the eye to that
     // distance, and hides the sky.
     float density = 0;
+    // A fog that rises from the ground: it thickens from `top` down to `bottom`, where nothing shows. None while the
+    // two are equal.
+    float top = 0;
+    float bottom = 0;
 };
 
 struct Sky {

@@ -74,6 +74,19 @@ TEST_F(AtmosphereTest, FogGrowsWithDistance) {
     EXPECT_THAT(At(0, 0), IsColor(kRed));
 }
 
+TEST_F(AtmosphereTest, FogRisesFromTheGroundAndJoinsTheFarFog) {
+    Atmosphere::fog = {.on = true, .color = kBlue, .start = 100, .end = 200, .top = 1, .bottom = -3};
+    Show(Primitives::Quad(), Flat(kRed), {0, 0, 10}, Vec3(100));
+    for (auto [height, expected] : {std::pair(2.0f, kRed), {-1.0f, {0.5f, 0, 0.5f}}, {-3.5f, kBlue}}) {
+        EXPECT_THAT(At({0, height, 10}), IsColor(expected)) << height;
+    }
+    Atmosphere::fog.start = 0;
+    Atmosphere::fog.end = 20;
+    EXPECT_THAT(At({0, 1, 10}), IsColor(Color{0.5f, 0, 0.5f})) << "the thicker of the two holds";
+    camera->showsFog = false;
+    EXPECT_THAT(At({0, -3.5f, 10}), IsColor(kRed));
+}
+
 TEST_F(AtmosphereTest, TheSkyMeetsTheFogStaysBehindAndIsHiddenUnderWater) {
     camera->orthographic = false;
     camera->backdrop = Backdrop::Sky;

@@ -29,8 +29,12 @@ out vec4 oColor;
 
 constexpr std::string_view kFog = R"(
 uniform vec3 uFogColor;
-uniform vec2 uFogRamp;
-float FogAmount(vec3 fromEye) { return clamp(length(fromEye) * uFogRamp.x + uFogRamp.y, 0.0, 1.0); }
+uniform vec4 uFogRamp;  // by distance from the eye, then by height
+float FogAmount(vec3 fromEye) {
+    float far = length(fromEye) * uFogRamp.x + uFogRamp.y;
+    float low = (fromEye.y + uEye.y) * uFogRamp.z + uFogRamp.w;
+    return clamp(max(far, low), 0.0, 1.0);
+}
 )";
 
 constexpr std::string_view kLight = R"(

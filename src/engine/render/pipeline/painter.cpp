@@ -140,7 +140,9 @@ void Painter::SetViewValues(gl::Program& program) const {
     program.eye.Set(view_.eye);
     program.time.Set(Vec4(std::fmod(Time::Now(), kShaderTimePeriod)));
     program.fogColor.Set(Rgb(Atmosphere::fog.color));
-    program.fogRamp.Set(Vec4(slope, -fog.start * slope, 0, 0));
+    const Fog& rising = Atmosphere::fog;
+    float rise = view_.fog && rising.top != rising.bottom ? 1 / (rising.bottom - rising.top) : 0;
+    program.fogRamp.Set(Vec4(slope, -fog.start * slope, rise, -rising.top * rise));
     program.ambient.Set(Rgb(Atmosphere::ambient));
     program.sunColor.Set(Rgb(Atmosphere::sun.color));
     program.toSun.Set(-Normalized(Atmosphere::sun.direction));

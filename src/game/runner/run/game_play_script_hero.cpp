@@ -38,7 +38,8 @@ BlockHandle BlockOf(const Collider& collider) {
 }  // namespace
 
 void GamePlayScript::EachFrame() {
-    backgrounds->Refresh();
+    const LevelSegment* segment = track->Segment(currentSegment_);
+    backgrounds->Refresh(segment ? segment->StartPosition.y : 0);
     if (isPaused_) return;
     if (tutorialMode_) ComputeTutorialSlowDown();
     fireBall->Fly(Time::Delta());

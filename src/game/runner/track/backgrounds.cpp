@@ -1,5 +1,7 @@
 #include "game/runner/track/backgrounds.h"
 
+#include <cmath>
+
 #include "engine/render/atmosphere.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
@@ -16,13 +18,18 @@ constexpr float kBlend = 5;
 constexpr int kLavaFramesPerSecond = 5;
 constexpr float kFogStart = 30;  // from the camera, which stands some 25 from the hero
 constexpr float kFogEnd = 52;
+// Below the track the columns fade into the sky too, from where the stone of the hero's segment begins (the blocks'
+// origin, 3.39 under their top); the tops of the few steps down that show ahead still stand above it.
+constexpr float kFogTop = -0.2f;
+constexpr float kFogBottom = -5;
+constexpr float kFogSinking = 3;  // how quickly it follows the track down, per second
 
 }  // namespace
 
 void Backgrounds::AtCreation() {
     savedAmbient_ = Atmosphere::ambient;
     savedFog_ = Atmosphere::fog;
-    // The track fades into the sky's colour below.
+    // The track fades into the sky's colour far off and below.
     Atmosphere::fog.on = true;
     Atmosphere::fog.start = kFogStart;
     Atmosphere::fog.end = kFogEnd;
@@ -48,8 +55,8 @@ void Backgrounds::BuildPools() {
 }
 
 void Backgrounds::ShowColor() {
-    if (Cam) Cam->backgroundColor = BGColor;
     Atmosphere::fog.color = BGColor;
+    if (Cam) Cam->backgroundColor = BGColor;
 }
 
 void Backgrounds::EmitSnow(bool on) {
@@ -109,8 +116,12 @@ void Backgrounds::GiveBoost(float boost) {
     if (SetCharacterBoost) SetCharacterBoost(boost);
 }
 
-void Backgrounds::Refresh() {
+void Backgrounds::Refresh(float trackHeight) {
     ShowColor();
+    trackHeight_ =
+        trackHeight_ ? std::lerp(*trackHeight_, trackHeight, std::min(1.0f, Time::Delta() * kFogSinking)) : trackHeight;
+    Atmosphere::fog.top = *trackHeight_ + kFogTop;
+    Atmosphere::fog.bottom = *trackHeight_ + kFogBottom;
     if (LavaMaterial && !LavaPalettes.empty()) {
         const int frame = static_cast<int>(Time::Now() * kLavaFramesPerSecond) % static_cast<int>(LavaPalettes.size());
         LavaMaterial->texture = LavaPalettes[frame];

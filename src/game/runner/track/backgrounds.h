@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "base/color.h"
@@ -63,8 +64,9 @@ public:
     void RefreeshBGLight() { SetBGLight(CurrentBG, CurrentAmbience, false); }
     // Holds the colours a while, then blends them, since the new blocks are placed well ahead.
     void FadeBGLight(int bgIdx, int ambienceIdx);
-    // Each frame, also while paused: the sky follows the colour, and the lava flows.
-    void Refresh();
+    // Each frame, also while paused: the sky follows the colour, the fog below follows the track down to the height
+    // of the segment that the hero is on, and the lava flows.
+    void Refresh(float trackHeight);
 
 private:
     void AtCreation() override;
@@ -77,7 +79,8 @@ private:
     Tween LightSequence;
     float characterBoost_ = 1.5f;
     Color savedAmbient_;
-    Fog savedFog_;  // the rest of the game's
+    Fog savedFog_;                      // the rest of the game's
+    std::optional<float> trackHeight_;  // eased, so that the fog sinks without a jump at each step down
 };
 
 }  // namespace runner
