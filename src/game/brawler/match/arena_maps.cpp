@@ -207,8 +207,8 @@ void AddSpawns(GameMap& map, Object& root, const ArenaPlan& plan) {
     Object& spawns = root.AddChild("PosInit");
     map.TransfPosInit = spawns;
     const auto mark = [&](Vec3 at) { spawns.AddChild(fmt::format("Spawn{}", spawns.ChildCount()), at); };
-    for (int i = 0; i < 12; ++i) mark(OnCircle(0.84f, 15.0f + 30 * i, plan.halfSize));
-    for (int i = 0; i < 8; ++i) mark(OnCircle(0.62f, 45.0f * i, plan.halfSize));
+    for (int i = 0; i < 12; ++i) mark(OnCircle(0.88f, 15.0f + 30 * i, plan.halfSize));
+    for (int i = 0; i < 8; ++i) mark(OnCircle(0.55f, 45.0f * i, plan.halfSize));
     mark(plan.centre.empty() ? Vec3{0, 0, -0.2f * plan.halfSize} : OnCircle(0.25f, 270, plan.halfSize));
 }
 
@@ -235,7 +235,7 @@ void AddCrates(GameMap& map, Object& root, const ArenaPlan& plan) {
     for (int i = 0; i < 4; ++i) {
         // Round the middle, clear of the way between the points that bots steer by.
         map.ListBreakObj.push_back(AddCrate(crates, OnCircle(0.25f, kBetween + 90 * i, plan.halfSize)));
-        map.ListBreakObj.push_back(AddCrate(crates, OnCircle(0.45f, 45.0f + 90 * i, plan.halfSize)));
+        map.ListBreakObj.push_back(AddCrate(crates, OnCircle(0.36f, 45.0f + 90 * i, plan.halfSize)));
     }
 }
 
@@ -289,7 +289,7 @@ const std::vector<ArenaPlan>& Plans() {
          .props = {"haystack", "barrel"},
          .crates = true},
         {.name = "Canyon",
-         .halfSize = 18,
+         .halfSize = 20,
          .floor = "canyon",
          .fence = "fence_stone",
          .rings = {{.models = {"cactus", "rock"}}},
@@ -299,7 +299,7 @@ const std::vector<ArenaPlan>& Plans() {
          .holes = true,
          .crates = true},
         {.name = "Snowfield",
-         .halfSize = 20,
+         .halfSize = 22,
          .floor = "snow",
          .fence = "fence_ice",
          .rings = {{.models = {"ice_block", "boulder_snow"}},
@@ -308,7 +308,7 @@ const std::vector<ArenaPlan>& Plans() {
          .props = {"tree", "boulder_snow"},
          .crates = true},
         {.name = "Volcano",
-         .halfSize = 22,
+         .halfSize = 24,
          .floor = "volcano",
          .fence = "fence_lava",
          .rings = {{.models = {"lava_rock", "crystal"}}},
@@ -318,7 +318,7 @@ const std::vector<ArenaPlan>& Plans() {
          .holes = true,
          .crates = true},
         {.name = "Courtyard",
-         .halfSize = 24,
+         .halfSize = 25,
          .floor = "courtyard",
          .fence = "fence_stone",
          .rings = {{.models = {"statue", "barrel"}}, {.models = {"pillar", "pillar"}, .count = 4, .radius = 0.97f}},

@@ -83,6 +83,31 @@ TEST_F(MatchFlowTest, ALateSecondCallKeepsTheMatchThatTheFirstSetUp) {
     EXPECT_EQ(Match().currTypeMap, TYPE_MAP::BONUS);
 }
 
+TEST_F(MatchFlowTest, MostBotsPlayStupidUpToTheTenthLevelAndFewerAfter) {
+    struct Case {
+        int level;
+        float least, most;  // shares of the bots
+    };
+    Settings::SetInt("LevelGame_brawlix", 5);
+    Enter();
+    for (const Case& rule : {Case{5, 0.7f, 0.85f}, Case{12, 0.5f, 0.7f}}) {
+        SCOPED_TRACE(rule.level);
+        while (PrefsBrawlix::LevelGame() < rule.level) Run("key Ctrl+L");
+        for (int match = 0; match < 4; ++match) {
+            int bots = 0, stupid = 0;
+            for (const Ref<BaseCharacter>& fighter : Match().getListBaseChar()) {
+                if (!fighter->mBotAI) continue;
+                ++bots;
+                stupid += fighter->mBotAI->IsStupid();
+            }
+            EXPECT_GE(bots, 16);
+            EXPECT_GE(stupid, static_cast<int>(rule.least * bots));
+            EXPECT_LE(stupid, static_cast<int>(rule.most * bots));
+            Run("key Ctrl+L\nkey Ctrl+K");
+        }
+    }
+}
+
 TEST_F(MatchFlowTest, KillingAttacksEarnBannersAndAChainTurnsPerfect) {
     Settings::SetInt("LevelGame_brawlix", 5);
     Enter();
