@@ -37,6 +37,7 @@ class TorchTint : public Component {
 public:
     void Show(int torchLight) {
         share_ = torchLight / float(FULL_LIGHT);
+        renderers_ = object.GetAllInChildren<MeshRenderer>();
         Apply();
     }
 
@@ -57,10 +58,13 @@ private:
         const Color tint{1 + kTorchColor.r * strength / std::max(day.r, kLeast),
                          1 + kTorchColor.g * strength / std::max(day.g, kLeast),
                          1 + kTorchColor.b * strength / std::max(day.b, kLeast)};
-        for (const Ref<MeshRenderer>& renderer : object.GetAllInChildren<MeshRenderer>()) renderer->tint = tint;
+        for (const Ref<MeshRenderer>& renderer : renderers_) {
+            if (renderer) renderer->tint = tint;
+        }
     }
 
     float share_ = 0;
+    std::vector<Ref<MeshRenderer>> renderers_;
 };
 
 // Only what a torch lights pays for the tint.
