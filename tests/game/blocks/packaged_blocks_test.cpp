@@ -71,6 +71,11 @@ TEST_F(PackagedBlocks, TilesAndSoundsExist) {
             EXPECT_TRUE(sound.empty() || Resources::Find<AudioClip>("Sounds/" + sound)) << sound;
         }
     }
+    // What the blocks and props play by name.
+    std::vector<std::string> played = {"tnt_tick", "tnt_explosion", "system_delete", "put_stone", "ii_coin"};
+    for (int note = 0; note < 14; ++note) played.push_back(Concat("music_note_", note));
+    for (int note = 0; note < 10; ++note) played.push_back(Concat("music_sub_note_", note));
+    for (const std::string& sound : played) EXPECT_TRUE(Resources::Find<AudioClip>("Sounds/" + sound)) << sound;
 }
 
 TEST_F(PackagedBlocks, TheBagOffersEachKindOnceAndNothingElse) {
