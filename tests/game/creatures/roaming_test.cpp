@@ -47,6 +47,21 @@ TEST_F(Roaming, JumpsOneBlockButGivesUpAtTwo) {
     }
 }
 
+// On a slab the feet are not on ground, so a walker cannot jump the half block up to a whole one.
+TEST_F(Roaming, AWalkerThatMakesNoHeadwayGivesUp) {
+    Fill({-3, 0, 3}, {3, 0, 11}, 13);
+    Fill({-3, 0, 12}, {3, 0, 12}, 1);
+    for (const char* name : {"cunmin", "zhu"}) {
+        SCOPED_TRACE(name);
+        Wanderer& walker = Summon<Wanderer>(name, {0, 1, 9});
+        Play(1);
+        SendTo(walker, {0, 0, 16});
+        EXPECT_TRUE(PlayUntil([&] { return walker.Idle.time > 0; }, 4));
+        EXPECT_LT(walker.object.Position().z, kHome.z + 12);
+        Pool().Release(walker.object);
+    }
+}
+
 TEST_F(Roaming, ClimbsOutOfTheGroundAndComesBackFromBelowTheWorld) {
     Roamer& person = Summon<Roamer>("human", {0, 0, 8});
     for (float y : {kHome.y - 0.9f, -3.0f}) {
