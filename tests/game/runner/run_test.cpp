@@ -7,6 +7,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/time.h"
 #include "engine/storage/settings.h"
+#include "game/runner/run/boulder_chase.h"
 #include "game/runner/run/fire_ball.h"
 #include "game/runner/run/follow_camera.h"
 #include "game/runner/run/game_play_script.h"
@@ -94,6 +95,9 @@ TEST_F(RunTest, AnEarlyDeathEndsTheRunAndALaterOneOffersOneContinue) {
 
     run_->RestorePlayerOnTrack();
     EXPECT_FALSE(run_->IsHeroDead());
+    EXPECT_FALSE(run_->boulder->IsShown());  // until it drops in again
+    Play(2);
+    EXPECT_FALSE(run_->boulder->IsShown());
     const LevelSegment& easy = *run_->track->Segment(run_->CurrentSegment());
     for (const LevelBlock& block : easy.Blocks) {
         EXPECT_TRUE(block.Type == BlockType::turnBlock || block.Type == BlockType::block ||
@@ -102,6 +106,7 @@ TEST_F(RunTest, AnEarlyDeathEndsTheRunAndALaterOneOffersOneContinue) {
     }
     EXPECT_TRUE(easy.Saws.empty());
     run_->Resume();
+    EXPECT_TRUE(run_->boulder->IsShown());
     ASSERT_TRUE(PlayUntil([&] { return run_->IsOver(); }, 20));
     EXPECT_EQ(host_->ends, 2);  // no second continue
 }
