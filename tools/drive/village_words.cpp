@@ -31,6 +31,31 @@ void AdvanceDailyQuest(Session&, Words& words) {
     throw std::invalid_argument("there is no daily quest " + type);
 }
 
+// Taps the hint over the next block of the newest site of this building, as a player does, until it is finished.
+void Raise(Session& session, Words& words) {
+    const std::string key = words.Word();
+    words.ExpectEnd();
+    const Ref<BuildingManager> buildings = BuildingManager::Instance;
+    BuildingPtr site;
+    for (const BuildingPtr& building : buildings ? buildings->Buildings() : std::vector<BuildingPtr>()) {
+        if (building->Name == key && !building->Finish()) site = building;
+    }
+    if (!site) Fail("there is no site of {}", key);
+    // A block where the player stands waits for the jump that makes room for it.
+    constexpr int kTries = 5;
+    for (int tries = 0; !site->Finish();) {
+        const int rest = site->RestBlocks;
+        session.Run("tap @BuildingHint");
+        if (site->RestBlocks != rest) {
+            tries = 0;
+        } else if (++tries < kTries) {
+            session.Play(0.5);
+        } else {
+            Fail("taps on the hint build nothing, with {} blocks to go", rest);
+        }
+    }
+}
+
 Check BalanceIs(Session&, Words& words) {
     const RES_type currency = ReadCurrency(words);
     return [currency, wanted = words.Integer()] {
@@ -46,7 +71,8 @@ Check BuildingsAre(Session&, Words& words) {
     };
 }
 
-const Vocabulary<Command> kCommands = {{"own gold|gems N", Own}, {"daily TYPE N", AdvanceDailyQuest}};
+const Vocabulary<Command> kCommands = {
+    {"own gold|gems N", Own}, {"daily TYPE N", AdvanceDailyQuest}, {"raise KEY", Raise}};
 const Vocabulary<Condition> kConditions = {{"balance gold|gems|tickets N", BalanceIs},
                                            {"buildings KEY N", BuildingsAre}};
 
