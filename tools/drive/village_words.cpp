@@ -4,6 +4,7 @@
 #include "drive/session.h"
 #include "drive/vocabulary.h"
 #include "engine/scene/object.h"
+#include "game/creatures/camera/person_camera.h"
 #include "game/startup/settings/game_res.h"
 #include "game/village/buildings/building_manager.h"
 #include "game/village/quests/quest_manager.h"
@@ -36,6 +37,7 @@ void AdvanceDailyQuest(Session&, Words& words) {
 }
 
 // Taps the hint over the next block of the newest site of this building, as a player does, until it is finished.
+// The player turns to the hint first.
 void Raise(Session& session, Words& words) {
     const std::string key = words.Word();
     words.ExpectEnd();
@@ -47,8 +49,11 @@ void Raise(Session& session, Words& words) {
     if (!site) Fail("there is no site of {}", key);
     // A block where the player stands waits for the jump that makes room for it.
     constexpr int kTries = 5;
+    constexpr double kLookSeconds = 0.1;
     for (int tries = 0; !site->Finish();) {
         const int rest = site->RestBlocks;
+        PersonCamera::Instance->LookAt(buildings->Hint->Position(), /*isSmooth=*/false);
+        session.Play(kLookSeconds);
         session.Run("tap @BuildingHint");
         if (site->RestBlocks != rest) {
             tries = 0;
