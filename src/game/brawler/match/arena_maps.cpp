@@ -28,7 +28,8 @@ constexpr float kBetween = 22.5f;
 constexpr float kFenceSegment = 4;
 constexpr float kFenceHeight = 2.5f;
 constexpr float kBoardsApart = 8;
-constexpr float kBoardsOut = 2.5f;  // beyond the fence, clear of its posts
+constexpr float kBoardsOut = 2.5f;     // beyond the fence, clear of its posts
+constexpr float kSpawnsInside = 3;  // of the fence, at least
 
 struct Ring {
     std::array<std::string_view, 2> models;  // in turn
@@ -207,7 +208,9 @@ void AddSpawns(GameMap& map, Object& root, const ArenaPlan& plan) {
     Object& spawns = root.AddChild("PosInit");
     map.TransfPosInit = spawns;
     const auto mark = [&](Vec3 at) { spawns.AddChild(fmt::format("Spawn{}", spawns.ChildCount()), at); };
-    for (int i = 0; i < 12; ++i) mark(OnCircle(0.88f, 15.0f + 30 * i, plan.halfSize));
+    // The outer ring keeps clear of the fence, so that nobody starts with the camera looking over it.
+    const float outer = std::min(0.88f, 1 - kSpawnsInside / plan.halfSize);
+    for (int i = 0; i < 12; ++i) mark(OnCircle(outer, 15.0f + 30 * i, plan.halfSize));
     for (int i = 0; i < 8; ++i) mark(OnCircle(0.55f, 45.0f * i, plan.halfSize));
     mark(plan.centre.empty() ? Vec3{0, 0, -0.2f * plan.halfSize} : OnCircle(0.25f, 270, plan.halfSize));
 }
