@@ -176,8 +176,8 @@ LayoutPlay& AddLayoutPlay(Object& canvas, BrawlerScreens& parts) {
     attack->silent = true;
     attack->clicked.Add(&layout, &LayoutPlay::onTouchBtnAttack);
     layout.btnAttack = attack->object;
-    // Where the ad banner lies over the bottom of the screen.
-    ui::Box(hud, "AdBannerRoom").At(ui::Bottom, 0, 0).Size(420, 66);
+    // Where the ad banner lies over the bottom of the screen, on a narrow screen too, where the canvas shrinks.
+    ui::Box(hud, "AdBannerRoom").At(ui::Bottom, 0, 0).Size(540, 86);
     hud.SetActive(false);
     return layout;
 }
