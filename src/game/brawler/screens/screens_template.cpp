@@ -53,11 +53,12 @@ LayoutMain& AddLayoutMain(Object& canvas) {
 PopupSelectJob& AddPopupSelectJob(Object& canvas) {
     Object& popup = ui::Box(canvas, "PopupSelectJob").Fill();
     auto& job = popup.Add<PopupSelectJob>();
-    auto card = ui::Column(ui::On(ui::Panel(popup, "Card", theme::Glass).Pin(ui::Center, 0, 20).Size(360, 300)),
+    // A solid card, so that the fighter behind it does not show through the weapon's picture.
+    auto card = ui::Column(ui::On(ui::Panel(popup, "Card", theme::Card).Pin(ui::Center, 0, 20).Size(360, 300)),
                            {.gap = 10, .padding = 20});
-    ui::Label(card, "Caption", kHudSmall, "Your weapon");
+    ui::Label(card, "Caption", theme::Body, "Your weapon");
     job.iconWeapon = ui::Icon(card, "iconWeapon", {}, 150);
-    job.txtTypeJob = ui::Label(card, "txtTypeJob", theme::Huge.Sized(48), "CAPTAIN");
+    job.txtTypeJob = ui::Label(card, "txtTypeJob", theme::Huge.Sized(48).Colored(theme::Brick), "CAPTAIN");
     popup.SetActive(false);
     return job;
 }
