@@ -256,6 +256,16 @@ TEST_F(RunTest, TheColumnsFadeIntoTheSkyBelowTheLowestStepsInView) {
     const float lowest = track.Segment(3)->StartPosition.y;
     EXPECT_NEAR(Atmosphere::fog.top, lowest - 0.2f, 0.05f);
     EXPECT_LT(Atmosphere::fog.bottom, Atmosphere::fog.top - 4);
+
+    // The runner's other scenes, shown while the run is hidden, stand in clear air; no snow falls on the meadow
+    // when the run is shown again.
+    run_->backgrounds->SetBGLight(kFirstBG, 0, true);
+    run_->object.SetActive(false);
+    EXPECT_FALSE(Atmosphere::fog.on);
+    run_->object.SetActive(true);
+    Step(2);
+    EXPECT_TRUE(Atmosphere::fog.on);
+    EXPECT_FALSE(run_->backgrounds->SnowParticles->IsPlaying());
 }
 
 TEST_F(RunTest, TheCameraZoomsOnlyFromTheThirdSegmentOn) {
