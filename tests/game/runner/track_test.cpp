@@ -146,6 +146,20 @@ TEST_F(TrackTest, TheBoulderHopsOverWhatItCannotRestOnAndPacesItselfByTheGap) {
     EXPECT_FLOAT_EQ(boulder.Pace(13), 3.4f);
 }
 
+TEST_F(TrackTest, AFallingBlockDropsAwayWellBeforeTheHeroReachesIt) {
+    Track& track = LayExactly({Body({BlockType::block, BlockType::block, BlockType::block, fallingBlock}),
+                               LevelSegment::GenerateStraight(4)});
+    ASSERT_EQ(track.FallingBlocks.size(), 1u);
+    const Ref<Object> falling = track.Segment(0)->Blocks[5].AssociatedBlock;
+    const Vec3 place = falling->LocalPosition();
+    run_->StartPlay();
+    ASSERT_TRUE(PlayUntil([&] { return track.FallingBlocks.empty(); }, 3));
+    const Vec3 hero = run_->Hero().position;
+    EXPECT_GT(std::abs(place.x - hero.x) + std::abs(place.z - hero.z), 16.5f);  // some five blocks ahead
+    Play(1);
+    EXPECT_LT(falling->LocalPosition().y, place.y - 10);
+}
+
 TEST_F(TrackTest, TheBoulderSquashesAStandingHeroAndKnocksAJumpingOneBack) {
     run_->StartPlay();
     Play(0.3);
