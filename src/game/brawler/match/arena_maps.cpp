@@ -28,7 +28,7 @@ constexpr float kBetween = 22.5f;
 constexpr float kFenceSegment = 4;
 constexpr float kFenceHeight = 2.5f;
 constexpr float kBoardsApart = 8;
-constexpr float kBoardsOut = 2.5f;     // beyond the fence, clear of its posts
+constexpr float kBoardsOut = 2.5f;  // beyond the fence, clear of its posts
 constexpr float kSpawnsInside = 3;  // of the fence, at least
 
 struct Ring {
@@ -173,7 +173,7 @@ void AddObstacles(GameMap& map, Object& root, const ArenaPlan& plan) {
 
 // Rows of scenery on every side, beyond the boards: small things close to the fence and big ones further out, so that
 // the camera sees a landscape wherever the fight goes, also on a wide screen. The near side, where the camera stands,
-// has only the far rows, which stay out of its way.
+// has only the small row, low enough to stay under its view of the fight; it never sees further out there.
 void AddScenery(Object& root, const ArenaPlan& plan) {
     struct Row {
         float out, apart, scale;
@@ -185,7 +185,7 @@ void AddScenery(Object& root, const ArenaPlan& plan) {
     for (int side = 0; side < 4; ++side) {
         for (int row = 0; row < std::ssize(kRows); ++row) {
             const Row& rule = kRows[row];
-            if (side == 0 && row == 0) continue;
+            if (side == 0 && rule.big) continue;
             const float reach = h + rule.out;
             const int count = static_cast<int>(std::ceil(2 * reach / rule.apart));
             for (int i = 0; i < count; ++i) {

@@ -131,7 +131,7 @@ TEST_F(GameMapTest, EveryArenaHasItsMarkersAndGrowsFromTwelveToThirty) {
             const Vec3 at = prop->Position();
             ++bySide[std::abs(at.x) > std::abs(at.z) ? (at.x > 0 ? 1 : 3) : (at.z > 0 ? 2 : 0)];
         }
-        for (int count : bySide) EXPECT_GE(count, 10);
+        for (int count : bySide) EXPECT_GE(count, 5);
         EXPECT_EQ(arena.LandInitCharacter->LocalScale(), Vec3(1));
         const float halfSize = arena.colliderLandMap->GetBounds().HalfSize().x;
         if (level < 10) {
