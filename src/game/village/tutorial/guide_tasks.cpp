@@ -162,7 +162,7 @@ void PlaceRemoveBlockTask::Finish() {
     std::ranges::reverse(site->BuildingCubes);
     // Halfway to that corner, which a narrow screen would otherwise show under the stick.
     const Vec3 middle = (kWorkshopFrom + kWorkshopTo) / 2;
-    Start(LockAt(site->BuildingCubes.empty() ? middle : Lerp(middle, site->BuildingCubes.front(), 0.5f)));
+    Start(LockAt(site->BuildingCubes.empty() ? middle : Lerp(middle, site->BuildingCubes.front().Center(), 0.5f)));
     GuideTask::Finish();
 }
 
