@@ -7,6 +7,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/time.h"
 #include "engine/storage/settings.h"
+#include "game/runner/run/boulder_chase.h"
 #include "game/runner/run/fire_ball.h"
 #include "game/runner/run/follow_camera.h"
 #include "game/runner/run/game_play_script.h"
@@ -94,6 +95,9 @@ TEST_F(RunTest, AnEarlyDeathEndsTheRunAndALaterOneOffersOneContinue) {
 
     run_->RestorePlayerOnTrack();
     EXPECT_FALSE(run_->IsHeroDead());
+    EXPECT_FALSE(run_->boulder->IsShown());  // until it drops in again
+    Play(2);
+    EXPECT_FALSE(run_->boulder->IsShown());
     const LevelSegment& easy = *run_->track->Segment(run_->CurrentSegment());
     for (const LevelBlock& block : easy.Blocks) {
         EXPECT_TRUE(block.Type == BlockType::turnBlock || block.Type == BlockType::block ||
@@ -102,6 +106,7 @@ TEST_F(RunTest, AnEarlyDeathEndsTheRunAndALaterOneOffersOneContinue) {
     }
     EXPECT_TRUE(easy.Saws.empty());
     run_->Resume();
+    EXPECT_TRUE(run_->boulder->IsShown());
     ASSERT_TRUE(PlayUntil([&] { return run_->IsOver(); }, 20));
     EXPECT_EQ(host_->ends, 2);  // no second continue
 }
@@ -157,6 +162,12 @@ TEST_F(RunTest, AFireballComesUpTheSegmentTowardsTheHero) {
     fire.HasFireBall = true;
     track.AddSegment(fire, exact);
     track.AddSegment(LevelSegment::GenerateStraight(6), exact);
+    // The warning stands at the corner, beside the way on rather than on it.
+    const LevelSegment& after = *track.Segment(3);
+    const Vec3 warning = track.Segment(2)->Elements.back()->LocalPosition();
+    EXPECT_GE(Dot(after.StartPosition - warning, Heading(after.GoingRight)), 1.5f);
+    EXPECT_NEAR(Dot(after.StartPosition - warning, Heading(!after.GoingRight)), 0, 0.01f);
+
     ASSERT_TRUE(RunTo(1));
     Tap();
     EXPECT_FALSE(run_->fireBall->IsShown());
@@ -173,6 +184,7 @@ TEST_F(RunTest, AFireballComesUpTheSegmentTowardsTheHero) {
 }  // namespace runner
 
 #include "drive/runner_player.h"
+#include "engine/render/atmosphere.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "game/runner/track/backgrounds.h"
@@ -223,6 +235,27 @@ TEST_F(RunTest, ANewLandscapeHoldsItsColoursAWhileAndLightsItsFireLater) {
     EXPECT_TRUE(lands.SnowParticles->IsPlaying());  // at once
     Play(2);
     EXPECT_EQ(lands.FireParticles->ParticleCount(), 0);
+}
+
+TEST_F(RunTest, TheColumnsFadeIntoTheSkyBelowTheLowestStepsInView) {
+    Start(false);
+    Track& track = *run_->track;
+    track.Clear(false);
+    const Track::Laying exact{.exact = true};
+    track.AddSegment(LevelSegment::GenerateStraight(6), exact);
+    for (int segment = 0; segment < 4; ++segment) {
+        track.AddSegment(LevelSegment::GenerateNew({0, {BlockType::stairs, BlockType::stairs}, false}, false, true),
+                         exact);
+    }
+    Atmosphere::fog.on = false;  // as the loading that brings a mode in leaves it
+    run_->PauseGameplay();       // the fog follows the track also while paused
+    Play(3);
+    EXPECT_TRUE(Atmosphere::fog.on);
+    // The hero is still on the first segment; the steps of the next three keep their bricks above the fog.
+    ASSERT_EQ(run_->CurrentSegment(), 0);
+    const float lowest = track.Segment(3)->StartPosition.y;
+    EXPECT_NEAR(Atmosphere::fog.top, lowest - 0.2f, 0.05f);
+    EXPECT_LT(Atmosphere::fog.bottom, Atmosphere::fog.top - 4);
 }
 
 TEST_F(RunTest, TheCameraZoomsOnlyFromTheThirdSegmentOn) {

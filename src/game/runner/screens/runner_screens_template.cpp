@@ -4,6 +4,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/scene/object.h"
 #include "engine/ui/ui.h"
+#include "game/runner/effects/gauges.h"
 #include "game/runner/screens/game_view_script.h"
 #include "game/runner/screens/home_menu_controller.h"
 #include "game/runner/screens/menu_transitions_controller.h"
@@ -246,7 +247,11 @@ SpotOfferBar& AddOfferBar(ui::Parent parent, std::string name) {
     bar.MissionObjectiveDisplay =
         Digits(items, "Objective", theme::Heading.Sized(34)).At(ui::TopRight, 28, 24).Hidden();
     auto timer = ui::Row(ui::Box(items, "MissionTimer").At(ui::BottomRight, 24, 28).Size(150, 44), {.gap = 6});
-    ui::Icon(timer, "Clock", "clock", 36);
+    // A round timer whose golden face empties as the mission's time runs out.
+    auto clock = ui::Box(timer, "Clock").Size(36, 36);
+    auto& gauge = clock.GetObject().Add<PieGauge>();
+    gauge.Radius = 18;
+    bar.MissionGauge = gauge;
     bar.MissionTimeDisplay = Digits(timer, "Time", theme::Small.Sized(26));
     bar.MissionTimerHolder = timer;
     timer.GetObject().SetActive(false);
