@@ -1,9 +1,12 @@
+#include <algorithm>
+
 #include "engine/animation/animator.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/ui.h"
 #include "game/ads/ad_manager_fixture.h"
 #include "game/brawler/fighter/animation_character.h"
+#include "game/brawler/fighter/character_weapon.h"
 #include "game/brawler/fighter/pet_controller.h"
 #include "game/brawler/items/catalogue_template.h"
 #include "game/brawler/items/hat_manager.h"
@@ -147,6 +150,31 @@ TEST_F(ShopTest, ATappedWeaponSwingsAfterASecondThenEveryFourUntilTheTabChanges)
     shop.SelectTab(T_HAT);
     EXPECT_FALSE(Preview().IsCallPending("Attack"));
     EXPECT_EQ(Preview().currWeaponItem, second.itemPurchase);
+}
+
+TEST_F(ShopTest, TheBomberOnThePreviewHoldsOneBombThroughEverySwing) {
+    PopupShop& shop = Open();
+    shop.SelectTab(T_WEAPON);
+    BuyBox& bomber = Entry(*shop.svWeapon, 6);
+    ASSERT_EQ(Preview().mWeaponCtrl->getHandBomb().ChildCount(), 0);
+    bomber.btnBuyBox->Click();
+    ASSERT_EQ(Preview().currWeaponItem->typeWeapon, Type_Job::Bomberman);
+
+    Object& hand = Preview().mWeaponCtrl->getHandBomb();
+    const auto held = [&hand] {
+        return std::ranges::count_if(hand.ChildView(), [](const Object* bomb) { return bomb->IsActiveSelf(); });
+    };
+    EXPECT_EQ(hand.ChildCount(), 3);
+    EXPECT_EQ(held(), 1);
+    Play(1.1);
+    EXPECT_TRUE(Preview().mAnimCtrl->animatorChar->CurrentState(1).Is("BOMBER"));
+    Play(2);
+    EXPECT_EQ(held(), 1) << "re-armed, and still in the hand";
+    EXPECT_EQ(hand.ChildView().front()->LocalPosition(), Vec3{});
+
+    // Another weapon takes the bombs back to their pool.
+    Entry(*shop.svWeapon, 0).btnBuyBox->Click();
+    EXPECT_EQ(hand.ChildCount(), 0);
 }
 
 TEST_F(ShopTest, ThePreviewShowsTheSelectedPetAgainAfterTheMatchTookItsPetBack) {

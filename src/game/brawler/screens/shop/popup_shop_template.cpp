@@ -61,8 +61,8 @@ DemoCharacter& AddPreviewStage(Object& world, const Ref<RenderTarget>& picture, 
     Object& stage = world.AddChild("ShopPreview", kStage);
     stage.SetLayer(Constant::layerPreview);
 
-    Object& eye = stage.AddChild("Camera", {-0.3f, 1.3f, -5.4f});
-    eye.SetEuler({6, 0, 0});
+    Object& eye = stage.AddChild("Camera", {-0.3f, 1.75f, -6.2f});
+    eye.SetEuler({5, 0, 0});
     eye.SetLayer(Constant::layerPreview);
     camera = eye.Add<Camera>();
     camera->layers = {Layer(Constant::layerPreview)};
