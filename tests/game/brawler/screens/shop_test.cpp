@@ -99,6 +99,28 @@ TEST_F(ShopTest, BuyingTakesThePriceOrNothing) {
     EXPECT_EQ(WeaponManager::Instance()->getRandomWeaponUnlock(Type_Job::Captain), weapon.itemPurchase);
 }
 
+TEST_F(ShopTest, PricesThatTheGoldDoesNotReachAreGreyedInEveryTab) {
+    const auto affordable = [](const BuyBox& box) {
+        return box.panelBuy->btnBuy->image->GetSprite() == theme::GetSprite(theme::Confirm.sprite);
+    };
+    PrefsBrawlix::AddGold(60);
+    PopupShop& shop = Open();
+    BuyBox& cheapHat = Entry(*shop.svHat, 0);
+    BuyBox& skinAtSixty = Entry(*shop.svSkin, 4);
+    BuyBox& weaponAtSeventy = Entry(*shop.svWeapon, 3);
+    ASSERT_EQ(skinAtSixty.itemPurchase->priceGold, 60);
+    ASSERT_EQ(weaponAtSeventy.itemPurchase->priceGold, 70);
+    EXPECT_TRUE(affordable(skinAtSixty));
+    EXPECT_FALSE(affordable(weaponAtSeventy));
+
+    // What a purchase in one tab leaves too dear in the others greys at once.
+    shop.SelectTab(T_HAT);
+    cheapHat.panelBuy->btnBuy->Click();
+    EXPECT_FALSE(affordable(skinAtSixty));
+    skinAtSixty.panelBuy->btnBuy->Click();
+    EXPECT_FALSE(skinAtSixty.itemPurchase->checkUnlock());
+}
+
 TEST_F(ShopTest, ASkinOfThreeAdsCountsEachWatchedAdAndUnlocksAtTheThird) {
     PopupShop& shop = Open();
     BuyBox& skin = Entry(*shop.svSkin, 6);
