@@ -153,9 +153,12 @@ TEST_F(ShopTest, ATappedWeaponSwingsAfterASecondThenEveryFourUntilTheTabChanges)
     BuyBox& first = Entry(*shop.svWeapon, 0);
     BuyBox& second = Entry(*shop.svWeapon, 1);
     first.btnBuyBox->Click();
+    const BaseItemChild& firstWeapon = *first.itemPurchase;
+    EXPECT_EQ(firstWeapon.getTotalFreeItem(), 0) << "one model in the hand, one on the back";
     Play(0.5);
     second.btnBuyBox->Click();
     EXPECT_EQ(Preview().currWeaponItem, second.itemPurchase);
+    EXPECT_EQ(firstWeapon.getTotalFreeItem(), 1) << "both models back in their pool";
     EXPECT_EQ(first.bgBox->GetColor(), first.colorUnSelect);
     EXPECT_EQ(second.bgBox->GetColor(), second.colorSelected);
 
