@@ -95,6 +95,7 @@ TEST_F(ShopTest, BuyingTakesThePriceOrNothing) {
     PrefsBrawlix::AddGold(weapon.itemPurchase->priceGold);
     weapon.panelBuy->btnBuy->Click();
     EXPECT_TRUE(weapon.panelSelect->btnSelected->object.IsActiveSelf());
+    EXPECT_EQ(weapon.panelSelect->btnSelected->label->GetText(), "Owned");
     EXPECT_EQ(shop.svWeapon->currBuyBoxSelected.Get(), &weapon);
     EXPECT_EQ(WeaponManager::Instance()->getRandomWeaponUnlock(Type_Job::Captain), weapon.itemPurchase);
 }

@@ -65,6 +65,8 @@ void BuyBox::InitBuyBox(ScrollViewBase& parent, BaseItemChild& item) {
     panelBuy->setTextWatchAds(item.timesWatchAdsToUnlock, item.GetCurrTimesWatchAds());
     panelBuy->InitBtn(Bind(this, &BuyBox::handleBuyItem), Bind(this, &BuyBox::handleWatchAds));
     panelSelect->InitBtn(Bind(this, &BuyBox::handleSelectItem));
+    // Every weapon that the player owns counts as in use, since each match draws one of them.
+    if (item.TypeItem == T_WEAPON) panelSelect->btnSelected->SetText("Owned");
     ResetUI();
 }
 
