@@ -1,5 +1,6 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
+#include "engine/ui/ui.h"
 #include "fighter_test.h"
 #include "game/brawler/fighter/dead_body_ctrl.h"
 #include "game/brawler/items/catalogue_template.h"
@@ -8,6 +9,7 @@
 #include "game/brawler/pickups/item_pickups.h"
 #include "game/brawler/pickups/pickups_template.h"
 #include "game/brawler/prefs_brawlix.h"
+#include "game/brawler/screens/hud/parent_bot_direct.h"
 
 namespace brawlix {
 namespace {
@@ -79,6 +81,36 @@ TEST_F(PickUpsTest, RunesGiveAnyFighterTheirEffectAndVanishAfterFortySecondsOfGa
     Play(1.2);
     EXPECT_TRUE(speed.isBeEat);
     EXPECT_FALSE(speed.object.IsActiveSelf());
+}
+
+TEST_F(PickUpsTest, ARuneOutOfSightShowsItsArrowOnTheSideOfTheSignedAngle) {
+    Object& canvas = Object::CreateRoot("Canvas");
+    ui::MakeCanvas(canvas, {.size = {960, 540}});
+    Object& holder = canvas.AddChild("Arrow");
+    ui::Root(holder).Size(40, 40);
+    IconDirectBot& arrow = holder.Add<IconDirectBot>();
+    const Vec2 edge = ParentBotDirect::SizeRect;
+
+    // Nothing draws here, so no camera sees the rune.
+    ItemPower& rune = Rune(Rune_Type::Speed, {0, 0, -5});
+    rune.directRune = arrow;
+    arrow.hide();
+    EXPECT_TRUE(rune.setDirectVsMain({}));
+    EXPECT_TRUE(arrow.object.IsActiveSelf());
+    EXPECT_NEAR(Distance(ui::Element::Of(holder).Offset(), {0, -edge.y}), 0, 0.01f) << "towards -z: -90 degrees";
+    rune.object.SetLocalPosition({0, 0.8f, 5});
+    rune.setDirectVsMain({});
+    EXPECT_NEAR(Distance(ui::Element::Of(holder).Offset(), {0, edge.y}), 0, 0.01f) << "towards +z: 90 degrees";
+    rune.object.SetLocalPosition({-5, 0.8f, 0});
+    rune.setDirectVsMain({});
+    EXPECT_NEAR(Distance(ui::Element::Of(holder).Offset(), {-edge.x, 0}), 0, 0.01f) << "towards -x: 180 degrees";
+
+    // Taken, it hands its arrow back.
+    EXPECT_TRUE(rune.BeEat());
+    Play(0.2);
+    EXPECT_FALSE(arrow.object.IsActiveSelf());
+    EXPECT_FALSE(rune.directRune);
+    EXPECT_FALSE(rune.setDirectVsMain({}));
 }
 
 TEST_F(PickUpsTest, AKeyCountsForThePlayerAndIsGone) {
