@@ -1,6 +1,8 @@
 #include "fighter_test.h"
 
 #include "engine/physics/physics_body.h"
+#include "engine/render/camera.h"
+#include "engine/ui/text/world_text.h"
 #include "game/brawler/fighter/animation_character.h"
 #include "game/brawler/fighter/attack_range.h"
 
@@ -209,6 +211,39 @@ TEST_F(FighterTest, AReachCoversTheFightersThatASwingWouldHit) {
     EXPECT_FALSE(attacker.mRangeAttackCtrl->Covers(behind));
     attacker.setAngle(180);
     EXPECT_TRUE(attacker.mRangeAttackCtrl->Covers(behind)) << "turned round";
+}
+
+}  // namespace
+}  // namespace brawlix
+
+namespace brawlix {
+namespace {
+
+// The camera looks down on the arena from above and behind, as in a match.
+TEST_F(FighterTest, ABotsNameStaysReadableAsTheCameraBacksOff) {
+    Object& lens = arena.AddChild("Lens");
+    lens.Add<Camera>().object.tag = Camera::kMainTag;
+    lens.SetEuler({55, 0, 0});
+    BaseCharacter& bot = SpawnBot({}).Fighter();
+    Object& label = bot.txtName->object;
+    label.SetActive(true);
+    auto lineOnScreen = [&] {
+        const Vec3 at = label.Position();
+        const float size = bot.txtName->Style().size * bot.object.LocalScale().y * label.LocalScale().y;
+        return Camera::Main()->WorldToViewport(at + lens.Rotation() * Vec3(0, size, 0)).y -
+               Camera::Main()->WorldToViewport(at).y;
+    };
+    struct Case {
+        float backOff;
+        bool enlarged;
+    };
+    for (const Case c : {Case{14, false}, Case{40, true}}) {
+        SCOPED_TRACE(c.backOff);
+        lens.SetPosition(label.Position() - lens.Forward() * c.backOff);
+        Step();
+        EXPECT_EQ(label.LocalScale().x > 1.01f, c.enlarged);
+        EXPECT_GT(lineOnScreen(), 0.0295f);
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_body.h"
+#include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/object.h"
@@ -33,6 +34,10 @@ constexpr float kFootstepVolume = 0.25f;
 // The player's reach is white; a bot's is red, a threat to keep out of.
 constexpr Color kOwnReach{1, 1, 1, 0.3f}, kOwnReachRim{1, 1, 1, 0.85f};
 constexpr Color kThreatReach{1, 0.42f, 0.36f, 0.26f}, kThreatReachRim{1, 0.32f, 0.28f, 0.8f};
+
+// The least share of the screen's height that a name label's em takes, some 22 px on a phone held sideways: the
+// camera backs off as the player grows, and the names of small bots would shrink out of reading.
+constexpr float kLegibleNameShare = 0.03f;
 
 float Wrap360(float degrees) {
     degrees = std::fmod(degrees, 360.0f);
@@ -165,6 +170,23 @@ bool BaseCharacter::checkInCamView() const {
     if (renderChar && renderChar->IsSeen()) return true;
     const Ref<MeshRenderer> reach = mRangeAttackCtrl ? mRangeAttackCtrl->object.Get<MeshRenderer>() : nullptr;
     return reach && reach->IsRunning() && reach->IsSeen();
+}
+
+void BaseCharacter::AfterFrame() { KeepNameLegible(); }
+
+void BaseCharacter::KeepNameLegible() {
+    if (!txtName || !txtName->object.IsActiveSelf()) return;
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return;
+    Object& label = txtName->object;
+    const Vec3 at = label.Position();
+    const Vec3 up = camera->object.Rotation() * Vec3(0, 1, 0);
+    const float lineHeight = txtName->Style().size * object.LocalScale().y;
+    const Vec3 bottom = camera->WorldToViewport(at), top = camera->WorldToViewport(at + up * lineHeight);
+    if (bottom.z <= 0) return;
+    const float share = top.y - bottom.y;
+    if (share <= 0) return;
+    label.SetLocalScale(std::max(1.0f, kLegibleNameShare / share));
 }
 
 void BaseCharacter::SwitchSensing(bool on) {
