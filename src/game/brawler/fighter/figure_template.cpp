@@ -11,6 +11,7 @@
 #include "engine/render/model.h"
 #include "engine/render/particle_presets.h"
 #include "engine/scene/object.h"
+#include "engine/scene/resources.h"
 #include "game/brawler/constant.h"
 #include "game/brawler/fighter/animation_character.h"
 #include "game/brawler/fighter/character_weapon.h"
@@ -26,6 +27,8 @@ constexpr const char* kFighterClips = "Clips/Brawler/Fighter";
 constexpr const char* kKnockoutClips = "Clips/Brawler/Knockout";
 constexpr float kFigureScale = 1.2f;  // the model is 27 units, 1.7 tall
 constexpr const char* kSwings[] = {"ASSASSIN", "CLAWER", "SWORDMAN", "CAPTAIN", "GUNNER", "HUNTER", "BOMBER"};
+// The falls of a body that wears a skin model: the model is a fighter's figure, and falls with its own animator.
+constexpr const char* kSkinFalls[] = {"Die_By_Hunter", "Die_By_Claw", "Die_By_Captain"};
 
 Object& AddModel(Object& parent, std::string name) {
     Object& figure = parent.AddChild(std::move(name));
@@ -58,6 +61,10 @@ Animator& AddFighterAnimator(Object& figure) {
     // Only at its end, which tells the fighter that it has landed.
     gaits.From("Landing").To("Run").When("Run").AtEnd();
     gaits.From("Landing").To("Idle").AtEnd();
+    for (const char* fall : kSkinFalls) {
+        animator.AddClip(Resources::Find<AnimationClip>(fmt::format("{}/{}", kKnockoutClips, fall)));
+        gaits.State(fall);
+    }
 
     AnimatorLayer& swings = animator.AddLayer();
     swings.EmptyState("NoSwing");
@@ -142,7 +149,8 @@ Template DeadBodyCtrl::GetTemplate() {
                 auto& body = root.Add<DeadBodyCtrl>();
                 Object& figure = root.AddChild("Figure");
                 auto& animator = figure.Add<Animator>(kKnockoutClips);
-                animator.AddLayer().States({"Die_By_Hunter", "Die_By_Claw", "Die_By_Captain"});
+                AnimatorLayer& falls = animator.AddLayer();
+                for (const char* fall : kSkinFalls) falls.State(fall);
                 body.animatorBody = animator;
                 auto stars = [&](const char* name) {
                     Object& over = Model::Load("brawler/stars")->AddTo(root, name);
