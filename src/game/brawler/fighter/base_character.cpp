@@ -246,7 +246,8 @@ void BaseCharacter::EachPhysicsStep() {
     if (IsMainPlayer && arena::IsPlaying()) arena::CameraFollow(object.Position());
     if (currState == Char_State::Run && !IsAttacking && !IsJumping) {
         StepForward();
-    } else if (IsMainPlayer) {
+    } else if (IsMainPlayer && currState != Char_State::Run) {
+        // A swing or a jump on the run leaves the camera as far back as it was.
         arena::CameraRunning(false);
     }
 }
