@@ -125,6 +125,7 @@ TEST_F(WeaponTest, TheBomberThrowsThreeBombsThatLieInWaitAndWinItNothing) {
     for (const Ref<WeaponBomb>& bomb : bombs) {
         EXPECT_TRUE(bomb->object.IsActiveSelf());
         EXPECT_TRUE(bomb->mPhysicBody->IsKinematic()) << "it lies where it landed";
+        EXPECT_LT(Distance(bomb->object.Position(), bomber.object.Position()), 13) << "within most arenas' fences";
     }
     const Vec3 ahead = bombs.front()->object.Position();
     EXPECT_NEAR(ahead.z, 0, 0.5f);

@@ -25,7 +25,8 @@ namespace {
 constexpr const char* kFighterModel = "brawler/fighter";
 constexpr const char* kFighterClips = "Clips/Brawler/Fighter";
 constexpr const char* kKnockoutClips = "Clips/Brawler/Knockout";
-constexpr float kFigureScale = 1.2f;  // the model is 27 units, 1.7 tall
+constexpr float kFigureScale = 1.2f;
+constexpr float kBombDrag = 0.5f;  // the model is 27 units, 1.7 tall
 constexpr const char* kSwings[] = {"ASSASSIN", "CLAWER", "SWORDMAN", "CAPTAIN", "GUNNER", "HUNTER", "BOMBER"};
 // The falls of a body that wears a skin model: the model is a fighter's figure, and falls with its own animator.
 constexpr const char* kSkinFalls[] = {"Die_By_Hunter", "Die_By_Claw", "Die_By_Captain"};
@@ -180,6 +181,9 @@ void BuildBomb(Object& root, std::string_view model) {
     auto& body = root.Add<PhysicsBody>();
     body.SetConstraints(Freeze::Rotation);
     body.interpolate = true;
+    // The air holds a bomb back: the ones thrown to the sides come down some 12 units off, inside most arenas, rather
+    // than 21 units off, over the fence.
+    body.drag = kBombDrag;
     auto& sound = root.Add<AudioSource>("Sounds/Brawler/bomb_blast");
     sound.inWorld = true;
     auto& bomb = root.Add<WeaponBomb>();
