@@ -1,8 +1,13 @@
 #include "engine/animation/animator.h"
+#include "engine/physics/physics_body.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
 #include "fighter_test.h"
+#include "game/brawler/fighter/animation_character.h"
+#include "game/brawler/fighter/attack_range.h"
 #include "game/brawler/fighter/dead_body_ctrl.h"
+#include "game/brawler/fighter/figure_template.h"
+#include "game/brawler/fighter/pet_controller.h"
 #include "game/brawler/items/catalogue_template.h"
 #include "game/brawler/items/skin_die_manager.h"
 #include "game/brawler/items/skin_texture_manager.h"
@@ -164,6 +169,54 @@ TEST_F(PickUpsTest, TheSkinModelsBodyFallsByTheKillersJob) {
         worn.free();
         SkinDieManager::Instance()->freeAllBody();
     }
+}
+
+}  // namespace
+}  // namespace brawlix
+
+namespace brawlix {
+namespace {
+
+// The fighter's operations that no match calls: each undoes or sets what it names, and nothing else.
+TEST_F(PickUpsTest, TheFightersUncalledOperationsDoWhatTheySay) {
+    Template("Catalogue", AddCatalogue).Instantiate();
+    Step();
+    BaseCharacter& fighter = SpawnPlayer().Fighter();
+    SkinPlayer& skin = *SkinTextureManager::Instance()->ArrSkins[4];
+    const int idle = skin.getTotalFreeItem();
+    fighter.setItemSkin(skin);
+    Step(2);
+    ASSERT_TRUE(fighter.currSkinCtrl);
+    EXPECT_TRUE(fighter.currSkinCtrl->object.IsActiveSelf()) << "shown again a frame later";
+    EXPECT_TRUE(fighter.mAnimCtrl->object.IsActiveSelf());
+    fighter.clearSkin();
+    EXPECT_FALSE(fighter.currSkinCtrl);
+    EXPECT_EQ(skin.getTotalFreeItem(), std::max(idle, 1)) << "the model is back with its skin";
+
+    Object& pet = arena.AddChild("Pet");
+    BuildPet(pet, "brawler/crown");
+    fighter.setItemPet(pet.Get<PetController>());
+    fighter.clearPet();
+    EXPECT_FALSE(fighter.currPetCtrl);
+    EXPECT_FALSE(pet.IsActiveSelf());
+
+    fighter.mRangeAttackCtrl->object.SetActive(true);
+    fighter.setTutorial();
+    EXPECT_FALSE(fighter.mRangeAttackCtrl->object.IsActiveSelf()) << "no reach in the tutorial";
+
+    fighter.SetCurrAngle(0, 120, 0);
+    EXPECT_NEAR(fighter.GetCurrAngle(), 210, 0.01f);
+
+    const Vec3 at = fighter.object.Position();
+    fighter.setLockConstraints(false);
+    fighter.object.Get<PhysicsBody>()->SetVelocity({2, 0, 0});
+    Play(0.5);
+    EXPECT_GT(fighter.object.Position().x, at.x + 0.5f) << "free, it slides";
+    fighter.setLockConstraints(true);
+    const Vec3 held = fighter.object.Position();
+    fighter.object.Get<PhysicsBody>()->SetVelocity({2, 0, 0});
+    Play(0.5);
+    EXPECT_LT(Distance(fighter.object.Position(), held), 0.05f) << "locked, it stays";
 }
 
 }  // namespace
