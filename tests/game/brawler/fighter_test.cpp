@@ -234,15 +234,23 @@ TEST_F(FighterTest, ABotsNameStaysReadableAsTheCameraBacksOff) {
                Camera::Main()->WorldToViewport(at).y;
     };
     struct Case {
-        float backOff;
-        bool enlarged;
+        float backOff, size;
+        int change;  // of the label's own scale: 0 where the fighter's size alone keeps it readable
     };
-    for (const Case c : {Case{14, false}, Case{40, true}}) {
+    for (const Case c : {Case{14, 1, 0}, Case{40, 1, +1}, Case{14, 4.8f, -1}}) {
         SCOPED_TRACE(c.backOff);
+        bot.object.SetLocalScale(c.size);
         lens.SetPosition(label.Position() - lens.Forward() * c.backOff);
         Step();
-        EXPECT_EQ(label.LocalScale().x > 1.01f, c.enlarged);
+        if (c.change == 0) {
+            EXPECT_FLOAT_EQ(label.LocalScale().x, 1);
+        } else if (c.change > 0) {
+            EXPECT_GT(label.LocalScale().x, 1.01f) << "enlarged far off";
+        } else {
+            EXPECT_LT(label.LocalScale().x, 0.99f) << "a giant's name, close by, is kept within bounds";
+        }
         EXPECT_GT(lineOnScreen(), 0.0295f);
+        EXPECT_LT(lineOnScreen(), 0.0605f);
     }
 }
 

@@ -35,9 +35,10 @@ constexpr float kFootstepVolume = 0.25f;
 constexpr Color kOwnReach{1, 1, 1, 0.3f}, kOwnReachRim{1, 1, 1, 0.85f};
 constexpr Color kThreatReach{1, 0.42f, 0.36f, 0.26f}, kThreatReachRim{1, 0.32f, 0.28f, 0.8f};
 
-// The least share of the screen's height that a name label's em takes, some 22 px on a phone held sideways: the
-// camera backs off as the player grows, and the names of small bots would shrink out of reading.
-constexpr float kLegibleNameShare = 0.03f;
+// The shares of the screen's height that a name label's em keeps between, some 22 and 43 px on a phone held sideways:
+// the camera backs off as the player grows, and the names of small bots would shrink out of reading, while a giant
+// bot's name, close to the camera, would cover the fight.
+constexpr float kLegibleNameShare = 0.03f, kLargestNameShare = 0.06f;
 
 float Wrap360(float degrees) {
     degrees = std::fmod(degrees, 360.0f);
@@ -186,7 +187,8 @@ void BaseCharacter::KeepNameLegible() {
     if (bottom.z <= 0) return;
     const float share = top.y - bottom.y;
     if (share <= 0) return;
-    label.SetLocalScale(std::max(1.0f, kLegibleNameShare / share));
+    // Measured at the label's own scale of 1, which the fighter's size scales.
+    label.SetLocalScale(std::clamp(1.0f, kLegibleNameShare / share, kLargestNameShare / share));
 }
 
 void BaseCharacter::SwitchSensing(bool on) {
