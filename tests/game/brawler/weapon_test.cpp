@@ -1,3 +1,5 @@
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/physics/physics_body.h"
 #include "engine/render/mesh.h"
 #include "engine/render/particle_system.h"
@@ -11,6 +13,7 @@
 #include "game/brawler/items/catalogue_template.h"
 #include "game/brawler/items/skin_die_manager.h"
 #include "game/brawler/items/weapon_manager.h"
+#include "game/brawler/sound_manager.h"
 
 namespace brawlix {
 namespace {
@@ -132,10 +135,15 @@ TEST_F(WeaponTest, TheBomberThrowsThreeBombsThatLieInWaitAndWinItNothing) {
     EXPECT_NEAR(ahead.z, 0, 0.5f);
     EXPECT_GT(ahead.x, 4);
 
+    Template("Sounds", [](Object& root) { BrawlixSoundManager::AddTo(root); }).Instantiate();
+    std::vector<std::string> heard;
+    Audio::started.Add(arena, [&](const AudioClip& clip, float) { heard.push_back(clip.name); });
     BaseCharacter& walker = Target({ahead.x - 3, 0, ahead.z});
     walker.setMove(0);
     ASSERT_TRUE(PlayUntil([&] { return walker.IsDead(); }, 2));
     EXPECT_FALSE(bombs.front()->object.IsActiveSelf()) << "back in the hand";
+    Step(2);
+    EXPECT_TRUE(std::ranges::count(heard, "bomb_blast")) << "and heard going off, although it is gone";
     Play(1.2);
     EXPECT_EQ(bomber.currPointGrow, Constant::pointOriginChar) << "bomb kills win nothing";
 

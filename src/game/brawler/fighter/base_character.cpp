@@ -374,8 +374,8 @@ float BaseCharacter::BeDamage(Type_Job typeKiller, float angleKiller) {
     if (Job() == Type_Job::Bomberman) mWeaponCtrl->reAddBomb();
     if (IsMainPlayer) {
         arena::PlayerKnockedOut();
-        if (arena::EffectsOn() && mAudioSource)
-            mAudioSource->PlayOneShot(arena::Sound(&BrawlixSoundManager::effMainDie));
+        // Through the sound manager: the fighter's own source went quiet with its object.
+        if (arena::EffectsOn()) arena::PlayOneShot(arena::Sound(&BrawlixSoundManager::effMainDie));
     } else if (const Ref<EnemyCharacter> bot = mBotAI) {
         if (currPetCtrl) currPetCtrl->setPlayerDie(position);
         arena::BotKnockedOut(*bot);
