@@ -6,6 +6,7 @@
 #include "game/runner/screens/game_view_script.h"
 #include "game/runner/screens/reward_popup.h"
 #include "game/runner/session/game_manager.h"
+#include "game/runner/sound/sounds_manager.h"
 #include "game/runner_platform/save/zentavo_save_manager.h"
 #include "game/runner_platform/storage/local_registry.h"
 #include "support/game_test.h"
@@ -222,6 +223,36 @@ TEST_F(RunnerWalkTest, TheNextVisitShowsTheMissionWhichPaysOnceFinished) {
                        until tappable "OK")",
                     done));
     EXPECT_EQ(GameManager::GetCurrentSave().CurrencyAmount - before, 100);
+}
+
+// Both ways off the card may pass through an interstitial, which silences the runner while it shows; once it has
+// gone, the runner is heard again.
+TEST_F(RunnerWalkTest, TheRunnerIsHeardAgainAfterTheInterstitialOnTheWayHome) {
+    EnterPastTheTutorial();
+    Run(R"(tap "Play"
+           until object Offer1/TutoHand within 30
+           tap "Free gift!"
+           until tappable "OK"
+           tap "OK"
+           until tappable "Home")");
+    for (const char* button : {"@Again", "@Home"}) {
+        SCOPED_TRACE(button);
+        // Past the time in which a new player sees no interstitial, and the wait between two.
+        Run(fmt::format(R"(clock +900
+                           wait 0.5
+                           tap {}
+                           until object TestAd within 5
+                           wait 1)",
+                        button));
+        EXPECT_FLOAT_EQ(SoundsManager::Instance->MasterVolume(), -100);
+        Run(R"(until no object TestAd within 40
+               until tappable "Play" within 10
+               wait 1)");
+        EXPECT_FLOAT_EQ(SoundsManager::Instance->MasterVolume(), 0);
+        Run(R"(tap "Play"
+               until object ScoreCardPage within 30
+               until tappable "Home" within 10)");
+    }
 }
 
 }  // namespace
