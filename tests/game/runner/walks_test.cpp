@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "drive/runner_player.h"
+#include "engine/render/atmosphere.h"
 #include "game/runner/run/game_play_script.h"
 #include "game/runner/screens/game_view_script.h"
 #include "game/runner/screens/reward_popup.h"
@@ -253,6 +254,18 @@ TEST_F(RunnerWalkTest, TheRunnerIsHeardAgainAfterTheInterstitialOnTheWayHome) {
                until object ScoreCardPage within 30
                until tappable "Home" within 10)");
     }
+}
+
+// The run's fog lies at its track's height, and would swallow the runners of the selection, which stand lower.
+TEST_F(RunnerWalkTest, TheRunnersStandClearOfTheRunsFog) {
+    Run(R"(include runner/enter.steps
+           tap @Characters
+           wait 1)");
+    EXPECT_FALSE(Atmosphere::fog.on);
+    Run(R"(key Escape
+           until tappable "Play" within 5
+           wait 0.5)");
+    EXPECT_TRUE(Atmosphere::fog.on);
 }
 
 }  // namespace

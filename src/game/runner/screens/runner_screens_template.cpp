@@ -231,7 +231,8 @@ GameViewScript& AddGame(Object& canvas) {
 // ---- The score card
 
 // Icons by offer kind: remove ads, a character, the periodic gift, the video gift, the gacha, rating, the mission.
-constexpr std::array<const char*, 7> kOfferIcons{"ad", "person", "gift", "video", "dice", "star", "target"};
+constexpr std::array<const char*, 7> kOfferIcons{
+    "sprites/screens/no_ads", "person", "gift", "video", "dice", "star", "target"};
 
 SpotOfferBar& AddOfferBar(ui::Parent parent, std::string name) {
     auto button = ui::Button(parent, std::move(name), {.look = theme::Plain}).Size(640, 150);
@@ -243,7 +244,9 @@ SpotOfferBar& AddOfferBar(ui::Parent parent, std::string name) {
     auto items = ui::Box(button, "Items").Fill();
     bar.ItemsHolder = items;
     bar.ButtonImage = ui::Icon(items, "Icon", "gift", 88).At(ui::Left, 28, 0);
-    bar.BarText = ui::Label(items, "Text", theme::Body.Sized(28)).Fill({140, 16, 170, 16});
+    bar.BarText = ui::Label(items, "Text", theme::Body.Sized(32)).Fill({140, 16, 170, 16});
+    // A long mission in a long language shrinks rather than spilling out of the bar.
+    bar.BarText->SetSmallestScale(0.7f);
     bar.MissionObjectiveDisplay =
         Digits(items, "Objective", theme::Heading.Sized(34)).At(ui::TopRight, 28, 24).Hidden();
     auto timer = ui::Row(ui::Box(items, "MissionTimer").At(ui::BottomRight, 24, 28).Size(150, 44), {.gap = 6});
