@@ -111,6 +111,32 @@ TEST_F(RunTest, AnEarlyDeathEndsTheRunAndALaterOneOffersOneContinue) {
     EXPECT_EQ(host_->ends, 2);  // no second continue
 }
 
+TEST_F(RunTest, ABeginnersRunsStartSlowAndReachFullSpeedByScore25) {
+    Settings::SetFloat("rungame_training_count_time", 0);
+    host_->tutorial = false;
+    Template("Stage", [this](Object& root) { run_ = AddStagedRun(root, host_); }).Instantiate();
+    Step(2);
+    run_->StartPlay();
+    EXPECT_FLOAT_EQ(Time::Scale(), 0.8f);
+    for (const auto& [score, scale] : std::vector<std::pair<int, float>>{{3, 0.8f}, {15, 0.9f}, {26, 1}}) {
+        host_->score = score;
+        Step();
+        EXPECT_FLOAT_EQ(run_->TimeScale(), scale) << score;
+    }
+    EXPECT_FLOAT_EQ(Time::Scale(), 1);
+
+    // Running time is stored as it goes; past five minutes of it, a run starts at full speed.
+    Play(2.5);
+    EXPECT_GT(Settings::GetFloat("rungame_training_count_time", 0), 1.9f);
+    Settings::SetFloat("rungame_training_count_time", 301);
+    run_->object.SetActive(false);
+    run_->object.SetActive(true);  // the count is read when the run is shown
+    run_->ForceRebuild = true;
+    run_->BuildLevel(false);
+    run_->StartPlay();
+    EXPECT_FLOAT_EQ(Time::Scale(), 1);
+}
+
 TEST_F(RunTest, PausingStopsTimeAndIsRefusedInTheTutorial) {
     Start(false);
     Play(0.5);
@@ -256,6 +282,16 @@ TEST_F(RunTest, TheColumnsFadeIntoTheSkyBelowTheLowestStepsInView) {
     const float lowest = track.Segment(3)->StartPosition.y;
     EXPECT_NEAR(Atmosphere::fog.top, lowest - 0.2f, 0.05f);
     EXPECT_LT(Atmosphere::fog.bottom, Atmosphere::fog.top - 4);
+
+    // The runner's other scenes, shown while the run is hidden, stand in clear air; no snow falls on the meadow
+    // when the run is shown again.
+    run_->backgrounds->SetBGLight(kFirstBG, 0, true);
+    run_->object.SetActive(false);
+    EXPECT_FALSE(Atmosphere::fog.on);
+    run_->object.SetActive(true);
+    Step(2);
+    EXPECT_TRUE(Atmosphere::fog.on);
+    EXPECT_FALSE(run_->backgrounds->SnowParticles->IsPlaying());
 }
 
 TEST_F(RunTest, TheCameraZoomsOnlyFromTheThirdSegmentOn) {

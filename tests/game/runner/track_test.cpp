@@ -5,6 +5,7 @@
 #include <set>
 
 #include "drive/runner_player.h"
+#include "engine/input/input_feed.h"
 #include "engine/scene/object.h"
 #include "engine/storage/settings.h"
 #include "game/runner/run/boulder_chase.h"
@@ -143,6 +144,56 @@ TEST_F(TrackTest, TheBoulderHopsOverWhatItCannotRestOnAndPacesItselfByTheGap) {
     EXPECT_FLOAT_EQ(boulder.Pace(40), 3.3f);
     EXPECT_FLOAT_EQ(boulder.Pace(14), 3.3f);
     EXPECT_FLOAT_EQ(boulder.Pace(13), 3.4f);
+}
+
+TEST_F(TrackTest, AFallingBlockDropsAwayWellBeforeTheHeroReachesIt) {
+    Track& track = LayExactly({Body({BlockType::block, BlockType::block, BlockType::block, fallingBlock}),
+                               LevelSegment::GenerateStraight(4)});
+    ASSERT_EQ(track.FallingBlocks.size(), 1u);
+    const Ref<Object> falling = track.Segment(0)->Blocks[5].AssociatedBlock;
+    const Vec3 place = falling->LocalPosition();
+    run_->StartPlay();
+    ASSERT_TRUE(PlayUntil([&] { return track.FallingBlocks.empty(); }, 3));
+    const Vec3 hero = run_->Hero().position;
+    EXPECT_GT(std::abs(place.x - hero.x) + std::abs(place.z - hero.z), 16.5f);  // some five blocks ahead
+    Play(1);
+    EXPECT_LT(falling->LocalPosition().y, place.y - 10);
+}
+
+TEST_F(TrackTest, TheBoulderSquashesAStandingHeroAndKnocksAJumpingOneBack) {
+    run_->StartPlay();
+    Play(0.3);
+    BoulderChase& boulder = *run_->boulder;
+    const auto catchUp = [&] {
+        boulder.BoulderTween.Kill();
+        boulder.Boulder->SetActive(true);
+        boulder.Boulder->SetLocalPosition(run_->Hero().position + Vec3(0, 2, -1));
+        Step();
+    };
+    ASSERT_TRUE(run_->Hero().touchGround);
+    catchUp();
+    ASSERT_TRUE(run_->IsHeroDead());
+    const Vec3 flat = run_->Hero().position;
+    Play(1.8);
+    EXPECT_EQ(run_->Hero().position, flat);  // he stays under the stone
+    EXPECT_EQ(host_->ends, 0);
+    Play(0.3);
+    EXPECT_EQ(host_->ends, 1);  // two seconds on, the run is over
+    EXPECT_EQ(host_->missions["die_squashed"], 1);
+
+    run_->ForceRebuild = true;
+    run_->BuildLevel(false);
+    run_->StartPlay();
+    Play(0.3);
+    InputFeed::Press({200, 100});
+    Step();
+    InputFeed::Release();
+    ASSERT_FALSE(run_->Hero().touchGround);
+    catchUp();
+    ASSERT_TRUE(run_->IsHeroDead());
+    EXPECT_FALSE(run_->Hero().goingRight);  // thrown back the other way
+    ASSERT_TRUE(PlayUntil([&] { return host_->ends == 2; }, 5));
+    EXPECT_EQ(host_->missions["die_squashed"], 1);
 }
 
 TEST_F(TrackTest, PassingSawsCountsEachRunOfThemAndLavaSetsTheHeroOnFire) {

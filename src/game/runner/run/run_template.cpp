@@ -301,12 +301,15 @@ GamePlayScript& AddRun(Object& parent, std::shared_ptr<RunHost> host, const Ref<
     backgrounds.Cam = lens;
 
     // ---- The landscapes
+    // The landscapes decide when snow falls and embers fly, also when the run is shown again.
     ParticleSettings snow = ParticlePresets::Snow();
+    snow.playsOnEnable = false;
     snow.box = {60, 1, 60};
     Object& snowFall = eye.AddChild("Snow", {0, 20, 0});
     snowFall.SetLocalEuler({-30, 0, 0});
     backgrounds.SnowParticles = snowFall.Add<ParticleSystem>(snow);
     ParticleSettings embers = ParticlePresets::Sparkles(Color::Hex(0xFF8A3A));
+    embers.playsOnEnable = false;
     embers.box = {40, 1, 40};
     embers.gravity = -2;
     embers.rate = 50;

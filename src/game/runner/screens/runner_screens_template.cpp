@@ -111,9 +111,10 @@ void AddTutorial(Object& view, GameViewScript& gameView) {
     auto& handler = overlay.Add<TutorialHandler>();
     gameView.TutorialHandler_ = handler;
 
-    // The hero runs in the upper half. The panels and hands lie below him, where a tap acts, and let it through.
+    // The hero runs in the upper half. The hands lie below him, where a tap acts, and the panels at the foot of the
+    // screen, clear of the stretch just ahead of him that a lesson is about; both let taps through.
     const auto panel = [&](std::string name, std::string key, std::string_view icon) -> Ref<Object> {
-        auto card = ui::Panel(overlay, std::move(name), theme::Card).Pin(ui::Center, 0, -90).Size(620, 150);
+        auto card = ui::Panel(overlay, std::move(name), theme::Card).Pin(ui::Center, 0, -440).Size(620, 150);
         card->blocksPointer = false;
         auto row = ui::Row(card, {.gap = 16, .padding = 24});
         if (!icon.empty()) ui::Icon(row, "Icon", icon, 72);
@@ -137,9 +138,9 @@ void AddTutorial(Object& view, GameViewScript& gameView) {
         return image;
     };
     handler.MatrixHand =
-        animate(ui::Icon(overlay, "MatrixHand", "glow", 300).Pin(ui::Center, 0, -330).Tint(theme::Gold), "Glow", 0);
+        animate(ui::Icon(overlay, "MatrixHand", "glow", 300).Pin(ui::Center, 0, -240).Tint(theme::Gold), "Glow", 0);
     const auto hand = [&](std::string name, int index) {
-        return animate(ui::Icon(overlay, std::move(name), "hand", 140).Pin(ui::Center, 20, -340), "HandTap", index);
+        return animate(ui::Icon(overlay, std::move(name), "hand", 140).Pin(ui::Center, 20, -250), "HandTap", index);
     };
     handler.TutoTurnHand = hand("TutoTurnHand", 1);
     handler.TutoShortJumpHand = hand("TutoShortJumpHand", 2);

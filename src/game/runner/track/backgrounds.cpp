@@ -41,6 +41,11 @@ void Backgrounds::KeepFog() {
     Atmosphere::fog.density = 0;
 }
 
+void Backgrounds::AtEnable() { KeepFog(); }
+
+// The runner's other scenes, such as the runners' carousel and the lucky draw, stand in clear air.
+void Backgrounds::AtDisable() { Atmosphere::fog.on = false; }
+
 void Backgrounds::AtDestruction() {
     Atmosphere::ambient = savedAmbient_;
     Atmosphere::fog = savedFog_;

@@ -70,6 +70,8 @@ public:
 
 private:
     void AtCreation() override;
+    void AtEnable() override;
+    void AtDisable() override;
     void AtDestruction() override;
     void EmitSnow(bool on);
     void EmitFire(bool on);
