@@ -28,6 +28,16 @@ protected:
         manager.GameView->GamePlay->ForceRebuild = true;
     }
 
+    // The first run ends at the first corner, and its card's gift is taken.
+    void TakeTheFirstGift() {
+        Run(R"(tap "Play"
+               until object Offer1/TutoHand within 30
+               tap "Free gift!"
+               until tappable "OK"
+               tap "OK"
+               until tappable "Home")");
+    }
+
     // A good player runs on to the fourth segment, where a fall may be continued, and then lets the hero fall.
     void RunToTheFourthSegment() {
         GamePlayScript& run = *GameManager::Instance->GameView->GamePlay;
@@ -166,13 +176,8 @@ TEST_F(RunnerWalkTest, AResumeFromThePauseUsesUpTheContinue) {
 
 TEST_F(RunnerWalkTest, TheCoinsAndTheSessionCountOutliveAVisit) {
     EnterPastTheTutorial();
-    Run(R"(tap "Play"
-           until object Offer1/TutoHand within 30
-           tap "Free gift!"
-           until tappable "OK"
-           tap "OK"
-           until tappable "Home"
-           tap "Home"
+    TakeTheFirstGift();
+    Run(R"(tap "Home"
            until tappable @Exit within 10)");
     const int64_t coins = GameManager::GetCurrentSave().CurrencyAmount;
     const auto sessions = LocalRegistryManager::GetLocalRegistry().SessionCountTotal;
@@ -189,13 +194,8 @@ TEST_F(RunnerWalkTest, TheCoinsAndTheSessionCountOutliveAVisit) {
 
 TEST_F(RunnerWalkTest, TheNextVisitShowsTheMissionWhichPaysOnceFinished) {
     EnterPastTheTutorial();
-    Run(R"(tap "Play"
-           until object Offer1/TutoHand within 30
-           tap "Free gift!"
-           until tappable "OK"
-           tap "OK"
-           until tappable "Home"
-           tap "Home"
+    TakeTheFirstGift();
+    Run(R"(tap "Home"
            until tappable @Exit within 10
            tap @Exit
            until tappable "Run!" within 10
@@ -230,12 +230,7 @@ TEST_F(RunnerWalkTest, TheNextVisitShowsTheMissionWhichPaysOnceFinished) {
 // gone, the runner is heard again.
 TEST_F(RunnerWalkTest, TheRunnerIsHeardAgainAfterTheInterstitialOnTheWayHome) {
     EnterPastTheTutorial();
-    Run(R"(tap "Play"
-           until object Offer1/TutoHand within 30
-           tap "Free gift!"
-           until tappable "OK"
-           tap "OK"
-           until tappable "Home")");
+    TakeTheFirstGift();
     for (const char* button : {"@Again", "@Home"}) {
         SCOPED_TRACE(button);
         // Past the time in which a new player sees no interstitial, and the wait between two.
