@@ -3,6 +3,8 @@
 
 #include "drive/runner_player.h"
 #include "engine/render/atmosphere.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
 #include "game/runner/run/game_play_script.h"
 #include "game/runner/screens/game_view_script.h"
 #include "game/runner/screens/reward_popup.h"
@@ -136,12 +138,17 @@ TEST_F(RunnerWalkTest, AContinueCostsCoinsOrAVideoAndCountsDownBackIntoTheRun) {
     Run(R"(tap "Play"
            until object PauseButton within 5)");
     RunToTheFourthSegment();
+    // Too few coins: the coin button shakes its head, and the popup stays.
     Run(R"(until tappable "Watch a video" within 20
            expect text "20"
            tap "Continue"
-           wait 0.5
-           expect object ContinuePopup
-           tap "Watch a video"
+           wait 0.1)");
+    const Object& coinButton = *Scene::Find("ContinueWCoins");
+    EXPECT_GT(std::abs(coinButton.LocalRotation().z), 0.01f);
+    Run(R"(wait 0.5
+           expect object ContinuePopup)");
+    EXPECT_NEAR(coinButton.LocalRotation().z, 0, 1e-4f);
+    Run(R"(tap "Watch a video"
            until object TestAd within 5
            until no object TestAd within 40
            until object Count3
