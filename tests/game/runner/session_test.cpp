@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "base/clock.h"
+
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
@@ -97,6 +99,22 @@ TEST_F(RunnerSessionTest, AMissionCountsOnlyItsOwnEventsAndPaysOnceWhenClaimed) 
     EXPECT_NE(Progress().MissionId, "coins_char");
     EXPECT_EQ(Progress().MissionCounter, 0);
     EXPECT_FALSE(GameManager::IsMissionClaimable());
+}
+
+// Once the first gift has been taken, a session's first card leads with the mission, then a gift that is ready; the
+// video gift never stands beside that gift.
+TEST_F(RunnerSessionTest, ASessionsFirstCardLeadsWithTheMissionAndAReadyGift) {
+    Progress().DidAutoReward = true;
+    Progress().LastPeriodicGiftIndex = 0;
+    Progress().LastPeriodicGift = Clock::Now().AddMinutes(-10);
+    ASSERT_TRUE(GameManager::IsPeriodicGiftReady());
+    CloseARun(7);
+    const auto& offers = Manager().SpotOffersToDisplay();
+    ASSERT_GE(offers.size(), 2u);
+    EXPECT_EQ(offers[0], SpotOfferTypes::Challenge);
+    EXPECT_EQ(offers[1], SpotOfferTypes::PeriodicGift);
+    EXPECT_EQ(Manager().GetIndexOfSpotOffer(SpotOfferTypes::VideoGift), -1);
+    EXPECT_EQ(Manager().ScoreCard->SpotOfferBars[1]->BarText->GetText(), "Free gift!");
 }
 
 TEST_F(RunnerSessionTest, ThreeRunsWithNextToNoScoreBringTheTutorialsOffer) {
