@@ -14,6 +14,7 @@
 #include "game/runner/session/game_manager.h"
 #include "game/runner/widgets/bitmap_digit_display.h"
 #include "game/runner_platform/config/game_config.h"
+#include "game/runner_platform/config/offer.h"
 #include "game/runner_platform/save/zentavo_save_manager.h"
 #include "game/runner_platform/zentavo_platform.h"
 #include "support/game_test.h"
@@ -148,6 +149,18 @@ TEST_F(RunnerSessionTest, RemovingTheAdsWithoutItsOfferIsRecordedAtNoValue) {
     Manager().OnRemoveAdsPurchaseComplete(true, nullptr);
     EXPECT_TRUE(Progress().DisabledAds);
     EXPECT_FLOAT_EQ(GameManager::GetCurrentSave().PlayerValue, spent);
+}
+
+TEST_F(RunnerSessionTest, ARestoredRunnerIsOwnedOnceAndTheRestoreEndsOnce) {
+    const Offer* pippa = OfferManager::GetOfferById("Pippa");
+    ASSERT_TRUE(pippa);
+    int ended = 0;
+    Manager().RestoreOffers([&](const std::any&) { ++ended; });
+    for (int restore = 0; restore < 2; ++restore) Manager().OnOfferRestored(pippa);
+    Manager().OnOfferRestored(nullptr);
+    Manager().OnOfferRestored(nullptr);
+    EXPECT_THAT(Progress().OwnedCharacters, testing::ElementsAre("Bramm", "Pippa"));
+    EXPECT_EQ(ended, 1);
 }
 
 TEST(RunnerSession, ScoresAreReportedInBands) {
