@@ -207,6 +207,8 @@ void ScoreCardScript::Init(int score, bool newHighScore, int currentHighScore) {
     ScoreSubText->SetText(newHighScore
                               ? texts.Localize("scorecard_highscore")
                               : texts.Localize("scorecard_label_best") + " " + std::to_string(currentHighScore));
+    // A new record rings.
+    if (newHighScore && SoundsManager::Instance) SoundsManager::Instance->PlayValidSound();
 
     const auto& offers = GameManager::Instance->SpotOffersToDisplay();
     for (size_t position = 0; position < SpotOfferBars.size(); ++position) {
