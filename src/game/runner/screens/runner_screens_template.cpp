@@ -116,9 +116,9 @@ void AddTutorial(Object& view, GameViewScript& gameView) {
     const auto panel = [&](std::string name, std::string key, std::string_view icon) -> Ref<Object> {
         auto card = ui::Panel(overlay, std::move(name), theme::Card).Pin(ui::Center, 0, -440).Size(620, 150);
         card->blocksPointer = false;
-        auto row = ui::Row(card, {.gap = 16, .padding = 24});
-        if (!icon.empty()) ui::Icon(row, "Icon", icon, 72);
-        KeyLabel(row, "Text", kHeading, std::move(key)).Grow();
+        if (!icon.empty()) ui::Icon(card, "Icon", icon, 72).At(ui::Left, 24, 0);
+        // A lesson of three lines, as in German, shrinks to stay on its card.
+        KeyLabel(card, "Text", kHeading, std::move(key)).Fill({112, 14, 24, 14})->SetSmallestScale(0.7f);
         card.GetObject().SetActive(false);
         return card;
     };
