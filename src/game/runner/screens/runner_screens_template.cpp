@@ -272,6 +272,8 @@ SpotOfferBar& AddOfferBar(ui::Parent parent, std::string name) {
 
     auto& behaviour = button.GetObject().Add<ButtonBehaviour>();
     behaviour.ButtonText = bar.BarText;
+    // A bar that waits still says what for, such as the mission to play for: its text keeps its ink.
+    behaviour.AllowAlphaText = false;
     bar.BarButtonBehavior = behaviour;
     return bar;
 }
