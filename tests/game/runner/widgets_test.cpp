@@ -7,6 +7,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
+#include "engine/input/input_feed.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/ui.h"
@@ -129,7 +130,7 @@ TEST_F(RunnerWidgetsTest, APoppingTextBlinksEveryTenthOfASecond) {
     EXPECT_EQ(label->GetColor(), kWhite);
 }
 
-class RunnerButtonSoundTest : public GameTest {
+class RunnerButtonTest : public GameTest {
 protected:
     Object& root = Object::CreateRoot("Runner");
     CallbackInvoker& invoker = root.Add<CallbackInvoker>();
@@ -143,7 +144,7 @@ protected:
 
 // A click sounds through the runner's effects, with the usual click when the button names none, and not at all
 // while the button is switched off.
-TEST_F(RunnerButtonSoundTest, AClickSoundsOnlyWhileTheButtonIsOn) {
+TEST_F(RunnerButtonTest, AClickSoundsOnlyWhileTheButtonIsOn) {
     UserSettings::CurrentSettings().SfxActive = true;
     auto button = ui::Button(canvas, "Button", {.text = "Go"});
     auto& fx = button.GetObject().Add<ButtonFXScript>();
@@ -163,6 +164,37 @@ TEST_F(RunnerButtonSoundTest, AClickSoundsOnlyWhileTheButtonIsOn) {
     EXPECT_EQ(fx.SoundPathEffect, ButtonFXScript::kDefaultClick);
     ASSERT_EQ(channels(), 1);
     EXPECT_EQ(effects.Listener()->Child(0).Get<AudioSource>()->clip->name, "button_click");
+}
+
+// A held button's caption moves down and comes back once the finger lets go; a switched-off button's stays put.
+TEST_F(RunnerButtonTest, AHeldButtonsCaptionMovesWhileItIsHeld) {
+    auto button = ui::Button(canvas, "Button", {.text = "Go"}).Size(300, 120);
+    auto& texts = button.GetObject().Add<AnimButtonTexts>();
+    texts.TextToAnimate = button->label->element;
+    texts.AnimPoz = {0, -8};
+    Step(2);
+    const Vec2 middle = button->element.ScreenRect().Center();
+    const auto press = [&](bool down) {
+        if (down) {
+            InputFeed::Press(middle, InputFeed::kMouse);
+        } else {
+            InputFeed::Release(InputFeed::kMouse);
+        }
+        Step(2);
+    };
+
+    press(true);
+    EXPECT_TRUE(texts.IsHolding());
+    EXPECT_EQ(texts.TextToAnimate->Offset(), Vec2(0, -8));
+    press(false);
+    EXPECT_FALSE(texts.IsHolding());
+    EXPECT_EQ(texts.TextToAnimate->Offset(), Vec2(0, 0));
+
+    button->SetInteractable(false);
+    press(true);
+    EXPECT_FALSE(texts.IsHolding());
+    EXPECT_EQ(texts.TextToAnimate->Offset(), Vec2(0, 0));
+    press(false);
 }
 
 }  // namespace
