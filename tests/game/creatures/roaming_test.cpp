@@ -1,4 +1,5 @@
 #include "creature_test.h"
+#include "engine/physics/collider.h"
 #include "game/creatures/city/ai_npc.h"
 #include "game/creatures/roaming/animal.h"
 #include "game/creatures/roaming/animation_controller.h"
@@ -45,6 +46,30 @@ TEST_F(Roaming, JumpsOneBlockButGivesUpAtTwo) {
         EXPECT_LT(walker.object.Position().z, kHome.z + 12);
         EXPECT_LT(peak, 1.9f);
         Pool().Release(walker.object);
+    }
+}
+
+TEST_F(Roaming, StandsOnlyWithItsFeetLevelWithTheFloorAndNotOverALedge) {
+    Roamer& pig = Summon<Roamer>("zhu", {0, 0, 8});
+    const float halfWidth = pig.object.Get<Collider>()->GetBounds().Size().x / 2;
+    const float overEdge = At({6, 0, 8}).x + 0.5f + halfWidth - At({0, 0, 8}).x;  // of the floor
+    for (const auto& [offset, stands] : {std::pair{Vec3(0, 0.1f, 0), true},
+                                         {Vec3(0, 0.11f, 0), false},
+                                         {Vec3(0, -0.1f, 0), true},
+                                         {Vec3(overEdge - 0.25f, 0, 0), true},
+                                         {Vec3(overEdge - 0.15f, 0, 0), false}}) {
+        pig.object.SetPosition(At({0, 0, 8}) + offset);
+        EXPECT_EQ(pig.CheckGround(), stands) << offset.x << ", " << offset.y;
+    }
+}
+
+TEST_F(Roaming, GoesBackToThePoolOneBlockBeyondItsDistance) {
+    AINpc& person = Summon<AINpc>("human", {0, 0, 8});
+    const Vec3 anchor = World().distanceAnchor->Position();
+    for (const auto& [away, stays] : {std::pair{person.visibleDistance, true}, {person.visibleDistance + 1, false}}) {
+        person.object.SetPosition({std::trunc(anchor.x) + away + 0.5f, At({}).y, At({0, 0, 8}).z});
+        Step(2);
+        EXPECT_EQ(person.object.IsWithin(Actors().object), stays) << away;
     }
 }
 
