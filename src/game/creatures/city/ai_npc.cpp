@@ -26,6 +26,7 @@ constexpr float kTalkingDistance = 7.5f;
 constexpr float kClipStart = 0.2f;  // idle clips and gestures start this far in
 constexpr int kFlinchPercent = 70;
 constexpr int kAccessoryPercent = 70;
+constexpr float kTagTrueSizeWithin = 5;
 constexpr const char* kHitClip = "Hit";
 constexpr const char* kDeathClip = "Die";
 
@@ -78,12 +79,14 @@ void AINpc::Think() {
     UpdateNameTag();
 }
 
-// The distance along z plays no part.
+// The distance along z plays no part. Beyond a few blocks the tag grows, so that its name can still be read.
 void AINpc::UpdateNameTag() {
     const VantrelEnvironment& world = *VantrelEnvironment::instance;
     const Vec3 away = glm::abs(object.Position() - world.distanceAnchor->Position());
     playerInfo->SetActive(away.x < distInfo && away.y < distInfo);
-    playerInfo->SetRotation(world.cameraMain->object.Rotation());
+    const Object& eye = world.cameraMain->object;
+    playerInfo->SetRotation(eye.Rotation());
+    playerInfo->SetLocalScale(std::max(1.0f, Distance(playerInfo->Position(), eye.Position()) / kTagTrueSizeWithin));
 }
 
 Vec3 AINpc::FindTargetInView(const Collider& collider, float dist) const {
