@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr int kCullDistance = 50;
 constexpr float kWalkReach = 8;
 constexpr float kRunTaskReach = 18;
 constexpr float kTalkingDistance = 7.5f;
