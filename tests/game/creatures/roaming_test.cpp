@@ -98,6 +98,17 @@ TEST_F(Roaming, ClimbsOutOfTheGroundAndComesBackFromBelowTheWorld) {
     }
 }
 
+// From a crown of leaves it steps 4 towards lower z, which is the smaller coordinate here, and from the next one 2.
+TEST_F(Roaming, TheWayBackFromBelowTheWorldSidestepsTreeCrowns) {
+    Put({0, 6, 8}, 12);
+    Put({0, 9, 4}, 12);
+    Roamer& person = Summon<Roamer>("human", {0, 0, 8});
+    person.Idle.time = 100;
+    person.object.SetPosition(WithY(At({0, 0, 8}), -3));
+    Play(1);
+    EXPECT_LT(Distance(person.object.Position(), At({0, 0, 2})), 0.1f);
+}
+
 TEST_F(Roaming, TheFifthHitKillsAndTheCoinsLastFifteenSeconds) {
     Animal& pig = Summon<Animal>("zhu", {0, 0, 12});
     pig.droppedQuantity = {2.5f, 2.5f};
