@@ -87,9 +87,9 @@ TEST_F(Lively, VillagersAndAnimalsWanderAndNeverWalkOnTheSpot) {
     for (const auto& [roamer, watch] : watches) EXPECT_GT(watch.moved, 10) << roamer->object.name;
 }
 
-// The player looks on from above, out of everybody's way.
+// The player looks on from above, out of everybody's way, on a slow device.
 TEST_F(Lively, CityPeopleStayOffTheRoofs) {
-    Run("include village/enter.steps\nfill 589,59,603 591,59,605 1\nstand 590,60,604\nlook 640,28,604");
+    Run("include village/enter.steps\nframerate 15\nfill 589,59,603 591,59,605 1\nstand 590,60,604\nlook 640,28,604");
     for (int x = 570; x <= 600; x += 5) NpcManager::Instance->LoadNpc({x, 28, 604});
     Watch(100);
     ExpectLively();

@@ -88,6 +88,19 @@ TEST_F(Roaming, AWalkerThatMakesNoHeadwayGivesUp) {
     }
 }
 
+// On a slow device every frame holds several physics steps, and so contacts with the wall.
+TEST_F(Roaming, ACityPersonGivesUpAWalkIntoAWall) {
+    Run("framerate 15");
+    Fill({-3, 0, 12}, {3, 1, 12}, 1);
+    AINpc& person = Summon<AINpc>("human", {0, 0, 10});
+    person.Next(AINpc::AIState::Idle) = {{AINpc::AIState::Walk}};
+    person.Next(AINpc::AIState::Walk) = {{AINpc::AIState::Idle}};
+    person.Idle.time = 0;
+    ASSERT_TRUE(PlayUntil([&] { return person.CurrentTask() == AINpc::AIState::Walk; }, 1));
+    person.Walk.Target = At({0, 0, 16});
+    EXPECT_TRUE(PlayUntil([&] { return person.CurrentTask() != AINpc::AIState::Walk; }, 3));
+}
+
 TEST_F(Roaming, ClimbsOutOfTheGroundAndComesBackFromBelowTheWorld) {
     Roamer& person = Summon<Roamer>("human", {0, 0, 8});
     for (float y : {kHome.y - 0.9f, -3.0f}) {

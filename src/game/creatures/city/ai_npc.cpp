@@ -145,8 +145,9 @@ bool AINpc::Begin() {
 bool AINpc::Runing() {
     switch (ai_) {
         case AIState::Idle: return !GoOnIdling();
-        case AIState::Walk: return StepAlong(Walk) == BehaviourStatus::Success;
-        case AIState::Run: return StepAlong(Run) == BehaviourStatus::Success;
+        // A blocked walk is over too, or a wall that stays in the way would hold it for good.
+        case AIState::Walk: return StepAlong(Walk) != BehaviourStatus::Running;
+        case AIState::Run: return StepAlong(Run) != BehaviourStatus::Running;
         case AIState::Interact: GoOnTalking(); return false;
         case AIState::TakeDame: return !IsPlaying(kHitClip);
         case AIState::Dead: return (deadSeconds_ -= Time::Delta()) <= 0;
