@@ -63,13 +63,28 @@ TEST_F(Roaming, StandsOnlyWithItsFeetLevelWithTheFloorAndNotOverALedge) {
     }
 }
 
+// City people go at 50 blocks from the viewer, wild animals at 70 and owned ones at the player's distance. Flyers stay.
 TEST_F(Roaming, GoesBackToThePoolOneBlockBeyondItsDistance) {
-    AINpc& person = Summon<AINpc>("human", {0, 0, 8});
-    const Vec3 anchor = World().distanceAnchor->Position();
-    for (const auto& [away, stays] : {std::pair{person.visibleDistance, true}, {person.visibleDistance + 1, false}}) {
-        person.object.SetPosition({std::trunc(anchor.x) + away + 0.5f, At({}).y, At({0, 0, 8}).z});
+    Me().animalCullDist = 40;
+    struct Case {
+        const char* name;
+        int obId, away;
+        bool stays;
+    };
+    for (const auto& [name, obId, away, stays] : {Case{"human", 0, 50, true},
+                                                  {"human", 0, 51, false},
+                                                  {"zhu", 0, 70, true},
+                                                  {"zhu", 0, 71, false},
+                                                  {"zhu", 1, 40, true},
+                                                  {"zhu", 1, 41, false},
+                                                  {"fireDragon", 0, 200, true}}) {
+        Creature& creature = Summon<Creature>(name, {0, 0, 8});
+        creature.Info->obId = obId;
+        const float x = std::trunc(World().distanceAnchor->Position().x) + away + 0.5f;
+        creature.object.SetPosition({x, At({}).y, At({0, 0, 8}).z});
         Step(2);
-        EXPECT_EQ(person.object.IsWithin(Actors().object), stays) << away;
+        EXPECT_EQ(creature.object.IsWithin(Actors().object), stays) << name << " " << obId << " " << away;
+        Pool().Release(creature.object);
     }
 }
 
