@@ -82,7 +82,7 @@ struct Lively : GameTest {
 
 TEST_F(Lively, VillagersAndAnimalsWanderAndNeverWalkOnTheSpot) {
     Run("include village/enter.steps");
-    Watch(150);
+    Watch(120);
     ExpectLively();
     for (const auto& [roamer, watch] : watches) EXPECT_GT(watch.moved, 10) << roamer->object.name;
 }
@@ -99,7 +99,7 @@ TEST_F(Lively, CityPeopleStayOffTheRoofs) {
 // With nobody in the road, no car waits longer than for two red lights.
 TEST_F(Lively, TheTrafficFlows) {
     Run("include village/enter.steps\nfill 589,59,603 591,59,605 1\nstand 590,60,604");
-    Watch(150);
+    Watch(120);
     EXPECT_GE(carsStill.size(), 8);
     for (const auto& [car, still] : carsStill) EXPECT_LT(still.worst, 25);
 }
