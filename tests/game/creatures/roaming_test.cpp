@@ -188,6 +188,17 @@ TEST_F(Roaming, ACityPersonDiesOnceLiesThereAndVanishes) {
     EXPECT_FALSE(person.object.IsActive());
 }
 
+TEST_F(Roaming, ADeadCityPersonCanStillBeTalkedTo) {
+    AINpc& person = Summon<AINpc>("human", {0, 0, 5});
+    for (int hit = 0; hit < 5; ++hit) person.OnTakeDame();
+    ASSERT_EQ(person.CurrentTask(), AINpc::AIState::Dead);
+    person.ClickAction(Me().object, person.object.Position());
+    EXPECT_EQ(person.CurrentTask(), AINpc::AIState::Interact);
+    EXPECT_EQ(person.health, AINpc::MaxHealth);
+    Play(1);
+    EXPECT_TRUE(person.object.IsActive());
+}
+
 TEST_F(Roaming, ALongRunStopsShortOfTheEdge) {
     AINpc& person = Summon<AINpc>("human", {0, 0, 9});
     person.hasRunTask = true;
