@@ -74,14 +74,16 @@ struct Lively : GameTest {
         EXPECT_GE(watches.size(), 5);
         for (const auto& [roamer, watch] : watches) {
             SCOPED_TRACE(roamer->object.name);
-            EXPECT_LT(watch.worstStillWalking, 2);
+            EXPECT_LT(watch.worstStillWalking, 2.5f);  // a walker gives up after 1.5 s
             EXPECT_LT(watch.insideBlocks, 4);
         }
     }
 };
 
+// With pets that fly, as the eggs give them.
 TEST_F(Lively, VillagersAndAnimalsWanderAndNeverWalkOnTheSpot) {
-    Run("include village/enter.steps");
+    Run("include village/enter.steps\nsummon fireDragon 448,28,603\nsummon hellDragon 444,28,600\nsummon giffin "
+        "450,28,598");
     Watch(120);
     ExpectLively();
     for (const auto& [roamer, watch] : watches) EXPECT_GT(watch.moved, 10) << roamer->object.name;

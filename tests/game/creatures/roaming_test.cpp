@@ -104,6 +104,15 @@ TEST_F(Roaming, AWalkerThatMakesNoHeadwayGivesUp) {
 }
 
 // On a slow device every frame holds several physics steps, and so contacts with the wall.
+// A flyer does not heed its feelers, but it stops pressing against a wall after a while.
+TEST_F(Roaming, AFlyerGivesUpAWalkIntoAWall) {
+    Fill({-3, 0, 12}, {3, 1, 12}, 1);
+    Wanderer& dragon = Summon<Wanderer>("fireDragon", {0, 0, 9});
+    SendTo(dragon, {0, 0, 16});
+    EXPECT_TRUE(PlayUntil([&] { return dragon.Idle.time > 0; }, 4));
+    EXPECT_LT(dragon.object.Position().z, kHome.z + 12);
+}
+
 TEST_F(Roaming, ACityPersonGivesUpAWalkIntoAWall) {
     Run("framerate 15");
     Fill({-3, 0, 12}, {3, 1, 12}, 1);
