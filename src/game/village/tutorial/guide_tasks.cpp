@@ -160,7 +160,9 @@ void PlaceRemoveBlockTask::Finish() {
                                                             /*isFinish=*/false, /*callStart=*/false);
     // The hint then starts at the corner that is nearest to the player.
     std::ranges::reverse(site->BuildingCubes);
-    Start(LockAt((kWorkshopFrom + kWorkshopTo) / 2));
+    // Halfway to that corner, which a narrow screen would otherwise show under the stick.
+    const Vec3 middle = (kWorkshopFrom + kWorkshopTo) / 2;
+    Start(LockAt(site->BuildingCubes.empty() ? middle : Lerp(middle, site->BuildingCubes.front().Center(), 0.5f)));
     GuideTask::Finish();
 }
 
