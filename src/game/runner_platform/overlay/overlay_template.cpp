@@ -83,6 +83,8 @@ void BuildRatingPopup(ZentavoCanvas& canvas, Object& root) {
         ui::Icon(button, "Unlit", "sprites/scenery/star_unlit", 88).Pin(ui::Center);
         button->icon = ui::Icon(button, "Lit", "sprites/scenery/star_lit", 88).Pin(ui::Center).Tint(theme::FadedInk);
         button.OnClick(&canvas, [&canvas, star] { canvas.OnRatingPopupRateClicked(star + 1); });
+        // The chosen stars light up while the popup waits to go, so they must not turn grey.
+        button->greysOut = false;
         canvas.RatingStars[star] = button;
     }
     canvas.RatingPopup = object;

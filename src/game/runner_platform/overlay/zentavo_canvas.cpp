@@ -45,14 +45,21 @@ void ZentavoCanvas::DisableBlackScreen() {
     BlackScreen->object.SetActive(false);
 }
 
+// The background shows only while loading, so that it holds back the taps that the screens below would get.
 void ZentavoCanvas::EnableLoading() {
-    if (CanvasBG) CanvasBG->SetColor(LoadingColor);
+    if (CanvasBG) {
+        CanvasBG->SetColor(LoadingColor);
+        CanvasBG->object.SetActive(true);
+    }
     if (LoadingBlocAnimation) LoadingBlocAnimation->SetActive(true);
 }
 
 void ZentavoCanvas::DisableLoading() {
     if (LoadingBlocAnimation) LoadingBlocAnimation->SetActive(false);
-    if (CanvasBG) CanvasBG->SetColor(originalColor_);
+    if (CanvasBG) {
+        CanvasBG->SetColor(originalColor_);
+        CanvasBG->object.SetActive(false);
+    }
 }
 
 // A white flash that fades out, as a camera's.
