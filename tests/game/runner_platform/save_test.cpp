@@ -51,6 +51,14 @@ TEST_F(RunnerSaveTest, AWriteThatFailsLeavesTheLastSaveWhole) {
     EXPECT_THAT(saved, testing::HasSubstr(R"("currencyAmount":35)"));
 }
 
+// The pass phrase is a setting of the build, so that another build may have its own.
+TEST_F(RunnerSaveTest, SavesAreKeyedByTheDevicesPassPhrase) {
+    const std::string phrase = "Another build of the runner, with a pass phrase of its own";
+    Run(Concat("device runner.passPhrase \"", phrase, "\""));
+    ZentavoSaveManager::GameSaveContainer();
+    EXPECT_THAT(ReadWithOpenSsl(Stored("GameSave.wtf"), phrase), testing::HasSubstr(R"("rdcStamp":-1)"));
+}
+
 TEST_F(RunnerSaveTest, ADamagedSaveGivesWayToItsBackupFromOpenSsl) {
     ReplaceFile(Stored("GameSave.wtf"), std::string(32, 'x'));
     WriteWithOpenSsl(Stored("GameSave_old.wtf"), R"({"highScore": 5, "gameSave": {"ownedBramms": ["Bramm", "Nilo"]}})");
