@@ -42,6 +42,12 @@ void BuildRunnerOverlay(Object& scene) {
     open("Exit", "exit_title", [&canvas] { canvas.DisplayExitgame({}); });
     open("Reminders", "notif_request_title", [&canvas] { canvas.DisplayRequestNotifications({}); });
     open("Feedback", "feedback_title", [&canvas] { canvas.DisplayFeedbackPopup({}); });
+    open("Question", "exit_body", [&canvas] {
+        canvas.ShowMessagePopup("exit_body", {.mainBtnLK = "no_button",
+                                              .useActionButton = true,
+                                              .closeOnAction = false,
+                                              .actionButtonTextLocKey = "yes_button"});
+    });
     open("Rating", "rate_title", [&canvas] {
         canvas.ActiveBlackScreenBG();
         canvas.RatingPopup->SetActive(true);
