@@ -42,7 +42,8 @@ void BuildRunnerOverlay(Object& scene) {
     open("Exit", "exit_title", [&canvas] { canvas.DisplayExitgame({}); });
     open("Reminders", "notif_request_title", [&canvas] { canvas.DisplayRequestNotifications({}); });
     open("Feedback", "feedback_title", [&canvas] { canvas.DisplayFeedbackPopup({}); });
-    open("Question", "exit_body", [&canvas] {
+    // A message that asks, with a button that acts beside the one that closes.
+    ui::Button(menu, "Question", {.text = "Question"}).Size(kButtonWidth, 100).OnClick(&canvas, [&canvas] {
         canvas.ShowMessagePopup("exit_body", {.mainBtnLK = "no_button",
                                               .useActionButton = true,
                                               .closeOnAction = false,
@@ -53,7 +54,7 @@ void BuildRunnerOverlay(Object& scene) {
         canvas.RatingPopup->SetActive(true);
     });
     // The loading mark has no words of its own.
-    ui::Button(menu, "ShowLoading", {.text = "Loading"}).Size(400, 100).OnClick(&canvas, [&canvas] {
+    ui::Button(menu, "ShowLoading", {.text = "Loading"}).Size(kButtonWidth, 100).OnClick(&canvas, [&canvas] {
         canvas.EnableLoading();
         canvas.After(2, [&canvas] { canvas.DisableLoading(); });
     });

@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "engine/render/material.h"
 #include "engine/scene/frame.h"
+#include "engine/tween/transform_tweens.h"
 #include "engine/tween/ui_tweens.h"
 #include "engine/ui/ui.h"
 #include "game/runner_platform/callback_invoker.h"
@@ -15,6 +16,7 @@ namespace runner {
 namespace {
 
 constexpr float kDimmed = 0.75f;
+constexpr float kLoadingTurnSeconds = 1.2f;
 
 }  // namespace
 
@@ -51,11 +53,22 @@ void ZentavoCanvas::EnableLoading() {
         CanvasBG->SetColor(LoadingColor);
         CanvasBG->object.SetActive(true);
     }
-    if (LoadingBlocAnimation) LoadingBlocAnimation->SetActive(true);
+    if (LoadingBlocAnimation) {
+        LoadingBlocAnimation->SetActive(true);
+        // It keeps turning while the game stands still.
+        Tweens::Kill(*LoadingBlocAnimation);
+        TweenTurnBy(*LoadingBlocAnimation, {0, 0, -360}, kLoadingTurnSeconds)
+            .WithEase(Ease::Linear)
+            .Loops(-1)
+            .Unscaled();
+    }
 }
 
 void ZentavoCanvas::DisableLoading() {
-    if (LoadingBlocAnimation) LoadingBlocAnimation->SetActive(false);
+    if (LoadingBlocAnimation) {
+        Tweens::Kill(*LoadingBlocAnimation);
+        LoadingBlocAnimation->SetActive(false);
+    }
     if (CanvasBG) {
         CanvasBG->SetColor(originalColor_);
         CanvasBG->object.SetActive(false);
