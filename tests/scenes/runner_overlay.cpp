@@ -6,23 +6,14 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/ui.h"
 #include "game/runner_platform/callback_invoker.h"
-#include "game/runner_platform/localization/localized_texts.h"
 #include "game/runner_platform/overlay/overlay_template.h"
 #include "game/runner_platform/overlay/zentavo_canvas.h"
 #include "game/runner_platform/storage/file_manager.h"
 #include "game/runner_platform/zentavo_platform.h"
+#include "scenes/runner_starter.h"
 
 namespace runner {
 namespace {
-
-// Texts come once the framework is ready.
-class Starter : public Component {
-    void AtStart() override {
-        ZentavoPlatform::Instance->InitPlatform(Bind(this, [this](const std::any&) {
-            for (const Ref<TextLocalizer>& text : object.GetAllInChildren<TextLocalizer>()) text->LocalizeText();
-        }));
-    }
-};
 
 void BuildRunnerOverlay(Object& scene) {
     Display::SetOrientation(Orientation::Portrait);
