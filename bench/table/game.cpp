@@ -68,7 +68,7 @@ void Game::Run(std::string_view lines) {
             session_.Run(*line);
         } catch (const drive::Failure& failure) {
             drive::Fail("{}\nfailed: {}{}", script.Whereabouts(), failure.what(),
-                        session_.DescribeFailure("bench-failure.png"));
+                        session_.DescribeFailure(drive::FailurePicture("bench")));
         }
     }
 }
