@@ -20,6 +20,6 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 # The libraries that the program links come from its own dependencies; these are what it opens by name.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libegl-mesa0, libgl1-mesa-dri, fonts-quicksand, fonts-noto-core, fonts-noto-color-emoji, fonts-wqy-microhei, tzdata")
+    "libegl1, libegl-mesa0, libgl1-mesa-dri, fonts-quicksand, fonts-noto-core, fonts-noto-color-emoji, fonts-wqy-microhei, tzdata")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 include(CPack)

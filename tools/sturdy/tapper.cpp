@@ -5,7 +5,12 @@
 //
 //     brickmoor-tapper [--minutes N] [--seed N]
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <random>
 #include <span>
@@ -35,7 +40,8 @@ struct Part {
     std::string_view name;
     std::string_view door;  // what the main menu shows to enter it, empty for the menus themselves
 };
-constexpr Part kParts[] = {{"menus", ""}, {"block world", "Mortarvale"}, {"brawler", "Brawl!"}, {"runner", "Run!"}};
+constexpr Part kParts[] = {
+    {"menus", ""}, {"block world", "Mortarvale"}, {"brawler", "Brawlix"}, {"runner", "Ridgeleap"}};
 
 constexpr std::string_view kSetUp = R"(set FirstGift 0
 include screens/menu.steps)";
@@ -62,6 +68,9 @@ public:
             }
             Act(part, choices);
         }
+        if (const char* folder = std::getenv("BRICKMOOR_TAPPER_PICTURES")) {
+            drive::SavePicture(std::filesystem::path(folder) / fmt::format("{}.png", part.name));
+        }
     }
 
     // What a failure shows of the screen.
@@ -83,11 +92,17 @@ private:
         return controls;
     }
 
-    void Act(const Part& part, const std::vector<ui::Sighting>& choices) {
+    void Act(const Part& part, std::vector<ui::Sighting> choices) {
         // Back into the game whose turn it is, when a tap has led out of it to the main menu.
-        if (!part.door.empty() && Pick(0, 3) > 0) {
+        const auto isDoor = [](const ui::Sighting& choice) {
+            return std::ranges::any_of(kParts, [&](const Part& other) { return choice.object->name == other.door; });
+        };
+        if (part.door.empty()) {
+            // The menus' share stays in the menus.
+            std::erase_if(choices, isDoor);
+        } else if (Pick(0, 3) > 0) {
             for (const ui::Sighting& choice : choices) {
-                if (choice.text == part.door || choice.object->name == part.door) return Tap(*choice.tapPoint);
+                if (choice.object->name == part.door) return Tap(*choice.tapPoint);
             }
         }
         // Where there is nothing to tap, the whole screen may be what listens.
@@ -147,18 +162,34 @@ Arguments ReadArguments(std::span<char*> words) {
 }  // namespace
 }  // namespace sturdy
 
+// Each part in a process of its own, which starts at the main menu and ends with the game quitting properly.
+int PlayPart(const sturdy::Part& part, const sturdy::Arguments& arguments) {
+    const TemporaryFolder data;
+    sturdy::Tapper tapper({.dataFolder = data.Path(), .seed = arguments.seed}, arguments.seed);
+    try {
+        tapper.Play(part, arguments.minutes * 60 / std::size(sturdy::kParts));
+        tapper.Quit();
+    } catch (const drive::Failure& failure) {
+        fmt::print(stderr, "failed in the {}: {}{}\n", part.name, failure.what(), tapper.Describe());
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}
+
 int main(int argc, char** argv) {
     try {
         const sturdy::Arguments arguments = sturdy::ReadArguments({argv + 1, argv + argc});
-        const TemporaryFolder data;
-        sturdy::Tapper tapper({.dataFolder = data.Path(), .seed = arguments.seed}, arguments.seed);
-        try {
-            for (const sturdy::Part& part : sturdy::kParts)
-                tapper.Play(part, arguments.minutes * 60 / std::size(sturdy::kParts));
-            tapper.Quit();
-        } catch (const drive::Failure& failure) {
-            fmt::print(stderr, "failed: {}{}\n", failure.what(), tapper.Describe());
-            return EXIT_FAILURE;
+        for (const sturdy::Part& part : sturdy::kParts) {
+            std::fflush(stdout);
+            const pid_t child = fork();
+            if (child == 0) std::exit(PlayPart(part, arguments));
+            int status = 0;
+            waitpid(child, &status, 0);
+            if (!WIFEXITED(status) || WEXITSTATUS(status) != EXIT_SUCCESS) {
+                if (WIFSIGNALED(status))
+                    fmt::print(stderr, "the {} crashed: {}\n", part.name, strsignal(WTERMSIG(status)));
+                return EXIT_FAILURE;
+            }
         }
         fmt::print("played {} minutes without a fault\n", arguments.minutes);
         return EXIT_SUCCESS;
