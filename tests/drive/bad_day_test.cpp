@@ -17,32 +17,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A player who has been here before, up to the main menu. The settings are stored in each life, for the case where it
+// is their file that was cut short.
+#define TO_THE_MENU                                                                              \
+    "standin consent accept\nset FirstEnter 2\nset total_day_login 7\nset FirstGift 0\nlaunch\n" \
+    "until tappable @Mortarvale within 30\ntap @Mortarvale\n"
+#define INTO_THE_WORLD "until world within 30\nuntil no object RealLoading\n"
+
 // Two edits in two columns of the sky, and a balance in the settings.
-constexpr std::string_view kFirstLife = R"(standin consent accept
-set FirstEnter 2
-set total_day_login 7
-set FirstGift 0
-launch
-until tappable @Mortarvale within 30
-tap @Mortarvale
-until world within 30
-until no object RealLoading
-fill 500,60,500 500,60,500 4
+constexpr std::string_view kFirstLife = TO_THE_MENU INTO_THE_WORLD R"(fill 500,60,500 500,60,500 4
 fill 530,60,500 530,60,500 5
 own gold 1234
 wait 1)";
 
-// The settings are stored again, for the case where it is their file that was cut short.
-constexpr std::string_view kIntoTheWorld = R"(standin consent accept
-set FirstEnter 2
-set total_day_login 7
-set FirstGift 0
-launch
-until tappable @Mortarvale within 30
-tap @Mortarvale
-tap @UIListSaveGame/Play
-until world within 30
-until no object RealLoading)";
+constexpr std::string_view kIntoTheWorld = TO_THE_MENU "tap @UIListSaveGame/Play\n" INTO_THE_WORLD;
 
 // The columns of the two edits, as the world names their files.
 constexpr std::string_view kFirstColumn = "data31_31.dat", kSecondColumn = "data33_31.dat";
@@ -60,7 +48,8 @@ protected:
         std::vector<std::string> lines;
         for (size_t start = 0; start < text.size();) {
             size_t end = std::min(text.find('\n', start), text.size());
-            lines.emplace_back(text.substr(start, end - start));
+            // An empty line would ask the game to quit.
+            if (end > start) lines.emplace_back(text.substr(start, end - start));
             start = end + 1;
         }
         return lines;
