@@ -26,10 +26,13 @@ vec3 TilePoint() {
     return vec3(dot(aPosition, across), aNormal.y == 0.0 ? aPosition.y : aPosition.z, place.y * kTilesPerRow + place.x);
 }
 
-// Not clamped yet, so that it is right in the middle of a large face too.
+// Not clamped yet, so that it is right in the middle of a large face too. The world ends sideways, where the columns in
+// memory do, so the fog goes mostly by the distance across: from high up the ground below stays clear. ChunkRenderer
+// leaves out a chunk by the same measure.
 float FogRamp(vec3 world) {
 #ifdef FOG
-    return length(world - uEye) * uFogRamp.x + uFogRamp.y;
+    vec3 fromEye = world - uEye;
+    return (length(fromEye.xz) + 0.3 * abs(fromEye.y)) * uFogRamp.x + uFogRamp.y;
 #else
     return 0.0;
 #endif

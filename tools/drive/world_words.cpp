@@ -16,7 +16,9 @@
 #include "game/creatures/actors/actor_manager.h"
 #include "game/creatures/actors/scene_object_manager.h"
 #include "game/creatures/camera/person_camera.h"
+#include "game/creatures/city/player_car.h"
 #include "game/creatures/player/player.h"
+#include "game/creatures/player/player_controller.h"
 #include "game/village/stock/equip.h"
 #include "game/world/block_world.h"
 #include "game/world/environment/vantrel_environment.h"
@@ -89,11 +91,17 @@ void Fill(Session& session, Words& words) {
     session.Play(kSettleSeconds);
 }
 
+// In a car, the car goes there, facing +z.
 void Stand(Session& session, Words& words) {
-    constexpr float kBodyAboveFeet = 1.1f;
+    constexpr float kBodyAboveFeet = 1.1f, kCarAboveFeet = 0.2f;
     const Vec3 feet = ReadCell(words).Center() - kUp * 0.5f;
     World().BuildAround(feet, 1);
-    Player::Instance->object.SetPosition(feet + kUp * kBodyAboveFeet);
+    if (const Ref<PlayerCar> car = PlayerController::Instance ? PlayerController::Instance->currentCar : nullptr) {
+        car->object.SetPosition(feet + kUp * kCarAboveFeet);
+        car->object.SetEuler({});
+    } else {
+        Player::Instance->object.SetPosition(feet + kUp * kBodyAboveFeet);
+    }
     session.Play(kSettleSeconds);
 }
 

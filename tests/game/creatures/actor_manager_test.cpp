@@ -1,5 +1,6 @@
 #include "base/record.h"
 #include "creature_test.h"
+#include "game/creatures/city/ai_npc.h"
 #include "game/creatures/city/npc_manager.h"
 #include "game/creatures/roaming/animal.h"
 
@@ -93,6 +94,13 @@ TEST_F(Spawning, TheCityFillsSixSlotsAtATimeAndOnlyAfterAMove) {
         NpcManager::Instance->LoadNpc(kHome + Vector3i(0, 0, moved));
         EXPECT_EQ(population() - before, expected);
     }
+}
+
+TEST_F(Spawning, NoCityPersonIsPutOnARoof) {
+    BlockWorld::Instance->cityBounds = {Bounds::Around(kHome, Vec3(400))};
+    Fill({-22, -1, 33}, {22, -1, 67}, 1);  // the camera looks along +z, over all the places a refill may choose
+    for (int moved : {0, 5, 10}) NpcManager::Instance->LoadNpc(kHome + Vector3i(0, 0, moved));
+    EXPECT_TRUE(NpcManager::Instance->object.GetAllInChildren<AINpc>().empty());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "game/creatures/city/ai_npc.h"
 #include "game/creatures/roaming/animal.h"
 #include "game/creatures/roaming/animation_controller.h"
+#include "game/startup/settings/game_res.h"
 #include "game/world/props/coin.h"
 
 namespace {
@@ -47,6 +48,21 @@ TEST_F(Roaming, JumpsOneBlockButGivesUpAtTwo) {
     }
 }
 
+// On a slab the feet are not on ground, so a walker cannot jump the half block up to a whole one.
+TEST_F(Roaming, AWalkerThatMakesNoHeadwayGivesUp) {
+    Fill({-3, 0, 3}, {3, 0, 11}, 13);
+    Fill({-3, 0, 12}, {3, 0, 12}, 1);
+    for (const char* name : {"cunmin", "zhu"}) {
+        SCOPED_TRACE(name);
+        Wanderer& walker = Summon<Wanderer>(name, {0, 1, 9});
+        Play(1);
+        SendTo(walker, {0, 0, 16});
+        EXPECT_TRUE(PlayUntil([&] { return walker.Idle.time > 0; }, 4));
+        EXPECT_LT(walker.object.Position().z, kHome.z + 12);
+        Pool().Release(walker.object);
+    }
+}
+
 TEST_F(Roaming, ClimbsOutOfTheGroundAndComesBackFromBelowTheWorld) {
     Roamer& person = Summon<Roamer>("human", {0, 0, 8});
     for (float y : {kHome.y - 0.9f, -3.0f}) {
@@ -68,6 +84,32 @@ TEST_F(Roaming, TheFifthHitKillsAndTheCoinsLastFifteenSeconds) {
     EXPECT_EQ(Coins(), 3);
     Play(2);
     EXPECT_EQ(Coins(), 0);
+}
+
+TEST_F(Roaming, EveryDroppedCoinIsWorthTenGold) {
+    Animal& pig = Summon<Animal>("zhu", {0, 0, 12});
+    for (int hit = 0; hit < 5; ++hit) pig.OnTakeDame();
+    const auto coins = World().object.Root().GetAllInChildren<Coin>();
+    EXPECT_GE(coins.size(), 10);
+    EXPECT_LE(coins.size(), 50);
+    const int gold = GameRes::getRes(RES_type::GOLD);
+    for (const Ref<Coin>& coin : coins) coin->MoveToPlayer(Me().object);
+    Play(1);
+    EXPECT_EQ(GameRes::getRes(RES_type::GOLD) - gold, 10 * std::ssize(coins));
+}
+
+// A coin that was picked up goes back to the pool, and the next drop may take the same one.
+TEST_F(Roaming, ACollectedCoinNoLongerExpires) {
+    Coin& first = Coin::Drop(At({0, 0, 12}), {}, 15);
+    Play(1);
+    first.MoveToPlayer(Me().object);
+    Play(1);
+    Coin& second = Coin::Drop(At({0, 0, 12}), {}, 15);
+    ASSERT_EQ(&first, &second);
+    Play(14);
+    EXPECT_TRUE(second.object.IsActive());
+    Play(1.5);
+    EXPECT_FALSE(second.object.IsActive());
 }
 
 TEST_F(Roaming, ACityPersonDiesOnceLiesThereAndVanishes) {

@@ -4,6 +4,7 @@
 #include "game/creatures/cars/vehicle_component.h"
 #include "game/creatures/city/npc_manager.h"
 #include "game/creatures/city/player_car.h"
+#include "game/creatures/figure/player_equip.h"
 #include "game/creatures/streets/pedestrians.h"
 #include "game/creatures/streets/streets_template.h"
 
@@ -48,6 +49,18 @@ TEST_F(Cars, FiveHitsBlowOneUpAndItComesBackWhole) {
     Run("expect object ClusterExplosionRed\nuntil no object ClusterExplosionRed within 2");
     EXPECT_TRUE(car.IsRunning());
     EXPECT_EQ(car.health, 5);
+}
+
+TEST_F(Cars, BulletsPassTheFrontTriggerAndFiveOnTheBodyBlowTheCarUp) {
+    PlayerEquip::SetEquipID(EquipType::Weapon, 80);
+    Me().UpdateOutfit();
+    StandAt({2, 0, 10});
+    VehicleComponent& car = AwaitCar();
+    ASSERT_TRUE(PlayUntil([&] { return car.object.Position().z < kHome.z + 20 && car.Speed() == 0; }, 20));
+    Eye().LookAt(car.object.Position() + kUp * 0.8f, false);
+    Controller().ActionAttack();
+    Run("until object ClusterExplosionRed within 8");
+    Controller().FreeAttackAction();
 }
 
 TEST_F(Cars, OneWaitsForThePlayerWhoTakesItAndDrivesOff) {

@@ -4,6 +4,7 @@
 #include "game/creatures/camera/camera_property_overrider.h"
 #include "game/creatures/figure/player_equip.h"
 #include "game/creatures/weapons/bullet.h"
+#include "game/world/blocks/block_ids.h"
 #include "player_test.h"
 
 namespace {
@@ -23,6 +24,21 @@ TEST_F(View, ThirdPersonStandsBackUnlessAWallIsInTheWay) {
     Play(0.5);
     EXPECT_NEAR(Behind(), 0.4f, 0.01f);
     EXPECT_FALSE(Eye().SelfBody->IsActive());
+}
+
+TEST_F(View, AWallAheadOrALadderClimbedLeavesTheThirdPersonCameraBack) {
+    Eye().SetFirstPerson(false);
+    Fill({-2, 0, 2}, {2, 4, 2}, 1);
+    Run("key W 1\nwait 0.5");
+    EXPECT_NEAR(Behind(), 4.6f, 0.01f);
+
+    StandAt({});
+    for (int y = 0; y <= 4; ++y) {
+        ASSERT_TRUE(BlockWorld::Instance->AddItem(kHome + Vector3i(0, y, 2), Vector3i::Back, block_id::kLadder));
+    }
+    Run("key W 1.5\nwait 0.2");
+    EXPECT_GT(Feet().y, 1);
+    EXPECT_NEAR(Behind(), 4.6f, 0.01f);
 }
 
 TEST_F(View, ASteepLookDownStaysDown) {

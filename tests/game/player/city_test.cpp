@@ -4,6 +4,7 @@
 #include "game/creatures/city/ai_npc.h"
 #include "game/creatures/city/player_car.h"
 #include "game/creatures/figure/person_display.h"
+#include "game/creatures/figure/player_mounts.h"
 #include "player_test.h"
 
 namespace {
@@ -67,6 +68,27 @@ TEST_F(City, APoseFacesTheCharacterAndIsRefusedWhileAnotherPlays) {
     Controller().UnInteraction();
     Play(2.5);
     EXPECT_LT(Distance(Eye().object.Position(), Me().object.Position()), 1);
+}
+
+TEST_F(City, ARiderGetsOffToTalkAndBackOnAfterwards) {
+    PlayerMounts::SetCurrentRideId(14);
+    PlayerController::SetRide(true);
+    Controller().OnMounts(false);
+    Play(0.5);
+    const Ref<Object> pony = Me().playerRider->currMounts;
+    ASSERT_TRUE(pony && pony->IsActiveSelf());
+
+    AINpc& character = *SceneObjectManager::Instance()->Obtain("human")->Get<AINpc>();
+    character.SetEnabled(false);
+    character.object.SetPosition(OnTheFloor(0, 5));
+    Controller().NpcInteract(character);
+    Play(1.5);
+    EXPECT_FALSE(pony->IsActiveSelf());
+    EXPECT_TRUE(Controller().Interaction(InteractState::Hug, character));
+    Play(3);
+    Controller().UnInteraction();
+    Play(0.5);
+    EXPECT_TRUE(pony->IsActiveSelf());
 }
 
 }  // namespace

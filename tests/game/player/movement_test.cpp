@@ -56,6 +56,19 @@ TEST_F(Movement, AJumpClearsOneBlockAndItsAnimationEnds) {
     EXPECT_TRUE(Controller().playerAnim->GetCurrentAnim().Is("Idle"));
 }
 
+TEST_F(Movement, ThirtyJumpsInARowWhileWalkingEachClearABlock) {
+    Eye().SetFirstPerson(false);
+    Fill({-1, -1, 25}, {1, -1, 120}, 1);
+    for (int jump = 0; jump < 30; ++jump) {
+        Controller().Jump();
+        EXPECT_NEAR(PeakWithin(1.3), 1.65f, 0.25f) << jump;
+        ASSERT_TRUE(Controller().IsGround()) << jump;
+        if (jump % 3 == 0) Run("key W 0.3");
+    }
+    Play(1);
+    EXPECT_TRUE(Controller().playerAnim->GetCurrentAnim().Is("Idle"));
+}
+
 TEST_F(Movement, FallsWhenTheBlockUnderfootGoes) {
     Put({0, -4, 0}, 1);
     World().VoxelDestroy(kHome + Vector3i::Down);

@@ -7,6 +7,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/time.h"
 #include "engine/storage/settings.h"
+#include "game/runner/run/boulder_chase.h"
 #include "game/runner/run/fire_ball.h"
 #include "game/runner/run/follow_camera.h"
 #include "game/runner/run/game_play_script.h"
@@ -94,6 +95,9 @@ TEST_F(RunTest, AnEarlyDeathEndsTheRunAndALaterOneOffersOneContinue) {
 
     run_->RestorePlayerOnTrack();
     EXPECT_FALSE(run_->IsHeroDead());
+    EXPECT_FALSE(run_->boulder->IsShown());  // until it drops in again
+    Play(2);
+    EXPECT_FALSE(run_->boulder->IsShown());
     const LevelSegment& easy = *run_->track->Segment(run_->CurrentSegment());
     for (const LevelBlock& block : easy.Blocks) {
         EXPECT_TRUE(block.Type == BlockType::turnBlock || block.Type == BlockType::block ||
@@ -102,8 +106,35 @@ TEST_F(RunTest, AnEarlyDeathEndsTheRunAndALaterOneOffersOneContinue) {
     }
     EXPECT_TRUE(easy.Saws.empty());
     run_->Resume();
+    EXPECT_TRUE(run_->boulder->IsShown());
     ASSERT_TRUE(PlayUntil([&] { return run_->IsOver(); }, 20));
     EXPECT_EQ(host_->ends, 2);  // no second continue
+}
+
+TEST_F(RunTest, ABeginnersRunsStartSlowAndReachFullSpeedByScore25) {
+    Settings::SetFloat("rungame_training_count_time", 0);
+    host_->tutorial = false;
+    Template("Stage", [this](Object& root) { run_ = AddStagedRun(root, host_); }).Instantiate();
+    Step(2);
+    run_->StartPlay();
+    EXPECT_FLOAT_EQ(Time::Scale(), 0.8f);
+    for (const auto& [score, scale] : std::vector<std::pair<int, float>>{{3, 0.8f}, {15, 0.9f}, {26, 1}}) {
+        host_->score = score;
+        Step();
+        EXPECT_FLOAT_EQ(run_->TimeScale(), scale) << score;
+    }
+    EXPECT_FLOAT_EQ(Time::Scale(), 1);
+
+    // Running time is stored as it goes; past five minutes of it, a run starts at full speed.
+    Play(2.5);
+    EXPECT_GT(Settings::GetFloat("rungame_training_count_time", 0), 1.9f);
+    Settings::SetFloat("rungame_training_count_time", 301);
+    run_->object.SetActive(false);
+    run_->object.SetActive(true);  // the count is read when the run is shown
+    run_->ForceRebuild = true;
+    run_->BuildLevel(false);
+    run_->StartPlay();
+    EXPECT_FLOAT_EQ(Time::Scale(), 1);
 }
 
 TEST_F(RunTest, PausingStopsTimeAndIsRefusedInTheTutorial) {
@@ -157,6 +188,12 @@ TEST_F(RunTest, AFireballComesUpTheSegmentTowardsTheHero) {
     fire.HasFireBall = true;
     track.AddSegment(fire, exact);
     track.AddSegment(LevelSegment::GenerateStraight(6), exact);
+    // The warning stands at the corner, beside the way on rather than on it.
+    const LevelSegment& after = *track.Segment(3);
+    const Vec3 warning = track.Segment(2)->Elements.back()->LocalPosition();
+    EXPECT_GE(Dot(after.StartPosition - warning, Heading(after.GoingRight)), 1.5f);
+    EXPECT_NEAR(Dot(after.StartPosition - warning, Heading(!after.GoingRight)), 0, 0.01f);
+
     ASSERT_TRUE(RunTo(1));
     Tap();
     EXPECT_FALSE(run_->fireBall->IsShown());
@@ -173,6 +210,7 @@ TEST_F(RunTest, AFireballComesUpTheSegmentTowardsTheHero) {
 }  // namespace runner
 
 #include "drive/runner_player.h"
+#include "engine/render/atmosphere.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "game/runner/track/backgrounds.h"
@@ -223,6 +261,37 @@ TEST_F(RunTest, ANewLandscapeHoldsItsColoursAWhileAndLightsItsFireLater) {
     EXPECT_TRUE(lands.SnowParticles->IsPlaying());  // at once
     Play(2);
     EXPECT_EQ(lands.FireParticles->ParticleCount(), 0);
+}
+
+TEST_F(RunTest, TheColumnsFadeIntoTheSkyBelowTheLowestStepsInView) {
+    Start(false);
+    Track& track = *run_->track;
+    track.Clear(false);
+    const Track::Laying exact{.exact = true};
+    track.AddSegment(LevelSegment::GenerateStraight(6), exact);
+    for (int segment = 0; segment < 4; ++segment) {
+        track.AddSegment(LevelSegment::GenerateNew({0, {BlockType::stairs, BlockType::stairs}, false}, false, true),
+                         exact);
+    }
+    Atmosphere::fog.on = false;  // as the loading that brings a mode in leaves it
+    run_->PauseGameplay();       // the fog follows the track also while paused
+    Play(3);
+    EXPECT_TRUE(Atmosphere::fog.on);
+    // The hero is still on the first segment; the steps of the next three keep their bricks above the fog.
+    ASSERT_EQ(run_->CurrentSegment(), 0);
+    const float lowest = track.Segment(3)->StartPosition.y;
+    EXPECT_NEAR(Atmosphere::fog.top, lowest - 0.2f, 0.05f);
+    EXPECT_LT(Atmosphere::fog.bottom, Atmosphere::fog.top - 4);
+
+    // The runner's other scenes, shown while the run is hidden, stand in clear air; no snow falls on the meadow
+    // when the run is shown again.
+    run_->backgrounds->SetBGLight(kFirstBG, 0, true);
+    run_->object.SetActive(false);
+    EXPECT_FALSE(Atmosphere::fog.on);
+    run_->object.SetActive(true);
+    Step(2);
+    EXPECT_TRUE(Atmosphere::fog.on);
+    EXPECT_FALSE(run_->backgrounds->SnowParticles->IsPlaying());
 }
 
 TEST_F(RunTest, TheCameraZoomsOnlyFromTheThirdSegmentOn) {

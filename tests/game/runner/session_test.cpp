@@ -4,6 +4,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
 #include "engine/ui/widgets/button.h"
+#include "game/runner/effects/gauges.h"
 #include "game/runner/screens/home_menu_controller.h"
 #include "game/runner/screens/interstitial_answer.h"
 #include "game/runner/screens/reward_popup.h"
@@ -85,6 +86,10 @@ TEST_F(RunnerSessionTest, AMissionCountsOnlyItsOwnEventsAndPaysOnceWhenClaimed) 
     SpotOfferBar& bar = *Manager().ScoreCard->SpotOfferBars[slot];
     EXPECT_EQ(bar.MissionObjectiveDisplay->TextValue(), "50/50");
     EXPECT_EQ(bar.MissionTimeDisplay->TextValue(), "x10:00");
+    ASSERT_TRUE(bar.MissionGauge);
+    EXPECT_FLOAT_EQ(bar.MissionGauge->Value, 1);  // the round timer is whole
+    EXPECT_FLOAT_EQ(SpotOfferBar::MissionTimeShare(TimeSpan::FromHours(2.5)), 0.25f);
+    EXPECT_FLOAT_EQ(SpotOfferBar::MissionTimeShare(TimeSpan::FromMinutes(-5)), 0);
 
     const int64_t before = Coins();
     bar.OfferButtonClicked();

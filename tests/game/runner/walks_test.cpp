@@ -39,6 +39,16 @@ protected:
     }
 };
 
+TEST_F(RunnerWalkTest, TheTutorialEndsOnSegmentTwelveWithItsPanelForTwoSecondsAndIsRemembered) {
+    Run("include runner/tutorial.steps");  // up to the end panel
+    EXPECT_EQ(GameManager::Instance->GameView->GamePlay->CurrentSegment(), 12);
+    EXPECT_TRUE(ZentavoSaveManager::Progress().WasTutorialPlayed);
+    Run(R"(wait 1.8
+           expect object TutorialEnd
+           wait 0.4
+           expect no object TutorialEnd)");
+}
+
 TEST_F(RunnerWalkTest, TheFirstCardHasOnlyTheGiftWhichThenWaitsThreeMinutes) {
     EnterPastTheTutorial();
     // Without a tap the hero runs off the first corner: too early for a continue.

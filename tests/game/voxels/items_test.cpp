@@ -94,6 +94,28 @@ TEST_F(WorldItems, ADoorRemembersThatItIsOpen) {
     EXPECT_EQ(IdAt(kSpot), 0);
 }
 
+TEST_F(WorldItems, AModelByATorchIsWarmedByItAndMostAtNight) {
+    Place(kSpot, kDoor);
+    Step(2);
+    const auto tint = [&] { return InstanceAt(kSpot)->GetInChildren<MeshRenderer>()->tint; };
+    EXPECT_EQ(tint(), kWhite);
+
+    Place(kSpot + Vector3i(0, -1, 2), kLamp);
+    Step(2);
+    env->SetTimeOfDay(12);
+    Step();
+    const Color byDay = tint();
+    EXPECT_GT(byDay.r, byDay.b);
+    EXPECT_GT(byDay.b, 1);
+    env->SetTimeOfDay(23);
+    Step();
+    EXPECT_GT(tint().r, byDay.r);
+
+    env->VoxelDestroy(kSpot + Vector3i(0, -1, 2));
+    Step(2);
+    EXPECT_EQ(tint(), kWhite);
+}
+
 TEST_F(WorldItems, ALetterShowsTheTileThatItsFlagsPick) {
     const auto u = [&] { return InstanceAt(kSpot)->GetInChildren<MeshRenderer>()->mesh->Data().uvs.front().x; };
     const VoxelCell cell = Place(kSpot, kLetter);

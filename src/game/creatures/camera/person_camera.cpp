@@ -180,9 +180,11 @@ float PersonCamera::ClampAngle(float angle, float min, float max) {
     return Clamp(angle, min, max);
 }
 
-// How far back the camera can go and still see the target.
+// How far back the camera can go and still see the target. The ray starts at the target itself: the corner of the grid
+// nearest to it can lie in a wall ahead, or in the wall that a ladder is on, and pull the camera into the player's
+// head.
 float PersonCamera::FreeDistance(Quat rotation) const {
-    const Ray ray{GameUtils::ObjectToWorld(target->Position()), rotation * -kForward};
+    const Ray ray{target->Position(), rotation * -kForward};
     float free = distance_;
     for (Vector3i block : BlockRay::RaycastAll(ray, distance_, false)) {
         free = std::min(free, GameUtils::ToBounds(block).Hit(ray).value_or(free));

@@ -17,7 +17,7 @@ constexpr int MaxRange = 16;  // the width of each
 constexpr int kRingCount = 8;
 constexpr int kFirstCrowd = 10;
 constexpr int kTriesOnRing = 52;
-constexpr int kRoofHeight = 30;  // ground this high is no street
+constexpr int kRoofHeight = 30;  // ground this high is no street, but a roof or a tree top
 
 // Refills, as seen from the camera.
 constexpr int HozRange = 18;
@@ -28,6 +28,8 @@ constexpr int kMostInRefill = 6;
 constexpr int kTriesAhead = 12;
 
 bool IsInCity(Vector3i cell) { return BlockWorld::Instance->HasInCityPoint(cell); }
+
+bool IsStreet(Vector3i top) { return top.y < kRoofHeight; }
 
 bool IsWithinCull(Vector3i a, Vector3i b) {
     return std::max(std::abs(a.x - b.x), std::abs(a.z - b.z)) <= NpcManager::cullDist;
@@ -47,7 +49,7 @@ void NpcManager::Initialized() {
         for (int attempt = 0; attempt < kTriesOnRing; ++attempt) {
             const Vector2i offset(ActorManager::DrawOnRing(rnd_, inner, MaxRange));
             const Vector3i top = TopOf(centre.x + offset.x, centre.z + offset.y);
-            if (top.y >= kRoofHeight) continue;
+            if (!IsStreet(top)) continue;
             CreateNpc(top, slot);
             break;
         }
@@ -64,7 +66,8 @@ void NpcManager::LoadNpc(Vector3i centre) {
         }
         for (int attempt = 0; attempt < kTriesAhead; ++attempt) {
             const Vector3i place = GenNpcPosition();
-            if (!IsWithinCull(centre, place)) continue;
+            // Up there, one would walk on the spot until taken back.
+            if (!IsWithinCull(centre, place) || !IsStreet(place)) continue;
             CreateNpc(place, slot);
             ++made;
             break;

@@ -102,7 +102,7 @@ public:
 
     static bool isRide();
     static void SetRide(bool ride);
-    // Whether riding is on and there is a mount for the present way of moving.
+    // Whether riding is on, there is a mount for the present way of moving and no conversation runs.
     bool IsRideMounts() const;
     // Shows or hides the mount; a player who has none can be offered one.
     void OnMounts(bool isShowPopup);

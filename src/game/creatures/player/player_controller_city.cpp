@@ -176,12 +176,12 @@ void PlayerController::UnJoinCar() {
 // ---- Conversations
 
 void PlayerController::NpcInteract(AINpc& aiNpc) {
+    NpcManager::Instance->interactNpc = aiNpc;
     PersonCamera& camera = *PersonCamera::Instance;
     camera.SetTarget(aiNpc.object, kGlideSeconds);
     camera.SetAngles(camera.object.Euler() + kUp * kConversationTurn);
     camera.SetUpCamera(kConversation);
     camera.UpdateCameraState(false);
-    NpcManager::Instance->interactNpc = aiNpc;
     SwitchControl(ControlState::NpcInteract);
     FIRhelper::logEvent("player_interact_npc");
 }

@@ -5,6 +5,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/time.h"
 #include "game/creatures/camera/person_camera.h"
+#include "game/creatures/city/npc_manager.h"
 #include "game/creatures/figure/player_anim.h"
 #include "game/creatures/figure/player_mounts.h"
 #include "game/creatures/player/player.h"
@@ -87,8 +88,10 @@ bool PlayerController::isRide() { return kIsRide(); }
 
 void PlayerController::SetRide(bool ride) { kIsRide.Set(ride); }
 
+// A rider gets off to talk, since the poses of a conversation are struck on foot.
 bool PlayerController::IsRideMounts() const {
-    return isRide() && (state_ == MoveState::Fly ? PlayerMounts::currentFlyId() : PlayerMounts::currentRideId()) >= 0;
+    if (!isRide() || NpcManager::IsTalking()) return false;
+    return (state_ == MoveState::Fly ? PlayerMounts::currentFlyId() : PlayerMounts::currentRideId()) >= 0;
 }
 
 void PlayerController::UpdateCameraState() { ShowMount(state_ == MoveState::Fly); }

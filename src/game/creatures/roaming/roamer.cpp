@@ -25,6 +25,9 @@ constexpr float kGlanceDegrees = 60;
 constexpr float kRising = 0.5f;  // an upward speed from which a jump counts as under way
 constexpr float kCoinForce = 70;
 constexpr float kCoinLifeSeconds = 15;
+// A walker that keeps below this share of its speed for so long gives up, as it does in front of a wall.
+constexpr float kStallingShare = 0.2f;
+constexpr float kStallSeconds = 1.5f;
 
 void AddChecker(Component& owner, const char* name, Vec3 center, Vec3 size, FrontCheck::Callback onStay) {
     Object& checker = owner.object.AddChild(name);
@@ -157,13 +160,17 @@ Vec3 Roamer::WayToPlayer() const { return Player::Instance->object.Position() - 
 
 BehaviourStatus Roamer::StepAlong(Walking& walk, bool canBeBlocked) {
     const bool meetsSomething = !FrontDetect.empty();
-    if (meetsSomething && canBeBlocked && !JumpDetect.empty()) {
+    if (canBeBlocked && ((meetsSomething && !JumpDetect.empty()) || IsStalled(walk))) {
         walk.Target = object.Position();
+        stalledSeconds_ = 0;
         return BehaviourStatus::Failure;
     }
     const Vec3 way = WithY(walk.Target - object.Position(), 0);
     // On a slow frame it would otherwise step over its target, back and forth for ever.
-    if (Length(way) <= std::max(kArrived, walk.Speed * Time::Delta())) return BehaviourStatus::Success;
+    if (Length(way) <= std::max(kArrived, walk.Speed * Time::Delta())) {
+        stalledSeconds_ = 0;
+        return BehaviourStatus::Success;
+    }
 
     const float rise = m_RigidBody->Velocity().y;
     m_RigidBody->SetVelocity(WithY(Normalized(way) * walk.Speed, rise));
@@ -171,6 +178,15 @@ BehaviourStatus Roamer::StepAlong(Walking& walk, bool canBeBlocked) {
     if (meetsSomething && Ground && rise < kRising) m_RigidBody->AddImpulse(kUp * walk.JumpSpeed);
     TurnTowards(way, walk.RotSpeed);
     return BehaviourStatus::Running;
+}
+
+// Something that the feelers miss, such as the edge of a slab or a lamp post, can hold a walker where it is.
+bool Roamer::IsStalled(const Walking& walk) {
+    const float step = Length(WithY(object.Position() - lastStep_, 0));
+    lastStep_ = object.Position();
+    const bool isStuck = step < kStallingShare * walk.Speed * Time::Delta();
+    stalledSeconds_ = isStuck ? stalledSeconds_ + Time::Delta() : 0;
+    return stalledSeconds_ > kStallSeconds;
 }
 
 // ---- Being hit

@@ -77,7 +77,7 @@ protected:
     void MaybeLookElsewhere();
     void TurnTowards(Vec3 direction, float rate);
     Vec3 WayToPlayer() const;
-    // Fails when the way is blocked, and succeeds on arrival.
+    // Fails when the way is blocked or the walker makes no headway, and succeeds on arrival.
     BehaviourStatus StepAlong(Walking& walk, bool canBeBlocked = true);
 
     // True for the hit that kills, after which the health is whole again for the next life.
@@ -93,9 +93,12 @@ protected:
     bool waitsAfterRescue_ = true;
 
 private:
+    bool IsStalled(const Walking& walk);
     void InitChecker();
     void StickStay(const Collider& other);
     Routine GoToTop();
 
     RoutineHandle topRoutine_;
+    Vec3 lastStep_;
+    float stalledSeconds_ = 0;
 };

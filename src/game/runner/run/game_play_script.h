@@ -110,6 +110,7 @@ private:
     void SetBoostCharacterLight(float boost);
 
     // game_play_script_hero.cpp
+    float FogHeight() const;
     bool WasTapped() const;
     void HandleTap();
     void Turn();

@@ -25,6 +25,7 @@ constexpr float kPauseBand = 0.85f;    // taps above this share of the screen ar
 constexpr float kTutorialBand = 0.5f;  // in the tutorial, only the lower half counts
 constexpr float kFallenOff = -0.15f;   // below the screen by this share of it, the hero is lost
 constexpr int kBlocksKeptBehind = 26;
+constexpr int kSegmentsInViewAhead = 3;
 
 // The part of a character that its own little motions move, apart from the run's.
 Ref<Object> ModelOf(const Ref<Object>& hero) { return hero ? hero->FindChild("Model") : Ref<Object>(); }
@@ -38,8 +39,7 @@ BlockHandle BlockOf(const Collider& collider) {
 }  // namespace
 
 void GamePlayScript::EachFrame() {
-    const LevelSegment* segment = track->Segment(currentSegment_);
-    backgrounds->Refresh(segment ? segment->StartPosition.y : 0);
+    backgrounds->Refresh(FogHeight());
     if (isPaused_) return;
     if (tutorialMode_) ComputeTutorialSlowDown();
     fireBall->Fly(Time::Delta());
@@ -72,6 +72,18 @@ void GamePlayScript::EachFrame() {
     }
     camera->UpdateCameraPos(hero_.position, currentSegment_);
     UpdateAnimator();
+}
+
+// The stone of the blocks in view begins at their origin; the lowest of the hero's segment and of those that show ahead
+// of him sets where the fog below the track begins, so that the steps down ahead keep their bricks.
+float GamePlayScript::FogHeight() const {
+    std::optional<float> lowest;
+    for (int number = currentSegment_; number <= currentSegment_ + kSegmentsInViewAhead; ++number) {
+        if (const LevelSegment* segment = track->Segment(number)) {
+            lowest = std::min(lowest.value_or(segment->StartPosition.y), segment->StartPosition.y);
+        }
+    }
+    return lowest.value_or(Track::kStart.y);
 }
 
 bool GamePlayScript::WasTapped() const {

@@ -100,7 +100,7 @@ BGAmbiance Ambience(uint32_t sky, uint32_t ambient, float boost = 1.6f) {
 const Land kLands[] = {
     {"meadow", {Ambience(0x9FD8F0, 0xC8D0DC), Ambience(0xF6C6A0, 0xD8C8C0)}},
     {"snow", {Ambience(0xC9DDF2, 0xD0D8E8), Ambience(0x9AA9D6, 0xB8C0DC, 1.8f)}},
-    {"fire", {Ambience(0x3B2230, 0xB09090, 1.9f), Ambience(0x5A2A22, 0xC09888, 1.9f)}},
+    {"fire", {Ambience(0x5A3848, 0xC8A8A4, 1.9f), Ambience(0x74382A, 0xD0A894, 1.9f)}},
     {"desert", {Ambience(0xF3D9A4, 0xE0D0B8), Ambience(0xE9A37A, 0xDCC0A8)}},
 };
 
@@ -205,7 +205,13 @@ Ref<Texture> RingTexture() {
             const float d = Length(Vec2(x + 0.5f, y + 0.5f) - Vec2(kSize / 2.0f)) / (kSize / 2.0f);
             const bool ring = d > 0.62f && d < 0.86f;
             const bool dot = d < 0.3f;
-            pixels.At(x, y) = ring || dot ? Color32{255, 255, 255, 255} : Color32{0, 0, 0, 0};
+            // A dark rim, so that the ring reads on snow as well as on dark stone.
+            const bool rim = (d > 0.55f && d < 0.93f) || d < 0.37f;
+            if (ring || dot) {
+                pixels.At(x, y) = {255, 255, 255, 255};
+            } else {
+                pixels.At(x, y) = rim ? Color32{70, 52, 40, 255} : Color32{0, 0, 0, 0};
+            }
         }
     }
     return Texture::Create(std::move(pixels));
@@ -295,12 +301,15 @@ GamePlayScript& AddRun(Object& parent, std::shared_ptr<RunHost> host, const Ref<
     backgrounds.Cam = lens;
 
     // ---- The landscapes
+    // The landscapes decide when snow falls and embers fly, also when the run is shown again.
     ParticleSettings snow = ParticlePresets::Snow();
+    snow.playsOnEnable = false;
     snow.box = {60, 1, 60};
     Object& snowFall = eye.AddChild("Snow", {0, 20, 0});
     snowFall.SetLocalEuler({-30, 0, 0});
     backgrounds.SnowParticles = snowFall.Add<ParticleSystem>(snow);
     ParticleSettings embers = ParticlePresets::Sparkles(Color::Hex(0xFF8A3A));
+    embers.playsOnEnable = false;
     embers.box = {40, 1, 40};
     embers.gravity = -2;
     embers.rate = 50;

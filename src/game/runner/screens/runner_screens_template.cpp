@@ -4,6 +4,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/scene/object.h"
 #include "engine/ui/ui.h"
+#include "game/runner/effects/gauges.h"
 #include "game/runner/screens/game_view_script.h"
 #include "game/runner/screens/home_menu_controller.h"
 #include "game/runner/screens/menu_transitions_controller.h"
@@ -110,9 +111,10 @@ void AddTutorial(Object& view, GameViewScript& gameView) {
     auto& handler = overlay.Add<TutorialHandler>();
     gameView.TutorialHandler_ = handler;
 
-    // The hero runs in the upper half. The panels and hands lie below him, where a tap acts, and let it through.
+    // The hero runs in the upper half. The hands lie below him, where a tap acts, and the panels at the foot of the
+    // screen, clear of the stretch just ahead of him that a lesson is about; both let taps through.
     const auto panel = [&](std::string name, std::string key, std::string_view icon) -> Ref<Object> {
-        auto card = ui::Panel(overlay, std::move(name), theme::Card).Pin(ui::Center, 0, -90).Size(620, 150);
+        auto card = ui::Panel(overlay, std::move(name), theme::Card).Pin(ui::Center, 0, -440).Size(620, 150);
         card->blocksPointer = false;
         auto row = ui::Row(card, {.gap = 16, .padding = 24});
         if (!icon.empty()) ui::Icon(row, "Icon", icon, 72);
@@ -136,9 +138,9 @@ void AddTutorial(Object& view, GameViewScript& gameView) {
         return image;
     };
     handler.MatrixHand =
-        animate(ui::Icon(overlay, "MatrixHand", "glow", 300).Pin(ui::Center, 0, -330).Tint(theme::Gold), "Glow", 0);
+        animate(ui::Icon(overlay, "MatrixHand", "glow", 300).Pin(ui::Center, 0, -240).Tint(theme::Gold), "Glow", 0);
     const auto hand = [&](std::string name, int index) {
-        return animate(ui::Icon(overlay, std::move(name), "hand", 140).Pin(ui::Center, 20, -340), "HandTap", index);
+        return animate(ui::Icon(overlay, std::move(name), "hand", 140).Pin(ui::Center, 20, -250), "HandTap", index);
     };
     handler.TutoTurnHand = hand("TutoTurnHand", 1);
     handler.TutoShortJumpHand = hand("TutoShortJumpHand", 2);
@@ -246,7 +248,11 @@ SpotOfferBar& AddOfferBar(ui::Parent parent, std::string name) {
     bar.MissionObjectiveDisplay =
         Digits(items, "Objective", theme::Heading.Sized(34)).At(ui::TopRight, 28, 24).Hidden();
     auto timer = ui::Row(ui::Box(items, "MissionTimer").At(ui::BottomRight, 24, 28).Size(150, 44), {.gap = 6});
-    ui::Icon(timer, "Clock", "clock", 36);
+    // A round timer whose golden face empties as the mission's time runs out.
+    auto clock = ui::Box(timer, "Clock").Size(36, 36);
+    auto& gauge = clock.GetObject().Add<PieGauge>();
+    gauge.Radius = 18;
+    bar.MissionGauge = gauge;
     bar.MissionTimeDisplay = Digits(timer, "Time", theme::Small.Sized(26));
     bar.MissionTimerHolder = timer;
     timer.GetObject().SetActive(false);

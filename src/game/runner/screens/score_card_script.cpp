@@ -1,5 +1,6 @@
 #include "game/runner/screens/score_card_script.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/log.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/widgets/button.h"
 #include "game/ads/ads_helper.h"
 #include "game/runner/characters/character_select.h"
+#include "game/runner/effects/gauges.h"
 #include "game/runner/screens/interstitial_answer.h"
 #include "game/runner/screens/menu_transitions_controller.h"
 #include "game/runner/session/game_manager.h"
@@ -48,6 +50,11 @@ std::string PriceText(const Offer* offer) {
 }  // namespace
 
 // ---- A bar
+
+float SpotOfferBar::MissionTimeShare(TimeSpan left) {
+    const double whole = Config().MissionDurationHours * 60.0;
+    return whole > 0 ? static_cast<float>(std::clamp(left.TotalMinutes() / whole, 0.0, 1.0)) : 0;
+}
 
 std::string SpotOfferBar::MissionTimerText(TimeSpan left) {
     const auto minutes = static_cast<int64_t>(std::ceil(std::max(0.0, left.TotalMinutes())));
@@ -112,7 +119,9 @@ void SpotOfferBar::SetSpotOffer(SpotOfferTypes offer, bool /*firstInit*/) {
                     "{}/{}", std::min(progress.MissionCounter, progress.MissionObjective), progress.MissionObjective));
             }
             Show(MissionTimerHolder, true);
-            if (MissionTimeDisplay) MissionTimeDisplay->SetTextValue(MissionTimerText(GameManager::MissionTimeLeft()));
+            const TimeSpan left = GameManager::MissionTimeLeft();
+            if (MissionTimeDisplay) MissionTimeDisplay->SetTextValue(MissionTimerText(left));
+            if (MissionGauge) MissionGauge->Value = MissionTimeShare(left);
             if (progress.MissionCounter < progress.MissionObjective) SetInteractable(false);
             BarText->object.SetActive(true);
             break;

@@ -16,6 +16,7 @@ namespace runner {
 class BitmapDigitDisplay;
 class ButtonBehaviour;
 class CharacterUIDisplayer;
+class PieGauge;
 struct Offer;
 
 // One offer of the score card.
@@ -33,6 +34,7 @@ public:
     Ref<ui::Image> ButtonImage;
     std::array<std::string, 7> ButtonsDownSprites;  // by offer kind
     Ref<BitmapDigitDisplay> CoinPrice, MissionObjectiveDisplay, MissionTimeDisplay;
+    Ref<PieGauge> MissionGauge;  // optional: the share of the mission's time that is left
 
     Event<SpotOfferBar&> OnOfferClicked;
 
@@ -50,6 +52,7 @@ public:
 
     // The mission's time left, as "x10:00": hours and minutes, the minutes rounded up.
     static std::string MissionTimerText(TimeSpan left);
+    static float MissionTimeShare(TimeSpan left);
 
 private:
     void SetInteractable(bool interactable);

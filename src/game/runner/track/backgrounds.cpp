@@ -29,12 +29,22 @@ constexpr float kFogSinking = 3;  // how quickly it follows the track down, per 
 void Backgrounds::AtCreation() {
     savedAmbient_ = Atmosphere::ambient;
     savedFog_ = Atmosphere::fog;
-    // The track fades into the sky's colour far off and below.
+    KeepFog();
+}
+
+// The track fades into the sky's colour far off and below. Kept each frame, since the loading that brings the runner
+// in sets up the atmosphere for a mode after the mode is made.
+void Backgrounds::KeepFog() {
     Atmosphere::fog.on = true;
     Atmosphere::fog.start = kFogStart;
     Atmosphere::fog.end = kFogEnd;
     Atmosphere::fog.density = 0;
 }
+
+void Backgrounds::AtEnable() { KeepFog(); }
+
+// The runner's other scenes, such as the runners' carousel and the lucky draw, stand in clear air.
+void Backgrounds::AtDisable() { Atmosphere::fog.on = false; }
 
 void Backgrounds::AtDestruction() {
     Atmosphere::ambient = savedAmbient_;
@@ -117,9 +127,12 @@ void Backgrounds::GiveBoost(float boost) {
 }
 
 void Backgrounds::Refresh(float trackHeight) {
+    KeepFog();
     ShowColor();
+    // The track never climbs, so a higher one is a fresh track, and the fog goes there at once.
+    const bool sinks = trackHeight_ && trackHeight < *trackHeight_;
     trackHeight_ =
-        trackHeight_ ? std::lerp(*trackHeight_, trackHeight, std::min(1.0f, Time::Delta() * kFogSinking)) : trackHeight;
+        sinks ? std::lerp(*trackHeight_, trackHeight, std::min(1.0f, Time::Delta() * kFogSinking)) : trackHeight;
     Atmosphere::fog.top = *trackHeight_ + kFogTop;
     Atmosphere::fog.bottom = *trackHeight_ + kFogBottom;
     if (LavaMaterial && !LavaPalettes.empty()) {

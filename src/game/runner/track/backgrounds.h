@@ -65,14 +65,17 @@ public:
     // Holds the colours a while, then blends them, since the new blocks are placed well ahead.
     void FadeBGLight(int bgIdx, int ambienceIdx);
     // Each frame, also while paused: the sky follows the colour, the fog below follows the track down to the height
-    // of the segment that the hero is on, and the lava flows.
+    // where the stone of the lowest blocks in view begins, and the lava flows.
     void Refresh(float trackHeight);
 
 private:
     void AtCreation() override;
+    void AtEnable() override;
+    void AtDisable() override;
     void AtDestruction() override;
     void EmitSnow(bool on);
     void EmitFire(bool on);
+    void KeepFog();
     void ShowColor();
     void GiveBoost(float boost);
 

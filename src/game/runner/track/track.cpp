@@ -22,6 +22,7 @@ constexpr float kSawReach = 1.5f;
 constexpr float kSawPass = 4;  // seconds
 constexpr float kCactusHeight = 1.85f;
 constexpr float kHighCactus = 3.5f;
+constexpr float kWarningAside = 1.6f;  // from the middle of the corner's block
 
 Quat Yaw(float degrees) { return FromEuler(0, degrees, 0); }
 
@@ -358,7 +359,9 @@ void Track::AddSegment(LevelSegment built, const Laying& laying) {
     if (segment.HasFireBall) {
         Object& warning = pools_->FireBallWarningPool.Instantiate();
         warning.SetParent(object, Keep::LocalPose);
-        warning.SetLocalPosition(cursor_);
+        // On the corner where the hero turns, but at the back edge of its block, away from the camera and from the
+        // hero's way on, so that the sign never stands on his head.
+        warning.SetLocalPosition(cursor_ - Heading(!levelGoingRight_) * kWarningAside);
         warning.SetLocalRotation(Yaw(levelGoingRight_ ? 90 : 180));
         warning.SetActive(true);
         segment.Elements.push_back(warning);

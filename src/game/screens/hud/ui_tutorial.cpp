@@ -54,8 +54,12 @@ void UITutorial::Initialized(std::string desc, Object& target, bool isFlip, bool
 
 void UITutorial::Initialized(std::string desc, Vec2 point) {
     Say(std::move(desc));
+    PointAt(point, {point, Vec2(0)});
+}
+
+void UITutorial::PointAt(Vec2 point, Rect around) {
     hand->SetOffset(point);
-    PlaceAdvice({point, Vec2(0)});
+    PlaceAdvice(around);
 }
 
 void UITutorial::PlaceAdvice(Rect target) {

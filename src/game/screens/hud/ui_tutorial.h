@@ -23,6 +23,9 @@ public:
     void Initialized(std::string desc, Object& target, bool isFlip = false, bool isDrag = false, bool showDark = false);
     // Points at a place, counted from the middle of the screen.
     void Initialized(std::string desc, Vec2 point);
+    // Moves the hand to a place, counted from the middle of the screen, and the card out of the way of `around`, a
+    // box in the same space: for a thing in the world that moves on the screen as the camera turns.
+    void PointAt(Vec2 point, Rect around);
     void Hide() override;
 
 private:

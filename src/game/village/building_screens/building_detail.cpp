@@ -18,6 +18,8 @@
 namespace {
 
 constexpr Vec3 kFirstAngles{0, 145, 0};
+// Between the tutorial's card and the panel.
+constexpr float kHintGap = 16;
 
 bool HasFreeSlot(const BuildingInfo& building) {
     return BuildingManager::Instance->GetCount(building.GetName()) < BuildingManager::Instance->GetMaxCount(building);
@@ -94,5 +96,16 @@ void BuildingDetail::OnClickBuilding() {
 }
 
 void BuildingDetail::ShowClickBuildTutorial(const std::string& desc) {
-    PopupManager::ShowPopup<UITutorial>({}, {}, /*overlay=*/true).Initialized(desc, buildButton.buildButton->object);
+    Object& button = buildButton.buildButton->object;
+    UITutorial& hint = PopupManager::ShowPopup<UITutorial>({}, {}, /*overlay=*/true);
+    hint.Initialized(desc, button);
+    // Beside the panel and level with its button, on every screen: above the button the card would hide the model's
+    // foot and the count of its blocks.
+    const ui::Element& space = ui::Element::Of(hint.object);
+    const Rect panel = ui::Element::Of(object).ScreenRect();
+    const std::optional<Vec2> edge =
+        space.ScreenToLocal({panel.min.x, ui::Element::Of(button).ScreenRect().Center().y});
+    if (!edge) return;
+    const Vec2 card = hint.advice->Size() * 0.5f;
+    hint.advice->SetOffset(*edge - space.LocalRect().Center() - Vec2(kHintGap + card.x, 0));
 }

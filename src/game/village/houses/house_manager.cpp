@@ -64,6 +64,11 @@ void HouseManager::UpdateItem(const Object& target) {
     }
 }
 
+void HouseManager::UpdateItemNow(const Object& target) {
+    lastCheck_ = -kSecondsBetweenChecks;
+    UpdateItem(target);
+}
+
 bool HouseManager::HasInMyHousePoint(Vec3 point) const {
     return std::ranges::any_of(allItems, [&](const MyHouse& house) { return Holds(house, point) && house.isUnlock(); });
 }

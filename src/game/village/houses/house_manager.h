@@ -40,6 +40,8 @@ public:
 
     // Sets up the markers round the target and takes down the others, at most twice a second.
     void UpdateItem(const Object& target);
+    // The same at once, for when the view comes back to the player from a camera elsewhere, whose markers these were.
+    void UpdateItemNow(const Object& target);
 
     // The point's height plays no part.
     bool HasInMyHousePoint(Vec3 point) const;

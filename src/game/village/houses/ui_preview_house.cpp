@@ -11,6 +11,7 @@
 #include "game/services/fir_helper.h"
 #include "game/village/quests/quest_events.h"
 #include "game/village/views/world_stage.h"
+#include "game/world/environment/vantrel_environment.h"
 
 namespace {
 
@@ -66,6 +67,10 @@ void UIPreviewHouse::OnClickBuy() {
 
 void UIPreviewHouse::Hide() {
     WorldStage::GiveViewBack();
+    // The player, who may have settled meanwhile, finds the marker where they stand, and its panel, again.
+    if (HouseManager::Instance && VantrelEnvironment::instance) {
+        HouseManager::Instance->UpdateItemNow(*VantrelEnvironment::instance->distanceAnchor);
+    }
     if (UIInGame::Instance) UIInGame::Instance->SetVisible(true);
     SingletonPopup::Hide();
 }

@@ -1,9 +1,13 @@
 #include "game/village/tutorial/guide_tasks.h"
 
 #include <algorithm>
+#include <limits>
+#include <optional>
 
+#include "engine/render/camera.h"
 #include "engine/scene/object.h"
 #include "engine/scene/time.h"
+#include "engine/ui/element.h"
 #include "game/creatures/camera/person_camera.h"
 #include "game/creatures/city/npc_manager.h"
 #include "game/creatures/eggs/ui_hatching_animal.h"
@@ -27,6 +31,8 @@ namespace {
 
 // Places on the village green.
 constexpr Vec3 kEggOffset{2.5f, 0, 0.5f};  // from the player
+// The egg itself within its cell, above the wider foot that it stands on.
+constexpr Vec3 kEggRise{0, 0.1f, 0}, kEggSize{0.7f, 0.8f, 0.7f};
 constexpr float kGreenHeight = 27.5f;
 constexpr Vector3i kWorkshopFrom{439, 28, 595}, kWorkshopTo{444, 33, 601};
 constexpr int kWorkshopRotation = 180;
@@ -54,6 +60,29 @@ void HideHint() {
 bool IsHatchingPopupOpen() { return PopupManager::HasPopup<UIHatchingAnimal>(); }
 
 bool IsCatalogueOpen() { return PopupManager::HasPopup<UIBuilding>(); }
+
+// Keeps the hand on a thing in the world and the card below it, clear of it and of the label above it, while the
+// camera turns towards it.
+void FollowOnScreen(const Bounds& thing) {
+    const Ref<UITutorial> hint = PopupManager::FindOpen<UITutorial>();
+    const Ref<Camera> camera = Camera::Main();
+    if (!hint || !camera) return;
+    const ui::Element& space = ui::Element::Of(hint->object);
+    Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point(corner & 1 ? thing.max.x : thing.min.x, corner & 2 ? thing.max.y : thing.min.y,
+                         corner & 4 ? thing.max.z : thing.min.z);
+        const Vec3 onScreen = camera->WorldToScreen(point);
+        const std::optional<Vec2> local = space.ScreenToLocal(Vec2(onScreen));
+        if (onScreen.z <= 0 || !local) return;
+        const Vec2 fromMiddle = *local - space.LocalRect().Center();
+        low = glm::min(low, fromMiddle);
+        high = glm::max(high, fromMiddle);
+    }
+    const Rect around{low, high - low};
+    // The fingertip on its upper half sends the card below it.
+    hint->PointAt({around.Center().x, around.Center().y + around.size.y * 0.15f}, around);
+}
 
 }  // namespace
 
@@ -84,7 +113,10 @@ Routine PlaceRemoveBlockTask::CheckPlaceAndRemove() {
     PointAt(egg, "<color=#FF9900>Check</color> a egg here!", {0, -25});
     // A long press puts the egg back into the bag, and then there is nothing left to tap.
     const auto isEggGone = [egg] { return !VantrelEnvironment::instance->GetVoxel(egg).hasContent; };
-    co_await WatchTargetUntil([isEggGone] { return IsHatchingPopupOpen() || isEggGone(); });
+    co_await WatchTargetUntil([egg, isEggGone] {
+        FollowOnScreen(Bounds::Around(GameUtils::ToBlockCenter(GameUtils::ObjectToWorld(egg)) + kEggRise, kEggSize));
+        return IsHatchingPopupOpen() || isEggGone();
+    });
     HideHint();
     co_await WatchTargetUntil([] { return !IsHatchingPopupOpen(); });
     Finish();
@@ -128,7 +160,9 @@ void PlaceRemoveBlockTask::Finish() {
                                                             /*isFinish=*/false, /*callStart=*/false);
     // The hint then starts at the corner that is nearest to the player.
     std::ranges::reverse(site->BuildingCubes);
-    Start(LockAt((kWorkshopFrom + kWorkshopTo) / 2));
+    // Halfway to that corner, which a narrow screen would otherwise show under the stick.
+    const Vec3 middle = (kWorkshopFrom + kWorkshopTo) / 2;
+    Start(LockAt(site->BuildingCubes.empty() ? middle : Lerp(middle, site->BuildingCubes.front().Center(), 0.5f)));
     GuideTask::Finish();
 }
 

@@ -11,7 +11,8 @@ constexpr float kMoveSeconds = 0.35f;
 constexpr float kShownSeconds = 0.65f;
 
 constexpr float kLargeText = 50, kSmallText = 35;
-constexpr float kStartHeight = 90, kEndHeight = 175, kRiseDelay = 0.3f;
+// It rises no higher than the top of the screen leaves free on a tablet, under its banner and buttons.
+constexpr float kStartHeight = 20, kEndHeight = 100, kRiseDelay = 0.3f;
 constexpr float kBackgroundMargin = 35, kBackgroundHeight = 55;
 
 }  // namespace

@@ -94,7 +94,7 @@ void VantrelEnvironment::Init() {
     systems_->terrain.Init();
 
     if (BlockWorld::Instance) BlockWorld::Instance->Init();
-    for (const Ref<VoxelDefinition>& definition : world->moreVoxels) AddVoxelDefinition(definition);
+    AddVoxelDefinitions(world->moreVoxels);
     systems_->items.InitItems();
     systems_->chunks.Init(systems_->worldRoot->AddChild("Chunks Root"));
     initialized = true;

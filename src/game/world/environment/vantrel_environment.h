@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,9 @@ public:
     void InitVoxelDefinition(const Ref<VoxelDefinition>& vd);
     // The same for one from outside the block table, which names its `tile`.
     void AddVoxelDefinition(const Ref<VoxelDefinition>& vd);
+    void AddVoxelDefinitions(std::span<const Ref<VoxelDefinition>> definitions) {
+        for (const Ref<VoxelDefinition>& definition : definitions) AddVoxelDefinition(definition);
+    }
     // False when it is empty or registered already.
     bool AppendVoxelDefinition(const Ref<VoxelDefinition>& vd);
     Ref<VoxelDefinition> GetVoxelDefinition(const std::string& name) const;

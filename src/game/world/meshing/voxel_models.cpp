@@ -1,6 +1,9 @@
 #include "game/world/meshing/voxel_models.h"
 
+#include <algorithm>
+
 #include "base/fault.h"
+#include "engine/render/atmosphere.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/object.h"
@@ -27,6 +30,48 @@ public:
 private:
     Ref<Mesh> plain_;
 };
+
+// A model's own materials know nothing of torches. So a model in a torch-lit cell is tinted by as much as the torch
+// adds to the blocks round it (voxel_light.glsl): warm, and most where there is least daylight, which changes.
+class TorchTint : public Component {
+public:
+    void Show(int torchLight) {
+        share_ = torchLight / float(FULL_LIGHT);
+        renderers_ = object.GetAllInChildren<MeshRenderer>();
+        Apply();
+    }
+
+private:
+    static constexpr Color kTorchColor{1.0f, 0.66f, 0.3f};
+    static constexpr float kShareOfSun = 0.5f;  // a model's faces look all ways
+    static constexpr float kLeast = 0.1f;
+
+    void EachFrame() override {
+        if (share_ > 0) Apply();
+    }
+
+    void Apply() {
+        const Color day{Atmosphere::ambient.r + kShareOfSun * Atmosphere::sun.color.r,
+                        Atmosphere::ambient.g + kShareOfSun * Atmosphere::sun.color.g,
+                        Atmosphere::ambient.b + kShareOfSun * Atmosphere::sun.color.b};
+        const float strength = share_ * std::max(1.45f - day.g, 0.4f);
+        const Color tint{1 + kTorchColor.r * strength / std::max(day.r, kLeast),
+                         1 + kTorchColor.g * strength / std::max(day.g, kLeast),
+                         1 + kTorchColor.b * strength / std::max(day.b, kLeast)};
+        for (const Ref<MeshRenderer>& renderer : renderers_) {
+            if (renderer) renderer->tint = tint;
+        }
+    }
+
+    float share_ = 0;
+    std::vector<Ref<MeshRenderer>> renderers_;
+};
+
+// Only what a torch lights pays for the tint.
+void ShowTorchLight(Object& instance, const Voxel& voxel) {
+    const Ref<TorchTint> tint = instance.Get<TorchTint>();
+    if (voxel.torchLight > 0 || tint) instance.GetOrAdd<TorchTint>().Show(voxel.torchLight);
+}
 
 void ShowLetter(Object& instance, const Voxel& voxel) {
     const SpriteInfo* first = FindIn(BlockDef::Sprites, BlockDef::Get(voxel.type().DefId).texture);
@@ -70,7 +115,12 @@ void RenderModel(VantrelEnvironment& env, VoxelCell cell) {
     if (!placeholder.modelInstance || placeholder.modelTemplate != definition.sceneTemplate) {
         MakeInstance(env, cell, placeholder);
     }
-    if (block_id::IsLetter(definition.DefId)) ShowLetter(*placeholder.modelInstance, cell.voxel());
+    // A letter's picture carries its light, as a block's does.
+    if (block_id::IsLetter(definition.DefId)) {
+        ShowLetter(*placeholder.modelInstance, cell.voxel());
+    } else {
+        ShowTorchLight(*placeholder.modelInstance, cell.voxel());
+    }
 }
 
 }  // namespace
