@@ -70,6 +70,9 @@ public:
         }
     }
 
+    // Those that came before the line had finished.
+    int KillsWithinALine() const { return killsWithinALine_; }
+
 private:
     int Pick(int lowest, int highest) { return std::uniform_int_distribution(lowest, highest)(random_); }
 
@@ -143,7 +146,7 @@ private:
             // A line that had finished before the kill must have kept all that it did.
             const bool done = game.KillDuring(lines.back(), Pick(0, kLongestKillDelayMilliseconds));
             done ? keep() : lose();
-            ++(done ? killsAfterALine_ : killsWithinALine_);
+            if (!done) ++killsWithinALine_;
         }
     }
 
@@ -163,16 +166,13 @@ private:
     };
     static std::string Text(Cell cell) { return fmt::format("{},{},{}", cell.x, cell.y, cell.z); }
 
-public:
-    int killsWithinALine_ = 0, killsAfterALine_ = 0;
-
-private:
     std::mt19937 random_;
     drive::Options options_;
     std::map<Cell, int> blocks_;
     std::optional<int> gold_;
     std::set<Cell> eggs_;  // laid and kept
     std::set<Cell> laid_;  // tried, kept or not
+    int killsWithinALine_ = 0;
 };
 
 Arguments ReadArguments(std::span<char*> words) {
@@ -205,7 +205,7 @@ int main(int argc, char** argv) {
         sturdy::Killer killer(arguments);
         killer.Play(arguments.kills);
         fmt::print("every edit survived {} kills, {} of them in the middle of a line\n", arguments.kills,
-                   killer.killsWithinALine_);
+                   killer.KillsWithinALine());
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         fmt::print(stderr, "failed: {}\n", error.what());
