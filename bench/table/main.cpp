@@ -118,10 +118,15 @@ void PrintTable(const Results& r) {
     row(fmt::format("frame with drawing, brawler with its largest field of bots ({})", Value(r, "brawler.bots", "{}")),
         "median 10 ms", frames("brawler"));
     row("frame with drawing, runner", "median 10 ms", frames("runner"));
+    const bool hasHoles = r.contains("flying.frames_with_holes") && r.at("flying.frames_with_holes") > 0;
     row("flying straight over new terrain", "no frame over 50 ms, and no hole nearer than the fog",
-        fmt::format("median {} ms, worst {} ms; {} frames with a hole, the nearest at {} blocks (fog ends at {})",
-                    Value(r, "flying.median"), Value(r, "flying.worst"), Value(r, "flying.frames_with_holes", "{}"),
-                    Value(r, "flying.nearest_hole", "{:.0f}"), Value(r, "flying.fog_end", "{:.0f}")));
+        fmt::format("median {} ms, worst {} ms; {} (the fog ends at {} blocks)", Value(r, "flying.median"),
+                    Value(r, "flying.worst"),
+                    hasHoles ? fmt::format("{} frames with a hole, the nearest at {} blocks",
+                                           Value(r, "flying.frames_with_holes", "{}"),
+                                           Value(r, "flying.nearest_hole", "{:.0f}"))
+                             : "no frame with a hole",
+                    Value(r, "flying.fog_end", "{:.0f}")));
     row("meshing a surface chunk of the default world, with ambient occlusion, one thread", "median 150 µs",
         fmt::format("median {} µs ({} triangles)", Value(r, "meshing.median_us", "{:.0f}"),
                     Value(r, "meshing.triangles", "{:.0f}")));
