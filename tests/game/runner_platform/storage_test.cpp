@@ -58,6 +58,33 @@ TEST_F(RunnerStorageTest, ADamagedRecordReadsAsNoneAndIsDeleted) {
     }
 }
 
+TEST_F(RunnerStorageTest, SettingsKeepTheirDefaultsForMissingKeysAndSurviveADiskThatRefusesThem) {
+    WriteWithOpenSsl(Paths::Data() / "settings.wtf", R"({"SFXACTIVE": false, "requestStatus": 2})");
+    SettingModel& settings = UserSettings::CurrentSettings();
+    EXPECT_FALSE(settings.SfxActive);
+    EXPECT_TRUE(settings.MusicActive);
+    EXPECT_EQ(settings.RequestStatus, RequestNotificationsStatus::AnsweredYes);
+    EXPECT_FALSE(settings.Locale);
+
+    // A folder in the file's place makes every write fail, as a full or locked disk would.
+    DeleteFile(Paths::Data() / "settings.wtf");
+    ReplaceFile(Paths::Data() / "settings.wtf" / "in the way", "");
+    settings.MusicActive = false;
+    EXPECT_FALSE(UserSettings::SaveSettings());
+    EXPECT_FALSE(UserSettings::CurrentSettings().MusicActive);
+}
+
+TEST_F(RunnerStorageTest, ErasingTheRegistryRemovesThePlainFileFirst) {
+    LocalRegistryManager::GetLocalRegistry();
+    LocalRegistryManager::SaveLocalRegistry();
+    ReplaceFile(Paths::Data() / "Registry.json", "{}");
+    LocalRegistryManager::EraseRegistry();
+    EXPECT_FALSE(FileExists(Paths::Data() / "Registry.json"));
+    EXPECT_TRUE(FileExists(Paths::Data() / "Registry.wtf"));
+    LocalRegistryManager::EraseRegistry();
+    EXPECT_FALSE(FileExists(Paths::Data() / "Registry.wtf"));
+}
+
 TEST_F(RunnerStorageTest, OnlyThreeEndingsAreEncryptedAndALookupPrefersThatForm) {
     FileManager::SaveJSONObject("Data.JSON", 7);
     EXPECT_EQ(ReadFile(Paths::Data() / "Data.JSON"), Concat(kByteOrderMark, "7"));
