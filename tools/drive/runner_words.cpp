@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "base/files.h"
 #include "base/json.h"
 #include "base/text.h"
 #include "drive/runner_player.h"
@@ -49,8 +50,16 @@ void PlayOn(Session& session, Words& words) {
     player.Finish();
 }
 
+// Garbles the stored file of a runner record, as a crash of the disk might.
+void Spoil(Session&, Words& words) {
+    if (!ReplaceFile(runner::FileManager::StoredPath(words.Word() + ".json"), std::string(32, 'x'))) {
+        Fail("the record could not be spoilt");
+    }
+}
+
 const Vocabulary<Command> kCommands = {
     {"runner SEGMENT [SECONDS]", PlayOn},
+    {"spoil FILE", Spoil},
 };
 
 Check HeroState(Session&, Words& words) {
