@@ -117,6 +117,7 @@ Check ColumnSetAside(Session&, Words& words) {
 }
 
 Check CoinsLying(Session&, Words& words) {
+    if (!words.Accept("coins")) words.Reject("coins");
     const int least = words.Integer(), most = words.Integer();
     return [least, most] {
         const int coins = static_cast<int>(Scene::FindComponents<Coin>().size());
@@ -161,7 +162,7 @@ const Vocabulary<Condition> kConditions = {
     {"saved X,Y,Z ID", SavedBlockIs},
     {"picture height N", PictureHeightIs},
     {"aside X,Z", ColumnSetAside},
-    {"coins MIN MAX", CoinsLying},
+    {"loose coins MIN MAX", CoinsLying},
 };
 
 }  // namespace
