@@ -121,6 +121,9 @@ class AdManagerTest : public GameTest {
 protected:
     // Stored settings that matter are written before this.
     void Start() {
+        // Nothing of an earlier test in this process carries over.
+        FIRhelper::flagLog4CheckErr = 0;
+        Events();
         // Inactive, so that it only holds the session's numbers.
         Object& sessionObject = Object::CreateRoot("Session");
         sessionObject.SetActive(false);

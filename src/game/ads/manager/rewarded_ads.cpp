@@ -35,7 +35,7 @@ GiftResult AdsHelper::RewardedAds::Show(Name placement, int level, AdCallBack cb
     screen._cbGiftShow = std::move(cb);
     screen.statusAds2 = 0;
     Request request{placement, options, options.isShowWait ? FullScreen::kWaitOverlaySeconds : 0};
-    if (ad_network::IsSameFamily(ads_.secondAds_->full2WillShow(placement, level), giftWillShow(placement))) {
+    if (ad_network::checkAdShowIsSame(ads_.secondAds_->full2WillShow(placement, level), giftWillShow(placement))) {
         request.timeDelay += kSameFamilyDelay;
     }
 
