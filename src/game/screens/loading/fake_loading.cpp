@@ -23,8 +23,8 @@ constexpr float kHandOverFill = 0.5f;
 constexpr float kWaitingFill = 0.9f;
 constexpr float kCreepPerSecond = 0.3f;
 
-// Near the left edge, half way up, where the splash had its own. On narrow screens it gives up its margin rather
-// than reach the title, which begins a little right of the middle.
+// Near the left edge, half way up. On narrow screens it gives up its margin rather than reach the title, which begins
+// a little right of the middle.
 void ShowRectangleBanner() {
     constexpr Vec2 kSizeInDp{320, 250};  // the width that it asks for
     constexpr float kMarginDp = 12;
