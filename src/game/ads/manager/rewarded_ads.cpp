@@ -112,7 +112,7 @@ bool AdsHelper::RewardedAds::TryShow(const Request& request, AdsBase& adapter, b
     if (!screen.Show({adapter, FullFormat::Rewarded}, request.placement, {.timeDelay = request.timeDelay}, ad))
         return false;
 
-    screen.countGiftShowOfDay.Spend();
+    ads_.subCountShowGift();
     const std::string byNetwork = Concat("show_ads_reward_", adapter.adsType);
     FIRhelper::logEvent("show_ads_reward");
     FIRhelper::logEvent(byNetwork);
