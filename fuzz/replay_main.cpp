@@ -13,6 +13,8 @@ int main(int argc, char** argv) {
     int count = 0;
     for (int i = 1; i < argc; ++i) {
         const std::filesystem::path given = argv[i];
+        // A target without findings has no folder of cases, since git keeps no empty folder.
+        if (!std::filesystem::exists(given)) continue;
         const std::vector<std::filesystem::path> files =
             std::filesystem::is_directory(given) ? ListFiles(given) : std::vector{given};
         for (const std::filesystem::path& file : files) {
