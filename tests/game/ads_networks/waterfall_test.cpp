@@ -59,6 +59,14 @@ private:
 
 class WaterfallTest : public GameTest {
 protected:
+    // The plugin's record is the process's: each test begins with a plugin that has been asked nothing.
+    void SetUp() override {
+        TestAdapter::rules = &kAnswering;
+        Plugin::loads.clear();
+        Plugin::shows = 0;
+        Plugin::accepts = true;
+    }
+
     void Start(const std::string& ids = "id-1;id-2;id-3") {
         Object& session = Object::CreateRoot("Session");
         session.SetActive(false);
