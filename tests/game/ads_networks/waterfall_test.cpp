@@ -20,7 +20,7 @@ using enum PluginEvent;
 
 // What the plugin was asked, and whether it takes shows.
 struct Plugin {
-    static inline Texts loads;
+    static inline Texts loads, cleared;
     static inline int shows = 0;
     static inline bool accepts = true;
     static inline PluginEvents events;
@@ -38,6 +38,8 @@ const FullScreenKind kKinds[] = {
         .format = Interstitial,
         .load = [](auto&, auto& id) { Plugin::loads.push_back(id); },
         .show = [](auto&, auto&) { return ++Plugin::shows, Plugin::accepts; },
+        .clear = [](auto& key) { Plugin::cleared.push_back(key); },
+        .reportsHighPriority = true,
         .clickEvent = "test_click",
     },
     {
@@ -63,6 +65,7 @@ protected:
     void SetUp() override {
         TestAdapter::rules = &kAnswering;
         Plugin::loads.clear();
+        Plugin::cleared.clear();
         Plugin::shows = 0;
         Plugin::accepts = true;
     }
@@ -158,6 +161,23 @@ TEST_F(WaterfallTest, AShowReportsItsOutcomeOnceThroughTheQueue) {
     EXPECT_EQ(Heard(), (States{AD_SHOW, AD_CLOSE}));
     EXPECT_EQ(adapter->getFullLoaded("level_up"), 0);
     EXPECT_FALSE(adapter->showFull("level_up", {}, listener));
+}
+
+// A ready ad from a high-priority id is worth keeping: only others are given back, under the plugin's own key.
+TEST_F(WaterfallTest, OnlyAnAdBelowTheHighPriorityIdsIsCleared) {
+    for (const int idxHighPriority : {-1, 0}) {
+        Start();
+        adapter->dicPLFull.at(AdsBase::PLFullDefault)->adECPM.idxHighPriority = idxHighPriority;
+        adapter->loadFull("level_up", {});
+        Report(Interstitial, Loaded);
+        Step();
+        const bool isHigh = idxHighPriority == 0;
+        EXPECT_EQ(adapter->getFullLoaded("level_up"), isHigh ? 2 : 1);
+        adapter->clearCurrFull("level_up");
+        EXPECT_EQ(adapter->getFullLoaded("level_up"), isHigh ? 2 : 0);
+        EXPECT_EQ(std::exchange(Plugin::cleared, {}), isHigh ? Texts{} : Texts{"full_default"});
+        ads->object.DestroyNow();
+    }
 }
 
 TEST_F(WaterfallTest, ADelayedShowThatThePluginRefusesFails) {
