@@ -47,6 +47,12 @@ const FullScreenKind kKinds[] = {
         .load = [](auto&, auto& id) { Plugin::loads.push_back(id); },
         .show = [](auto&, auto&) { return ++Plugin::shows, Plugin::accepts; },
     },
+    {
+        .format = AppOpen,
+        .load = [](auto&, auto& id) { Plugin::loads.push_back(id); },
+        .show = [](auto&, auto&) { return ++Plugin::shows, Plugin::accepts; },
+        .delay = FullScreenKind::Delay::Brief,
+    },
 };
 
 class TestAdapter : public PluginAdapter {
@@ -83,6 +89,7 @@ protected:
         Step();
         SetOnlyPlacement(adapter->dicPLFull, AdsBase::PLFullDefault, ids);
         SetOnlyPlacement(adapter->dicPLGift, AdsBase::PLGiftDefault, ids);
+        SetOnlyPlacement(adapter->dicPLOpenAd, AdsBase::PLOpenDefault, ids);
         FIRhelper::listWaitLog.clear();
     }
 
@@ -191,6 +198,30 @@ TEST_F(WaterfallTest, ADelayedShowThatThePluginRefusesFails) {
     Play(0.7);
     EXPECT_EQ(Plugin::shows, 1);
     EXPECT_EQ(Heard(), States{AD_SHOW_FAIL});
+}
+
+// An app-open ad waits a moment when told to, and never for the delay that is asked for.
+TEST_F(WaterfallTest, AnAppOpenAdWaitsOnlyWhenToldTo) {
+    struct Case {
+        FullShow show;
+        double askedAfter;  // seconds, or -1 for at once
+    };
+    for (const Case& c : {Case{{.isDelay = true}, 0.1}, Case{{.timeDelay = 3}, 0}, Case{{}, -1}}) {
+        Start();
+        adapter->loadOpenAd("resume", {});
+        Plugin::events.Post(AppOpen, Loaded, {.placement = "openad_default", .adsId = "id-1"});
+        Step();
+        ASSERT_TRUE(adapter->showOpenAd("resume", c.show, {}));
+        EXPECT_EQ(Plugin::shows, c.askedAfter < 0 ? 1 : 0);
+        if (c.askedAfter > 0) {
+            Play(c.askedAfter - 0.05);
+            EXPECT_EQ(Plugin::shows, 0);
+        }
+        Play(0.1);
+        EXPECT_EQ(Plugin::shows, 1);
+        Plugin::shows = 0;
+        ads->object.DestroyNow();
+    }
 }
 
 TEST_F(WaterfallTest, ARewardThatComesAfterTheCloseDoesNotPayForTheNextAd) {
