@@ -154,7 +154,9 @@ bool AdPlugin::ShowFullScreen(const FullScreenFormat& format, const JavaArgs& ar
         return false;
     }
 
-    AdScreen::Options options{.kind = format.kind};
+    // AdMob's and Meta's plain native layout has no icon; MAX has only the one layout.
+    AdScreen::Options options{.kind = format.kind,
+                              .showsIcon = format.code != AdCode::NativeFullScreen || dialect_ == Max};
     if (format.closeSecondsAt) options.closeButtonSeconds = args[format.closeSecondsAt].As<int>();
     const float delay = format.delayMillisecondsAt ? args[format.delayMillisecondsAt].As<int>() / 1000.0f : 0;
     ShowFullScreenAd(context_, network_, options,

@@ -17,6 +17,7 @@ public:
     struct Options {
         Kind kind = Kind::Interstitial;
         float closeButtonSeconds = 2;  // a rewarded ad never gets one
+        bool showsIcon = true;         // of a native ad, beside its picture
     };
 
     Action clicked;

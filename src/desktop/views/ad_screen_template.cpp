@@ -32,7 +32,7 @@ void BuildPoster(Object& root, AdScreen& screen, const TestProduct& product) {
 }
 
 // Calm, like a page of a shop.
-void BuildListing(Object& root, AdScreen& screen, const TestProduct& product) {
+void BuildListing(Object& root, AdScreen& screen, const TestProduct& product, bool showsIcon) {
     ui::Wash(root, "Paper", Color::Hex(0xFFFFFF), Color::Hex(0xECEFF6));
     auto picture = ui::Box(root, "Picture").Fill();
     picture.GetObject().Add<ui::Mask>();
@@ -43,7 +43,7 @@ void BuildListing(Object& root, AdScreen& screen, const TestProduct& product) {
     const ui::TextStyle faded = ink.Colored(Color::Hex(0x66718A));
     auto pitch = ui::Box(root, "Pitch").Fill();
     auto column = ui::Column(pitch, {.gap = 16, .padding = {48, 0}});
-    ui::Icon(column, "Icon", product.Picture("_icon"), 120);
+    if (showsIcon) ui::Icon(column, "Icon", product.Picture("_icon"), 120);
     ui::Label(column, "Brand", ink.Sized(56), product.name);
     ui::Label(column, "Description", ink.Sized(26), product.description);
     AddRating(column, product, faded);
@@ -75,7 +75,11 @@ void BuildFrame(Object& root, AdScreen& screen, std::string_view network, bool i
 AdScreen& AdScreen::Open(const TestProduct& product, std::string_view network, const Options& options) {
     Object& overlay = CreateOverlay("TestAd", Depth::Modal, [&](Object& root) {
         auto& screen = root.Add<AdScreen>(options);
-        (options.kind == Kind::Native ? BuildListing : BuildPoster)(root, screen, product);
+        if (options.kind == Kind::Native) {
+            BuildListing(root, screen, product, options.showsIcon);
+        } else {
+            BuildPoster(root, screen, product);
+        }
         BuildFrame(root, screen, network, options.kind == Kind::Rewarded);
     });
     return *overlay.Get<AdScreen>();

@@ -1,6 +1,8 @@
 // AdMob's banner kinds against the desktop's plugin.
+#include "base/clock.h"
 #include "game/ads/adapter/ads_base.h"
 #include "game/ads/ads_helper.h"
+#include "game/ads/config/object_ads_cf.h"
 #include "game/ads_admob/ads_admob_my.h"
 #include "game/services/services_fixture.h"
 
@@ -66,6 +68,29 @@ TEST_F(AdmobBannersTest, AShownBannerThatHasLoadedShowsAtOnceAfterAHide) {
     heard.clear();
     EXPECT_TRUE(Admob().showBanner("bn_menu", {.pos = AD_BANNER_POS::TOP, .width = 320}, false, listener));
     EXPECT_EQ(heard, States{AD_SHOW});
+}
+
+// A banner that has been up for its reload time is loaded afresh from its first id, a moment after the show.
+TEST_F(AdmobBannersTest, AnOldBannerReloadsFromItsFirstIdAfterAMoment) {
+    Admob().dicPLBanner.clear();
+    addAdPlacements(Admob().dicPLBanner, "bn_default,-1,ca-app-pub-5/1;ca-app-pub-5/2", true);
+    AdsHelper::Instance->currConfig->timeReloadBanner = 60;
+    Run("standin admob nofill 1");
+    Admob().showBanner("bn_menu", {.width = 320}, false, listener);
+    ASSERT_TRUE(HearUntilLoaded());
+    EXPECT_EQ(heard, States{AD_LOAD_OK});
+    EXPECT_EQ(Calls("admob.loadBanner(bn_default, ca-app-pub-5/2"), 1);
+
+    Clock::Advance(TimeSpan::FromSeconds(61));
+    heard.clear();
+    EXPECT_TRUE(Admob().showBanner("bn_menu", {.width = 320}, false, listener));
+    EXPECT_EQ(heard, States{AD_SHOW});
+    EXPECT_TRUE(Admob().getPlBanner("bn_menu", AdsBase::kPlainBanner)->isLoading);
+    const int first = Calls("admob.loadBanner(bn_default, ca-app-pub-5/1");
+    Play(0.05);
+    EXPECT_EQ(Calls("admob.loadBanner(bn_default, ca-app-pub-5/1"), first);
+    Play(0.1);
+    EXPECT_EQ(Calls("admob.loadBanner(bn_default, ca-app-pub-5/1"), first + 1);
 }
 
 TEST_F(AdmobBannersTest, AHighPriorityBannerStopsAfterItsHighIds) {

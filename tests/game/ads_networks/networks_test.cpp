@@ -1,6 +1,7 @@
 // Each network's adapter in the start-up scene, against the desktop's plugins.
 #include "game/ads/adapter/ads_base.h"
 #include "game/ads/ads_helper.h"
+#include "game/ads_networks/level_play/ads_iron.h"
 #include "game/ads_networks/my_target/ads_my_target_bridge.h"
 #include "game/services/services_fixture.h"
 
@@ -10,6 +11,9 @@ using States = std::vector<AD_State>;
 
 class NetworksTest : public ServicesTest {
 protected:
+    // Each test is a new launch of the game, also where tests share a process.
+    void SetUp() override { AdsIron::ForgetProcess(); }
+
     // Until the last answer is one of these.
     bool HearUntil(std::initializer_list<AD_State> ends, double seconds = 12) {
         return PlayUntil([&] { return !heard.empty() && std::ranges::count(ends, heard.back()) > 0; }, seconds);

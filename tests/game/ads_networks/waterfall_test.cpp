@@ -20,7 +20,7 @@ using enum PluginEvent;
 
 // What the plugin was asked, and whether it takes shows.
 struct Plugin {
-    static inline Texts loads;
+    static inline Texts loads, cleared;
     static inline int shows = 0;
     static inline bool accepts = true;
     static inline PluginEvents events;
@@ -38,12 +38,20 @@ const FullScreenKind kKinds[] = {
         .format = Interstitial,
         .load = [](auto&, auto& id) { Plugin::loads.push_back(id); },
         .show = [](auto&, auto&) { return ++Plugin::shows, Plugin::accepts; },
+        .clear = [](auto& key) { Plugin::cleared.push_back(key); },
+        .reportsHighPriority = true,
         .clickEvent = "test_click",
     },
     {
         .format = Rewarded,
         .load = [](auto&, auto& id) { Plugin::loads.push_back(id); },
         .show = [](auto&, auto&) { return ++Plugin::shows, Plugin::accepts; },
+    },
+    {
+        .format = AppOpen,
+        .load = [](auto&, auto& id) { Plugin::loads.push_back(id); },
+        .show = [](auto&, auto&) { return ++Plugin::shows, Plugin::accepts; },
+        .delay = FullScreenKind::Delay::Brief,
     },
 };
 
@@ -59,6 +67,15 @@ private:
 
 class WaterfallTest : public GameTest {
 protected:
+    // The plugin's record is the process's: each test begins with a plugin that has been asked nothing.
+    void SetUp() override {
+        TestAdapter::rules = &kAnswering;
+        Plugin::loads.clear();
+        Plugin::cleared.clear();
+        Plugin::shows = 0;
+        Plugin::accepts = true;
+    }
+
     void Start(const std::string& ids = "id-1;id-2;id-3") {
         Object& session = Object::CreateRoot("Session");
         session.SetActive(false);
@@ -72,6 +89,7 @@ protected:
         Step();
         SetOnlyPlacement(adapter->dicPLFull, AdsBase::PLFullDefault, ids);
         SetOnlyPlacement(adapter->dicPLGift, AdsBase::PLGiftDefault, ids);
+        SetOnlyPlacement(adapter->dicPLOpenAd, AdsBase::PLOpenDefault, ids);
         FIRhelper::listWaitLog.clear();
     }
 
@@ -152,6 +170,23 @@ TEST_F(WaterfallTest, AShowReportsItsOutcomeOnceThroughTheQueue) {
     EXPECT_FALSE(adapter->showFull("level_up", {}, listener));
 }
 
+// A ready ad from a high-priority id is worth keeping: only others are given back, under the plugin's own key.
+TEST_F(WaterfallTest, OnlyAnAdBelowTheHighPriorityIdsIsCleared) {
+    for (const int idxHighPriority : {-1, 0}) {
+        Start();
+        adapter->dicPLFull.at(AdsBase::PLFullDefault)->adECPM.idxHighPriority = idxHighPriority;
+        adapter->loadFull("level_up", {});
+        Report(Interstitial, Loaded);
+        Step();
+        const bool isHigh = idxHighPriority == 0;
+        EXPECT_EQ(adapter->getFullLoaded("level_up"), isHigh ? 2 : 1);
+        adapter->clearCurrFull("level_up");
+        EXPECT_EQ(adapter->getFullLoaded("level_up"), isHigh ? 2 : 0);
+        EXPECT_EQ(std::exchange(Plugin::cleared, {}), isHigh ? Texts{} : Texts{"full_default"});
+        ads->object.DestroyNow();
+    }
+}
+
 TEST_F(WaterfallTest, ADelayedShowThatThePluginRefusesFails) {
     Start();
     adapter->loadFull("level_up", {});
@@ -163,6 +198,30 @@ TEST_F(WaterfallTest, ADelayedShowThatThePluginRefusesFails) {
     Play(0.7);
     EXPECT_EQ(Plugin::shows, 1);
     EXPECT_EQ(Heard(), States{AD_SHOW_FAIL});
+}
+
+// An app-open ad waits a moment when told to, and never for the delay that is asked for.
+TEST_F(WaterfallTest, AnAppOpenAdWaitsOnlyWhenToldTo) {
+    struct Case {
+        FullShow show;
+        double askedAfter;  // seconds, or -1 for at once
+    };
+    for (const Case& c : {Case{{.isDelay = true}, 0.1}, Case{{.timeDelay = 3}, 0}, Case{{}, -1}}) {
+        Start();
+        adapter->loadOpenAd("resume", {});
+        Plugin::events.Post(AppOpen, Loaded, {.placement = "openad_default", .adsId = "id-1"});
+        Step();
+        ASSERT_TRUE(adapter->showOpenAd("resume", c.show, {}));
+        EXPECT_EQ(Plugin::shows, c.askedAfter < 0 ? 1 : 0);
+        if (c.askedAfter > 0) {
+            Play(c.askedAfter - 0.05);
+            EXPECT_EQ(Plugin::shows, 0);
+        }
+        Play(0.1);
+        EXPECT_EQ(Plugin::shows, 1);
+        Plugin::shows = 0;
+        ads->object.DestroyNow();
+    }
 }
 
 TEST_F(WaterfallTest, ARewardThatComesAfterTheCloseDoesNotPayForTheNextAd) {
