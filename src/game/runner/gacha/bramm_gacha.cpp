@@ -76,10 +76,10 @@ void BrammGacha::InitGacha(bool reRoll) {
     if (GachaSceneObject) GachaSceneObject->SetActive(true);
     std::vector<std::string> candidates = Eligible();
     if (reRoll) std::erase(candidates, lastCharGiven_);
+    // An exchange with nobody else to draw keeps the result, which still cannot be exchanged again.
     if (candidates.empty()) {
         if (!reRoll) return Log::Warning("There is no runner to draw");
         candidates = {lastCharGiven_};
-        reRoll = false;
     }
     int picks = 0;
     bool ownedOnFirst = false;
