@@ -9,6 +9,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/template.h"
 #include "engine/tween/transform_tweens.h"
+#include "engine/tween/ui_tweens.h"
 #include "engine/ui/ui.h"
 #include "game/ads/ads_helper.h"
 #include "game/runner/characters/character_select.h"
@@ -185,6 +186,17 @@ void BrammGacha::HideUI(bool hide) {
         image->SetAlpha(alpha);
         if (const Ref<ui::ButtonWidget> button = image->object.GetInParents<ui::ButtonWidget>())
             button->SetEnabled(!hide);
+    }
+    for (Tween& fade : revealFades_) fade.Kill();
+    revealFades_.clear();
+    for (const Ref<ui::Group>& group : RevealedGroups) {
+        if (!group) continue;
+        group->interactable = !hide;
+        if (hide) {
+            group->SetAlpha(0);
+        } else {
+            revealFades_.push_back(TweenAlpha(*group, 1, 0.25f));
+        }
     }
 }
 

@@ -90,10 +90,12 @@ GachaParts BuildGacha(Object& page, Object& world) {
     KeyLabel(banner, "Title", theme::Title.Sized(40), "gacha_title");
     auto card = ui::Column(ui::On(ui::Panel(root, "Result", theme::Card)), {.gap = 4, .padding = {24, 10}});
     card.Size(460, 130).At(ui::Top, 0, 160);
+    gacha.RevealedGroups.push_back(card->object.Add<ui::Group>());
     gacha.CatName = ui::Label(card, "Name", theme::Title.Sized(46).Colored(theme::Brick), "");
     gacha.CatOwned = ui::Label(card, "Owned", theme::Heading.Sized(28), "");
 
     auto buttons = ui::Column(ui::Box(root, "Buttons").Along(ui::Bottom, 250, {0, 150, 0, 0}), {.gap = 18});
+    gacha.RevealedGroups.push_back(buttons->object.Add<ui::Group>());
     auto ok = KeyButton(buttons, "OK", {.text = "ok_button", .icon = "check"}).Width(420);
     ok.OnClick(&gacha, &BrammGacha::OnOKClicked);
     gacha.OKButtonImage = ok->image;
