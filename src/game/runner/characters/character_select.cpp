@@ -12,6 +12,7 @@
 #include "engine/scene/time.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/ui/ui.h"
+#include "engine/ui/widgets/readouts.h"
 #include "game/runner/hero/character_script.h"
 #include "game/runner/purchases/purchase_button.h"
 #include "game/runner/run/game_play_script.h"
@@ -375,6 +376,11 @@ void BrammSelector::OnShareClicked() {
 
 // ---- The screen's buttons
 
+void BrammSelectMenuController::AtEnable() {
+    IsClosable = true;
+    if (Balance) Balance->SetValue(ZentavoSaveManager::GameSaveContainer().CurrencyAmount);
+}
+
 void BrammSelectMenuController::EachFrame() {
     if (IsClosable && !BehaviourPopup::APopIsDisplayed && BackKeyReleased()) GoToHomeMenu();
 }
@@ -402,6 +408,11 @@ void BrammSelectMenuController::ShareCharacter() { CharactersManager->OnShareCli
 void BrammSelectMenuController::GotoGacha() {
     IsClosable = false;
     AnalyticsManager::TrackDesign("CharacterGacha", {}, {{"Placement", "SelectCharacter"}});
+    if (Balance && ZentavoSaveManager::GameSaveContainer().CurrencyAmount < Config().GachaPrice) {
+        balanceShake_.Kill();
+        Balance->object.SetLocalScale(1);
+        balanceShake_ = TweenShakeScale(Balance->object, {.seconds = 0.4f, .strength = 0.25f, .vibrato = 12});
+    }
     if (GameManager::Instance) GameManager::Instance->menuController->GoToCatGatcha();
 }
 
