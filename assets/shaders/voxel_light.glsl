@@ -27,12 +27,14 @@ vec3 TilePoint() {
 }
 
 // Not clamped yet, so that it is right in the middle of a large face too. The world ends sideways, where the columns in
-// memory do, so the fog goes mostly by the distance across: from high up the ground below stays clear. ChunkRenderer
-// leaves out a chunk by the same measure.
+// memory do, so in the open air the fog goes mostly by the distance across, and the ground below one who flies stays
+// clear. ChunkRenderer sets uFogHeight, and leaves out a chunk by the same measure.
+uniform float uFogHeight;
+
 float FogRamp(vec3 world) {
 #ifdef FOG
     vec3 fromEye = world - uEye;
-    return (length(fromEye.xz) + 0.3 * abs(fromEye.y)) * uFogRamp.x + uFogRamp.y;
+    return length(vec3(fromEye.x, fromEye.y * uFogHeight, fromEye.z)) * uFogRamp.x + uFogRamp.y;
 #else
     return 0.0;
 #endif

@@ -20,6 +20,8 @@
 #include "game/brawler/match/game_map.h"
 #include "game/brawler/match/gameplay_ctrl.h"
 #include "game/brawler/pickups/item_pickups.h"
+#include "game/brawler/screens/hud/layout_play.h"
+#include "game/brawler/screens/main_screen_ctrl.h"
 
 namespace drive {
 namespace {
@@ -174,15 +176,23 @@ Check CoinsDropped(Session&, Words& words) {
     };
 }
 
-// The rune whose effect the player has: speed, shield or none.
+// The rune whose effect the player has: speed, shield or none. With `timed`, also its timer on the HUD.
 Check PlayerRune(Session&, Words& words) {
     const std::string wanted = words.Word();
-    return [wanted] {
+    const bool timed = words.Accept("timed");
+    return [wanted, timed] {
         const Ref<BaseCharacter> player = Match().GetPlayer();
         if (!player) return Finding{false, "the player is not in the fight"};
         const bool fast = player->SpeedMove > Constant::SpeedCharOrigin;
         const std::string has = fast ? "speed" : player->IsProtecting ? "shield" : "none";
-        return Finding{has == wanted, fmt::format("it is {}", has)};
+        const bool matches = has == wanted || (wanted == "any" && has != "none");
+        if (!matches || !timed || has == "none") return Finding{matches, fmt::format("it is {}", has)};
+        const Ref<MainScreenCtrl> screens = MainScreenCtrl::Instance();
+        const Ref<Object> timer = !screens || !screens->LayoutPlay ? nullptr
+                                  : fast                           ? screens->LayoutPlay->bgItemSpeed
+                                                                   : screens->LayoutPlay->bgItemShield;
+        const bool shows = timer && timer->IsActive();
+        return Finding{shows, fmt::format("it is {}, {}", has, shows ? "with its timer" : "without a timer")};
     };
 }
 
@@ -206,7 +216,7 @@ Check PlayerSkin(Session&, Words& words) {
 
 const Vocabulary<Condition> kConditions = {
     {"coins dropped LOW HIGH", CoinsDropped},
-    {"rune speed|shield|none", PlayerRune},
+    {"rune speed|shield|any|none [timed]", PlayerRune},
     {"wearing skin N", PlayerSkin},
 };
 

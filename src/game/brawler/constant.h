@@ -24,9 +24,9 @@ public:
 
     static constexpr float timeProtectCharacter = 3;
     static constexpr float durationRevive = 10;
-    static constexpr float timeWaitAtkChar = 1.0f;  // slow enough that a match in a crowd lasts and a chase can win
+    static constexpr float timeWaitAtkChar = 0.7f;
     static constexpr float timeWaitAtkObj = 0.5f;
-    static constexpr float timeWaitChangeTarget = 1.5f;
+    static constexpr float timeWaitChangeTarget = 1;
     static constexpr float durationUseItemSpeed = 12;
     static constexpr float durationUseItemProtect = 7.5f;
     static constexpr float timeLifeRune = 40;

@@ -137,6 +137,8 @@ TEST_F(DrawingTest, TextSurvivesTheGlyphAtlasRunningFull) {
 
 TEST_F(DrawingTest, TextInTheWorldCanFaceTheCamera) {
     auto& text = Object::CreateRoot("Name").Add<ui::WorldText>(ui::TextStyle{.size = 1, .color = kRed}, "Bob");
+    EXPECT_GT(text.TextSize().x, 1.5f);
+    EXPECT_GE(text.TextSize().y, 1);
     text.object.SetPosition({0, 0, 5});
     const int facing = CountPixels(kRed);
     EXPECT_GT(facing, 1000);

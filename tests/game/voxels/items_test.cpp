@@ -1,5 +1,7 @@
+#include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/shader.h"
 #include "game/world/block_world.h"
 #include "game/world/item.h"
 #include "game/world/items/door.h"
@@ -114,6 +116,18 @@ TEST_F(WorldItems, AModelByATorchIsWarmedByItAndMostAtNight) {
     env->VoxelDestroy(kSpot + Vector3i(0, -1, 2));
     Step(2);
     EXPECT_EQ(tint(), kWhite);
+
+    // A torch's stick is lit by its own flame, which shines by itself.
+    Place(kWall, kStone);
+    const Ref<Object> torch = Hang(kWall, Vector3i::Right);
+    Step(2);
+    int lit = 0;
+    for (const Ref<MeshRenderer>& part : torch->GetAllInChildren<MeshRenderer>()) {
+        const bool isFlame = part->SharedMaterial().GetShader().Name() == "unlit";
+        EXPECT_EQ(part->tint == kWhite, isFlame);
+        lit += !isFlame;
+    }
+    EXPECT_GT(lit, 0);
 }
 
 TEST_F(WorldItems, ALetterShowsTheTileThatItsFlagsPick) {

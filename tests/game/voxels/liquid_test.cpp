@@ -35,6 +35,27 @@ TEST_F(Liquid, WaterRunsSevenCellsIsSavedAndDriesUpWithItsSource) {
     EXPECT_EQ(LevelsFromSpot(Vector3i::Left, 9), std::vector(9, 0));
 }
 
+TEST_F(Liquid, WaterThatWasStillRunningRunsOnInTheNextStay) {
+    Place(kSpot, kWater);
+    Step(30);
+    ASSERT_FALSE(env->Systems().water.IsAtRest());
+    ASSERT_EQ(LevelAt(kSpot + Vector3i::Left * 6), 0);
+    env->Systems().water.SaveChangedColumns();
+    Reload();
+    Step();
+    EXPECT_LT(LevelAt(kSpot + Vector3i::Left * 6), 3);
+    Settle();
+    EXPECT_EQ(LevelsFromSpot(Vector3i::Left, 9), (std::vector{15, 13, 11, 9, 7, 5, 3, 1, 0}));
+
+    // What has come to rest stays as it is, and nothing is saved for it.
+    const std::string stored = ReadFile(WorldFiles::PathOf({0, 0}));
+    Reload();
+    Step();
+    Settle();
+    EXPECT_EQ(LevelsFromSpot(Vector3i::Left, 9), (std::vector{15, 13, 11, 9, 7, 5, 3, 1, 0}));
+    EXPECT_EQ(ReadFile(WorldFiles::PathOf({0, 0})), stored);
+}
+
 TEST_F(Liquid, LavaRunsThree) {
     Pour(kSpot, kLava);
     EXPECT_EQ(LevelsFromSpot(Vector3i::Left, 5), (std::vector{15, 11, 7, 3, 0}));

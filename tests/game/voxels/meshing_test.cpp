@@ -1,8 +1,12 @@
 #include <set>
 
+#include "engine/render/atmosphere.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
 #include "game/world/blocks/block_def.h"
 #include "game/world/blocks/native_mesh.h"
 #include "game/world/meshing/chunk_mesher.h"
+#include "game/world/meshing/chunk_renderer.h"
 #include "game/world/meshing/meshing_thread.h"
 #include "game/world/meshing/voxel_materials.h"
 #include "voxel_world_test.h"
@@ -149,6 +153,24 @@ TEST_F(Meshing, AFullRingRefusesJobsAndAStoppedOneKeepsThem) {
         thread.Release();
     }
     EXPECT_FALSE(thread.FinishedJob());
+}
+
+TEST_F(Meshing, TheGroundFarBelowShowsInTheOpenAirButNotUnderWater) {
+    Step();
+    Camera& camera = env->object.AddChild("Eye", Vec3(8, 27 + 110, 8)).Add<Camera>();
+    const auto drawsGround = [&] {
+        DrawList list{.camera = &camera};
+        env->GetChunk(kSpot)->mr->Collect(list);
+        return !list.calls.empty();
+    };
+    const Fog before = Atmosphere::fog;
+    Atmosphere::fog = {.on = true, .start = 60, .end = 96};
+    Step();
+    EXPECT_TRUE(drawsGround());
+    Atmosphere::fog.density = 0.2f;
+    Step();
+    EXPECT_FALSE(drawsGround());
+    Atmosphere::fog = before;
 }
 
 }  // namespace

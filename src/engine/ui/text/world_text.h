@@ -21,6 +21,8 @@ public:
     const std::string& GetText() const { return text_; }
     void SetText(std::string text);
     const TextStyle& Style() const { return style_; }
+    // In world units, before the object's scale.
+    Vec2 TextSize() const { return size_; }
     void SetStyle(const TextStyle& style);
     Color GetColor() const { return style_.color; }
     void SetColor(Color color) { SetStyle(style_.Colored(color)); }

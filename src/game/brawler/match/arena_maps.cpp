@@ -12,7 +12,9 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/model.h"
 #include "engine/render/primitives.h"
+#include "engine/render/texture.h"
 #include "engine/scene/object.h"
+#include "engine/scene/resources.h"
 #include "game/brawler/companions/crate_template.h"
 #include "game/brawler/constant.h"
 #include "game/brawler/match/game_map.h"
@@ -27,6 +29,7 @@ constexpr float kFenceSegment = 4;
 constexpr float kFenceHeight = 2.5f;
 constexpr float kBoardsApart = 8;
 constexpr float kBoardsOut = 2.5f;  // beyond the fence, clear of its posts
+constexpr float kSpawnsInside = 3;  // of the fence, at least
 
 struct Ring {
     std::array<std::string_view, 2> models;  // in turn
@@ -38,11 +41,12 @@ struct Ring {
 struct ArenaPlan {
     std::string_view name;
     float halfSize;
-    Color ground, patches, outside;
+    std::string_view floor;  // the textures floor_NAME, floor_NAME_patch and floor_NAME_out
     std::string_view fence;
     std::vector<Ring> rings;
-    std::string_view centre;  // an obstacle in the middle, or none
-    std::array<std::string_view, 2> scenery;
+    std::string_view centre;                  // an obstacle in the middle, or none
+    std::array<std::string_view, 2> scenery;  // big, for the far rows beyond the fence
+    std::array<std::string_view, 2> props;    // small, for the near rows
     bool holes = false;
     bool crates = false;
 };
@@ -52,7 +56,25 @@ Vec3 OnCircle(float share, float degrees, float halfSize) {
     return {std::cos(radians) * share * halfSize, 0, std::sin(radians) * share * halfSize};
 }
 
-Ref<Material> Flat(Color color) { return Material::Create({.color = color}); }
+constexpr float kTileSpan = 3;  // of floor that one tile of its texture covers
+
+// A floor's texture, repeated over a slab of this size.
+Ref<Material> Tiled(std::string_view texture, Vec2 size) {
+    Ref<Material> material =
+        Material::Create({.texture = Resources::Load<Texture>(fmt::format("brawler/{}", texture))});
+    material->textureScale = size / kTileSpan;
+    return material;
+}
+
+// The same small scatter each time a map is built, so that an arena always looks the same.
+float Scatter(int a, int b, int c) {
+    uint32_t hash =
+        static_cast<uint32_t>(a * 73856093) ^ static_cast<uint32_t>(b * 19349663) ^ static_cast<uint32_t>(c * 83492791);
+    hash ^= hash >> 13;
+    hash *= 0x5bd1e995u;
+    hash ^= hash >> 15;
+    return static_cast<float>(hash % 1000) / 999.0f;
+}
 
 Object& AddSlab(Object& parent, std::string name, Vec3 size, Vec3 position, const Ref<Material>& material) {
     Object& slab = parent.AddChild(std::move(name), position);
@@ -88,14 +110,18 @@ void AddLand(GameMap& map, Object& root, const ArenaPlan& plan) {
     map.colliderLandMap = land.Add<BoxCollider>(Vec3{side, 1, side}, Vec3{0, -0.5f, 0});
 
     Object& look = root.AddChild("Ground");
-    AddSlab(look, "Floor", {side, 0.2f, side}, {0, -0.1f, 0}, Flat(plan.ground));
-    AddSlab(look, "Outside", {side * 4, 0.2f, side * 4}, {0, -0.16f, 0}, Flat(plan.outside));
-    // Big soft patches that show the floor moving under a runner.
-    const Ref<Material> patches = Flat(plan.patches);
+    AddSlab(look, "Floor", {side, 0.2f, side}, {0, -0.1f, 0}, Tiled(fmt::format("floor_{}", plan.floor), {side, side}));
+    const float outside = side * 4;
+    AddSlab(look, "Outside", {outside, 0.2f, outside}, {0, -0.16f, 0},
+            Tiled(fmt::format("floor_{}_out", plan.floor), {outside, outside}));
+    // Big plots of another ground, which show the floor moving under a runner.
     for (int i = 0; i < 8; ++i) {
         const Vec3 at = OnCircle(0.55f, 45.0f * i + 10, plan.halfSize) * (i % 2 ? 1.2f : 0.6f);
-        const float size = plan.halfSize * (i % 3 == 0 ? 0.32f : 0.22f);
-        AddSlab(look, fmt::format("Patch{}", i), {size, 0.02f, size * 0.8f}, at + Vec3{0, 0.005f, 0}, patches);
+        // Whole tiles, so that a plot ends where its pattern does.
+        const float size = kTileSpan * std::round(plan.halfSize * (i % 3 == 0 ? 0.32f : 0.22f) / kTileSpan);
+        const Vec2 plot{size, kTileSpan * std::round(size * 0.8f / kTileSpan)};
+        AddSlab(look, fmt::format("Patch{}", i), {plot.x, 0.02f, plot.y}, at + Vec3{0, 0.005f, 0},
+                Tiled(fmt::format("floor_{}_patch", plan.floor), plot));
     }
 }
 
@@ -145,15 +171,36 @@ void AddObstacles(GameMap& map, Object& root, const ArenaPlan& plan) {
     map.isObstacleCenter = !plan.centre.empty();
 }
 
+// Rows of scenery on every side, beyond the boards: small things close to the fence and big ones further out, so that
+// the camera sees a landscape wherever the fight goes, also on a wide screen. The near side, where the camera stands,
+// has only the small row, low enough to stay under its view of the fight; it never sees further out there.
 void AddScenery(Object& root, const ArenaPlan& plan) {
+    struct Row {
+        float out, apart, scale;
+        bool big;
+    };
+    static constexpr Row kRows[] = {{5, 6, 1.1f, false}, {11, 8, 1.0f, true}, {19, 10, 1.4f, true}};
     Object& beyond = root.AddChild("Scenery");
     const float h = plan.halfSize;
-    for (int i = 0; i < 10; ++i) {
-        const float degrees = 36.0f * i + 8;
-        const float distance = h * 1.45f + 10 + (i % 3) * 4;
-        const float radians = glm::radians(degrees);
-        const Vec3 at{std::cos(radians) * distance, -0.1f, std::sin(radians) * distance};
-        AddProp(beyond, plan.scenery[i % 2], at, degrees * 3, 1.3f + 0.3f * (i % 2));
+    for (int side = 0; side < 4; ++side) {
+        for (int row = 0; row < std::ssize(kRows); ++row) {
+            const Row& rule = kRows[row];
+            if (side == 0 && rule.big) continue;
+            const float reach = h + rule.out;
+            const int count = static_cast<int>(std::ceil(2 * reach / rule.apart));
+            for (int i = 0; i < count; ++i) {
+                const float along = -reach + (i + 0.5f) * 2 * reach / count + (Scatter(side, row, i) - 0.5f) * 2;
+                const float out = h + rule.out + (Scatter(i, side, row) - 0.5f) * 3;
+                // Side 0 lies along -z, then round through +x, +z and -x.
+                const Vec3 at = side == 0   ? Vec3{along, -0.1f, -out}
+                                : side == 1 ? Vec3{out, -0.1f, along}
+                                : side == 2 ? Vec3{along, -0.1f, out}
+                                            : Vec3{-out, -0.1f, along};
+                const auto& models = rule.big ? plan.scenery : plan.props;
+                const float scale = rule.scale * (0.8f + 0.5f * Scatter(row, i, side));
+                AddProp(beyond, models[(i + side + row) % 2], at, 360 * Scatter(side, i, row), scale);
+            }
+        }
     }
 }
 
@@ -161,8 +208,10 @@ void AddSpawns(GameMap& map, Object& root, const ArenaPlan& plan) {
     Object& spawns = root.AddChild("PosInit");
     map.TransfPosInit = spawns;
     const auto mark = [&](Vec3 at) { spawns.AddChild(fmt::format("Spawn{}", spawns.ChildCount()), at); };
-    for (int i = 0; i < 12; ++i) mark(OnCircle(0.84f, 15.0f + 30 * i, plan.halfSize));
-    for (int i = 0; i < 8; ++i) mark(OnCircle(0.62f, 45.0f * i, plan.halfSize));
+    // The outer ring keeps clear of the fence, so that nobody starts with the camera looking over it.
+    const float outer = std::min(0.88f, 1 - kSpawnsInside / plan.halfSize);
+    for (int i = 0; i < 12; ++i) mark(OnCircle(outer, 15.0f + 30 * i, plan.halfSize));
+    for (int i = 0; i < 8; ++i) mark(OnCircle(0.55f, 45.0f * i, plan.halfSize));
     mark(plan.centre.empty() ? Vec3{0, 0, -0.2f * plan.halfSize} : OnCircle(0.25f, 270, plan.halfSize));
 }
 
@@ -189,7 +238,7 @@ void AddCrates(GameMap& map, Object& root, const ArenaPlan& plan) {
     for (int i = 0; i < 4; ++i) {
         // Round the middle, clear of the way between the points that bots steer by.
         map.ListBreakObj.push_back(AddCrate(crates, OnCircle(0.25f, kBetween + 90 * i, plan.halfSize)));
-        map.ListBreakObj.push_back(AddCrate(crates, OnCircle(0.45f, 45.0f + 90 * i, plan.halfSize)));
+        map.ListBreakObj.push_back(AddCrate(crates, OnCircle(0.36f, 45.0f + 90 * i, plan.halfSize)));
     }
 }
 
@@ -222,103 +271,93 @@ const std::vector<ArenaPlan>& Plans() {
     static const std::vector<ArenaPlan> plans{
         {.name = "Meadow",
          .halfSize = 12,
-         .ground = Color::Hex(0x7CCB52),
-         .patches = Color::Hex(0x6AB845),
-         .outside = Color::Hex(0x5AA83C),
+         .floor = "meadow",
          .fence = "fence_wood",
          .rings = {{.models = {"haystack", "tree"}, .count = 4, .radius = 0.4f, .scale = 1.1f}},
-         .scenery = {"hill", "tree"}},
+         .scenery = {"hill", "tree"},
+         .props = {"tree", "haystack"}},
         {.name = "Beach",
          .halfSize = 14,
-         .ground = Color::Hex(0xF2DDA0),
-         .patches = Color::Hex(0xE6CC86),
-         .outside = Color::Hex(0x3FB8C8),
+         .floor = "beach",
          .fence = "fence_rope",
          .rings = {{.models = {"palm", "rock"}, .count = 4}},
-         .scenery = {"wave", "dune"}},
+         .scenery = {"wave", "dune"},
+         .props = {"palm", "rock"}},
         {.name = "Farm",
          .halfSize = 16,
-         .ground = Color::Hex(0x9BD468),
-         .patches = Color::Hex(0xC9A46A),
-         .outside = Color::Hex(0x6AB845),
+         .floor = "farm",
          .fence = "fence_wood",
          .rings = {{.models = {"barrel", "haystack"}, .radius = 0.45f}},
          .scenery = {"tent", "hill"},
+         .props = {"haystack", "barrel"},
          .crates = true},
         {.name = "Canyon",
-         .halfSize = 18,
-         .ground = Color::Hex(0xE7B982),
-         .patches = Color::Hex(0xD39B62),
-         .outside = Color::Hex(0xC98650),
+         .halfSize = 22,
+         .floor = "canyon",
          .fence = "fence_stone",
          .rings = {{.models = {"cactus", "rock"}}},
          .centre = "rock",
          .scenery = {"dune", "temple"},
+         .props = {"cactus", "rock"},
          .holes = true,
          .crates = true},
         {.name = "Snowfield",
-         .halfSize = 20,
-         .ground = Color::Hex(0xD5E5F2),
-         .patches = Color::Hex(0xC3D8EA),
-         .outside = Color::Hex(0xF2F6FA),
+         .halfSize = 24,
+         .floor = "snow",
          .fence = "fence_ice",
          .rings = {{.models = {"ice_block", "boulder_snow"}},
                    {.models = {"tree", "ice_block"}, .count = 4, .radius = 0.97f}},
          .scenery = {"snow_hill", "tree"},
+         .props = {"tree", "boulder_snow"},
          .crates = true},
         {.name = "Volcano",
-         .halfSize = 22,
-         .ground = Color::Hex(0x6B5A57),
-         .patches = Color::Hex(0x8A4B3A),
-         .outside = Color::Hex(0x3A302F),
+         .halfSize = 26,
+         .floor = "volcano",
          .fence = "fence_lava",
          .rings = {{.models = {"lava_rock", "crystal"}}},
          .centre = "lava_rock",
          .scenery = {"volcano", "lava_rock"},
+         .props = {"lava_rock", "crystal"},
          .holes = true,
          .crates = true},
         {.name = "Courtyard",
-         .halfSize = 24,
-         .ground = Color::Hex(0xB9C0C8),
-         .patches = Color::Hex(0xA3ABB5),
-         .outside = Color::Hex(0x79B85A),
+         .halfSize = 27,
+         .floor = "courtyard",
          .fence = "fence_stone",
          .rings = {{.models = {"statue", "barrel"}}, {.models = {"pillar", "pillar"}, .count = 4, .radius = 0.97f}},
          .scenery = {"castle_tower", "tree"},
+         .props = {"tree", "statue"},
          .crates = true},
         {.name = "Candyland",
-         .halfSize = 26,
-         .ground = Color::Hex(0xF4B6D2),
-         .patches = Color::Hex(0xC8F2E2),
-         .outside = Color::Hex(0xE58AB5),
+         .halfSize = 28,
+         .floor = "candy",
          .fence = "fence_candy",
          .rings = {{.models = {"gumdrop", "candy_cane"}},
                    {.models = {"candy_cane", "gumdrop"}, .count = 4, .radius = 0.97f}},
          .centre = "gumdrop",
          .scenery = {"candy_hill", "gumdrop"},
+         .props = {"candy_cane", "gumdrop"},
          .holes = true,
          .crates = true},
         {.name = "Ruins",
-         .halfSize = 28,
-         .ground = Color::Hex(0xD9C79A),
-         .patches = Color::Hex(0x9CB870),
-         .outside = Color::Hex(0x8DB060),
+         .halfSize = 29,
+         .floor = "ruins",
          .fence = "fence_stone",
          .rings = {{.models = {"pillar_broken", "pillar"}},
                    {.models = {"statue", "rock"}, .count = 4, .radius = 0.97f}},
          .centre = "statue",
          .scenery = {"temple", "tree"},
+         .props = {"pillar_broken", "tree"},
          .crates = true},
         {.name = "Moon",
          .halfSize = 30,
-         .ground = Color::Hex(0xA9ADBD),
-         .patches = Color::Hex(0x969AAD),
-         .outside = Color::Hex(0x2B2E4A),
+         .floor = "moon",
          .fence = "fence_moon",
          .rings = {{.models = {"moon_rock", "crystal"}},
                    {.models = {"crystal", "moon_rock"}, .count = 4, .radius = 0.97f}},
          .centre = "crystal",
          .scenery = {"crater", "moon_rock"},
+         .props = {"moon_rock", "crystal"},
          .holes = true,
          .crates = true},
     };
@@ -327,12 +366,11 @@ const std::vector<ArenaPlan>& Plans() {
 
 const ArenaPlan kVault{.name = "Vault",
                        .halfSize = 20,
-                       .ground = Color::Hex(0x3BA99F),
-                       .patches = Color::Hex(0x329489),
-                       .outside = Color::Hex(0x9A62DB),
+                       .floor = "vault",
                        .fence = "fence_gold",
                        .rings = {{.models = {"gold_pile", "barrel"}, .count = 4}},
-                       .scenery = {"vault_coins", "gold_pile"}};
+                       .scenery = {"vault_coins", "gold_pile"},
+                       .props = {"gold_pile", "barrel"}};
 
 Template ArenaTemplate(const ArenaPlan& plan) {
     return Template(fmt::format("Arena{}", plan.name), [&plan](Object& root) { BuildArena(root, plan); });

@@ -168,7 +168,7 @@ void GameplayCtrl::initCharacter() {
         if (LayoutPlay* hud = Hud()) hud->setTotalBot(count);
     }
     int stupid = static_cast<int>(Random::Range(0.5f, 0.7f) * count);
-    if (level <= kLastLevelOfItsOwnMap) stupid = static_cast<int>(Random::Range(0.8f, 0.92f) * count);
+    if (level <= kLastLevelOfItsOwnMap) stupid = static_cast<int>(Random::Range(0.7f, 0.85f) * count);
 
     const std::vector<std::string> names = Constant::getRandNamePlayer(count);
     if (const Ref<WeaponManager> weapons = WeaponManager::Instance()) weapons->setListWeaponForBot();

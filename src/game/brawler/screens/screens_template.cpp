@@ -5,6 +5,7 @@
 #include "game/brawler/constant.h"
 #include "game/brawler/screens/hud/layout_play.h"
 #include "game/brawler/screens/hud/leaderboard_brawlix.h"
+#include "game/brawler/screens/hud/name_labels.h"
 #include "game/brawler/screens/hud/parent_bot_direct.h"
 #include "game/brawler/screens/hud/text_kill.h"
 #include "game/brawler/screens/main_screen_ctrl.h"
@@ -52,11 +53,12 @@ LayoutMain& AddLayoutMain(Object& canvas) {
 PopupSelectJob& AddPopupSelectJob(Object& canvas) {
     Object& popup = ui::Box(canvas, "PopupSelectJob").Fill();
     auto& job = popup.Add<PopupSelectJob>();
-    auto card = ui::Column(ui::On(ui::Panel(popup, "Card", theme::Glass).Pin(ui::Center, 0, 20).Size(360, 300)),
+    // A solid card, so that the fighter behind it does not show through the weapon's picture.
+    auto card = ui::Column(ui::On(ui::Panel(popup, "Card", theme::Card).Pin(ui::Center, 0, 20).Size(360, 300)),
                            {.gap = 10, .padding = 20});
-    ui::Label(card, "Caption", kHudSmall, "Your weapon");
+    ui::Label(card, "Caption", theme::Body, "Your weapon");
     job.iconWeapon = ui::Icon(card, "iconWeapon", {}, 150);
-    job.txtTypeJob = ui::Label(card, "txtTypeJob", theme::Huge.Sized(48), "CAPTAIN");
+    job.txtTypeJob = ui::Label(card, "txtTypeJob", theme::Huge.Sized(48).Colored(theme::Brick), "CAPTAIN");
     popup.SetActive(false);
     return job;
 }
@@ -164,8 +166,9 @@ LayoutPlay& AddLayoutPlay(Object& canvas, BrawlerScreens& parts) {
     AddProgress(layout, hud);
     layout.LeaderboarGame = AddLeaderboard(hud);
     AddRuneTimers(layout, hud);
-    layout.textKill = AddBanner(hud, "textKill", 120);
-    layout.textItem = AddBanner(hud, "textItem", 40);
+    // Clear of the fighter in the middle: knock-outs above it, runes below it.
+    layout.textKill = AddBanner(hud, "textKill", 140);
+    layout.textItem = AddBanner(hud, "textItem", -118);
     layout.txtStartIn = ui::Label(hud, "txtStartIn", theme::Huge.Sized(110), "3").Pin(ui::Center, 0, 130);
     layout.txtStartIn->object.SetActive(false);
 
@@ -174,6 +177,8 @@ LayoutPlay& AddLayoutPlay(Object& canvas, BrawlerScreens& parts) {
     attack->silent = true;
     attack->clicked.Add(&layout, &LayoutPlay::onTouchBtnAttack);
     layout.btnAttack = attack->object;
+    // Where the ad banner lies over the bottom of the screen, on a narrow screen too, where the canvas shrinks.
+    ui::Box(hud, "AdBannerRoom").At(ui::Bottom, 0, 0).Size(540, 86);
     hud.SetActive(false);
     return layout;
 }
@@ -189,6 +194,14 @@ BrawlerScreens AddScreens(Object& root) {
     screens.LayoutMain = AddLayoutMain(canvas);
     screens.PopupSelectJob = AddPopupSelectJob(canvas);
     screens.TopBar = AddTopBar(canvas);
+    auto& names = screens.LayoutPlay->object.Add<NameLabels>();
+    for (std::string_view piece :
+         {"Progress", "LeaderboarGame", "RuneTimers", "btnAttack", "Joystick/Base", "AdBannerRoom"}) {
+        names.avoid.push_back(ui::Element::Of(*screens.LayoutPlay->object.FindChild(piece)));
+    }
+    for (std::string_view piece : {"btnSetting", "Coins"}) {
+        names.avoid.push_back(ui::Element::Of(*screens.TopBar->object.FindDescendant(piece)));
+    }
     // Clear of the controls, under the top bar on the right: room for an audio ad's icon in its corner, or its banner.
     screens.adAudio = ui::Box(canvas, "adAudio").At(ui::TopRight, 20, 104).Size(200, 166);
     // Over everything else, and outside the HUD.

@@ -76,6 +76,7 @@ ChunkColumn& ChunkStore::LoadColumn(Vector2i column) {
         if (!chunk->modified) systems.terrain.AddDetails(*chunk);
     }
     systems.items.AtColumnLoaded(column);
+    systems.water.AtColumnLoaded(loaded);
     return loaded;
 }
 

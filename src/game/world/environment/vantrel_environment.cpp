@@ -11,6 +11,7 @@
 #include "engine/storage/settings.h"
 #include "game/world/block_world.h"
 #include "game/world/environment/voxel_systems.h"
+#include "game/world/meshing/chunk_renderer.h"
 #include "game/world/meshing/voxel_materials.h"
 #include "game/world/terrain/world_definition.h"
 
@@ -120,6 +121,7 @@ void VantrelEnvironment::AfterFrame() {
     systems.renderQueue.Update(anchor, WorkBudget(maxCPUTimePerFrame * (1 - kGenerationShare)));
     systems.debris.Advance();
     systems.day.Advance();
+    ChunkRenderer::ShapeFog();
     ProcessThreadMessages();
 }
 

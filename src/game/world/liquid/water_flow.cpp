@@ -81,6 +81,30 @@ void WaterFlow::SaveChangedColumns() {
     while (!changedColumns_.empty()) SaveIfChanged(*changedColumns_.begin());
 }
 
+void WaterFlow::AtColumnLoaded(const ChunkColumn& column) {
+    for (const auto& [row, chunk] : column.rows) {
+        // Only the rows that came from the file; what is generated lies still.
+        if (!chunk->modified) continue;
+        for (int index = 0; index < CHUNK_VOXEL_COUNT; ++index) {
+            const Voxel& voxel = chunk->voxels[index];
+            if ((voxel.GetFlags() & Voxel::kFullLevel) == 0 || !isLiquid(voxel.type().renderType)) continue;
+            const Vector3i cell = chunk->CellAt(index);
+            const auto isOpen = [&](Vector3i way) { return IsOpen(cell + way); };
+            if (isOpen(Vector3i::Down) || std::ranges::any_of(kSideways, isOpen)) {
+                AddWaterFloodInt(cell, &voxel.type());
+            }
+        }
+    }
+}
+
+bool WaterFlow::IsOpen(Vector3i position) const {
+    if (const VoxelChunk* chunk = env_.GetChunkFast(ChunkOfCell(position))) {
+        return chunk->voxels[IndexOfCell(position)].isEmpty();
+    }
+    // A row without a chunk in a column that is there holds only air.
+    return env_.Systems().chunks.IsLoaded(ColumnOfCell(position));
+}
+
 Voxel WaterFlow::At(Vector3i position) const { return env_.GetVoxel(position); }
 
 bool WaterFlow::IsBeside(Vector3i position, RenderType type) const {

@@ -8,6 +8,7 @@
 #include "game/world/voxel/voxel.h"
 
 class VantrelEnvironment;
+struct ChunkColumn;
 
 class WaterFlow {
 public:
@@ -25,10 +26,15 @@ public:
 
     void SaveIfChanged(Vector2i column);
     void SaveChangedColumns();
+    // A liquid that was still running when the game ended, and so was stored beside an open cell, runs on once its
+    // column is back. What has come to rest stays as it is.
+    void AtColumnLoaded(const ChunkColumn& column);
 
 private:
     Voxel At(Vector3i position) const;
     bool IsBeside(Vector3i position, RenderType type) const;
+    // Empty, as far as is known without making chunks.
+    bool IsOpen(Vector3i position) const;
 
     void FlowProcessingInternal(Vector3i position);
     bool IsSourceDriedUp(Vector3i position, int level) const;

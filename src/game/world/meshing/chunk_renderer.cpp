@@ -1,11 +1,12 @@
 #include "game/world/meshing/chunk_renderer.h"
 
-#include <cmath>
+#include <optional>
 
 #include "engine/render/atmosphere.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/mesh.h"
+#include "engine/render/shader.h"
 #include "engine/scene/object.h"
 #include "game/world/meshing/voxel_materials.h"
 
@@ -13,24 +14,36 @@ namespace {
 
 // Further away, grass and flowers are a few pixels each.
 constexpr float kPlantDistance = 56;
-// As FogRamp in voxel_light.glsl measures it: mostly across, as the world ends sideways.
-constexpr float kFogShareOfHeight = 0.3f;
+constexpr float kOpenAirHeightShare = 0.35f;
+// A fog that ends within its reach, as the painter reckons it.
+constexpr float kOpticalDepthOfThickFog = 3;
 
-float FogDistance(Vec3 fromEye) {
-    return Length(Vec3(fromEye.x, 0, fromEye.z)) + kFogShareOfHeight * std::abs(fromEye.y);
-}
+float heightShare = kOpenAirHeightShare;
+std::optional<float> thickFogReach;
+
+// As FogRamp in voxel_light.glsl measures it.
+float FogDistance(Vec3 fromEye) { return Length(Vec3(fromEye.x, fromEye.y * heightShare, fromEye.z)); }
 
 }  // namespace
+
+void ChunkRenderer::ShapeFog() {
+    const Fog& fog = Atmosphere::fog;
+    const bool isThick = fog.density * fog.end > kOpticalDepthOfThickFog;
+    heightShare = isThick ? 1 : kOpenAirHeightShare;
+    thickFogReach = isThick ? std::optional(kOpticalDepthOfThickFog / fog.density) : std::nullopt;
+    Shader::SetGlobal("uFogHeight", heightShare);
+}
 
 void ChunkRenderer::Collect(DrawList& list) {
     if (!mesh) return;
     float distance = 0;
     if (list.camera && !list.camera->orthographic) {
         const Vec3 eye = list.camera->object.Position();
-        // Across and up the box's nearest point is the nearest by either measure.
+        // The box's nearest point is the nearest by either measure, as both treat the axes apart.
         const Vec3 fromEye = WorldBounds().ClosestPoint(eye) - eye;
         distance = Length(fromEye);
-        if (list.camera->showsFog && Atmosphere::fog.on && FogDistance(fromEye) >= Atmosphere::fog.end) return;
+        const float fogEnd = thickFogReach.value_or(Atmosphere::fog.end);
+        if (list.camera->showsFog && Atmosphere::fog.on && FogDistance(fromEye) >= fogEnd) return;
     }
     for (int slot = 0; slot < mesh->PartCount(); ++slot) {
         if (mesh->Data().parts[slot].empty()) continue;

@@ -4,8 +4,10 @@
 
 #include "base/fault.h"
 #include "engine/render/atmosphere.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/shader.h"
 #include "engine/scene/object.h"
 #include "game/world/blocks/block_def.h"
 #include "game/world/blocks/block_ids.h"
@@ -38,6 +40,11 @@ public:
     void Show(int torchLight) {
         share_ = torchLight / float(FULL_LIGHT);
         renderers_ = object.GetAllInChildren<MeshRenderer>();
+        // A flame shines by itself.
+        std::erase_if(renderers_, [](const Ref<MeshRenderer>& renderer) {
+            const Material& material = renderer->SharedMaterial();
+            return material.GetShader().Name() == "unlit" || material.pass == Pass::Additive;
+        });
         Apply();
     }
 
@@ -127,4 +134,7 @@ void RenderModel(VantrelEnvironment& env, VoxelCell cell) {
 
 void RenderModelsInVoxels(VantrelEnvironment& env, VoxelChunk& chunk, std::span<const int> voxelIndices) {
     for (int index : voxelIndices) Guard("a block's model", [&] { RenderModel(env, {&chunk, index}); });
+    for (const LightSource& source : chunk.lightSources) {
+        if (source.attachedObject) ShowTorchLight(*source.attachedObject, chunk.voxels[source.voxelIndex]);
+    }
 }

@@ -2,6 +2,7 @@
 #include "base/random.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/object.h"
 #include "game/brawler/constant.h"
 #include "game/brawler/match/arena_maps.h"
@@ -119,6 +120,18 @@ TEST_F(GameMapTest, EveryArenaHasItsMarkersAndGrowsFromTwelveToThirty) {
                 << "spawn at " << spawn->Position().x << "," << spawn->Position().z;
         }
         EXPECT_GE(arena.allAdCanvasPos.size(), 3u);
+        // Scenery rings the arena on every side, and none of it leans in over the fence.
+        const float fence = arena.colliderLandMap->GetBounds().HalfSize().x;
+        const Bounds inside{Vec3{-fence, -1, -fence}, Vec3{fence, 10, fence}};
+        std::array<int, 4> bySide{};
+        for (const Ref<Object>& prop : made.FindChild("Scenery")->Children()) {
+            const Bounds bounds = prop->Get<Renderer>()->WorldBounds();
+            EXPECT_FALSE(bounds.Intersects(inside))
+                << prop->name << " at " << prop->Position().x << "," << prop->Position().z;
+            const Vec3 at = prop->Position();
+            ++bySide[std::abs(at.x) > std::abs(at.z) ? (at.x > 0 ? 1 : 3) : (at.z > 0 ? 2 : 0)];
+        }
+        for (int count : bySide) EXPECT_GE(count, 5);
         EXPECT_EQ(arena.LandInitCharacter->LocalScale(), Vec3(1));
         const float halfSize = arena.colliderLandMap->GetBounds().HalfSize().x;
         if (level < 10) {

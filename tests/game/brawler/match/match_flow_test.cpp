@@ -1,10 +1,13 @@
+#include "engine/render/camera.h"
 #include "engine/scene/scripted_run.h"
 #include "engine/scene/time.h"
 #include "engine/storage/settings.h"
+#include "engine/ui/text/world_text.h"
 #include "engine/ui/ui.h"
 #include "game/brawler/bots/enemy_character.h"
 #include "game/brawler/companions/crown_rank_top.h"
 #include "game/brawler/fighter/base_character.h"
+#include "game/brawler/match/camera_ctrl.h"
 #include "game/brawler/match/game_base.h"
 #include "game/brawler/match/game_map.h"
 #include "game/brawler/match/game_mnger.h"
@@ -12,6 +15,7 @@
 #include "game/brawler/prefs_brawlix.h"
 #include "game/brawler/screens/hud/layout_play.h"
 #include "game/brawler/screens/hud/leaderboard_brawlix.h"
+#include "game/brawler/screens/hud/name_labels.h"
 #include "game/brawler/screens/hud/text_kill.h"
 #include "game/brawler/screens/main_screen_ctrl.h"
 #include "support/game_test.h"
@@ -77,6 +81,31 @@ TEST_F(MatchFlowTest, ALateSecondCallKeepsTheMatchThatTheFirstSetUp) {
     GameMnger::Instance->NextLevel();
     EXPECT_EQ(Match().mMapGame, bonus);
     EXPECT_EQ(Match().currTypeMap, TYPE_MAP::BONUS);
+}
+
+TEST_F(MatchFlowTest, MostBotsPlayStupidUpToTheTenthLevelAndFewerAfter) {
+    struct Case {
+        int level;
+        float least, most;  // shares of the bots
+    };
+    Settings::SetInt("LevelGame_brawlix", 5);
+    Enter();
+    for (const Case& rule : {Case{5, 0.7f, 0.85f}, Case{12, 0.5f, 0.7f}}) {
+        SCOPED_TRACE(rule.level);
+        while (PrefsBrawlix::LevelGame() < rule.level) Run("key Ctrl+L");
+        for (int match = 0; match < 4; ++match) {
+            int bots = 0, stupid = 0;
+            for (const Ref<BaseCharacter>& fighter : Match().getListBaseChar()) {
+                if (!fighter->mBotAI) continue;
+                ++bots;
+                stupid += fighter->mBotAI->IsStupid();
+            }
+            EXPECT_GE(bots, 16);
+            EXPECT_GE(stupid, static_cast<int>(rule.least * bots));
+            EXPECT_LE(stupid, static_cast<int>(rule.most * bots));
+            Run("key Ctrl+L\nkey Ctrl+K");
+        }
+    }
 }
 
 TEST_F(MatchFlowTest, KillingAttacksEarnBannersAndAChainTurnsPerfect) {
@@ -168,6 +197,40 @@ TEST_F(MatchFlowTest, AHoleSendsTheFighterWhoStepsInToItsPartner) {
     ASSERT_TRUE(PlayUntil([&] { return !player.IsJumping; }, 5));
     const Vec3 exit = entry.NextHole->object.Position();
     EXPECT_LT(glm::distance(Vec2(player.object.Position().x, player.object.Position().z), Vec2(exit.x, exit.z)), 1.5f);
+}
+
+TEST_F(MatchFlowTest, NamesStayOffTheHudAndOffEachOther) {
+    Settings::SetInt("LevelGame_brawlix", 6);
+    Enter();
+    Fight();
+    const Camera& camera = *CameraCtrl::Instance()->cameraMain;
+    const NameLabels& names = *MainScreenCtrl::Instance()->LayoutPlay->object.Get<NameLabels>();
+    int sawShown = 0, sawHidden = 0;
+    for (int look = 0; look < 8; ++look) {
+        Play(0.5);
+        std::vector<Rect> shown;
+        for (const Ref<BaseCharacter>& fighter : Match().getListBaseChar()) {
+            const Ref<ui::WorldText>& label = fighter->txtName;
+            if (!label->object.IsActive()) continue;
+            if (!label->IsEnabled()) {
+                ++sawHidden;
+                continue;
+            }
+            const Rect rect = NameLabels::ScreenRectOf(*label, camera);
+            for (const Ref<ui::Element>& piece : names.avoid) {
+                if (piece->object.IsActive()) EXPECT_TRUE(piece->ScreenRect().Intersection(rect).IsEmpty());
+            }
+            for (const Rect& other : shown) {
+                const Rect both = other.Intersection(rect);
+                EXPECT_LE(both.IsEmpty() ? 0 : both.size.x * both.size.y, 0.15f * rect.size.x * rect.size.y + 1e-3f);
+            }
+            EXPECT_TRUE(camera.PixelRect().Contains(rect.min) && camera.PixelRect().Contains(rect.Max()));
+            shown.push_back(rect);
+        }
+        sawShown += static_cast<int>(shown.size());
+    }
+    EXPECT_GT(sawShown, 0);
+    EXPECT_GT(sawHidden, 0);
 }
 
 }  // namespace
