@@ -378,7 +378,8 @@ void BrammSelector::OnShareClicked() {
 
 void BrammSelectMenuController::AtEnable() {
     IsClosable = true;
-    if (Balance) Balance->SetValue(ZentavoSaveManager::GameSaveContainer().CurrencyAmount);
+    // Written as the home menu writes it, with no separators.
+    if (Balance) Balance->label->SetText(ToText(ZentavoSaveManager::GameSaveContainer().CurrencyAmount));
 }
 
 void BrammSelectMenuController::EachFrame() {
