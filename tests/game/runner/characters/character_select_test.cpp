@@ -5,6 +5,7 @@
 #include "engine/ui/ui.h"
 #include "game/runner/characters/character_select.h"
 #include "game/runner/hero/character_script.h"
+#include "game/runner/session/game_manager.h"
 #include "game/runner_platform/config/offer.h"
 #include "game/runner_platform/save/zentavo_save_manager.h"
 #include "support/game_test.h"
@@ -61,6 +62,27 @@ TEST_F(RunnerCharacterSelectTest, TheCarouselGlidesToTheSelectedRunnerAndDarkens
     EXPECT_TRUE(select.selector.Slot(1).Locked());
     EXPECT_FALSE(select.selector.Slot(0).Locked());
     EXPECT_EQ(select.selector.Slot(1).CharacterScript()->GetColor(), Color(0.2f, 0.2f, 0.2f, 1));
+}
+
+// Within the game, so that the store stands in for the phone's.
+class RunnerCharacterStoreTest : public GameTest {};
+
+// The store answers after the carousel has glided on to another runner: the one on sale when Buy was pressed is given.
+TEST_F(RunnerCharacterStoreTest, TheRunnerBoughtIsGrantedThoughTheCarouselHasMovedOn) {
+    Run("include runner/enter.steps\ntap @Characters\nwait 1.5\ndrag 500,640 260,640 0.3\nwait 1.5");
+    ASSERT_TRUE(GameManager::Instance);
+    const Ref<BrammSelector> selector = GameManager::Instance->object.Root().GetInChildren<BrammSelector>();
+    ASSERT_TRUE(selector);
+    const std::string onSale = selector->SlotOffer(selector->SelectedcharIndex).Id.Value();
+    Run("tap \"$0.99\"\nwait 0.5");
+    // The store's sheet holds the game's time, so the carousel is put two slots on by hand.
+    Vec3 at = selector->CharactersRoot->LocalPosition();
+    at.x = -selector->SpaceBetweenCharacters * static_cast<float>(selector->SelectedcharIndex + 2);
+    selector->CharactersRoot->SetLocalPosition(at);
+    Step(2);
+    ASSERT_NE(selector->SlotOffer(selector->SelectedcharIndex).Id.Value(), onSale);
+    Run("tap @StoreSheet/Buy\nwait 0.5");
+    EXPECT_EQ(ZentavoSaveManager::Progress().OwnedCharacters, (std::vector<std::string>{"Bramm", onSale}));
 }
 
 }  // namespace

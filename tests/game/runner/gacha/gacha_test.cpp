@@ -59,6 +59,18 @@ TEST_F(RunnerGachaTest, AnOwnedResultIsKeptWhenExchanged) {
     EXPECT_FALSE(gacha.ReRollOnBTN_free->Interactable());
 }
 
+TEST_F(RunnerGachaTest, AVideoNotWatchedToTheEndExchangesNothing) {
+    gacha.InitGacha(false);
+    const std::string given = gacha.Given();
+    const std::vector<std::string> owned = save.OwnedCharacters;
+    for (const bool displayed : {false, true}) {
+        gacha.AdFinishedCallback(displayed, false);
+        Play(1);
+        EXPECT_EQ(gacha.Given(), given) << displayed;
+        EXPECT_EQ(save.OwnedCharacters, owned) << displayed;
+    }
+}
+
 TEST_F(RunnerGachaTest, WithNobodyToDrawNothingHappens) {
     Configure({"Bramm"});
     EXPECT_FALSE(BrammGacha::CanDraw());
