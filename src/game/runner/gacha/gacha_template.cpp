@@ -18,6 +18,23 @@
 namespace runner {
 namespace {
 
+// On a screen narrower than 9:16 the camera widens its view, so that the torches beside the machine stay in sight.
+class KeepsWidth : public Component {
+public:
+    float fieldOfView = 40;  // at 9:16 and wider
+    float narrowestAspect = 9.f / 16;
+
+private:
+    void EachFrame() override {
+        Camera& camera = *object.Get<Camera>();
+        const float aspect = camera.Aspect();
+        const float halfHeight = std::tan(glm::radians(fieldOfView / 2));
+        const float wanted =
+            aspect < narrowestAspect && aspect > 0 ? std::atan(halfHeight * narrowestAspect / aspect) * 2 : 0;
+        camera.fieldOfView = std::max(fieldOfView, glm::degrees(wanted));
+    }
+};
+
 void AddTorch(Object& machine, std::string name, float x) {
     Object& torch = Model::Load("runner_menus/torch")->AddTo(machine, std::move(name));
     torch.SetLocalPosition({x, 0, -1.6f});
@@ -53,6 +70,7 @@ void BuildMachine(BrammGacha& gacha, Object& scene) {
     eye.LookAt(machine.Position() + Vec3(0, 2.2f, 0));
     auto& camera = eye.Add<Camera>();
     camera.fieldOfView = 40;
+    eye.Add<KeepsWidth>();
     camera.backdrop = Backdrop::Color;
     camera.backgroundColor = Color::Hex(0x3B3566);  // a dusky hall, where the torches show
     script.CameraQuakeRoot = quake;
