@@ -65,14 +65,19 @@ TEST_F(RunnerCharacterSelectTest, TheCarouselGlidesToTheSelectedRunnerAndDarkens
 }
 
 // Within the game, so that the store stands in for the phone's.
-class RunnerCharacterStoreTest : public GameTest {};
+class RunnerCharacterScreenTest : public GameTest {
+protected:
+    Ref<BrammSelector> Open() {
+        Run("include runner/enter.steps\ntap @Characters\nwait 1.5");
+        return GameManager::Instance ? GameManager::Instance->object.Root().GetInChildren<BrammSelector>() : nullptr;
+    }
+};
 
 // The store answers after the carousel has glided on to another runner: the one on sale when Buy was pressed is given.
-TEST_F(RunnerCharacterStoreTest, TheRunnerBoughtIsGrantedThoughTheCarouselHasMovedOn) {
-    Run("include runner/enter.steps\ntap @Characters\nwait 1.5\ndrag 500,640 260,640 0.3\nwait 1.5");
-    ASSERT_TRUE(GameManager::Instance);
-    const Ref<BrammSelector> selector = GameManager::Instance->object.Root().GetInChildren<BrammSelector>();
+TEST_F(RunnerCharacterScreenTest, TheRunnerBoughtIsGrantedThoughTheCarouselHasMovedOn) {
+    const Ref<BrammSelector> selector = Open();
     ASSERT_TRUE(selector);
+    Run("drag 500,640 260,640 0.3\nwait 1.5");
     const std::string onSale = selector->SlotOffer(selector->SelectedcharIndex).Id.Value();
     Run("tap \"$0.99\"\nwait 0.5");
     // The store's sheet holds the game's time, so the carousel is put two slots on by hand.
@@ -83,6 +88,32 @@ TEST_F(RunnerCharacterStoreTest, TheRunnerBoughtIsGrantedThoughTheCarouselHasMov
     ASSERT_NE(selector->SlotOffer(selector->SelectedcharIndex).Id.Value(), onSale);
     Run("tap @StoreSheet/Buy\nwait 0.5");
     EXPECT_EQ(ZentavoSaveManager::Progress().OwnedCharacters, (std::vector<std::string>{"Bramm", onSale}));
+}
+
+// Past either end the carousel gives at most 3 units, and once let go it comes back to the end runner.
+TEST_F(RunnerCharacterScreenTest, TheEndsHoldTheCarouselBack) {
+    const Ref<BrammSelector> selector = Open();
+    ASSERT_TRUE(selector);
+    const auto x = [&] { return selector->CharactersRoot->LocalPosition().x; };
+    const float last = -selector->SpaceBetweenCharacters * static_cast<float>(selector->Count() - 1);
+    Run("press 100,640\nmove 700,640 0.3");
+    EXPECT_GT(x(), 0);
+    EXPECT_LE(x(), 3);
+    Run("release");
+    ASSERT_TRUE(PlayUntil([&] { return std::abs(x()) < 0.01f; }, 3));
+    EXPECT_EQ(selector->SelectedcharIndex, 0);
+
+    float furthest = 0;
+    for (int fling = 0; fling < 4; ++fling) Run("drag 700,640 100,640 0.05");
+    ASSERT_TRUE(PlayUntil(
+        [&] {
+            furthest = std::min(furthest, x());
+            return std::abs(x() - last) < 0.01f;
+        },
+        5));
+    EXPECT_GE(furthest, last - 3);
+    EXPECT_LT(furthest, last);
+    EXPECT_EQ(selector->SelectedcharIndex, selector->Count() - 1);
 }
 
 }  // namespace
