@@ -9,6 +9,7 @@
 // The first word of an entry's usage is its name. Its function gets the words after that one.
 #pragma once
 
+#include <cstdlib>
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -61,8 +62,15 @@ class Vocabulary {
 public:
     using Table = std::map<std::string_view, Entry>;
 
+    // Two words of one kind with the same name would hide one another, so that stops the program at once.
     Vocabulary(std::initializer_list<Entry> entries) {
-        for (const Entry& entry : entries) Entries()[entry.usage.substr(0, entry.usage.find(' '))] = entry;
+        for (const Entry& entry : entries) {
+            const std::string_view name = entry.usage.substr(0, entry.usage.find(' '));
+            if (!Entries().emplace(name, entry).second) {
+                fmt::print(stderr, "two script words are named \"{}\"\n", name);
+                std::abort();
+            }
+        }
     }
 
     static const Table& All() { return Entries(); }

@@ -1,6 +1,7 @@
 #include "engine/kits/traffic/traffic.h"
 
 #include "engine/kits/test_car.h"
+#include "engine/kits/traffic/traffic_flow.h"
 #include "engine/kits/traffic/traffic_light.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/physics.h"
@@ -125,6 +126,36 @@ TEST_F(TrafficTest, ABusyGridFlowsSmoothlyWithoutCrashesOrJams) {
         EXPECT_GT(*std::min_element(driven.begin(), driven.end()), 50) << hasLights;
         traffic->object.DestroyNow();
     }
+}
+
+// Cars that follow each other into a turn would otherwise hold it claimed without a break.
+TEST_F(TrafficTest, ACarThatWaitsToCrossIsLetThroughAStreamOfTurningCars) {
+    const std::vector<TrafficLane> lanes = {
+        {.points = {{0, 0, -40}, {0, 0, -5}}, .next = {1}},
+        {.points = {{0, 0, 5}, {0, 0, 40}}},
+        {.points = {{2, 0, 60}, {2, 0, 5}}, .next = {3}},  // turns across the first lane's way
+        {.points = {{-5, 0, -2}, {-40, 0, -2}}},
+    };
+    TrafficFlow flow(lanes);
+    std::vector<Ref<TrafficCar>> cars;
+    const auto addCar = [&](int lane, float distance) {
+        TrafficCar& car = *Template("Car", BuildTestCar).Instantiate().Get<TrafficCar>();
+        car.StartDriving();
+        for (const RoadSpot& spot : flow.Network().Spots()) {
+            if (spot.road->points.front() == lanes[lane].points.front() && spot.distance == distance)
+                flow.Add(car, spot);
+        }
+        cars.emplace_back(car);
+    };
+    addCar(0, 19);
+    for (float distance = 49; distance > 15; distance -= 6) addCar(2, distance);
+    ASSERT_EQ(flow.Cars().size(), 7);
+
+    const auto hasCrossed = [](const Ref<TrafficCar>& car) { return car->object.Position().z > 5; };
+    const auto hasTurned = [](const Ref<TrafficCar>& car) { return car->object.Position().x < -5; };
+    for (int frame = 0; frame < 60 * 20 && !hasCrossed(cars[0]); ++frame) flow.Advance(1 / 60.0f);
+    EXPECT_TRUE(hasCrossed(cars[0]));
+    EXPECT_LE(std::count_if(cars.begin() + 1, cars.end(), hasTurned), 2);
 }
 
 TEST_F(TrafficTest, CarsFollowTheTrackedObjectAndAreUsedAgain) {

@@ -82,6 +82,30 @@ TEST_F(CompanionsTest, APetGoesAlongThroughAHole) {
     EXPECT_LT(Distance(pet.Position(), owner.object.Position()), 2.5f) << "and comes out beside its owner";
 }
 
+// A bot's pet stays in the arena after its owner fell, and wanders about the spot.
+TEST_F(CompanionsTest, APetWhoseOwnerFellWandersWhereItFell) {
+    MainCharacter& player = SpawnPlayer();
+    BaseCharacter& owner = player.Fighter();
+    Object& pet = arena.AddChild("Pet");
+    BuildPet(pet, "brawler/crown");
+    owner.setItemPet(pet.Get<PetController>());
+    Play(1);
+    const Vec3 fell = owner.object.Position();
+    pet.Get<PetController>()->setPlayerDie(fell);
+    player.touchMove(0);
+    float farthest = 0, travelled = 0;
+    Vec3 last = pet.Position();
+    for (int frame = 0; frame < 360; ++frame) {
+        Step();
+        farthest = std::max(farthest, Distance(pet.Position(), fell));
+        travelled += Distance(pet.Position(), last);
+        last = pet.Position();
+    }
+    EXPECT_GT(Distance(owner.object.Position(), fell), 15) << "the owner's body ran on, as another fighter would";
+    EXPECT_LT(farthest, 4) << "it stays by the spot";
+    EXPECT_GT(travelled, 1) << "and walks about it";
+}
+
 TEST_F(CompanionsTest, EachKnockOutModelPlaysItsFall) {
     for (int job = 0; job < kJobCount; ++job) {
         Object& body = DeathModelTemplate(static_cast<Type_Job>(job)).Instantiate({.parent = arena});

@@ -1,6 +1,8 @@
 #include "fighter_test.h"
 
 #include "engine/physics/physics_body.h"
+#include "engine/render/camera.h"
+#include "engine/ui/text/world_text.h"
 #include "game/brawler/fighter/animation_character.h"
 #include "game/brawler/fighter/attack_range.h"
 
@@ -209,6 +211,47 @@ TEST_F(FighterTest, AReachCoversTheFightersThatASwingWouldHit) {
     EXPECT_FALSE(attacker.mRangeAttackCtrl->Covers(behind));
     attacker.setAngle(180);
     EXPECT_TRUE(attacker.mRangeAttackCtrl->Covers(behind)) << "turned round";
+}
+
+}  // namespace
+}  // namespace brawlix
+
+namespace brawlix {
+namespace {
+
+// The camera looks down on the arena from above and behind, as in a match.
+TEST_F(FighterTest, ABotsNameStaysReadableAsTheCameraBacksOff) {
+    Object& lens = arena.AddChild("Lens");
+    lens.Add<Camera>().object.tag = Camera::kMainTag;
+    lens.SetEuler({55, 0, 0});
+    BaseCharacter& bot = SpawnBot({}).Fighter();
+    Object& label = bot.txtName->object;
+    label.SetActive(true);
+    auto lineOnScreen = [&] {
+        const Vec3 at = label.Position();
+        const float size = bot.txtName->Style().size * bot.object.LocalScale().y * label.LocalScale().y;
+        return Camera::Main()->WorldToViewport(at + lens.Rotation() * Vec3(0, size, 0)).y -
+               Camera::Main()->WorldToViewport(at).y;
+    };
+    struct Case {
+        float backOff, size;
+        int change;  // of the label's own scale: 0 where the fighter's size alone keeps it readable
+    };
+    for (const Case c : {Case{14, 1, 0}, Case{40, 1, +1}, Case{14, 4.8f, -1}}) {
+        SCOPED_TRACE(c.backOff);
+        bot.object.SetLocalScale(c.size);
+        lens.SetPosition(label.Position() - lens.Forward() * c.backOff);
+        Step();
+        if (c.change == 0) {
+            EXPECT_FLOAT_EQ(label.LocalScale().x, 1);
+        } else if (c.change > 0) {
+            EXPECT_GT(label.LocalScale().x, 1.01f) << "enlarged far off";
+        } else {
+            EXPECT_LT(label.LocalScale().x, 0.99f) << "a giant's name, close by, is kept within bounds";
+        }
+        EXPECT_GT(lineOnScreen(), 0.0295f);
+        EXPECT_LT(lineOnScreen(), 0.0605f);
+    }
 }
 
 }  // namespace

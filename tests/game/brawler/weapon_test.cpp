@@ -1,6 +1,9 @@
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/physics/physics_body.h"
 #include "engine/render/mesh.h"
 #include "engine/render/particle_system.h"
+#include "engine/scene/time.h"
 #include "fighter_test.h"
 #include "game/brawler/fighter/attack_range.h"
 #include "game/brawler/fighter/character_weapon.h"
@@ -10,6 +13,7 @@
 #include "game/brawler/items/catalogue_template.h"
 #include "game/brawler/items/skin_die_manager.h"
 #include "game/brawler/items/weapon_manager.h"
+#include "game/brawler/sound_manager.h"
 
 namespace brawlix {
 namespace {
@@ -125,15 +129,21 @@ TEST_F(WeaponTest, TheBomberThrowsThreeBombsThatLieInWaitAndWinItNothing) {
     for (const Ref<WeaponBomb>& bomb : bombs) {
         EXPECT_TRUE(bomb->object.IsActiveSelf());
         EXPECT_TRUE(bomb->mPhysicBody->IsKinematic()) << "it lies where it landed";
+        EXPECT_LT(Distance(bomb->object.Position(), bomber.object.Position()), 13) << "within most arenas' fences";
     }
     const Vec3 ahead = bombs.front()->object.Position();
     EXPECT_NEAR(ahead.z, 0, 0.5f);
     EXPECT_GT(ahead.x, 4);
 
+    Template("Sounds", [](Object& root) { BrawlixSoundManager::AddTo(root); }).Instantiate();
+    std::vector<std::string> heard;
+    Audio::started.Add(arena, [&](const AudioClip& clip, float) { heard.push_back(clip.name); });
     BaseCharacter& walker = Target({ahead.x - 3, 0, ahead.z});
     walker.setMove(0);
     ASSERT_TRUE(PlayUntil([&] { return walker.IsDead(); }, 2));
     EXPECT_FALSE(bombs.front()->object.IsActiveSelf()) << "back in the hand";
+    Step(2);
+    EXPECT_TRUE(std::ranges::count(heard, "bomb_blast")) << "and heard going off, although it is gone";
     Play(1.2);
     EXPECT_EQ(bomber.currPointGrow, Constant::pointOriginChar) << "bomb kills win nothing";
 
@@ -205,6 +215,41 @@ TEST_F(WeaponTest, ACrowdOfBotsHuntsAndKnocksEachOtherOutWithoutGettingStuck) {
         }
     }
     EXPECT_LE(living(), 4) << "they fight";
+}
+
+// How long a bot waits with a fighter in reach before it swings: a stupid one dawdles, a smart one is quick, and
+// quicker still once few are left.
+TEST_F(WeaponTest, AStupidBotWaitsLongerToSwingThanASmartOne) {
+    SpawnPlayer({30, 0, 30});
+    struct Case {
+        bool stupid;
+        int smartened;  // 0 left as it is, 1 turned smart, 2 turned smart with few left
+        float earliest, latest;
+    };
+    constexpr float wait = Constant::timeWaitAtkChar;
+    for (const Case& c : {Case{true, 0, 2.5f * wait, 4.5f * wait}, Case{false, 0, wait - 0.3f, wait + 0.2f},
+                          Case{true, 1, wait - 0.5f, wait + 0.3f}, Case{true, 2, wait - 0.5f, wait - 0.1f}}) {
+        for (int draw = 0; draw < 5; ++draw) {
+            SCOPED_TRACE(fmt::format("stupid {} smartened {} draw {}", c.stupid, c.smartened, draw));
+            EnemyCharacter& bot = SpawnBot({}, TYPE_MAP::COMMON, c.stupid);
+            if (c.smartened > 0) bot.setBotSmart(c.smartened == 2);
+            bot.StartPlay();
+            BaseCharacter& fighter = bot.Fighter();
+            if (fighter.Job() == Type_Job::Bomberman) fighter.SelectWeapon(Type_Job::Captain);
+            Step();
+            const double start = Time::Now();
+            double swung = -1;
+            for (int frame = 0; frame < 300 && swung < 0; ++frame) {
+                bot.mCountCharInRange = 1;
+                Step();
+                if (fighter.IsAttacking) swung = Time::Now() - start;
+            }
+            EXPECT_GE(swung, c.earliest - 0.05);
+            EXPECT_LE(swung, c.latest + 0.05);
+            fighter.object.Destroy();
+            Step();
+        }
+    }
 }
 
 }  // namespace

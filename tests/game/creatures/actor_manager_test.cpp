@@ -96,6 +96,16 @@ TEST_F(Spawning, TheCityFillsSixSlotsAtATimeAndOnlyAfterAMove) {
     }
 }
 
+TEST_F(Spawning, NobodyIsPutWhereTheyWouldBeTakenBackAtOnce) {
+    BlockWorld::Instance->cityBounds = {Bounds::Around(kHome, Vec3(400))};
+    const auto people = [] { return NpcManager::Instance->object.GetAllInChildren<AINpc>().size(); };
+    for (int moved : {0, 5, 10}) NpcManager::Instance->LoadNpc(kHome + Vector3i(0, 0, moved));
+    const size_t placed = people();
+    EXPECT_GT(placed, 0);
+    Step(3);
+    EXPECT_EQ(people(), placed);
+}
+
 TEST_F(Spawning, NoCityPersonIsPutOnARoof) {
     BlockWorld::Instance->cityBounds = {Bounds::Around(kHome, Vec3(400))};
     Fill({-22, -1, 33}, {22, -1, 67}, 1);  // the camera looks along +z, over all the places a refill may choose

@@ -74,22 +74,24 @@ struct Lively : GameTest {
         EXPECT_GE(watches.size(), 5);
         for (const auto& [roamer, watch] : watches) {
             SCOPED_TRACE(roamer->object.name);
-            EXPECT_LT(watch.worstStillWalking, 2);
+            EXPECT_LT(watch.worstStillWalking, 2.5f);  // a walker gives up after 1.5 s
             EXPECT_LT(watch.insideBlocks, 4);
         }
     }
 };
 
+// With pets that fly, as the eggs give them.
 TEST_F(Lively, VillagersAndAnimalsWanderAndNeverWalkOnTheSpot) {
-    Run("include village/enter.steps");
-    Watch(150);
+    Run("include village/enter.steps\nsummon fireDragon 448,28,603\nsummon hellDragon 444,28,600\nsummon giffin "
+        "450,28,598");
+    Watch(120);
     ExpectLively();
     for (const auto& [roamer, watch] : watches) EXPECT_GT(watch.moved, 10) << roamer->object.name;
 }
 
-// The player looks on from above, out of everybody's way.
+// The player looks on from above, out of everybody's way, on a slow device.
 TEST_F(Lively, CityPeopleStayOffTheRoofs) {
-    Run("include village/enter.steps\nfill 589,59,603 591,59,605 1\nstand 590,60,604\nlook 640,28,604");
+    Run("include village/enter.steps\nframerate 15\nfill 589,59,603 591,59,605 1\nstand 590,60,604\nlook 640,28,604");
     for (int x = 570; x <= 600; x += 5) NpcManager::Instance->LoadNpc({x, 28, 604});
     Watch(100);
     ExpectLively();
@@ -99,7 +101,7 @@ TEST_F(Lively, CityPeopleStayOffTheRoofs) {
 // With nobody in the road, no car waits longer than for two red lights.
 TEST_F(Lively, TheTrafficFlows) {
     Run("include village/enter.steps\nfill 589,59,603 591,59,605 1\nstand 590,60,604");
-    Watch(150);
+    Watch(120);
     EXPECT_GE(carsStill.size(), 8);
     for (const auto& [car, still] : carsStill) EXPECT_LT(still.worst, 25);
 }

@@ -1,4 +1,5 @@
 #include "creature_test.h"
+#include "engine/physics/collider.h"
 #include "game/creatures/city/ai_npc.h"
 #include "game/creatures/roaming/animal.h"
 #include "game/creatures/roaming/animation_controller.h"
@@ -48,6 +49,45 @@ TEST_F(Roaming, JumpsOneBlockButGivesUpAtTwo) {
     }
 }
 
+TEST_F(Roaming, StandsOnlyWithItsFeetLevelWithTheFloorAndNotOverALedge) {
+    Roamer& pig = Summon<Roamer>("zhu", {0, 0, 8});
+    const float halfWidth = pig.object.Get<Collider>()->GetBounds().Size().x / 2;
+    const float overEdge = At({6, 0, 8}).x + 0.5f + halfWidth - At({0, 0, 8}).x;  // of the floor
+    for (const auto& [offset, stands] : {std::pair{Vec3(0, 0.1f, 0), true},
+                                         {Vec3(0, 0.11f, 0), false},
+                                         {Vec3(0, -0.1f, 0), true},
+                                         {Vec3(overEdge - 0.25f, 0, 0), true},
+                                         {Vec3(overEdge - 0.15f, 0, 0), false}}) {
+        pig.object.SetPosition(At({0, 0, 8}) + offset);
+        EXPECT_EQ(pig.CheckGround(), stands) << offset.x << ", " << offset.y;
+    }
+}
+
+// City people go at 50 blocks from the viewer, wild animals at 70 and owned ones at the player's distance. Flyers stay.
+TEST_F(Roaming, GoesBackToThePoolOneBlockBeyondItsDistance) {
+    Me().animalCullDist = 40;
+    struct Case {
+        const char* name;
+        int obId, away;
+        bool stays;
+    };
+    for (const auto& [name, obId, away, stays] : {Case{"human", 0, 50, true},
+                                                  {"human", 0, 51, false},
+                                                  {"zhu", 0, 70, true},
+                                                  {"zhu", 0, 71, false},
+                                                  {"zhu", 1, 40, true},
+                                                  {"zhu", 1, 41, false},
+                                                  {"fireDragon", 0, 200, true}}) {
+        Creature& creature = Summon<Creature>(name, {0, 0, 8});
+        creature.Info->obId = obId;
+        const float x = std::trunc(World().distanceAnchor->Position().x) + away + 0.5f;
+        creature.object.SetPosition({x, At({}).y, At({0, 0, 8}).z});
+        Step(2);
+        EXPECT_EQ(creature.object.IsWithin(Actors().object), stays) << name << " " << obId << " " << away;
+        Pool().Release(creature.object);
+    }
+}
+
 // On a slab the feet are not on ground, so a walker cannot jump the half block up to a whole one.
 TEST_F(Roaming, AWalkerThatMakesNoHeadwayGivesUp) {
     Fill({-3, 0, 3}, {3, 0, 11}, 13);
@@ -63,6 +103,28 @@ TEST_F(Roaming, AWalkerThatMakesNoHeadwayGivesUp) {
     }
 }
 
+// On a slow device every frame holds several physics steps, and so contacts with the wall.
+// A flyer does not heed its feelers, but it stops pressing against a wall after a while.
+TEST_F(Roaming, AFlyerGivesUpAWalkIntoAWall) {
+    Fill({-3, 0, 12}, {3, 1, 12}, 1);
+    Wanderer& dragon = Summon<Wanderer>("fireDragon", {0, 0, 9});
+    SendTo(dragon, {0, 0, 16});
+    EXPECT_TRUE(PlayUntil([&] { return dragon.Idle.time > 0; }, 4));
+    EXPECT_LT(dragon.object.Position().z, kHome.z + 12);
+}
+
+TEST_F(Roaming, ACityPersonGivesUpAWalkIntoAWall) {
+    Run("framerate 15");
+    Fill({-3, 0, 12}, {3, 1, 12}, 1);
+    AINpc& person = Summon<AINpc>("human", {0, 0, 10});
+    person.Next(AINpc::AIState::Idle) = {{AINpc::AIState::Walk}};
+    person.Next(AINpc::AIState::Walk) = {{AINpc::AIState::Idle}};
+    person.Idle.time = 0;
+    ASSERT_TRUE(PlayUntil([&] { return person.CurrentTask() == AINpc::AIState::Walk; }, 1));
+    person.Walk.Target = At({0, 0, 16});
+    EXPECT_TRUE(PlayUntil([&] { return person.CurrentTask() != AINpc::AIState::Walk; }, 3));
+}
+
 TEST_F(Roaming, ClimbsOutOfTheGroundAndComesBackFromBelowTheWorld) {
     Roamer& person = Summon<Roamer>("human", {0, 0, 8});
     for (float y : {kHome.y - 0.9f, -3.0f}) {
@@ -71,6 +133,17 @@ TEST_F(Roaming, ClimbsOutOfTheGroundAndComesBackFromBelowTheWorld) {
         Play(1);
         EXPECT_LT(Distance(person.object.Position(), At({0, 0, 8})), 0.1f) << y;
     }
+}
+
+// From a crown of leaves it steps 4 towards lower z, which is the smaller coordinate here, and from the next one 2.
+TEST_F(Roaming, TheWayBackFromBelowTheWorldSidestepsTreeCrowns) {
+    Put({0, 6, 8}, 12);
+    Put({0, 9, 4}, 12);
+    Roamer& person = Summon<Roamer>("human", {0, 0, 8});
+    person.Idle.time = 100;
+    person.object.SetPosition(WithY(At({0, 0, 8}), -3));
+    Play(1);
+    EXPECT_LT(Distance(person.object.Position(), At({0, 0, 2})), 0.1f);
 }
 
 TEST_F(Roaming, TheFifthHitKillsAndTheCoinsLastFifteenSeconds) {
@@ -122,6 +195,17 @@ TEST_F(Roaming, ACityPersonDiesOnceLiesThereAndVanishes) {
     EXPECT_TRUE(person.object.IsActive());
     Play(1);
     EXPECT_FALSE(person.object.IsActive());
+}
+
+TEST_F(Roaming, ADeadCityPersonCanStillBeTalkedTo) {
+    AINpc& person = Summon<AINpc>("human", {0, 0, 5});
+    for (int hit = 0; hit < 5; ++hit) person.OnTakeDame();
+    ASSERT_EQ(person.CurrentTask(), AINpc::AIState::Dead);
+    person.ClickAction(Me().object, person.object.Position());
+    EXPECT_EQ(person.CurrentTask(), AINpc::AIState::Interact);
+    EXPECT_EQ(person.health, AINpc::MaxHealth);
+    Play(1);
+    EXPECT_TRUE(person.object.IsActive());
 }
 
 TEST_F(Roaming, ALongRunStopsShortOfTheEdge) {

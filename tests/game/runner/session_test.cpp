@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "base/clock.h"
+
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
@@ -12,6 +14,7 @@
 #include "game/runner/session/game_manager.h"
 #include "game/runner/widgets/bitmap_digit_display.h"
 #include "game/runner_platform/config/game_config.h"
+#include "game/runner_platform/config/offer.h"
 #include "game/runner_platform/save/zentavo_save_manager.h"
 #include "game/runner_platform/zentavo_platform.h"
 #include "support/game_test.h"
@@ -99,6 +102,22 @@ TEST_F(RunnerSessionTest, AMissionCountsOnlyItsOwnEventsAndPaysOnceWhenClaimed) 
     EXPECT_FALSE(GameManager::IsMissionClaimable());
 }
 
+// Once the first gift has been taken, a session's first card leads with the mission, then a gift that is ready; the
+// video gift never stands beside that gift.
+TEST_F(RunnerSessionTest, ASessionsFirstCardLeadsWithTheMissionAndAReadyGift) {
+    Progress().DidAutoReward = true;
+    Progress().LastPeriodicGiftIndex = 0;
+    Progress().LastPeriodicGift = Clock::Now().AddMinutes(-10);
+    ASSERT_TRUE(GameManager::IsPeriodicGiftReady());
+    CloseARun(7);
+    const auto& offers = Manager().SpotOffersToDisplay();
+    ASSERT_GE(offers.size(), 2u);
+    EXPECT_EQ(offers[0], SpotOfferTypes::Challenge);
+    EXPECT_EQ(offers[1], SpotOfferTypes::PeriodicGift);
+    EXPECT_EQ(Manager().GetIndexOfSpotOffer(SpotOfferTypes::VideoGift), -1);
+    EXPECT_EQ(Manager().ScoreCard->SpotOfferBars[1]->BarText->GetText(), "Free gift!");
+}
+
 TEST_F(RunnerSessionTest, ThreeRunsWithNextToNoScoreBringTheTutorialsOffer) {
     Progress().DidAutoReward = true;
     for (int score : {3, 8, 2, 5, 0}) CloseARun(score);
@@ -130,6 +149,18 @@ TEST_F(RunnerSessionTest, RemovingTheAdsWithoutItsOfferIsRecordedAtNoValue) {
     Manager().OnRemoveAdsPurchaseComplete(true, nullptr);
     EXPECT_TRUE(Progress().DisabledAds);
     EXPECT_FLOAT_EQ(GameManager::GetCurrentSave().PlayerValue, spent);
+}
+
+TEST_F(RunnerSessionTest, ARestoredRunnerIsOwnedOnceAndTheRestoreEndsOnce) {
+    const Offer* pippa = OfferManager::GetOfferById("Pippa");
+    ASSERT_TRUE(pippa);
+    int ended = 0;
+    Manager().RestoreOffers([&](const std::any&) { ++ended; });
+    for (int restore = 0; restore < 2; ++restore) Manager().OnOfferRestored(pippa);
+    Manager().OnOfferRestored(nullptr);
+    Manager().OnOfferRestored(nullptr);
+    EXPECT_THAT(Progress().OwnedCharacters, testing::ElementsAre("Bramm", "Pippa"));
+    EXPECT_EQ(ended, 1);
 }
 
 TEST(RunnerSession, ScoresAreReportedInBands) {

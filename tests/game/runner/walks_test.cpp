@@ -2,10 +2,14 @@
 #include <gmock/gmock.h>
 
 #include "drive/runner_player.h"
+#include "engine/render/atmosphere.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
 #include "game/runner/run/game_play_script.h"
 #include "game/runner/screens/game_view_script.h"
 #include "game/runner/screens/reward_popup.h"
 #include "game/runner/session/game_manager.h"
+#include "game/runner/sound/sounds_manager.h"
 #include "game/runner_platform/save/zentavo_save_manager.h"
 #include "game/runner_platform/storage/local_registry.h"
 #include "support/game_test.h"
@@ -24,6 +28,16 @@ protected:
         manager.runningTutorialMode = false;
         // The tutorial's track was laid behind the home screen already.
         manager.GameView->GamePlay->ForceRebuild = true;
+    }
+
+    // The first run ends at the first corner, and its card's gift is taken.
+    void TakeTheFirstGift() {
+        Run(R"(tap "Play"
+               until object Offer1/TutoHand within 30
+               tap "Free gift!"
+               until tappable "OK"
+               tap "OK"
+               until tappable "Home")");
     }
 
     // A good player runs on to the fourth segment, where a fall may be continued, and then lets the hero fall.
@@ -124,12 +138,17 @@ TEST_F(RunnerWalkTest, AContinueCostsCoinsOrAVideoAndCountsDownBackIntoTheRun) {
     Run(R"(tap "Play"
            until object PauseButton within 5)");
     RunToTheFourthSegment();
+    // Too few coins: the coin button shakes its head, and the popup stays.
     Run(R"(until tappable "Watch a video" within 20
            expect text "20"
            tap "Continue"
-           wait 0.5
-           expect object ContinuePopup
-           tap "Watch a video"
+           wait 0.1)");
+    const Object& coinButton = *Scene::Find("ContinueWCoins");
+    EXPECT_GT(std::abs(coinButton.LocalRotation().z), 0.01f);
+    Run(R"(wait 0.5
+           expect object ContinuePopup)");
+    EXPECT_NEAR(coinButton.LocalRotation().z, 0, 1e-4f);
+    Run(R"(tap "Watch a video"
            until object TestAd within 5
            until no object TestAd within 40
            until object Count3
@@ -164,13 +183,8 @@ TEST_F(RunnerWalkTest, AResumeFromThePauseUsesUpTheContinue) {
 
 TEST_F(RunnerWalkTest, TheCoinsAndTheSessionCountOutliveAVisit) {
     EnterPastTheTutorial();
-    Run(R"(tap "Play"
-           until object Offer1/TutoHand within 30
-           tap "Free gift!"
-           until tappable "OK"
-           tap "OK"
-           until tappable "Home"
-           tap "Home"
+    TakeTheFirstGift();
+    Run(R"(tap "Home"
            until tappable @Exit within 10)");
     const int64_t coins = GameManager::GetCurrentSave().CurrencyAmount;
     const auto sessions = LocalRegistryManager::GetLocalRegistry().SessionCountTotal;
@@ -187,13 +201,8 @@ TEST_F(RunnerWalkTest, TheCoinsAndTheSessionCountOutliveAVisit) {
 
 TEST_F(RunnerWalkTest, TheNextVisitShowsTheMissionWhichPaysOnceFinished) {
     EnterPastTheTutorial();
-    Run(R"(tap "Play"
-           until object Offer1/TutoHand within 30
-           tap "Free gift!"
-           until tappable "OK"
-           tap "OK"
-           until tappable "Home"
-           tap "Home"
+    TakeTheFirstGift();
+    Run(R"(tap "Home"
            until tappable @Exit within 10
            tap @Exit
            until tappable "Run!" within 10
@@ -222,6 +231,43 @@ TEST_F(RunnerWalkTest, TheNextVisitShowsTheMissionWhichPaysOnceFinished) {
                        until tappable "OK")",
                     done));
     EXPECT_EQ(GameManager::GetCurrentSave().CurrencyAmount - before, 100);
+}
+
+// Both ways off the card may pass through an interstitial, which silences the runner while it shows; once it has
+// gone, the runner is heard again.
+TEST_F(RunnerWalkTest, TheRunnerIsHeardAgainAfterTheInterstitialOnTheWayHome) {
+    EnterPastTheTutorial();
+    TakeTheFirstGift();
+    for (const char* button : {"@Again", "@Home"}) {
+        SCOPED_TRACE(button);
+        // Past the time in which a new player sees no interstitial, and the wait between two.
+        Run(fmt::format(R"(clock +900
+                           wait 0.5
+                           tap {}
+                           until object TestAd within 5
+                           wait 1)",
+                        button));
+        EXPECT_FLOAT_EQ(SoundsManager::Instance->MasterVolume(), -100);
+        Run(R"(until no object TestAd within 40
+               until tappable "Play" within 10
+               wait 1)");
+        EXPECT_FLOAT_EQ(SoundsManager::Instance->MasterVolume(), 0);
+        Run(R"(tap "Play"
+               until object ScoreCardPage within 30
+               until tappable "Home" within 10)");
+    }
+}
+
+// The run's fog lies at its track's height, and would swallow the runners of the selection, which stand lower.
+TEST_F(RunnerWalkTest, TheRunnersStandClearOfTheRunsFog) {
+    Run(R"(include runner/enter.steps
+           tap @Characters
+           wait 1)");
+    EXPECT_FALSE(Atmosphere::fog.on);
+    Run(R"(key Escape
+           until tappable "Play" within 5
+           wait 0.5)");
+    EXPECT_TRUE(Atmosphere::fog.on);
 }
 
 }  // namespace

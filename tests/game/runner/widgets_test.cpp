@@ -5,14 +5,24 @@
 
 #include "base/clock.h"
 
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "engine/input/input_feed.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/ui.h"
+#include "engine/ui/widgets/button.h"
 #include "game/runner/screens/home_menu_controller.h"
+#include "game/runner/sound/sound_manager.h"
+#include "game/runner/sound/sounds_manager.h"
 #include "game/runner/widgets/bitmap_digit_display.h"
 #include "game/runner/widgets/button_behaviour.h"
+#include "game/runner/widgets/button_widgets.h"
 #include "game/runner/widgets/text_widgets.h"
+#include "game/runner_platform/callback_invoker.h"
+#include "game/runner_platform/storage/user_settings.h"
 #include "support/engine_test.h"
+#include "support/game_test.h"
 
 namespace runner {
 namespace {
@@ -118,6 +128,73 @@ TEST_F(RunnerWidgetsTest, APoppingTextBlinksEveryTenthOfASecond) {
     popping.SetColor(kWhite, false);
     Play(0.3);
     EXPECT_EQ(label->GetColor(), kWhite);
+}
+
+class RunnerButtonTest : public GameTest {
+protected:
+    Object& root = Object::CreateRoot("Runner");
+    CallbackInvoker& invoker = root.Add<CallbackInvoker>();
+    SoundsManager& sounds = AddSounds(root);
+    Object& canvas = []() -> Object& {
+        Object& object = Object::CreateRoot("Canvas");
+        ui::MakeCanvas(object, {.size = ui::Canvas::kPortrait});
+        return object;
+    }();
+};
+
+// A click sounds through the runner's effects, with the usual click when the button names none, and not at all
+// while the button is switched off.
+TEST_F(RunnerButtonTest, AClickSoundsOnlyWhileTheButtonIsOn) {
+    UserSettings::CurrentSettings().SfxActive = true;
+    auto button = ui::Button(canvas, "Button", {.text = "Go"});
+    auto& fx = button.GetObject().Add<ButtonFXScript>();
+    fx.SoundPathEffect.clear();
+    Step();
+    SoundManager& effects = SoundManager::instance();
+    const auto channels = [&] { return effects.Listener() ? effects.Listener()->ChildCount() : 0; };
+
+    button->SetInteractable(false);
+    button->clicked.Raise();
+    Step();
+    EXPECT_EQ(channels(), 0);
+
+    button->SetInteractable(true);
+    button->clicked.Raise();
+    Step();
+    EXPECT_EQ(fx.SoundPathEffect, ButtonFXScript::kDefaultClick);
+    ASSERT_EQ(channels(), 1);
+    EXPECT_EQ(effects.Listener()->Child(0).Get<AudioSource>()->clip->name, "button_click");
+}
+
+// A held button's caption moves down and comes back once the finger lets go; a switched-off button's stays put.
+TEST_F(RunnerButtonTest, AHeldButtonsCaptionMovesWhileItIsHeld) {
+    auto button = ui::Button(canvas, "Button", {.text = "Go"}).Size(300, 120);
+    auto& texts = button.GetObject().Add<AnimButtonTexts>();
+    texts.TextToAnimate = button->label->element;
+    texts.AnimPoz = {0, -8};
+    Step(2);
+    const Vec2 middle = button->element.ScreenRect().Center();
+    const auto press = [&](bool down) {
+        if (down) {
+            InputFeed::Press(middle, InputFeed::kMouse);
+        } else {
+            InputFeed::Release(InputFeed::kMouse);
+        }
+        Step(2);
+    };
+
+    press(true);
+    EXPECT_TRUE(texts.IsHolding());
+    EXPECT_EQ(texts.TextToAnimate->Offset(), Vec2(0, -8));
+    press(false);
+    EXPECT_FALSE(texts.IsHolding());
+    EXPECT_EQ(texts.TextToAnimate->Offset(), Vec2(0, 0));
+
+    button->SetInteractable(false);
+    press(true);
+    EXPECT_FALSE(texts.IsHolding());
+    EXPECT_EQ(texts.TextToAnimate->Offset(), Vec2(0, 0));
+    press(false);
 }
 
 }  // namespace

@@ -56,6 +56,7 @@ void TrafficFlow::Advance(float seconds) {
 void TrafficFlow::Drive(Trip& trip, float seconds) {
     const float roomBehindCars = RoomBehindCars(trip);
     const float room = std::max(std::min(roomBehindCars, RoomBeforeStopLine(trip, roomBehindCars)), 0.0f);
+    trip.waitedSeconds = trip.waitingFor ? trip.waitedSeconds + seconds : 0;
     const float wantedSpeed = trip.car->IsBlocked() ? 0 : std::min(SpeedLimit(trip), SpeedThatBrakesTo(0, room));
     MoveOn(trip, std::min(trip.car->Advance(wantedSpeed, seconds), room));
     ExtendRoute(trip);
@@ -133,8 +134,10 @@ float TrafficFlow::RoomBeforeStopLine(Trip& trip, float roomBehindCars) const {
             if (room >= 0 && speed < kCrawlingSpeed) std::erase(trip.claims, road);
             if (!Contains(trip.claims, road)) {
                 const bool isNextAtLine = room < BrakingDistance(speed) + kClaimLead && room < roomBehindCars;
+                trip.waitingFor = isNextAtLine ? road : nullptr;
                 if (!isNextAtLine || !MayEnter(trip, *road)) return room;
                 trip.claims.push_back(road);
+                trip.waitingFor = nullptr;
             }
         }
         room += road->Length();
@@ -143,15 +146,23 @@ float TrafficFlow::RoomBeforeStopLine(Trip& trip, float roomBehindCars) const {
 }
 
 bool TrafficFlow::MayEnter(const Trip& trip, const Road& turn) const {
-    const std::optional<LightTiming>& light = turn.from->light;
-    if (light && light->ColorAt(Time::Now()) != LightColor::Green) return false;
+    if (!IsGreen(turn)) return false;
 
     const auto isInTheWay = [&](const Trip& other) {
         const float roomBehindIt = other.distance - other.car->length / 2 - kGapBetweenCars;
         const bool blocksExit = other.route.front() == turn.next.front() && other.car->Speed() < kCrawlingSpeed &&
                                 roomBehindIt < trip.car->length;
         const auto crosses = [&](const Road* claimed) { return Contains(turn.conflicts, claimed); };
-        return &other != &trip && (blocksExit || std::any_of(other.claims.begin(), other.claims.end(), crosses));
+        // Or a stream of cars that turn across its way could keep a car waiting through green after green.
+        const bool hasPriority = other.waitingFor && crosses(other.waitingFor) && IsGreen(*other.waitingFor) &&
+                                 other.waitedSeconds > trip.waitedSeconds;
+        return &other != &trip &&
+               (blocksExit || hasPriority || std::any_of(other.claims.begin(), other.claims.end(), crosses));
     };
     return std::none_of(trips_.begin(), trips_.end(), isInTheWay);
+}
+
+bool TrafficFlow::IsGreen(const Road& turn) {
+    const std::optional<LightTiming>& light = turn.from->light;
+    return !light || light->ColorAt(Time::Now()) == LightColor::Green;
 }

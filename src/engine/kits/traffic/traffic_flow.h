@@ -1,5 +1,6 @@
 // Moves cars along a road network. Each keeps its distance from the car ahead, and enters a junction only once it has
-// claimed its turn, which it can on green, with room on the far side and no crossing turn claimed.
+// claimed its turn, which it can on green, with room on the far side, no crossing turn claimed, and nobody waiting
+// longer for a crossing turn.
 #pragma once
 
 #include <deque>
@@ -31,7 +32,9 @@ private:
         std::deque<const Road*> route;  // from the road that its middle is on
         float distance = 0;             // of its middle, along that road
         const Road* behind = nullptr;
-        std::vector<const Road*> claims;  // turns, until its tail has left them
+        std::vector<const Road*> claims;   // turns, until its tail has left them
+        const Road* waitingFor = nullptr;  // the turn that it stands at the line for
+        float waitedSeconds = 0;
     };
 
     void Drive(Trip& trip, float seconds);
@@ -45,6 +48,7 @@ private:
     float RoomBehindCars(const Trip& trip) const;
     float RoomBeforeStopLine(Trip& trip, float roomBehindCars) const;
     bool MayEnter(const Trip& trip, const Road& turn) const;
+    static bool IsGreen(const Road& turn);
 
     RoadNetwork network_;
     RandomGenerator chance_;

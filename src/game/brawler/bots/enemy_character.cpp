@@ -66,10 +66,9 @@ void EnemyCharacter::setBotSmart(bool isLessChar) {
     mIsBotStupid = false;
     const float wait = Constant::timeWaitAtkChar, retarget = Constant::timeWaitChangeTarget;
     if (isLessChar) {
-        // Few are left, and all of them hunt: quicker on their feet, but a swing still gives the player who walks into
-        // reach time to strike first.
-        limitWaitAtk = wait + Random::Range(-0.2f, 0.2f);
-        limitWaitFindNear = retarget + Random::Range(-0.3f, 0.3f);
+        // Few are left, and all of them hunt.
+        limitWaitAtk = wait + Random::Range(-0.5f, -0.1f);
+        limitWaitFindNear = retarget + Random::Range(-0.8f, -0.3f);
     } else {
         limitWaitAtk = wait + Random::Range(-0.5f, 0.3f);
         limitWaitFindNear = retarget + Random::Range(-0.5f, 0.5f);

@@ -5,6 +5,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_body.h"
+#include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/object.h"
@@ -33,6 +34,11 @@ constexpr float kFootstepVolume = 0.25f;
 // The player's reach is white; a bot's is red, a threat to keep out of.
 constexpr Color kOwnReach{1, 1, 1, 0.3f}, kOwnReachRim{1, 1, 1, 0.85f};
 constexpr Color kThreatReach{1, 0.42f, 0.36f, 0.26f}, kThreatReachRim{1, 0.32f, 0.28f, 0.8f};
+
+// The shares of the screen's height that a name label's em keeps between, some 22 and 43 px on a phone held sideways:
+// the camera backs off as the player grows, and the names of small bots would shrink out of reading, while a giant
+// bot's name, close to the camera, would cover the fight.
+constexpr float kLegibleNameShare = 0.03f, kLargestNameShare = 0.06f;
 
 float Wrap360(float degrees) {
     degrees = std::fmod(degrees, 360.0f);
@@ -167,6 +173,24 @@ bool BaseCharacter::checkInCamView() const {
     return reach && reach->IsRunning() && reach->IsSeen();
 }
 
+void BaseCharacter::AfterFrame() { KeepNameLegible(); }
+
+void BaseCharacter::KeepNameLegible() {
+    if (!txtName || !txtName->object.IsActiveSelf()) return;
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return;
+    Object& label = txtName->object;
+    const Vec3 at = label.Position();
+    const Vec3 up = camera->object.Rotation() * Vec3(0, 1, 0);
+    const float lineHeight = txtName->Style().size * object.LocalScale().y;
+    const Vec3 bottom = camera->WorldToViewport(at), top = camera->WorldToViewport(at + up * lineHeight);
+    if (bottom.z <= 0) return;
+    const float share = top.y - bottom.y;
+    if (share <= 0) return;
+    // Measured at the label's own scale of 1, which the fighter's size scales.
+    label.SetLocalScale(std::clamp(1.0f, kLegibleNameShare / share, kLargestNameShare / share));
+}
+
 void BaseCharacter::SwitchSensing(bool on) {
     if (mRangeAttackCtrl) mRangeAttackCtrl->object.SetActive(on);
 }
@@ -224,7 +248,8 @@ void BaseCharacter::EachPhysicsStep() {
     if (IsMainPlayer && arena::IsPlaying()) arena::CameraFollow(object.Position());
     if (currState == Char_State::Run && !IsAttacking && !IsJumping) {
         StepForward();
-    } else if (IsMainPlayer) {
+    } else if (IsMainPlayer && currState != Char_State::Run) {
+        // A swing or a jump on the run leaves the camera as far back as it was.
         arena::CameraRunning(false);
     }
 }
@@ -349,8 +374,8 @@ float BaseCharacter::BeDamage(Type_Job typeKiller, float angleKiller) {
     if (Job() == Type_Job::Bomberman) mWeaponCtrl->reAddBomb();
     if (IsMainPlayer) {
         arena::PlayerKnockedOut();
-        if (arena::EffectsOn() && mAudioSource)
-            mAudioSource->PlayOneShot(arena::Sound(&BrawlixSoundManager::effMainDie));
+        // Through the sound manager: the fighter's own source went quiet with its object.
+        if (arena::EffectsOn()) arena::PlayOneShot(arena::Sound(&BrawlixSoundManager::effMainDie));
     } else if (const Ref<EnemyCharacter> bot = mBotAI) {
         if (currPetCtrl) currPetCtrl->setPlayerDie(position);
         arena::BotKnockedOut(*bot);

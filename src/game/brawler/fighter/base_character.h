@@ -153,6 +153,7 @@ public:
 private:
     void AtCreation() override;
     void EachPhysicsStep() override;
+    void AfterFrame() override;
 
     float Yaw() const;
     void StepForward();
@@ -160,6 +161,7 @@ private:
     void HushFootsteps();
     void Attack();
     void SwitchSensing(bool on);
+    void KeepNameLegible();
     void TintReach(Color fill, Color rim);
     void jumpOutHole();
     void PlaceDeadBody(Object& body, float angleKiller);

@@ -11,6 +11,7 @@
 #include "engine/render/model.h"
 #include "engine/render/particle_presets.h"
 #include "engine/scene/object.h"
+#include "engine/scene/resources.h"
 #include "game/brawler/constant.h"
 #include "game/brawler/fighter/animation_character.h"
 #include "game/brawler/fighter/character_weapon.h"
@@ -24,8 +25,11 @@ namespace {
 constexpr const char* kFighterModel = "brawler/fighter";
 constexpr const char* kFighterClips = "Clips/Brawler/Fighter";
 constexpr const char* kKnockoutClips = "Clips/Brawler/Knockout";
-constexpr float kFigureScale = 1.2f;  // the model is 27 units, 1.7 tall
+constexpr float kFigureScale = 1.2f;
+constexpr float kBombDrag = 0.5f;  // the model is 27 units, 1.7 tall
 constexpr const char* kSwings[] = {"ASSASSIN", "CLAWER", "SWORDMAN", "CAPTAIN", "GUNNER", "HUNTER", "BOMBER"};
+// The falls of a body that wears a skin model: the model is a fighter's figure, and falls with its own animator.
+constexpr const char* kSkinFalls[] = {"Die_By_Hunter", "Die_By_Claw", "Die_By_Captain"};
 
 Object& AddModel(Object& parent, std::string name) {
     Object& figure = parent.AddChild(std::move(name));
@@ -58,6 +62,10 @@ Animator& AddFighterAnimator(Object& figure) {
     // Only at its end, which tells the fighter that it has landed.
     gaits.From("Landing").To("Run").When("Run").AtEnd();
     gaits.From("Landing").To("Idle").AtEnd();
+    for (const char* fall : kSkinFalls) {
+        animator.AddClip(Resources::Find<AnimationClip>(fmt::format("{}/{}", kKnockoutClips, fall)));
+        gaits.State(fall);
+    }
 
     AnimatorLayer& swings = animator.AddLayer();
     swings.EmptyState("NoSwing");
@@ -142,7 +150,8 @@ Template DeadBodyCtrl::GetTemplate() {
                 auto& body = root.Add<DeadBodyCtrl>();
                 Object& figure = root.AddChild("Figure");
                 auto& animator = figure.Add<Animator>(kKnockoutClips);
-                animator.AddLayer().States({"Die_By_Hunter", "Die_By_Claw", "Die_By_Captain"});
+                AnimatorLayer& falls = animator.AddLayer();
+                for (const char* fall : kSkinFalls) falls.State(fall);
                 body.animatorBody = animator;
                 auto stars = [&](const char* name) {
                     Object& over = Model::Load("brawler/stars")->AddTo(root, name);
@@ -172,6 +181,9 @@ void BuildBomb(Object& root, std::string_view model) {
     auto& body = root.Add<PhysicsBody>();
     body.SetConstraints(Freeze::Rotation);
     body.interpolate = true;
+    // The air holds a bomb back: the ones thrown to the sides come down some 12 units off, inside most arenas, rather
+    // than 21 units off, over the fence.
+    body.drag = kBombDrag;
     auto& sound = root.Add<AudioSource>("Sounds/Brawler/bomb_blast");
     sound.inWorld = true;
     auto& bomb = root.Add<WeaponBomb>();

@@ -79,7 +79,8 @@ void WeaponBomb::checkCollision(Object& other) {
 }
 
 void WeaponBomb::explode() {
-    if (arena::EffectsOn() && mSound) mSound->Play();
+    // Through the sound manager: the bomb's own source goes quiet as the bomb goes back into the hand.
+    if (arena::EffectsOn() && mSound) arena::PlayOneShot(mSound->clip);
     reAddBombToChar();
 }
 

@@ -25,6 +25,8 @@ public:
 
     void setParent(SkinPlayer& skin);
     void setDefaultIdle(float speedRun);
+    // The model keeps the texture that its skin was made with.
+    void changeTextureRender(const Ref<Texture>& /*texture*/) {}
     void changeLayerRender(std::string_view nameLayer);
     void free();
 };

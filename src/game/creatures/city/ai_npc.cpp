@@ -19,13 +19,13 @@
 
 namespace {
 
-constexpr int kCullDistance = 50;
 constexpr float kWalkReach = 8;
 constexpr float kRunTaskReach = 18;
 constexpr float kTalkingDistance = 7.5f;
 constexpr float kClipStart = 0.2f;  // idle clips and gestures start this far in
 constexpr int kFlinchPercent = 70;
 constexpr int kAccessoryPercent = 70;
+constexpr float kTagTrueSizeWithin = 5;
 constexpr const char* kHitClip = "Hit";
 constexpr const char* kDeathClip = "Die";
 
@@ -78,12 +78,14 @@ void AINpc::Think() {
     UpdateNameTag();
 }
 
-// The distance along z plays no part.
+// The distance along z plays no part. Beyond a few blocks the tag grows, so that its name can still be read.
 void AINpc::UpdateNameTag() {
     const VantrelEnvironment& world = *VantrelEnvironment::instance;
     const Vec3 away = glm::abs(object.Position() - world.distanceAnchor->Position());
     playerInfo->SetActive(away.x < distInfo && away.y < distInfo);
-    playerInfo->SetRotation(world.cameraMain->object.Rotation());
+    const Object& eye = world.cameraMain->object;
+    playerInfo->SetRotation(eye.Rotation());
+    playerInfo->SetLocalScale(std::max(1.0f, Distance(playerInfo->Position(), eye.Position()) / kTagTrueSizeWithin));
 }
 
 Vec3 AINpc::FindTargetInView(const Collider& collider, float dist) const {
@@ -143,8 +145,9 @@ bool AINpc::Begin() {
 bool AINpc::Runing() {
     switch (ai_) {
         case AIState::Idle: return !GoOnIdling();
-        case AIState::Walk: return StepAlong(Walk) == BehaviourStatus::Success;
-        case AIState::Run: return StepAlong(Run) == BehaviourStatus::Success;
+        // A blocked walk is over too, or a wall that stays in the way would hold it for good.
+        case AIState::Walk: return StepAlong(Walk) != BehaviourStatus::Running;
+        case AIState::Run: return StepAlong(Run) != BehaviourStatus::Running;
         case AIState::Interact: GoOnTalking(); return false;
         case AIState::TakeDame: return !IsPlaying(kHitClip);
         case AIState::Dead: return (deadSeconds_ -= Time::Delta()) <= 0;

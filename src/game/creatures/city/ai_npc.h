@@ -20,6 +20,8 @@ class AINpc : public Roamer {
 public:
     enum class AIState { Idle, Walk, Run, Interact, TakeDame, Dead };
     static constexpr size_t kTaskCount = 6;
+    // Along each axis from the viewer, beyond which one goes back to the pool.
+    static constexpr int kCullDistance = 50;
 
     // The rates are percentages. What they leave of 100 changes nothing.
     struct TaskChange {

@@ -8,6 +8,7 @@
 #include "game/creatures/city/ai_npc.h"
 #include "game/creatures/player/player.h"
 #include "game/world/block_world.h"
+#include "game/world/environment/vantrel_environment.h"
 
 namespace {
 
@@ -31,8 +32,8 @@ bool IsInCity(Vector3i cell) { return BlockWorld::Instance->HasInCityPoint(cell)
 
 bool IsStreet(Vector3i top) { return top.y < kRoofHeight; }
 
-bool IsWithinCull(Vector3i a, Vector3i b) {
-    return std::max(std::abs(a.x - b.x), std::abs(a.z - b.z)) <= NpcManager::cullDist;
+bool IsWithin(Vector3i a, Vector3i b, int distance) {
+    return std::max(std::abs(a.x - b.x), std::abs(a.z - b.z)) <= distance;
 }
 
 Vector3i TopOf(int x, int z) { return {x, BlockWorld::Instance->GetVoxelTop(x, z), z}; }
@@ -59,15 +60,20 @@ void NpcManager::Initialized() {
 void NpcManager::LoadNpc(Vector3i centre) {
     if (Vector2i::Distance({centre.x, centre.z}, {lastCull_.x, lastCull_.z}) < kRefillEvery) return;
     if (!IsInCity(centre)) return;
+    const Ref<Object>& anchor = VantrelEnvironment::instance->distanceAnchor;
+    const Vector3i viewer = anchor ? Vector3i(anchor->Position()) : centre;
     for (int slot = 0, made = 0; slot < std::ssize(npcs) && made < kMostInRefill; ++slot) {
         if (const Ref<Object> person = Occupant(slot); person && person->IsActiveSelf()) {
-            if (!IsWithinCull(centre, Vector3i(person->Position()))) person->SetActive(false);
+            if (!IsWithin(centre, Vector3i(person->Position()), cullDist)) person->SetActive(false);
             continue;
         }
         for (int attempt = 0; attempt < kTriesAhead; ++attempt) {
             const Vector3i place = GenNpcPosition();
-            // Up there, one would walk on the spot until taken back.
-            if (!IsWithinCull(centre, place) || !IsStreet(place)) continue;
+            // Up on a roof, one would walk on the spot until taken back. Beyond a person's own cull distance from the
+            // viewer, one would be taken back at once.
+            if (!IsWithin(centre, place, cullDist) || !IsWithin(viewer, place, AINpc::kCullDistance) ||
+                !IsStreet(place))
+                continue;
             CreateNpc(place, slot);
             ++made;
             break;

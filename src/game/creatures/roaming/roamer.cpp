@@ -160,7 +160,7 @@ Vec3 Roamer::WayToPlayer() const { return Player::Instance->object.Position() - 
 
 BehaviourStatus Roamer::StepAlong(Walking& walk, bool canBeBlocked) {
     const bool meetsSomething = !FrontDetect.empty();
-    if (canBeBlocked && ((meetsSomething && !JumpDetect.empty()) || IsStalled(walk))) {
+    if ((canBeBlocked && meetsSomething && !JumpDetect.empty()) || IsStalled(walk)) {
         walk.Target = object.Position();
         stalledSeconds_ = 0;
         return BehaviourStatus::Failure;

@@ -77,7 +77,8 @@ protected:
     void MaybeLookElsewhere();
     void TurnTowards(Vec3 direction, float rate);
     Vec3 WayToPlayer() const;
-    // Fails when the way is blocked or the walker makes no headway, and succeeds on arrival.
+    // Fails when the feelers find the way blocked, which a flyer never heeds, or when the walker makes no headway.
+    // Succeeds on arrival.
     BehaviourStatus StepAlong(Walking& walk, bool canBeBlocked = true);
 
     // True for the hit that kills, after which the health is whole again for the next life.

@@ -7,6 +7,7 @@
 #include "game/runner/screens/game_view_script.h"
 #include "game/runner/screens/score_card_script.h"
 #include "game/runner/session/game_manager.h"
+#include "game/runner/sound/sounds_manager.h"
 #include "game/runner/widgets/bitmap_digit_display.h"
 #include "game/runner_platform/analytics_manager.h"
 #include "game/runner_platform/zentavo_platform.h"
@@ -28,6 +29,8 @@ void RewardPopup::Init(int amount) {
     amount_ = amount;
     object.SetActive(true);
     if (AnimController) AnimController->Play("RewardPopup_appear", 0);
+    // The coins arrive with a little tune.
+    if (SoundsManager::Instance) SoundsManager::Instance->PlayGoodWordSound();
 
     ShowCount(0);
     countTween_.Kill();

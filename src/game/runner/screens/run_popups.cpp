@@ -1,5 +1,9 @@
 #include "game/runner/screens/run_popups.h"
 
+#include <cmath>
+
+#include "base/math.h"
+
 #include "engine/animation/animator.h"
 #include "engine/scene/object.h"
 #include "engine/ui/widgets/button.h"
@@ -18,6 +22,14 @@
 #include "game/startup/settings/game_res.h"
 
 namespace runner {
+
+namespace {
+
+constexpr float kRefusalSeconds = 0.4f;
+constexpr float kRefusalSwings = 3;
+constexpr float kRefusalDegrees = 7;
+
+}  // namespace
 
 // ---- Pause
 
@@ -84,7 +96,10 @@ void ContinuePopup::Init(bool canCoinBuy, bool canWatchAdd) {
 }
 
 void ContinuePopup::ContinueWithCoins() {
-    if (!GameManager::Instance->SpendCurrency(Config().ContinueCost.Value(), {}, "Continue")) return;
+    if (!GameManager::Instance->SpendCurrency(Config().ContinueCost.Value(), {}, "Continue")) {
+        RefuseCoins();
+        return;
+    }
     Hide();
     GameManager::Instance->HandleContinueGame();
 }
@@ -111,6 +126,18 @@ void ContinuePopup::CancelContinue() {
 }
 
 void ContinuePopup::Hide() { object.SetActive(false); }
+
+void ContinuePopup::RefuseCoins() {
+    if (!ContinueWCoins) return;
+    Object& button = ContinueWCoins->object;
+    refusal_.Kill();
+    refusal_ = Tween(this, kRefusalSeconds, [&button] {
+                   return [&button](float progress) {
+                       const float swing = std::sin(progress * kRefusalSwings * 2 * kPi) * (1 - progress);
+                       button.SetLocalRotation(FromEuler({0, 0, swing * kRefusalDegrees}));
+                   };
+               }).OnComplete([&button] { button.SetLocalRotation(FromEuler(0, 0, 0)); });
+}
 
 // ---- The message after an unfinished video
 

@@ -1,6 +1,7 @@
 // The popups of the in-run view: pause, continue, and the countdown that leads back into the run.
 #pragma once
 
+#include "engine/tween/tween.h"
 #include "engine/ui/fwd.h"
 #include "game/runner_platform/event_callback.h"
 #include "game/runner_platform/overlay/behaviour_popup.h"
@@ -47,6 +48,10 @@ private:
     void AtEnable() override;
     void AtDisable() override;
     void Hide();
+    // The coin button shakes its head: there are too few coins.
+    void RefuseCoins();
+
+    Tween refusal_;
 };
 
 // Tells the player that the video did not play to its end. No flow of the runner opens it.

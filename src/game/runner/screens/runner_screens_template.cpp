@@ -116,9 +116,9 @@ void AddTutorial(Object& view, GameViewScript& gameView) {
     const auto panel = [&](std::string name, std::string key, std::string_view icon) -> Ref<Object> {
         auto card = ui::Panel(overlay, std::move(name), theme::Card).Pin(ui::Center, 0, -440).Size(620, 150);
         card->blocksPointer = false;
-        auto row = ui::Row(card, {.gap = 16, .padding = 24});
-        if (!icon.empty()) ui::Icon(row, "Icon", icon, 72);
-        KeyLabel(row, "Text", kHeading, std::move(key)).Grow();
+        if (!icon.empty()) ui::Icon(card, "Icon", icon, 72).At(ui::Left, 24, 0);
+        // A lesson of three lines, as in German, shrinks to stay on its card.
+        KeyLabel(card, "Text", kHeading, std::move(key)).Fill({112, 14, 24, 14})->SetSmallestScale(0.7f);
         card.GetObject().SetActive(false);
         return card;
     };
@@ -232,7 +232,8 @@ GameViewScript& AddGame(Object& canvas) {
 // ---- The score card
 
 // Icons by offer kind: remove ads, a character, the periodic gift, the video gift, the gacha, rating, the mission.
-constexpr std::array<const char*, 7> kOfferIcons{"ad", "person", "gift", "video", "dice", "star", "target"};
+constexpr std::array<const char*, 7> kOfferIcons{
+    "sprites/screens/no_ads", "person", "gift", "video", "dice", "star", "target"};
 
 SpotOfferBar& AddOfferBar(ui::Parent parent, std::string name) {
     auto button = ui::Button(parent, std::move(name), {.look = theme::Plain}).Size(640, 150);
@@ -244,7 +245,9 @@ SpotOfferBar& AddOfferBar(ui::Parent parent, std::string name) {
     auto items = ui::Box(button, "Items").Fill();
     bar.ItemsHolder = items;
     bar.ButtonImage = ui::Icon(items, "Icon", "gift", 88).At(ui::Left, 28, 0);
-    bar.BarText = ui::Label(items, "Text", theme::Body.Sized(28)).Fill({140, 16, 170, 16});
+    bar.BarText = ui::Label(items, "Text", theme::Body.Sized(32)).Fill({140, 16, 170, 16});
+    // A long mission in a long language shrinks rather than spilling out of the bar.
+    bar.BarText->SetSmallestScale(0.7f);
     bar.MissionObjectiveDisplay =
         Digits(items, "Objective", theme::Heading.Sized(34)).At(ui::TopRight, 28, 24).Hidden();
     auto timer = ui::Row(ui::Box(items, "MissionTimer").At(ui::BottomRight, 24, 28).Size(150, 44), {.gap = 6});
@@ -269,6 +272,8 @@ SpotOfferBar& AddOfferBar(ui::Parent parent, std::string name) {
 
     auto& behaviour = button.GetObject().Add<ButtonBehaviour>();
     behaviour.ButtonText = bar.BarText;
+    // A bar that waits still says what for, such as the mission to play for: its text keeps its ink.
+    behaviour.AllowAlphaText = false;
     bar.BarButtonBehavior = behaviour;
     return bar;
 }

@@ -61,10 +61,13 @@ std::string SpotOfferBar::MissionTimerText(TimeSpan left) {
     return fmt::format("x{:02}:{:02}", minutes / 60, minutes % 60);
 }
 
-void SpotOfferBar::SetInteractable(bool interactable) {
+void SpotOfferBar::SetInteractable(bool interactable, bool greys) {
     if (BarButtonBehavior) {
+        const bool allowed = std::exchange(BarButtonBehavior->AllowGreying, greys && BarButtonBehavior->AllowGreying);
         BarButtonBehavior->SetInteractable(interactable);
+        BarButtonBehavior->AllowGreying = allowed;
     } else if (BarButton) {
+        BarButton->greysOut = greys;
         BarButton->SetInteractable(interactable);
     }
 }
@@ -174,7 +177,8 @@ void SpotOfferBar::ResetOfferBar() {
 
 void SpotOfferBar::TickOfferBar() {
     if (CoinPrice) CoinPrice->object.SetActive(false);
-    SetInteractable(false);
+    // A bar that is done keeps its colours: its tick is what tells the player so.
+    SetInteractable(false, false);
     Show(TickedImg, true);
     if (BarText) BarText->object.SetActive(false);
 }
@@ -203,6 +207,8 @@ void ScoreCardScript::Init(int score, bool newHighScore, int currentHighScore) {
     ScoreSubText->SetText(newHighScore
                               ? texts.Localize("scorecard_highscore")
                               : texts.Localize("scorecard_label_best") + " " + std::to_string(currentHighScore));
+    // A new record rings.
+    if (newHighScore && SoundsManager::Instance) SoundsManager::Instance->PlayValidSound();
 
     const auto& offers = GameManager::Instance->SpotOffersToDisplay();
     for (size_t position = 0; position < SpotOfferBars.size(); ++position) {

@@ -55,7 +55,7 @@ public:
     static float MissionTimeShare(TimeSpan left);
 
 private:
-    void SetInteractable(bool interactable);
+    void SetInteractable(bool interactable, bool greys = true);
 
     int currentOffer_ = -1;
 };

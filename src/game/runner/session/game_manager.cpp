@@ -249,7 +249,8 @@ void GameManager::OnOfferRestored(const Offer* offer) {
     Log::Info(fmt::format("Restoring : {}", id));
     if (offer->Content.Value() == "Character") {
         Log::Info(fmt::format("Adding Character : {}", id));
-        ZentavoSaveManager::Progress().OwnedCharacters.push_back(id);
+        // A second restore must not own the same runner twice, which the counts of runners would then include.
+        if (!IsCharacterOwned(id)) ZentavoSaveManager::Progress().OwnedCharacters.push_back(id);
     } else if (offer->Content.Value() == "RemoveAds") {
         ZentavoSaveManager::Progress().DisabledAds = true;
     }

@@ -7,6 +7,7 @@
 #include "engine/render/renderer.h"
 #include "engine/storage/settings.h"
 #include "game/brawler/fighter/dead_body_ctrl.h"
+#include "game/brawler/fighter/pet_controller.h"
 #include "game/brawler/items/base_item_manager.h"
 #include "game/brawler/items/catalogue_template.h"
 #include "game/brawler/items/hat_manager.h"
@@ -190,6 +191,25 @@ TEST_F(CatalogueTest, BotsFavourWhatWaitsIdleAndAWeaponCountsHalfItsModels) {
     EXPECT_EQ(sword.getTotalFreeItem(), 2);
     Weapons().setListWeaponForBot();
     EXPECT_EQ(std::ranges::count(Weapons().listWeaponsForBot, Ref<WeaponItem>(sword)), 3);
+}
+
+TEST_F(CatalogueTest, ABotsPetComesFromTheIdlePetsOnlyOnceThereAreThree) {
+    PetManager& pets = *PetManager::Instance();
+    PetItem& ghost = *pets.ArrPets[3];
+    const auto idleGhosts = [&](int count) {
+        std::vector<Ref<PetController>> taken;
+        for (int pet = 0; pet < count; ++pet) taken.push_back(ghost.getFreePet("Default"));
+        for (const Ref<PetController>& pet : taken) ghost.freePet(*pet);
+    };
+    const auto drawn = [&] {
+        std::set<PetItem*> kinds;
+        for (int draw = 0; draw < 40; ++draw) kinds.insert(pets.getRandomPet().Get());
+        return kinds;
+    };
+    idleGhosts(2);
+    EXPECT_GT(drawn().size(), 1u) << "two idle pets are too few: any pet of the catalogue";
+    idleGhosts(3);
+    EXPECT_EQ(drawn(), std::set<PetItem*>{&ghost});
 }
 
 TEST_F(CatalogueTest, KnockedOutBodiesComeFromTheKillersPoolAndWearTheVictimsSkin) {

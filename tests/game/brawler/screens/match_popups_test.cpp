@@ -69,12 +69,16 @@ TEST_F(MatchPopupsTest, TheSecondChanceRunsOutAfterTenSecondsAndThePopupWaits) {
     EXPECT_NEAR(lose.progressRevive->LocalScale().x, 0.5f, 0.02f);
     Play(5.1);
     EXPECT_FALSE(lose.btnRevive->object.IsActiveSelf());
+    EXPECT_FALSE(lose.objCountdown->IsActiveSelf());
     EXPECT_TRUE(lose.object.IsActiveSelf());
     EXPECT_TRUE(lose.btnClose->object.IsActive());
+    EXPECT_EQ(lose.btnClose->label->GetText(), "Play again") << "nothing is left to decline";
 
     // Paused, the bar stands still.
     lose.object.SetActive(false);
     Open<PopupLose>(popups.popupLose);
+    EXPECT_EQ(lose.btnClose->label->GetText(), "No thanks");
+    EXPECT_TRUE(lose.objCountdown->IsActiveSelf());
     Time::SetScale(0);
     const float before = lose.progressRevive->LocalScale().x;
     Play(3);
@@ -112,6 +116,7 @@ TEST_F(MatchPopupsTest, AReviveAdClosedEarlyEndsTheSecondChance) {
     Net(3).Report(AD_SHOW);
     Net(3).Report(AD_CLOSE);
     EXPECT_FALSE(lose.btnRevive->object.IsActiveSelf());
+    EXPECT_EQ(lose.btnClose->label->GetText(), "Play again");
     EXPECT_TRUE(lose.object.IsActiveSelf());
     EXPECT_EQ(lose.stateSelect, PopupLose::kIdle);
 }

@@ -1,9 +1,12 @@
+#include <algorithm>
+
 #include "engine/animation/animator.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/ui.h"
 #include "game/ads/ad_manager_fixture.h"
 #include "game/brawler/fighter/animation_character.h"
+#include "game/brawler/fighter/character_weapon.h"
 #include "game/brawler/fighter/pet_controller.h"
 #include "game/brawler/items/catalogue_template.h"
 #include "game/brawler/items/hat_manager.h"
@@ -92,8 +95,31 @@ TEST_F(ShopTest, BuyingTakesThePriceOrNothing) {
     PrefsBrawlix::AddGold(weapon.itemPurchase->priceGold);
     weapon.panelBuy->btnBuy->Click();
     EXPECT_TRUE(weapon.panelSelect->btnSelected->object.IsActiveSelf());
+    EXPECT_EQ(weapon.panelSelect->btnSelected->label->GetText(), "Owned");
     EXPECT_EQ(shop.svWeapon->currBuyBoxSelected.Get(), &weapon);
     EXPECT_EQ(WeaponManager::Instance()->getRandomWeaponUnlock(Type_Job::Captain), weapon.itemPurchase);
+}
+
+TEST_F(ShopTest, PricesThatTheGoldDoesNotReachAreGreyedInEveryTab) {
+    const auto affordable = [](const BuyBox& box) {
+        return box.panelBuy->btnBuy->image->GetSprite() == theme::GetSprite(theme::Confirm.sprite);
+    };
+    PrefsBrawlix::AddGold(60);
+    PopupShop& shop = Open();
+    BuyBox& cheapHat = Entry(*shop.svHat, 0);
+    BuyBox& skinAtSixty = Entry(*shop.svSkin, 4);
+    BuyBox& weaponAtSeventy = Entry(*shop.svWeapon, 3);
+    ASSERT_EQ(skinAtSixty.itemPurchase->priceGold, 60);
+    ASSERT_EQ(weaponAtSeventy.itemPurchase->priceGold, 70);
+    EXPECT_TRUE(affordable(skinAtSixty));
+    EXPECT_FALSE(affordable(weaponAtSeventy));
+
+    // What a purchase in one tab leaves too dear in the others greys at once.
+    shop.SelectTab(T_HAT);
+    cheapHat.panelBuy->btnBuy->Click();
+    EXPECT_FALSE(affordable(skinAtSixty));
+    skinAtSixty.panelBuy->btnBuy->Click();
+    EXPECT_FALSE(skinAtSixty.itemPurchase->checkUnlock());
 }
 
 TEST_F(ShopTest, ASkinOfThreeAdsCountsEachWatchedAdAndUnlocksAtTheThird) {
@@ -128,9 +154,12 @@ TEST_F(ShopTest, ATappedWeaponSwingsAfterASecondThenEveryFourUntilTheTabChanges)
     BuyBox& first = Entry(*shop.svWeapon, 0);
     BuyBox& second = Entry(*shop.svWeapon, 1);
     first.btnBuyBox->Click();
+    const BaseItemChild& firstWeapon = *first.itemPurchase;
+    EXPECT_EQ(firstWeapon.getTotalFreeItem(), 0) << "one model in the hand, one on the back";
     Play(0.5);
     second.btnBuyBox->Click();
     EXPECT_EQ(Preview().currWeaponItem, second.itemPurchase);
+    EXPECT_EQ(firstWeapon.getTotalFreeItem(), 1) << "both models back in their pool";
     EXPECT_EQ(first.bgBox->GetColor(), first.colorUnSelect);
     EXPECT_EQ(second.bgBox->GetColor(), second.colorSelected);
 
@@ -147,6 +176,31 @@ TEST_F(ShopTest, ATappedWeaponSwingsAfterASecondThenEveryFourUntilTheTabChanges)
     shop.SelectTab(T_HAT);
     EXPECT_FALSE(Preview().IsCallPending("Attack"));
     EXPECT_EQ(Preview().currWeaponItem, second.itemPurchase);
+}
+
+TEST_F(ShopTest, TheBomberOnThePreviewHoldsOneBombThroughEverySwing) {
+    PopupShop& shop = Open();
+    shop.SelectTab(T_WEAPON);
+    BuyBox& bomber = Entry(*shop.svWeapon, 6);
+    ASSERT_EQ(Preview().mWeaponCtrl->getHandBomb().ChildCount(), 0);
+    bomber.btnBuyBox->Click();
+    ASSERT_EQ(Preview().currWeaponItem->typeWeapon, Type_Job::Bomberman);
+
+    Object& hand = Preview().mWeaponCtrl->getHandBomb();
+    const auto held = [&hand] {
+        return std::ranges::count_if(hand.ChildView(), [](const Object* bomb) { return bomb->IsActiveSelf(); });
+    };
+    EXPECT_EQ(hand.ChildCount(), 3);
+    EXPECT_EQ(held(), 1);
+    Play(1.1);
+    EXPECT_TRUE(Preview().mAnimCtrl->animatorChar->CurrentState(1).Is("BOMBER"));
+    Play(2);
+    EXPECT_EQ(held(), 1) << "re-armed, and still in the hand";
+    EXPECT_EQ(hand.ChildView().front()->LocalPosition(), Vec3{});
+
+    // Another weapon takes the bombs back to their pool.
+    Entry(*shop.svWeapon, 0).btnBuyBox->Click();
+    EXPECT_EQ(hand.ChildCount(), 0);
 }
 
 TEST_F(ShopTest, ThePreviewShowsTheSelectedPetAgainAfterTheMatchTookItsPetBack) {

@@ -17,6 +17,13 @@ namespace brawlix {
 
 // ---- Lose popup
 
+namespace {
+constexpr const char* kOfferRevive = "Jump back in where you fell?";
+constexpr const char* kDeclineRevive = "No thanks";
+constexpr const char* kNoRevive = "Better luck next match!";
+constexpr const char* kPlayAgain = "Play again";
+}  // namespace
+
 void PopupLose::AtStart() {
     btnRevive->clicked.Add(this, &PopupLose::onClickBtnRevive);
     btnClose->clicked.Add(this, &PopupLose::onClickBtnClose);
@@ -26,6 +33,10 @@ void PopupLose::AtEnable() {
     stateSelect = kIdle;
     revivedByAd_ = false;
     btnRevive->object.SetActive(true);
+    if (objCountdown) objCountdown->SetActive(true);
+    if (txtMessage) txtMessage->SetText(kOfferRevive);
+    btnClose->SetText(kDeclineRevive);
+    btnClose->SetLook(theme::Dark);
     progressRevive->SetLocalScale({1, 1, 0});
     Start(CountDown());
 }
@@ -36,7 +47,7 @@ Routine PopupLose::CountDown() {
         elapsed += Time::Delta();
         progressRevive->SetLocalScale({std::max(0.0f, 1 - elapsed / Constant::durationRevive), 1, 0});
     }
-    btnRevive->object.SetActive(false);
+    ShowNoSecondChance();
     match::EndSecondChance();
 }
 
@@ -63,7 +74,15 @@ void PopupLose::OnReviveAd(AD_State state) {
 void PopupLose::EndSecondChance() {
     StopRoutines();
     match::EndSecondChance();
+    ShowNoSecondChance();
+}
+
+void PopupLose::ShowNoSecondChance() {
     btnRevive->object.SetActive(false);
+    if (objCountdown) objCountdown->SetActive(false);
+    if (txtMessage) txtMessage->SetText(kNoRevive);
+    btnClose->SetText(kPlayAgain);
+    btnClose->SetLook(theme::Confirm);
 }
 
 void PopupLose::onClickBtnClose() {

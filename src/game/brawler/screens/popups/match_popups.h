@@ -21,6 +21,8 @@ public:
     // Set by the template.
     Ref<ui::ButtonWidget> btnRevive, btnClose;
     Ref<Object> progressRevive;  // shrinks sideways
+    Ref<Object> objCountdown;    // the bar's track
+    Ref<ui::Text> txtMessage;
 
     State stateSelect = kIdle;
 
@@ -34,6 +36,8 @@ private:
     Routine CountDown();
     void OnReviveAd(AD_State state);
     void EndSecondChance();
+    // Once the second chance is gone, the popup only offers the next match, and says so.
+    void ShowNoSecondChance();
     void Hide();
 
     bool revivedByAd_ = false;

@@ -32,16 +32,17 @@ void AddLose(Object& canvas, MatchPopups& popups) {
     auto [popup, dialog] = AddDialogPopup<PopupLose>(canvas, "PopupLose", {.title = "Knocked out!", .size = {560, 0}});
     auto column = ui::Column(dialog.body, {.gap = 12});
     ui::Icon(column, "Skull", "skull", 72);
-    ui::Label(column, "Message", theme::Body, "Jump back in where you fell?");
+    popup.txtMessage = ui::Label(column, "Message", theme::Body, "Jump back in where you fell?");
 
     auto revive = ui::Column(column, {.gap = 8});
     popup.btnRevive = ui::Button(revive, "Revive", {.text = "Revive", .icon = "ad", .look = theme::Neutral});
     auto track = ui::Panel(revive, "Countdown", theme::Well).Size(300, 24);
+    popup.objCountdown = track.GetObject();
     auto bar = ui::Panel(track, "Bar", theme::Rounded).Tint(theme::Gold).Fill(5);
     bar.GetElement().SetPivot({0, 0.5f});
     popup.progressRevive = bar.GetObject();
 
-    popup.btnClose = ui::Button(column, "NoThanks", {.text = "No thanks", .look = theme::Dark});
+    popup.btnClose = ui::Button(column, "Close", {.text = "No thanks", .look = theme::Dark});
     popups.popupLose = popup.object;
 }
 

@@ -1,5 +1,6 @@
 #include "game/brawler/screens/shop/demo_character.h"
 
+#include "engine/physics/physics_body.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/brawler/constant.h"
@@ -66,6 +67,7 @@ void DemoCharacter::setItemWeapon(WeaponItem& item) {
     }
     currWeaponItem = item;
     mWeaponCtrl->setWeapon(item);
+    HoldBomb();
     CancelCalls(kSwings);
     Every(kSwings, kFirstSwing, kBetweenSwings, Bind(this, &DemoCharacter::Attack));
 }
@@ -91,7 +93,21 @@ void DemoCharacter::Attack() {
     const Character_Anim swing = AttackAnimOf(currWeaponItem->typeWeapon);
     if (swing == Character_Anim::NONE) return;
     mAnimCtrl->PlayAnim(swing);
-    if (currWeaponItem->typeWeapon == Type_Job::Bomberman) mWeaponCtrl->reAddBomb();
+    if (currWeaponItem->typeWeapon == Type_Job::Bomberman) {
+        mWeaponCtrl->reAddBomb();
+        HoldBomb();
+    }
+}
+
+// A bomber's bombs wait hidden in the hand until they fly, and the preview throws none: it holds one up instead, so
+// that the bomber does not look empty-handed.
+void DemoCharacter::HoldBomb() {
+    if (!currWeaponItem || currWeaponItem->typeWeapon != Type_Job::Bomberman) return;
+    const auto bombs = mWeaponCtrl->getHandBomb().ChildView();
+    if (bombs.empty()) return;
+    Object& bomb = *bombs.front();
+    if (const Ref<PhysicsBody> body = bomb.Get<PhysicsBody>()) body->SetKinematic(true);
+    bomb.SetActive(true);
 }
 
 void DemoCharacter::Damage() { mWeaponCtrl->runFxWhenAtk(); }

@@ -47,6 +47,7 @@ private:
     void AtStart() override { PlayAnimIdle(false); }
 
     void ShowBody(bool shown);
+    void HoldBomb();
     Routine delaySetItem();
 
     Ref<Object> objHat;

@@ -41,6 +41,8 @@ void ParentBtnBuy::InitBtn(Action cbBuy, Action cbWatchAds) {
     if (cbWatchAds) btnWatchAds->clicked.Add(this, std::move(cbWatchAds));
 }
 
+void ParentBtnBuy::ShowAffordable(bool affordable) { btnBuy->SetLook(affordable ? theme::Confirm : theme::Dark); }
+
 void ParentBtnSelect::InitBtn(Action cbSelect) {
     IsSelected = false;
     btnSelect->clicked.Add(this, std::move(cbSelect));
@@ -63,6 +65,8 @@ void BuyBox::InitBuyBox(ScrollViewBase& parent, BaseItemChild& item) {
     panelBuy->setTextWatchAds(item.timesWatchAdsToUnlock, item.GetCurrTimesWatchAds());
     panelBuy->InitBtn(Bind(this, &BuyBox::handleBuyItem), Bind(this, &BuyBox::handleWatchAds));
     panelSelect->InitBtn(Bind(this, &BuyBox::handleSelectItem));
+    // Every weapon that the player owns counts as in use, since each match draws one of them.
+    if (item.TypeItem == T_WEAPON) panelSelect->btnSelected->SetText("Owned");
     ResetUI();
 }
 
@@ -74,8 +78,11 @@ void BuyBox::ResetUI() {
         setItemSelected(itemPurchase->isItemSelected());
     } else {
         panelBuy->setTextWatchAds(itemPurchase->timesWatchAdsToUnlock, itemPurchase->GetCurrTimesWatchAds());
+        ShowPrice();
     }
 }
+
+void BuyBox::ShowPrice() { panelBuy->ShowAffordable(PrefsBrawlix::Gold() >= itemPurchase->priceGold); }
 
 void BuyBox::setItemSelected(bool isSelect) {
     panelSelect->SetSelected(isSelect);
@@ -190,6 +197,10 @@ void ScrollViewBase::ResetUIBox() {
     ChangePreviewPlayer();
 }
 
+void ScrollViewBase::ShowPrices() {
+    for (const Ref<BuyBox>& box : listBuyBox) box->ShowPrice();
+}
+
 std::vector<Ref<BaseItemChild>> ScrollViewSkin::Records() const {
     return AsRecords(SkinTextureManager::Instance()->getArraySkins());
 }
@@ -291,6 +302,8 @@ void PopupShop::Hide() {
 
 void PopupShop::RefreshGold() {
     if (txtGold) txtGold->SetText(fmt::format("{}", PrefsBrawlix::Gold()));
+    const std::initializer_list<ScrollViewBase*> views = {svSkin.Get(), svWeapon.Get(), svHat.Get(), svPet.Get()};
+    for (ScrollViewBase* view : views) view->ShowPrices();
 }
 
 }  // namespace brawlix

@@ -28,6 +28,8 @@ public:
     void setTextPrice(int price);
     void setTextWatchAds(int timesUnlockAds, int currTimesWatch);
     void InitBtn(Action cbBuy, Action cbWatchAds);
+    // A price that the player's gold does not reach is greyed; a tap on it still buys nothing.
+    void ShowAffordable(bool affordable);
 };
 
 // The select button of an owned entry, or the mark that it is in use.
@@ -59,6 +61,8 @@ public:
     // Only the tint.
     void setSelectedBuyBox(bool isSelect);
     bool isItemSelected() const { return panelSelect->IsSelected; }
+    // Against the gold that the player has now.
+    void ShowPrice();
 
     void handleSelectBuyBox();
     void handleBuyItem();
@@ -87,6 +91,7 @@ public:
     virtual void ChangePreviewPlayer();
     virtual void setCurrBuyBox(BuyBox& box);
     void ResetUIBox();
+    void ShowPrices();
 
 protected:
     // In the order of the tab.

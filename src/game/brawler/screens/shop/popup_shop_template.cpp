@@ -16,6 +16,8 @@ namespace {
 constexpr Vec3 kStage{0, -500, 0};
 constexpr Int2 kPreviewPixels{400, 560};
 constexpr Vec2 kEntrySize{184, 236};
+// The banner at the bottom keeps its height in pixels, which is most units where the canvas is scaled least (4:3).
+constexpr float kBannerRoom = 88;
 
 void BuildBuyBox(Object& root) {
     ui::Root(root).Size(kEntrySize.x, kEntrySize.y);
@@ -61,8 +63,8 @@ DemoCharacter& AddPreviewStage(Object& world, const Ref<RenderTarget>& picture, 
     Object& stage = world.AddChild("ShopPreview", kStage);
     stage.SetLayer(Constant::layerPreview);
 
-    Object& eye = stage.AddChild("Camera", {-0.3f, 1.3f, -5.4f});
-    eye.SetEuler({6, 0, 0});
+    Object& eye = stage.AddChild("Camera", {-0.3f, 1.75f, -6.2f});
+    eye.SetEuler({5, 0, 0});
     eye.SetLayer(Constant::layerPreview);
     camera = eye.Add<Camera>();
     camera->layers = {Layer(Constant::layerPreview)};
@@ -104,14 +106,13 @@ Object& AddPopupShop(Object& canvas, Object& world) {
     shop.txtGold = gold->label;
 
     const Ref<RenderTarget> picture = RenderTarget::Create(kPreviewPixels);
-    auto stage = ui::Panel(root, "Preview", theme::Well).Along(ui::Left, 256, ui::Margins(20, 64, 0, 96));
+    auto stage = ui::Panel(root, "Preview", theme::Well).Along(ui::Left, 256, ui::Margins(20, kBannerRoom, 0, 96));
     auto photo = ui::Photo(stage, "Picture").Fill(8);
     photo->SetTexture(picture);
     photo->SetPreserveAspect(true);
     shop.previewPlayer = AddPreviewStage(world, picture, shop.previewCamera);
 
-    // Clear of the banner at the bottom.
-    auto side = ui::Box(root, "Lists").Fill(ui::Margins(292, 64, 20, 96));
+    auto side = ui::Box(root, "Lists").Fill(ui::Margins(292, kBannerRoom, 20, 96));
     auto tabs = ui::Row(side, {.gap = 8}).Along(ui::Top, 64);
     shop.btnSelectShopSkin = ui::Tab(tabs, "Skins", {.text = "Skins"});
     shop.btnSelectShopWeapon = ui::Tab(tabs, "Weapons", {.text = "Weapons"});
