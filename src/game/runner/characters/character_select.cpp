@@ -249,6 +249,8 @@ void BrammSelector::EachFrame() {
     const float s = SpaceBetweenCharacters;
     const float maxX = s * static_cast<float>(Count() - 1);
     const float dt = Time::Delta();
+    // The speed is kept per sixtieth of a second, so that a fling glides as far at any frame rate.
+    const float frames = dt * 60;
     const float x = CharactersRoot->LocalPosition().x;
     if (AnimMode) {
         const float next = x + (-s * TargetCharIndex - x) * Clamp01(4 * dt);
@@ -263,7 +265,7 @@ void BrammSelector::EachFrame() {
             if (next < -maxX) next += 0.001f * (-maxX - next) * (-maxX - next);
             next = std::clamp(next, -(maxX + 3), 3.f);
             Move(next);
-            sliderSpeed_ = next - x;
+            if (frames > 0) sliderSpeed_ = (next - x) / frames;
         }
     } else {
         float pull = 0;
@@ -276,11 +278,12 @@ void BrammSelector::EachFrame() {
             ApplyFriction(1, sliderSpeed_);
         }
         const float speed = sliderSpeed_;
-        float next = x + speed + pull;
+        float next = x + speed * frames + pull;
         if (std::abs(speed) < 0.15f) {
-            const int slot = NearestSlot(next);
+            // Halfway to the slot in each sixtieth of a second.
+            const float slot = -s * static_cast<float>(NearestSlot(next));
             sliderSpeed_ = 0;
-            next = (next - slot * s) / 2;
+            next = slot + (next - slot) * std::pow(0.5f, frames);
         }
         Move(std::clamp(next, -(maxX + 3), 3.f));
         ApplyFriction(0.9f, sliderSpeed_);

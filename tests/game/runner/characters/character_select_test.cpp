@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "base/text.h"
 #include "engine/scene/object.h"
 #include "engine/scene/time.h"
 #include "engine/ui/ui.h"
@@ -114,6 +115,21 @@ TEST_F(RunnerCharacterScreenTest, TheEndsHoldTheCarouselBack) {
     EXPECT_GE(furthest, last - 3);
     EXPECT_LT(furthest, last);
     EXPECT_EQ(selector->SelectedcharIndex, selector->Count() - 1);
+}
+
+// The glide after a fling covers the same ground at 30 frames a second as at 60.
+TEST_F(RunnerCharacterScreenTest, AFlingGlidesAsFarAtAnyFrameRate) {
+    const Ref<BrammSelector> selector = Open();
+    ASSERT_TRUE(selector);
+    const auto glide = [&](int framerate) {
+        Run(Concat("framerate ", framerate, "\ndrag 560,640 360,640 0.1\nwait 3"));
+        const int reached = selector->SelectedcharIndex;
+        Run("framerate 60\ndrag 100,640 700,640 0.3\nwait 0.1\ndrag 100,640 700,640 0.3\nwait 3");
+        return reached;
+    };
+    const int atSixty = glide(60);
+    EXPECT_GT(atSixty, 1);
+    EXPECT_EQ(glide(30), atSixty);
 }
 
 }  // namespace
