@@ -75,19 +75,23 @@ void BrammGacha::InitGacha(bool reRoll) {
     givenCharIsOwned_ = false;
     if (GameSceneObject) GameSceneObject->SetActive(false);
     if (GachaSceneObject) GachaSceneObject->SetActive(true);
-    std::vector<std::string> candidates = Eligible();
-    if (reRoll) std::erase(candidates, lastCharGiven_);
+    const std::vector<std::string> candidates = Eligible();
+    if (candidates.empty()) return Log::Warning("There is no runner to draw");
     // An exchange with nobody else to draw keeps the result, which still cannot be exchanged again.
-    if (candidates.empty()) {
-        if (!reRoll) return Log::Warning("There is no runner to draw");
-        candidates = {lastCharGiven_};
+    const bool anyoneElse =
+        std::ranges::any_of(candidates, [this](const std::string& id) { return id != lastCharGiven_; });
+    if (reRoll && !anyoneElse) {
+        charcaterGiven_ = lastCharGiven_;
+    } else {
+        int picks = 0;
+        bool sameAsLast = false;
+        bool ownedOnFirst = false;
+        do {
+            charcaterGiven_ = Random::Pick(candidates);
+            sameAsLast = charcaterGiven_ == lastCharGiven_;
+            ownedOnFirst = picks++ == 0 && GameManager::IsCharacterOwned(charcaterGiven_);
+        } while (reRoll && (sameAsLast || ownedOnFirst));
     }
-    int picks = 0;
-    bool ownedOnFirst = false;
-    do {
-        charcaterGiven_ = Random::Pick(candidates);
-        ownedOnFirst = GameManager::IsCharacterOwned(charcaterGiven_) && picks++ == 0;
-    } while (reRoll && ownedOnFirst && candidates.size() > 1);
 
     lastCharGiven_ = charcaterGiven_;
     givenCharIsOwned_ = GameManager::IsCharacterOwned(charcaterGiven_);
