@@ -110,6 +110,8 @@ void BrammGacha::InitGacha(bool reRoll) {
     figure.SetLocalRotation({});
     figure.SetLocalScale(1);
 
+    // Hidden at once, not a frame later when the machine's clip starts, so that the name never shows early.
+    if (GachaAnimatior) ShowRevealed(false);
     const bool canReroll = !reRoll && ZentavoPlatform::IsRewardedVideoAvailible();
     ReRollOnBTN_wad->object.SetActive(true);
     ReRollOnBTN_free->object.SetActive(false);
@@ -191,15 +193,19 @@ void BrammGacha::HideUI(bool hide) {
         if (const Ref<ui::ButtonWidget> button = image->object.GetInParents<ui::ButtonWidget>())
             button->SetEnabled(!hide);
     }
+    ShowRevealed(!hide);
+}
+
+void BrammGacha::ShowRevealed(bool show) {
     for (Tween& fade : revealFades_) fade.Kill();
     revealFades_.clear();
     for (const Ref<ui::Group>& group : RevealedGroups) {
         if (!group) continue;
-        group->interactable = !hide;
-        if (hide) {
-            group->SetAlpha(0);
-        } else {
+        group->interactable = show;
+        if (show) {
             revealFades_.push_back(TweenAlpha(*group, 1, 0.25f));
+        } else {
+            group->SetAlpha(0);
         }
     }
 }

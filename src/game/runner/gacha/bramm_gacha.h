@@ -56,6 +56,7 @@ private:
     Routine RebindAndStartAfterNextFrame();
     static std::vector<std::string> Eligible();
     static bool OpenedForADraw();
+    void ShowRevealed(bool show);
 
     std::string charcaterGiven_;
     std::string lastCharGiven_;
