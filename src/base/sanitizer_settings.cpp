@@ -6,6 +6,10 @@ extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr
 // The desktop's message bus, which SDL opens, and the software renderer each keep a little until the process ends.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\nleak:swrast_dri.so\n"; }
 
+// The software renderer's shader compiler holds more locks at once than the thread sanitizer's deadlock detector can
+// count, which stops the process. Races are still reported.
+extern "C" const char* __tsan_default_options() { return "detect_deadlocks=0"; }
+
 // Surfaces share their pixel formats under a spin lock of SDL's own, which the thread sanitizer cannot see; the
 // software renderer hands textures to its own threads in the same way.
 extern "C" const char* __tsan_default_suppressions() {

@@ -12,7 +12,6 @@
 #include "game/runner/sharing/share_photo_script.h"
 #include "game/runner/sound/sounds_manager.h"
 #include "game/runner_platform/callback_invoker.h"
-#include "game/runner_platform/localization/localized_texts.h"
 #include "game/runner_platform/overlay/overlay_template.h"
 #include "game/runner_platform/overlay/zentavo_canvas.h"
 #include "game/runner_platform/storage/file_manager.h"
@@ -20,18 +19,10 @@
 #include "game/runner_platform/zentavo_platform.h"
 #include "game/services/purchases/handle_sub.h"
 #include "game/services/purchases/inapp_helper.h"
+#include "scenes/runner_starter.h"
 
 namespace runner {
 namespace {
-
-// Texts come once the framework is ready.
-class Starter : public Component {
-    void AtStart() override {
-        ZentavoPlatform::Instance->InitPlatform(Bind(this, [this](const std::any&) {
-            for (const Ref<TextLocalizer>& text : object.GetAllInChildren<TextLocalizer>()) text->LocalizeText();
-        }));
-    }
-};
 
 // The menu of the scene shows while none of the screens does.
 class ScreenMenu : public Component {

@@ -1,6 +1,7 @@
 #include "drive/game_process.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -120,6 +121,17 @@ void GameProcess::Run(std::string_view line) {
     if (!answer) throw Failure(DescribeEnd(WaitForEnd()));
     secondsPassed_ = answer->secondsPassed;
     if (!answer->text.empty()) throw Failure(answer->text);
+}
+
+bool GameProcess::KillDuring(std::string_view line, int milliseconds) {
+    if (!IsRunning()) Fail("the game's process has ended");
+    Send(socket_, {std::string(line)});
+    pollfd answer{.fd = socket_, .events = POLLIN};
+    int ready = 0;
+    while ((ready = poll(&answer, 1, milliseconds)) < 0 && errno == EINTR) continue;
+    kill(id_, SIGKILL);
+    WaitForEnd();
+    return ready > 0 && Receive(socket_).value_or(Message{"no answer"}).text.empty();
 }
 
 void GameProcess::Finish() {

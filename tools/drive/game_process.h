@@ -21,6 +21,10 @@ public:
 
     // Both throw a Failure, whose text holds the whole report.
     void Run(std::string_view line);
+    // Sends the line, and ends the process with SIGKILL after so many milliseconds unless it answered sooner, and at
+    // once if it did. What the line did up to that moment is left as a crash would leave it. True when the line had
+    // finished.
+    bool KillDuring(std::string_view line, int milliseconds);
     // Quits the game properly, and waits for the process to end well.
     void Finish();
 

@@ -1,5 +1,9 @@
 // Starting and ending the game, time, and the stored settings.
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include "base/clock.h"
 #include "drive/session.h"
 #include "drive/vocabulary.h"
@@ -33,6 +37,13 @@ void Resume(Session& session, Words&) {
 
 void WarnOfLowMemory(Session&, Words&) { Frame::ReportLowMemory(); }
 
+// No file of this process can grow any more, as on a full disk: writes fail with EFBIG instead of ENOSPC.
+void FillTheDisk(Session&, Words&) {
+    signal(SIGXFSZ, SIG_IGN);
+    const rlimit none{.rlim_cur = 0, .rlim_max = RLIM_INFINITY};
+    if (setrlimit(RLIMIT_FSIZE, &none) != 0) Fail("the size of files cannot be limited");
+}
+
 template <class Entry>
 void PrintUsages(std::string_view heading) {
     fmt::print("{}\n", heading);
@@ -58,6 +69,7 @@ const Vocabulary<Command> kCommands = {
     {"pause", Pause},
     {"resume", Resume},
     {"lowmemory", WarnOfLowMemory},
+    {"full", FillTheDisk, Command::Lasting},
     {"help", Help, Command::Anytime},
 };
 

@@ -4,6 +4,9 @@
 
 #include <cmath>
 
+#include "base/files.h"
+#include "base/json.h"
+#include "base/text.h"
 #include "drive/runner_player.h"
 #include "drive/session.h"
 #include "drive/vocabulary.h"
@@ -12,6 +15,7 @@
 #include "game/runner/run/game_play_script.h"
 #include "game/runner/track/backgrounds.h"
 #include "game/runner/track/track.h"
+#include "game/runner_platform/storage/file_manager.h"
 
 namespace drive {
 namespace {
@@ -46,8 +50,16 @@ void PlayOn(Session& session, Words& words) {
     player.Finish();
 }
 
+// Garbles the stored file of a runner record, as a crash of the disk might.
+void Spoil(Session&, Words& words) {
+    if (!ReplaceFile(runner::FileManager::StoredPath(words.Word() + ".json"), std::string(32, 'x'))) {
+        Fail("the record could not be spoilt");
+    }
+}
+
 const Vocabulary<Command> kCommands = {
     {"runner SEGMENT [SECONDS]", PlayOn},
+    {"spoil FILE", Spoil},
 };
 
 Check HeroState(Session&, Words& words) {
@@ -81,8 +93,25 @@ Check HeroState(Session&, Words& words) {
     words.Reject("waiting, dead, segment, z or land");
 }
 
+// What a runner record holds on disk, read as the runner reads it: `record GameSave gameSave.ownedBramms
+// [Bramm,Pippa]`. The value is compared as compact JSON without its quotation marks.
+Check StoredValue(Session&, Words& words) {
+    const std::string file = words.Word();
+    const std::vector<std::string> path = Split(words.Word(), '.');
+    const std::string wanted = words.Word();
+    return [=] {
+        const std::optional<Json> record = runner::FileManager::GetJSONObject<Json>(file + ".json");
+        if (!record) return Finding{false, file + " does not read"};
+        const Json* value = &*record;
+        for (const std::string& key : path) value = value ? value->Find(key) : nullptr;
+        const std::string seen = value ? ReplaceAll(value->Dump(), "\"", "") : "nothing";
+        return Finding{seen == wanted, "it holds " + seen};
+    };
+}
+
 const Vocabulary<Condition> kConditions = {
     {"hero waiting|dead|segment N|z Z|land N", HeroState},
+    {"record FILE KEY.KEY JSON", StoredValue},
 };
 
 }  // namespace

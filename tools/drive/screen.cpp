@@ -6,6 +6,7 @@
 #include "base/text.h"
 #include "drive/session.h"
 #include "drive/vocabulary.h"
+#include "engine/render/bitmap.h"
 #include "engine/render/drawing.h"
 #include "engine/scene/object.h"
 
@@ -35,7 +36,7 @@ Check TextIsVisible(Session&, Words& words) {
     };
 }
 
-const Vocabulary<Command> kCommands = {{"ui", PrintScreen}, {"shot FILE.png", Shoot}};
+const Vocabulary<Command> kCommands = {{"ui", PrintScreen}, {"shot FILE.png|FILE.jpg", Shoot}};
 const Vocabulary<Condition> kConditions = {{"text \"text\"", TextIsVisible}};
 
 }  // namespace
@@ -54,7 +55,10 @@ std::string DescribeScreen() {
 }
 
 void SavePicture(const std::filesystem::path& file) {
-    ReplaceFileOrThrow(std::filesystem::absolute(file), Drawing::ReadScreen().EncodePng());
+    constexpr int kJpegQuality = 88;
+    const Bitmap screen = Drawing::ReadScreen();
+    const bool jpeg = file.extension() == ".jpg" || file.extension() == ".jpeg";
+    ReplaceFileOrThrow(std::filesystem::absolute(file), jpeg ? screen.EncodeJpeg(kJpegQuality) : screen.EncodePng());
 }
 
 std::vector<ui::Sighting> TextsContaining(std::string_view part) {

@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "base/fault.h"
+#include "base/log.h"
 #include "base/text.h"
 #include "engine/net/http_transfer.h"
 #include "engine/net/web_thread.h"
@@ -21,6 +22,8 @@ struct HttpCall::State {
     Http::Callback callback;
     int64_t sentInFrame = 0;
     std::chrono::steady_clock::time_point awaitedUntil;
+    std::string site;  // for the log: no path or query, which may hold keys
+    bool isSilenceLogged = false;
 };
 
 namespace {
@@ -29,6 +32,13 @@ using CallState = HttpCall::State;
 
 // After this long, a scripted run plays on beside a server that does not answer.
 constexpr std::chrono::seconds kScriptPatience(20);
+
+// "https://host:port" of an address.
+std::string SiteOf(std::string_view url) {
+    const size_t host = url.find("://");
+    const size_t end = host == url.npos ? url.npos : url.find_first_of("/?#", host + 3);
+    return std::string(url.substr(0, end));
+}
 
 struct Client {
     std::unique_ptr<WebThread> thread;
@@ -53,6 +63,7 @@ std::shared_ptr<CallState> Begin(HttpRequest request) {
     call->sentInFrame = Time::FrameNumber();
     call->awaitedUntil = std::chrono::steady_clock::now() + kScriptPatience;
     if (client.route) request.url = client.route(request.url);
+    call->site = SiteOf(request.url);
     if (!MayReach(request)) {
         call->known.error = "Cannot reach the host";
         return call;
@@ -74,6 +85,13 @@ bool Await(CallState& call, std::chrono::steady_clock::time_point deadline) {
     if (call.job && call.outcome.wait_until(deadline) == std::future_status::ready) {
         call.known = call.outcome.get();
         call.job.reset();
+        // A server that is down, unreachable or too slow; an answer with a failing status was still an answer.
+        if (call.known.status == 0 && !call.known.error.empty()) {
+            Log::Warning(fmt::format("No answer from {}: {}", call.site, call.known.error));
+        }
+    } else if (call.job && Frame::IsScripted() && deadline == call.awaitedUntil && !call.isSilenceLogged) {
+        call.isSilenceLogged = true;
+        Log::Warning(fmt::format("{} has not answered for {} s; playing on", call.site, kScriptPatience.count()));
     }
     return !call.job;
 }

@@ -24,6 +24,7 @@ constexpr float kLongestWaitForTracking = 10;
 constexpr float kBeforeSplashLoad = 0.2f;
 constexpr float kBeforeFullLoad = 2.1f;
 constexpr float kBeforeGiftLoad = 2;
+constexpr float kBeforeLateInit = 0.5f;
 
 }  // namespace
 
@@ -122,6 +123,11 @@ void AdsHelper::wrapperInitAds() {
         const auto load = [lowFloor = adsAdmobMyLower] { lowFloor->loadFull(AdsBase::PLFullSplash, {}); };
         AdsProcessCB::Instance().Enqueue(Bind(adsAdmobMyLower, load), kBeforeSplashLoad);
     }
+}
+
+Routine AdsHelper::waitIosInitAds() {
+    co_await Seconds(kBeforeLateInit);
+    if (Instance) Instance->wrapperInitAds();
 }
 
 void AdsHelper::initAds() {

@@ -131,6 +131,11 @@ public:
     void removeAdsWithTimeInterval(int timeIntervalInHour, std::function<void(bool)> result);
     void checkRemoveAdsInterval();
     bool isDisableAds(int format) const;
+    // One fewer of today's interstitials or rewarded ads.
+    void subCountShowFull();
+    void subCountShowGift();
+    // Reports each new step of the points that the player's ads have earned, as "SR_015" and so on.
+    void checkLogVipAds();
     // For a region without ads: from now on, every show and load is refused.
     void RefuseAllAds();
     int cfStatusRemoveAdsInterval = 1;
@@ -163,6 +168,8 @@ public:
     bool isInitSuc = false;                 // one has, or the wait for that is over
 
     void wrapperInitAds();
+    // The same, half a second from now.
+    Routine waitIosInitAds();
     void initAds();
     void onAdsInitSuc();
     // The enabled adapter that serves a step code, or null.

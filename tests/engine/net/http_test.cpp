@@ -6,6 +6,7 @@
 #include <future>
 
 #include "base/files.h"
+#include "base/log.h"
 #include "base/text.h"
 #include "engine/scene/component.h"
 #include "engine/scene/frame.h"
@@ -126,6 +127,17 @@ TEST_F(Web, ReportsEveryKindOfFailure) {
     Http::SetOffline(true);
     EXPECT_FALSE(Exchange({.url = site + "/hello"}).Succeeded());
     Http::SetOffline(false);
+}
+
+TEST_F(Web, LogsAServerThatDoesNotAnswerWithoutPathOrQuery) {
+    std::vector<std::string> lines;
+    Log::SetListener([&lines](Log::Level, std::string_view text) { lines.emplace_back(text); });
+    Exchange({.url = site + "/stall?key=secret", .timeoutSeconds = 0.05f});
+    Exchange({.url = site + "/missing"});
+    Log::SetListener(nullptr);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_THAT(lines[0], HasSubstr("No answer from " + site + ": Timeout"));
+    EXPECT_THAT(lines[0], testing::Not(HasSubstr("secret")));
 }
 
 TEST_F(Web, ReadsFilesOnlyWhenAllowed) {

@@ -37,7 +37,7 @@ public:
     AdCallBack showCb, loadCb;
     FullShow show;
     BannerLayout layout;
-    int starts = 0, hides = 0, destroys = 0;
+    int starts = 0, hides = 0, destroys = 0, collapsibleHides = 0;
 
     void InitAds() override { ++starts; }
 
@@ -50,6 +50,7 @@ public:
     void loadNtCl(Name pl, AdCallBack cb) override { Load("ntcl", pl, cb); }
     void loadCollapseBanner(Name pl, AdCallBack cb) override { Load("cl", pl, cb); }
     void hideBanner() override { ++hides; }
+    void hideNtCl() override { ++collapsibleHides; }
     void destroyBanner() override { ++destroys; }
 
     void loadNative(Name pl, const Ref<AdsNativeObject>&, AdCallBack cb) override { Load("nt", pl, cb); }
@@ -121,6 +122,9 @@ class AdManagerTest : public GameTest {
 protected:
     // Stored settings that matter are written before this.
     void Start() {
+        // Nothing of an earlier test in this process carries over.
+        FIRhelper::flagLog4CheckErr = 0;
+        Events();
         // Inactive, so that it only holds the session's numbers.
         Object& sessionObject = Object::CreateRoot("Session");
         sessionObject.SetActive(false);

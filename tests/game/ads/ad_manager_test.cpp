@@ -198,6 +198,32 @@ TEST_F(AdManagerTest, ARegionWithoutAdsAsksNoNetwork) {
     EXPECT_EQ(Loads(), Texts{});
 }
 
+TEST_F(AdManagerTest, AFirstLaunchInTheFutureMovesToNow) {
+    const int64_t now = Clock::UnixSeconds();
+    Settings::SetInt("mem_topen_game", static_cast<int>(now + 3600));
+    Start();
+    EXPECT_EQ(Settings::GetInt("mem_topen_game"), now);
+    Restart();
+    EXPECT_EQ(Settings::GetInt("mem_topen_game"), now);
+}
+
+// Only the language screen's native ad outlives a purchase.
+TEST_F(AdManagerTest, NativeLoadsTakeTheirPrefixAndMayOutliveRemoval) {
+    Start();
+    ads->loadNative("main", false);
+    ads->loadNative("nt_shop", false);
+    ads->loadNative4NextShow("main", false);
+    EXPECT_EQ(Loads(), (Texts{"0:nt", "0:nt", "0:nt"}));
+    EXPECT_EQ(Net(0).placement, "nt_main_more");
+
+    AdsHelper::setRemoveAds(1);
+    ads->loadNative("main", false);
+    EXPECT_EQ(Loads(), Texts{});
+    ads->loadNative("nt_chose_langage", true);
+    EXPECT_EQ(Loads(), Texts{"0:nt"});
+    EXPECT_EQ(Net(0).placement, "nt_chose_langage");
+}
+
 TEST_F(AdManagerTest, AppOpenAdsBeginAtTheirLaunchAndLevel) {
     Settings::SetInt("cf_open_ad_showat", 3);
     Settings::SetInt("cf_open_ad_level_show", 1);

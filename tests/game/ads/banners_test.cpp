@@ -88,6 +88,20 @@ TEST_F(BannersTest, ANativeCollapsibleAdLoadsTheNextBannerWithoutTakingItsTurn) 
     EXPECT_EQ(Shows(), (Texts{"3:banner", "3:banner"}));
 }
 
+// Screens hide their banner and keep a native collapsible ad; a purchase takes both.
+TEST_F(BannersTest, OnlyAFullHideTakesTheNativeCollapsibleAdDown) {
+    StartWith("cir:3#re:");
+    Net(0).loaded = 1;
+    EXPECT_EQ(Collapsible(1), "0:ntcl");
+    const int before = Net(0).collapsibleHides;
+    ads->hideBanner(0, true);
+    EXPECT_EQ(Net(0).collapsibleHides, before);
+    ads->hideBanner(0, false);
+    EXPECT_EQ(Net(0).collapsibleHides, before + 1);
+    AdsHelper::setRemoveAds(1);
+    EXPECT_EQ(Net(0).collapsibleHides, before + 2);
+}
+
 TEST_F(BannersTest, APlainBannerStandsInWheneverTheCollapsibleOneIsNotDue) {
     StartWith("cir:3#re:");
     ads->useNativeCollapse = 0;

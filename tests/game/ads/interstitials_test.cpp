@@ -1,5 +1,6 @@
 #include "ad_manager_fixture.h"
 #include "engine/scene/frame.h"
+#include "game/ads/manager/step_codes.h"
 
 namespace {
 
@@ -305,6 +306,19 @@ TEST_F(SecondAdsTest, RefusalsAreExplainedToAnalytics) {
         EXPECT_EQ(WatchLater(), "3:full");
         EXPECT_TRUE(Has(Events(), Concat("check_full_2_f", reason))) << reason;
         Config() = usual;
+    }
+}
+
+TEST(NetworkFamilyTest, TheFirstAdsNetworkNamesTheFamily) {
+    const std::tuple<const char*, const char*, bool> cases[] = {
+        {"AppLovin", "max", true},     {"max", "AppLovin", true},
+        {"fb", "Meta Audience", true}, {"admob", "Google AdMob", true},
+        {"admob", "Pangle", false},    {"m", "max", false},
+        {"admob", "", false},          {"", "admob", false},
+        {"Vungle", "liftoff", true},
+    };
+    for (const auto& [second, first, isSame] : cases) {
+        EXPECT_EQ(ad_network::checkAdShowIsSame(second, first), isSame) << second << " after " << first;
     }
 }
 

@@ -88,4 +88,15 @@ TEST_F(RewardedAdsTest, AdPointsAreReportedOncePerStep) {
     EXPECT_EQ(reports, (Texts{"SR_015", "SR_020"}));
 }
 
+TEST_F(RewardedAdsTest, AnInterstitialCountsTowardsTheFirstStep) {
+    Skip(60);
+    ASSERT_TRUE(ads->showFull("lose", 1));
+    Close(Shows().at(0));
+    for (int watched = 0; watched < 5; ++watched) {
+        EXPECT_FALSE(Has(Events(), "SR_015")) << watched;
+        WatchLater();
+    }
+    EXPECT_TRUE(Has(Events(), "SR_015"));
+}
+
 }  // namespace

@@ -61,12 +61,16 @@ TEST_F(RunnerCallbackTest, AnOpenBlockHoldsCompletionBack) {
 
 TEST_F(RunnerCallbackTest, DesignEventsAreLimitedAndTimedFromTheFirstBeginning) {
     AnalyticsManager::TrackDesign("Crowded", {}, platform::EventParams(6, {"key", "text"}));
+    AnalyticsManager::TrackDesign("Full", 1.5f, platform::EventParams(5, {"key", "text"}));
+    AnalyticsManager::TrackDesign("Valued", 1.5f, {{"value", "twice"}});
     AnalyticsManager::BeginTimedEvent("Run");
     Run("clock +2");
     AnalyticsManager::BeginTimedEvent("Run");
     Run("clock +5");
     AnalyticsManager::EndTimedEvent("Run");
     Run(R"(expect no event Crowded
+           expect event Full
+           expect no event Valued
            expect call "Run_timed, {\"value\":7")");
 }
 

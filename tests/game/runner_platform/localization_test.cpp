@@ -1,3 +1,5 @@
+#include "engine/scene/object.h"
+#include "game/runner_platform/callback_invoker.h"
 #include "game/runner_platform/localization/localization_manager.h"
 #include "game/runner_platform/storage/user_settings.h"
 #include "support/game_test.h"
@@ -48,6 +50,28 @@ TEST_F(RunnerTextTest, ALanguageWithoutATableBecomesEnglish) {
     texts.LoadLocalization("ja");
     EXPECT_EQ(UserSettings::CurrentSettings().Locale, "en");
     EXPECT_FALSE(texts.NeedsInternationnalFont());
+}
+
+TEST_F(RunnerTextTest, TheStartUpLoadFallsBackToEnglishAndLeavesTheChoiceAlone) {
+    Object::CreateRoot("Invoker").Add<CallbackInvoker>();
+    EXPECT_EQ(LocalizationManager::LanguageCodeSuffix(), "en");
+    UserSettings::CurrentSettings().Locale = "ja";
+    int calls = 0;
+    texts.LoadLocalization([&](const std::any&) { ++calls; });
+    ASSERT_TRUE(PlayUntil([&] { return calls > 0; }));
+    Step();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(UserSettings::CurrentSettings().Locale, "ja");
+    EXPECT_EQ(texts.Localize("Play"), "Play");
+    EXPECT_NE(texts.Localize("restore_nopurchase"), "restore_nopurchase");
+}
+
+TEST_F(RunnerTextTest, TheLanguagesAreListedAndFoundByTheirOwnNames) {
+    EXPECT_EQ(LocalizationManager::LanguagesNamesList(),
+              (std::vector<std::string>{"Deutsch", "English", "Español", "Français", "Italiano"}));
+    const std::pair<const char*, const char*> cases[] = {{"Deutsch", "de"}, {"Français", "fr"}, {"Indonesia", "--"}};
+    for (const auto& [name, code] : cases) EXPECT_EQ(LocalizationManager::GetLanguageCodeFromName(name), code);
+    EXPECT_EQ(LocalizationManager::GetLanguageNativeName("xx"), "Unknown");
 }
 
 }  // namespace

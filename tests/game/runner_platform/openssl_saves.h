@@ -9,8 +9,10 @@
 #include "base/text.h"
 #include "game/runner_platform/utils/data_utils.h"
 
-inline void RunOpenSsl(std::string_view direction, const std::filesystem::path& in, const std::filesystem::path& out) {
-    setenv("P", runner::ZentavoUtils::SecretEncryptionKey().c_str(), 1);
+// The pass phrase is the build's unless one is given.
+inline void RunOpenSsl(std::string_view direction, const std::filesystem::path& in, const std::filesystem::path& out,
+                       std::string phrase = runner::ZentavoUtils::SecretEncryptionKey()) {
+    setenv("P", phrase.c_str(), 1);
     const TemporaryFolder work;
     ReplaceFile(work / "run", Concat(R"(
         K=$(openssl kdf -keylen 48 -kdfopt digest:SHA1 -kdfopt "pass:$P" -kdfopt "salt:$P" -kdfopt iter:1000 PBKDF2 | tr -d ':\n')
@@ -27,9 +29,10 @@ inline std::string MarkedAndPadded(std::string_view json) {
 }
 
 // The JSON in the file, after checking its mark and padding.
-inline std::string ReadWithOpenSsl(const std::filesystem::path& file) {
+inline std::string ReadWithOpenSsl(const std::filesystem::path& file,
+                                   std::string phrase = runner::ZentavoUtils::SecretEncryptionKey()) {
     const TemporaryFolder work;
-    RunOpenSsl("-d", file, work / "plain");
+    RunOpenSsl("-d", file, work / "plain", std::move(phrase));
     const std::string plain = ReadFile(work / "plain");
     const std::string json = plain.substr(kByteOrderMark.size(), plain.size() - kByteOrderMark.size() - plain.back());
     EXPECT_EQ(plain, MarkedAndPadded(json));

@@ -4,6 +4,7 @@
 #include "engine/ui/ui.h"
 #include "game/runner_platform/back_key.h"
 #include "game/runner_platform/callback_invoker.h"
+#include "game/runner_platform/localization/localization_manager.h"
 #include "game/runner_platform/overlay/overlay_template.h"
 #include "game/runner_platform/overlay/zentavo_canvas.h"
 #include "support/game_test.h"
@@ -41,9 +42,15 @@ TEST_F(RunnerOverlayTest, AMessageEndsByItsButtonsOrTheBackKey) {
     EXPECT_EQ(heard, "ca");
     EXPECT_FALSE(Showing());
 
-    canvas.ShowMessagePopup(
-        "ok_button",
-        {.closeCallback = Note('c'), .useActionButton = true, .closeOnAction = false, .actionCallback = Note('a')});
+    canvas.ShowMessagePopup("ok_button", {.closeCallback = Note('c'),
+                                          .mainBtnLK = "no_button",
+                                          .useActionButton = true,
+                                          .closeOnAction = false,
+                                          .actionCallback = Note('a'),
+                                          .actionButtonTextLocKey = "yes_button"});
+    Step();
+    EXPECT_EQ(canvas.MessagePopup->MainButton->label->GetText(), Localize("no_button"));
+    EXPECT_EQ(canvas.MessagePopup->SecondaryButton->label->GetText(), Localize("yes_button"));
     canvas.MessagePopup->SecondaryButton->Click();
     EXPECT_TRUE(Showing());
     PressBack();

@@ -54,6 +54,16 @@ TEST_F(RunnerPlatformTest, StartingCountsTheSessionOnceAndCallsBackOnce) {
     EXPECT_NE(AchievementsManager::GetAchievementByID("phoenix"), nullptr);
 }
 
+// No social sign-in answers in this build, so its step waits for the time-out, which is never shorter than 5 s.
+TEST_F(RunnerPlatformTest, TheSocialStepRunsOnceItsTimeOutEnds) {
+    registry.Config.BackendRequestTimeout = 3;
+    platform.InitPlatform({});
+    Play(4.9);
+    Run(R"(expect no log "Initializing Zentavo Backend")");
+    Play(0.2);
+    Run(R"(expect log "Initializing Zentavo Backend")");
+}
+
 TEST_F(RunnerPlatformTest, ARestoreThatHearsNothingEndsWithItsMessage) {
     ZentavoCanvas& canvas = AddOverlay(root);
     int ends = 0;

@@ -1,4 +1,7 @@
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include "engine/storage/paths.h"
 #include "game/runner_platform/openssl_saves.h"
@@ -25,6 +28,35 @@ TEST_F(RunnerSaveTest, AFirstSaveIsFreshAndEachWriteKeepsThePreviousAsBackup) {
     ZentavoSaveManager::SaveToDisk();
     EXPECT_EQ(ReadWithOpenSsl(Stored("GameSave_old.wtf")), first);
     EXPECT_THAT(ReadWithOpenSsl(Stored("GameSave.wtf")), testing::HasSubstr(R"("currencyAmount":35)"));
+}
+
+// A write that cannot finish, as on a full disk, leaves both files as they were, and they still read.
+TEST_F(RunnerSaveTest, AWriteThatFailsLeavesTheLastSaveWhole) {
+    ZentavoSaveManager::GameSaveContainer().CurrencyAmount = 35;
+    ZentavoSaveManager::SaveToDisk();
+    const std::string saved = ReadWithOpenSsl(Stored("GameSave.wtf"));
+    const std::string backup = ReadWithOpenSsl(Stored("GameSave_old.wtf"));
+
+    ZentavoSaveManager::GameSaveContainer().CurrencyAmount = 70;
+    rlimit unlimited{};
+    getrlimit(RLIMIT_FSIZE, &unlimited);
+    const rlimit tiny{.rlim_cur = 10, .rlim_max = unlimited.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tiny);
+    ZentavoSaveManager::SaveToDisk();
+    setrlimit(RLIMIT_FSIZE, &unlimited);
+
+    EXPECT_EQ(ReadWithOpenSsl(Stored("GameSave.wtf")), saved);
+    EXPECT_EQ(ReadWithOpenSsl(Stored("GameSave_old.wtf")), backup);
+    EXPECT_THAT(saved, testing::HasSubstr(R"("currencyAmount":35)"));
+}
+
+// The pass phrase is a setting of the build, so that another build may have its own.
+TEST_F(RunnerSaveTest, SavesAreKeyedByTheDevicesPassPhrase) {
+    const std::string phrase = "Another build of the runner, with a pass phrase of its own";
+    Run(Concat("device runner.passPhrase \"", phrase, "\""));
+    ZentavoSaveManager::GameSaveContainer();
+    EXPECT_THAT(ReadWithOpenSsl(Stored("GameSave.wtf"), phrase), testing::HasSubstr(R"("rdcStamp":-1)"));
 }
 
 TEST_F(RunnerSaveTest, ADamagedSaveGivesWayToItsBackupFromOpenSsl) {

@@ -4,6 +4,7 @@
 #include "engine/scene/object.h"
 #include "engine/storage/paths.h"
 #include "game/runner_platform/openssl_saves.h"
+#include "game/runner_platform/save/zentavo_save_manager.h"
 #include "game/runner_platform/storage/file_manager.h"
 #include "game/runner_platform/storage/local_registry.h"
 #include "game/runner_platform/storage/user_settings.h"
@@ -56,6 +57,60 @@ TEST_F(RunnerStorageTest, ADamagedRecordReadsAsNoneAndIsDeleted) {
         EXPECT_FALSE(FileManager::GetJSONObject<SettingModel>("Record.txt"));
         EXPECT_FALSE(FileExists(file));
     }
+}
+
+TEST_F(RunnerStorageTest, SettingsKeepTheirDefaultsForMissingKeysAndSurviveADiskThatRefusesThem) {
+    WriteWithOpenSsl(Paths::Data() / "settings.wtf", R"({"SFXACTIVE": false, "requestStatus": 2})");
+    SettingModel& settings = UserSettings::CurrentSettings();
+    EXPECT_FALSE(settings.SfxActive);
+    EXPECT_TRUE(settings.MusicActive);
+    EXPECT_EQ(settings.RequestStatus, RequestNotificationsStatus::AnsweredYes);
+    EXPECT_FALSE(settings.Locale);
+
+    // A folder in the file's place makes every write fail, as a full or locked disk would.
+    DeleteFile(Paths::Data() / "settings.wtf");
+    ReplaceFile(Paths::Data() / "settings.wtf" / "in the way", "");
+    settings.MusicActive = false;
+    EXPECT_FALSE(UserSettings::SaveSettings());
+    EXPECT_FALSE(UserSettings::CurrentSettings().MusicActive);
+}
+
+TEST_F(RunnerStorageTest, ErasingTheRegistryRemovesThePlainFileFirst) {
+    LocalRegistryManager::GetLocalRegistry();
+    LocalRegistryManager::SaveLocalRegistry();
+    ReplaceFile(Paths::Data() / "Registry.json", "{}");
+    LocalRegistryManager::EraseRegistry();
+    EXPECT_FALSE(FileExists(Paths::Data() / "Registry.json"));
+    EXPECT_TRUE(FileExists(Paths::Data() / "Registry.wtf"));
+    LocalRegistryManager::EraseRegistry();
+    EXPECT_FALSE(FileExists(Paths::Data() / "Registry.wtf"));
+}
+
+TEST_F(RunnerStorageTest, ValuesOfTheWrongKindMakeARegistryOrSaveUnreadableAndNothingWorse) {
+    const char* registries[] = {
+        R"({"sessionCountTotal": 1e30})", R"({"notifcache": ["a"]})", R"({"adsLastDisplays": {"space": "A"}})",
+        R"({"config": {"offers": 3}})",   R"({"installDate": 5})",
+    };
+    for (const char* body : registries) {
+        WriteWithOpenSsl(Paths::Data() / "Registry.wtf", body);
+        EXPECT_FALSE(FileManager::GetJSONObject<LocalRegistry>("Registry.json")) << body;
+    }
+    const char* saves[] = {
+        R"({"gameSave": {"ownedBramms": [[]]}})",
+        R"({"gameSave": {"missionStart": "tomorrow"}})",
+        R"({"currencyAmount": "many"})",
+    };
+    for (const char* body : saves) {
+        WriteWithOpenSsl(Paths::Data() / "GameSave.wtf", body);
+        EXPECT_FALSE(FileManager::GetJSONObject<ZentavoGameSaveContainer>("GameSave.json")) << body;
+    }
+}
+
+TEST_F(RunnerStorageTest, AShorterRecordReplacesTheWholeFile) {
+    FileManager::SaveJSONObject("GameSave.txt", std::string(100, 'x'));
+    FileManager::SaveJSONObject("GameSave.json", 7);
+    EXPECT_EQ(ReadWithOpenSsl(Paths::Data() / "GameSave.wtf"), "7");
+    EXPECT_EQ(FileManager::GetJSONObject<int>("GameSave.json"), 7);
 }
 
 TEST_F(RunnerStorageTest, OnlyThreeEndingsAreEncryptedAndALookupPrefersThatForm) {

@@ -28,6 +28,9 @@ PictureServer::PictureServer() : running_(std::make_unique<Running>()) {
     Running& running = *running_;
     running.server.Get(".*", [&](const auto& request, auto& response) { running.Serve(request, response); });
     running.server.set_keep_alive_max_count(1);
+    // One worker: the library's handing of requests between its workers is unseen by the thread sanitizer, which
+    // reports it as a race.
+    running.server.new_task_queue = [] { return new httplib::ThreadPool(1); };
     running.port = running.server.bind_to_any_port("127.0.0.1");
     running.thread = std::thread([&] { running.server.listen_after_bind(); });
     while (!running.server.is_running()) std::this_thread::yield();

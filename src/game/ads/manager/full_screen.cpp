@@ -274,3 +274,7 @@ void AdsHelper::waitStatusAdsCloseErr() {
     if (TakeWatch(statuschekAdsFullCloseErr, kWatchInBackground)) Call(fullScreen_->_cbFullShow, AD_CLOSE);
     if (TakeWatch(statuschekAdsGiftErr, kWatchInBackground)) waitCheckCbGiftErr();
 }
+
+void AdsHelper::subCountShowFull() { fullScreen_->countFullShowOfDay.Spend(); }
+void AdsHelper::subCountShowGift() { fullScreen_->countGiftShowOfDay.Spend(); }
+void AdsHelper::checkLogVipAds() { fullScreen_->checkLogVipAds(); }

@@ -73,6 +73,7 @@ public:
     // Adds a first ad to the totals, and reports them.
     void logCountTotal();
     void AddPoints(Kind format);
+    void checkLogVipAds();
 
 private:
     void whenShowFullOk(const ShownAd& ad);
@@ -81,7 +82,6 @@ private:
     void onclickCloseFullGift(const ShownAd& ad);
     void HideBackdrop();
     void MoveFirstLaunchToNow();
-    void checkLogVipAds();
 
     AdsHelper& ads_;
     int64_t timeOpenGame = 0;

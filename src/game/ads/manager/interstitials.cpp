@@ -215,7 +215,7 @@ bool AdsHelper::Interstitials::TryShow(const Request& request, int code) {
 
     isShowMultinativeFull = source->IsMultiNative();
     if (source->IsRewarded()) CountRewardedFormat();
-    screen.countFullShowOfDay.Spend();
+    ads_.subCountShowFull();
     Report(*source, code, request.placement);
     return true;
 }

@@ -35,7 +35,7 @@ GiftResult AdsHelper::RewardedAds::Show(Name placement, int level, AdCallBack cb
     screen._cbGiftShow = std::move(cb);
     screen.statusAds2 = 0;
     Request request{placement, options, options.isShowWait ? FullScreen::kWaitOverlaySeconds : 0};
-    if (ad_network::IsSameFamily(ads_.secondAds_->full2WillShow(placement, level), giftWillShow(placement))) {
+    if (ad_network::checkAdShowIsSame(ads_.secondAds_->full2WillShow(placement, level), giftWillShow(placement))) {
         request.timeDelay += kSameFamilyDelay;
     }
 
@@ -112,7 +112,7 @@ bool AdsHelper::RewardedAds::TryShow(const Request& request, AdsBase& adapter, b
     if (!screen.Show({adapter, FullFormat::Rewarded}, request.placement, {.timeDelay = request.timeDelay}, ad))
         return false;
 
-    screen.countGiftShowOfDay.Spend();
+    ads_.subCountShowGift();
     const std::string byNetwork = Concat("show_ads_reward_", adapter.adsType);
     FIRhelper::logEvent("show_ads_reward");
     FIRhelper::logEvent(byNetwork);

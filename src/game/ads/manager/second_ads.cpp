@@ -142,7 +142,8 @@ bool AdsHelper::SecondAds::TryShow(const Chance& chance, Name placement, int cod
     const std::optional<FullSource> source = Source(code);
     if (!source) return false;
     // An AdMob interstitial does not open right behind another ad of that family.
-    if (code == step_code::kLowFloor && !chance.atClose && ad_network::IsSameFamily("admob", screen.nameShowFullGift)) {
+    if (code == step_code::kLowFloor && !chance.atClose &&
+        ad_network::checkAdShowIsSame("admob", screen.nameShowFullGift)) {
         return false;
     }
 

@@ -38,9 +38,9 @@ bool BelongsTo(const std::vector<std::string_view>& family, std::string_view nam
 
 }  // namespace
 
-bool ad_network::IsSameFamily(std::string_view name, std::string_view other) {
+bool ad_network::checkAdShowIsSame(std::string_view namefg1, std::string_view fullgiftadnet) {
     for (const auto& family : kFamilies) {
-        if (BelongsTo(family, other)) return BelongsTo(family, name);
+        if (BelongsTo(family, fullgiftadnet)) return BelongsTo(family, namefg1);
     }
     return false;
 }

@@ -23,7 +23,7 @@ enum Id {
 };
 
 // Whether two reported network names belong to one company.
-bool IsSameFamily(std::string_view name, std::string_view other);
+bool checkAdShowIsSame(std::string_view namefg1, std::string_view fullgiftadnet);
 
 }  // namespace ad_network
 

@@ -24,9 +24,9 @@ void BuildMessagePopup(ZentavoCanvas& canvas, Object& root) {
     popup.MainText = ui::Label(dialog.body, "Text", kBodyText);
     ui::Space(dialog.body, 8);
     auto buttons = ui::Row(dialog.body, {.gap = 24});
+    popup.MainButton = KeyButton(buttons, "Main", {.text = "ok_button"}).OnClick(&popup, &MessagePopup::Close);
     popup.SecondaryButton =
         KeyButton(buttons, "Action", {.text = "ok_button"}).OnClick(&popup, &MessagePopup::OnMessagePopupActionClick);
-    popup.MainButton = KeyButton(buttons, "Main", {.text = "ok_button"}).OnClick(&popup, &MessagePopup::Close);
     canvas.MessagePopup = popup;
 }
 
@@ -38,10 +38,10 @@ void BuildExitPopup(ZentavoCanvas& canvas, Object& root) {
     KeyLabel(dialog.body, "Text", kBodyText, "exit_body");
     auto buttons = ui::Row(dialog.body, {.gap = 24});
     KeyButton(buttons, "Stay", {.text = "no_button", .look = theme::Neutral})
-        .Width(240)
+        .Width(kPairedButtonWidth)
         .OnClick(&canvas, &ZentavoCanvas::OnExitgamePopUpClosed);
     KeyButton(buttons, "Quit", {.text = "yes_button", .look = theme::Danger})
-        .Width(240)
+        .Width(kPairedButtonWidth)
         .OnClick(&canvas, &ZentavoCanvas::OnExitgameClicked);
     canvas.ExitgamePopup = object;
 }
@@ -55,10 +55,10 @@ void BuildRequestNotifications(ZentavoCanvas& canvas, Object& root) {
     KeyLabel(dialog.body, "Text", kBodyText, "notif_request_body");
     auto buttons = ui::Row(dialog.body, {.gap = 24});
     KeyButton(buttons, "No", {.text = "no_button", .look = theme::Neutral})
-        .Width(240)
+        .Width(kPairedButtonWidth)
         .OnClick(&canvas, &ZentavoCanvas::CloseRequestNotifications);
     KeyButton(buttons, "Yes", {.text = "yes_button"})
-        .Width(240)
+        .Width(kPairedButtonWidth)
         .OnClick(&canvas, &ZentavoCanvas::ValidateNotificationsRequest);
     canvas.ReqNotificationsPopup = object;
 }
@@ -83,6 +83,8 @@ void BuildRatingPopup(ZentavoCanvas& canvas, Object& root) {
         ui::Icon(button, "Unlit", "sprites/scenery/star_unlit", 88).Pin(ui::Center);
         button->icon = ui::Icon(button, "Lit", "sprites/scenery/star_lit", 88).Pin(ui::Center).Tint(theme::FadedInk);
         button.OnClick(&canvas, [&canvas, star] { canvas.OnRatingPopupRateClicked(star + 1); });
+        // The chosen stars light up while the popup waits to go, so they must not turn grey.
+        button->greysOut = false;
         canvas.RatingStars[star] = button;
     }
     canvas.RatingPopup = object;
@@ -107,7 +109,7 @@ ui::Built<ui::Text> KeyLabel(ui::Parent parent, std::string name, const ui::Text
 ui::Built<ui::ButtonWidget> KeyButton(ui::Parent parent, std::string name, ui::ButtonOptions options) {
     std::string key = std::exchange(options.text, " ");
     options.look.text = kButtonText;
-    auto button = ui::Button(parent, std::move(name), options).Size(400, 100);
+    auto button = ui::Button(parent, std::move(name), options).Size(kButtonWidth, 100);
     Translate(*button->label, std::move(key));
     return button;
 }

@@ -16,6 +16,10 @@ inline constexpr ui::TextStyle kButtonText = theme::Outlined.Sized(36);
 // Makes a label show the translation of a key, anew each time that it is enabled.
 void Translate(ui::Text& label, std::string key);
 ui::Built<ui::Text> KeyLabel(ui::Parent parent, std::string name, const ui::TextStyle& style, std::string key);
+inline constexpr float kButtonWidth = 400;
+// Of each of two buttons side by side in a dialog.
+inline constexpr float kPairedButtonWidth = 240;
+
 // 400 by 100. The options' text is a key.
 ui::Built<ui::ButtonWidget> KeyButton(ui::Parent parent, std::string name, ui::ButtonOptions options);
 // A dialog 600 wide whose title is a key.

@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "engine/render/material.h"
 #include "engine/scene/frame.h"
+#include "engine/tween/transform_tweens.h"
 #include "engine/tween/ui_tweens.h"
 #include "engine/ui/ui.h"
 #include "game/runner_platform/callback_invoker.h"
@@ -15,6 +16,7 @@ namespace runner {
 namespace {
 
 constexpr float kDimmed = 0.75f;
+constexpr float kLoadingTurnSeconds = 1.2f;
 
 }  // namespace
 
@@ -45,14 +47,32 @@ void ZentavoCanvas::DisableBlackScreen() {
     BlackScreen->object.SetActive(false);
 }
 
+// The background shows only while loading, so that it holds back the taps that the screens below would get.
 void ZentavoCanvas::EnableLoading() {
-    if (CanvasBG) CanvasBG->SetColor(LoadingColor);
-    if (LoadingBlocAnimation) LoadingBlocAnimation->SetActive(true);
+    if (CanvasBG) {
+        CanvasBG->SetColor(LoadingColor);
+        CanvasBG->object.SetActive(true);
+    }
+    if (LoadingBlocAnimation) {
+        LoadingBlocAnimation->SetActive(true);
+        // It keeps turning while the game stands still.
+        Tweens::Kill(*LoadingBlocAnimation);
+        TweenTurnBy(*LoadingBlocAnimation, {0, 0, -360}, kLoadingTurnSeconds)
+            .WithEase(Ease::Linear)
+            .Loops(-1)
+            .Unscaled();
+    }
 }
 
 void ZentavoCanvas::DisableLoading() {
-    if (LoadingBlocAnimation) LoadingBlocAnimation->SetActive(false);
-    if (CanvasBG) CanvasBG->SetColor(originalColor_);
+    if (LoadingBlocAnimation) {
+        Tweens::Kill(*LoadingBlocAnimation);
+        LoadingBlocAnimation->SetActive(false);
+    }
+    if (CanvasBG) {
+        CanvasBG->SetColor(originalColor_);
+        CanvasBG->object.SetActive(false);
+    }
 }
 
 // A white flash that fades out, as a camera's.

@@ -1,5 +1,7 @@
 #include "game/runner_platform/storage/user_settings.h"
 
+#include "base/files.h"
+#include "base/log.h"
 #include "game/runner_platform/storage/file_manager.h"
 
 namespace runner {
@@ -8,6 +10,13 @@ namespace {
 constexpr auto kFileName = "settings.json";
 
 std::optional<SettingModel> current;
+
+std::optional<SettingModel> StoredSettings() try {
+    return FileManager::GetJSONObject<SettingModel>(kFileName);
+} catch (const FileError& error) {
+    Log::Warning(error.what());
+    return std::nullopt;
+}
 
 }  // namespace
 
@@ -20,12 +29,16 @@ void SettingModel::MapFields(FieldMapper& field) {
 }
 
 SettingModel& UserSettings::CurrentSettings() {
-    if (!current) current = FileManager::GetJSONObject<SettingModel>(kFileName).value_or(SettingModel());
+    if (!current) current = StoredSettings().value_or(SettingModel());
     return *current;
 }
 
-void UserSettings::SaveSettings() {
+bool UserSettings::SaveSettings() try {
     if (current) FileManager::SaveJSONObject(kFileName, *current);
+    return true;
+} catch (const FileError& error) {
+    Log::Error(error.what());
+    return false;
 }
 
 void UserSettings::OverrideSettings(SettingModel settings) {

@@ -26,7 +26,8 @@ class UserSettings {
 public:
     // Read at the first call; without a readable file, these are the defaults.
     static SettingModel& CurrentSettings();
-    static void SaveSettings();
+    // A switch flipped on a full or locked disk still holds until the runner closes, so a failure is only logged.
+    static bool SaveSettings();
     static void OverrideSettings(SettingModel settings);
     static void ResetSave() { OverrideSettings({}); }
 };

@@ -1,5 +1,7 @@
 #include "game/screens/loading/fake_loading.h"
 
+#include <algorithm>
+
 #include "engine/render/display.h"
 #include "engine/scene/time.h"
 #include "engine/ui/text/text.h"
@@ -21,13 +23,19 @@ constexpr float kHandOverFill = 0.5f;
 constexpr float kWaitingFill = 0.9f;
 constexpr float kCreepPerSecond = 0.3f;
 
-// At the left edge, half way up.
+// Near the left edge, half way up. On narrow screens it gives up its margin rather than reach the title, which begins
+// a little right of the middle.
 void ShowRectangleBanner() {
-    constexpr Vec2 kSizeInDp{300, 250};
+    constexpr Vec2 kSizeInDp{320, 250};  // the width that it asks for
+    constexpr float kMarginDp = 12;
+    constexpr float kTitleStart = 0.56f;  // of the width
     const float pixelsPerDp = Display::Dpi() / 160;
-    const float right = (Display::SafeArea().min.x + kSizeInDp.x) * pixelsPerDp;
+    const float width = kSizeInDp.x * pixelsPerDp;
+    const float room = kTitleStart * Display::Width() - Display::SafeArea().min.x - width - kMarginDp;
+    const float margin = std::clamp(room, 0.0f, kMarginDp * pixelsPerDp);
+    const float centre = Display::SafeArea().min.x + margin + width / 2;
     AdsHelper::Instance->showBannerRect({.placement = "loading",
-                                         .dxCenter = right / Display::Width() / 2 - 0.5f,
+                                         .dxCenter = centre / Display::Width() - 0.5f,
                                          .dyVertical = 0.5f - kSizeInDp.y * pixelsPerDp / Display::Height() / 2});
 }
 

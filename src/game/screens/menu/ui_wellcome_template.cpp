@@ -83,6 +83,7 @@ void BuildMenu(Object& root) {
     OtherGamesRow(top).At(ui::TopLeft, 20, 156);
     OtherGameButton(root).At(ui::BottomRight, 18, 328);
     menu.nativeWrapper = NativeAdSlot(top, E_PlacementNative::nt_main).At(ui::TopRight, 24, 16);
+    menu.nativeWrapper->stillShowWhenRmAd = false;  // bought away with the other ads
 }
 
 const ScreenRegistration<UIWellcome> kMenu("Screen/UIWellcome", BuildMenu);

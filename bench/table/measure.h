@@ -1,0 +1,67 @@
+// What brickmoor-bench needs to play the real game and time it: scripts run through the driver, frames that run as
+// they do for a player, and the process's memory.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "drive/session.h"
+#include "drive/vocabulary.h"
+
+namespace bench {
+
+// The times of a run of frames, in milliseconds.
+class Laps {
+public:
+    void Add(double milliseconds) { times_.push_back(milliseconds); }
+    size_t Count() const { return times_.size(); }
+    double Median() const { return Percentile(50); }
+    double Percentile(double percent) const;
+    double Worst() const;
+
+private:
+    std::vector<double> times_;
+};
+
+// A line of the result, as the child process hands it to the table: "village.median 12.3".
+void Report(std::string_view key, double value);
+
+// A game of its own in this process, with a data folder of its own and the driver's words.
+class Game {
+public:
+    Game();
+
+    // Lines of a script; includes are named from the folder of the play scripts.
+    void Run(std::string_view lines);
+    // The driver's condition, to be asked after each frame.
+    drive::Check Condition(std::string_view condition);
+
+    // Frames as a player gets them: one after the other, as fast as they come, with the workers running alongside
+    // and nothing waiting for them. `before` runs before each frame, and may end the run by returning false.
+    Laps RunFrames(int frames, bool drawn, const std::function<bool(int frame)>& before = {});
+    // Frames like those until the condition holds; the seconds that took, or a failure after `patience` seconds.
+    double SecondsUntil(std::string_view condition, double patience);
+
+private:
+    drive::Session session_;
+};
+
+// Of this process, in MiB.
+double ResidentMemory();
+double PeakMemory();
+
+// The measures, each run in a process of its own. `frames` is how long a frame measure plays.
+using Measure = void (*)(int frames);
+void MeasureVillage(int frames);
+void MeasureCity(int frames);
+void MeasureBrawler(int frames);
+void MeasureRunner(int frames);
+void MeasureFlying(int frames);
+void MeasureEntry(int frames);
+void MeasureSplash(int frames);
+void MeasurePlacing(int frames);
+void MeasureEntries(int frames);
+
+}  // namespace bench

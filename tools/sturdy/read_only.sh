@@ -1,0 +1,54 @@
+#!/bin/bash
+# read_only.sh BRICKMOOR-DRIVE-TEST: a data folder that cannot be written. The game starts on it, says that it will keep
+# nothing, and once the folder can be written again, everything that was saved before is there. Root may write
+# anywhere, so root plays the middle part as nobody.
+set -euo pipefail
+program=$1
+work=$(mktemp -d)
+trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
+chmod 1777 "$work"  # for the failure picture of the middle part
+mkdir "$work/data"
+
+cat >"$work/before.play" <<'END'
+standin consent accept
+set FirstEnter 2
+set total_day_login 7
+set FirstGift 0
+launch
+until tappable @Mortarvale within 30
+tap @Mortarvale
+until world within 30
+until no object RealLoading
+fill 500,60,500 500,60,500 4
+own gold 1234
+wait 1
+END
+cat >"$work/unwritable.play" <<'END'
+launch
+wait 5
+expect running
+expect log "Settings will not be kept"
+END
+cat >"$work/after.play" <<'END'
+standin consent accept
+launch
+until tappable @Mortarvale within 30
+tap @Mortarvale
+tap @UIListSaveGame/Play
+until world within 30
+until no object RealLoading
+expect block 500,60,500 4
+expect balance gold 1234
+END
+chmod 644 "$work"/*.play
+
+"$program" --data "$work/data" --picture "$work/before.png" "$work/before.play"
+chmod -R a-w,a+rX "$work/data"
+as_player=()
+[ "$(id -u)" != 0 ] || as_player=(setpriv --reuid=nobody --regid=nogroup --clear-groups env HOME="$work")
+"${as_player[@]}" "$program" --data "$work/data" --picture "$work/unwritable.png" "$work/unwritable.play"
+chmod -R u+w "$work/data"
+"$program" --data "$work/data" --picture "$work/after.png" "$work/after.play"
+if find "$work/data" -name '*.damaged' | grep -q .; then
+    echo "a file was set aside as damaged" && exit 1
+fi
