@@ -1,5 +1,5 @@
-// The runner's own screens without a run behind them: its options, shop, runners and lucky draw, each opened by a
-// button, in portrait.
+// The runner's own screens without a run behind them: its options, shop, runners, lucky draw and update popup, each
+// opened by a button, in portrait.
 
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
@@ -9,10 +9,13 @@
 #include "game/runner/gacha/bramm_gacha.h"
 #include "game/runner/options/options_screen_manager.h"
 #include "game/runner/purchases/purchase_button.h"
+#include "game/runner/sharing/share_photo_script.h"
 #include "game/runner/sound/sounds_manager.h"
 #include "game/runner_platform/callback_invoker.h"
 #include "game/runner_platform/overlay/overlay_template.h"
+#include "game/runner_platform/overlay/zentavo_canvas.h"
 #include "game/runner_platform/storage/file_manager.h"
+#include "game/runner_platform/storage/local_registry.h"
 #include "game/runner_platform/zentavo_platform.h"
 #include "game/services/purchases/handle_sub.h"
 #include "game/services/purchases/inapp_helper.h"
@@ -43,7 +46,8 @@ void BuildRunnerPlatform(Object& scene) {
     stage.Add<FileManager>();
     stage.Add<ZentavoPlatform>();
     AddSounds(stage);
-    AddOverlay(stage);
+    ZentavoCanvas& overlay = AddOverlay(stage);
+    BuildUpdatePopup(*overlay.UpdatePopup);
 
     Object& screens = stage.AddChild("Screens");
     ui::MakeCanvas(screens, {.size = ui::Canvas::kPortrait});
@@ -62,6 +66,14 @@ void BuildRunnerPlatform(Object& scene) {
     open("CoinShop", "coinshop_title", BuildCoinShop(screens));
     open("Runners", "select_title", BuildCharacterSelect(screens, scene).menu.object);
     open("Gacha", "gacha_title", BuildGacha(screens, scene).page);
+    for (const bool forced : {false, true}) {
+        KeyButton(menu, forced ? "ForcedUpdate" : "Update", {.text = "update_title"})
+            .OnClick(&overlay, [&overlay, forced] {
+                // The packaged configuration names no address.
+                LocalRegistryManager::GetLocalRegistry().Config.UpdateUrl = "https://ridgeleap.example/update";
+                overlay.DisplayGameNeedUpdate(forced);
+            });
+    }
     stage.Add<Starter>();
 }
 

@@ -12,6 +12,7 @@
 #include "engine/scene/time.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/ui/ui.h"
+#include "engine/ui/widgets/readouts.h"
 #include "game/runner/hero/character_script.h"
 #include "game/runner/purchases/purchase_button.h"
 #include "game/runner/run/game_play_script.h"
@@ -248,6 +249,8 @@ void BrammSelector::EachFrame() {
     const float s = SpaceBetweenCharacters;
     const float maxX = s * static_cast<float>(Count() - 1);
     const float dt = Time::Delta();
+    // The speed is kept per sixtieth of a second, so that a fling glides as far at any frame rate.
+    const float frames = dt * 60;
     const float x = CharactersRoot->LocalPosition().x;
     if (AnimMode) {
         const float next = x + (-s * TargetCharIndex - x) * Clamp01(4 * dt);
@@ -262,7 +265,7 @@ void BrammSelector::EachFrame() {
             if (next < -maxX) next += 0.001f * (-maxX - next) * (-maxX - next);
             next = std::clamp(next, -(maxX + 3), 3.f);
             Move(next);
-            sliderSpeed_ = next - x;
+            if (frames > 0) sliderSpeed_ = (next - x) / frames;
         }
     } else {
         float pull = 0;
@@ -275,11 +278,12 @@ void BrammSelector::EachFrame() {
             ApplyFriction(1, sliderSpeed_);
         }
         const float speed = sliderSpeed_;
-        float next = x + speed + pull;
+        float next = x + speed * frames + pull;
         if (std::abs(speed) < 0.15f) {
-            const int slot = NearestSlot(next);
+            // Halfway to the slot in each sixtieth of a second.
+            const float slot = -s * static_cast<float>(NearestSlot(next));
             sliderSpeed_ = 0;
-            next = (next - slot * s) / 2;
+            next = slot + (next - slot) * std::pow(0.5f, frames);
         }
         Move(std::clamp(next, -(maxX + 3), 3.f));
         ApplyFriction(0.9f, sliderSpeed_);
@@ -377,6 +381,12 @@ void BrammSelector::OnShareClicked() {
 
 // ---- The screen's buttons
 
+void BrammSelectMenuController::AtEnable() {
+    IsClosable = true;
+    // Written as the home menu writes it, with no separators.
+    if (Balance) Balance->label->SetText(ToText(ZentavoSaveManager::GameSaveContainer().CurrencyAmount));
+}
+
 void BrammSelectMenuController::EachFrame() {
     if (IsClosable && !BehaviourPopup::APopIsDisplayed && BackKeyReleased()) GoToHomeMenu();
 }
@@ -404,6 +414,11 @@ void BrammSelectMenuController::ShareCharacter() { CharactersManager->OnShareCli
 void BrammSelectMenuController::GotoGacha() {
     IsClosable = false;
     AnalyticsManager::TrackDesign("CharacterGacha", {}, {{"Placement", "SelectCharacter"}});
+    if (Balance && ZentavoSaveManager::GameSaveContainer().CurrencyAmount < Config().GachaPrice) {
+        balanceShake_.Kill();
+        Balance->object.SetLocalScale(1);
+        balanceShake_ = TweenShakeScale(Balance->object, {.seconds = 0.4f, .strength = 0.25f, .vibrato = 12});
+    }
     if (GameManager::Instance) GameManager::Instance->menuController->GoToCatGatcha();
 }
 

@@ -114,6 +114,7 @@ class BrammSelectMenuController : public Component {
 public:
     Ref<Object> Banner, ButtonsHolder, CharacterName;
     Ref<BrammSelector> CharactersManager;
+    Ref<ui::CounterWidget> Balance;  // the coins, so that a draw that cannot be paid is plain
     bool IsClosable = true;
 
     void PlayWithSelectedCharacter();
@@ -126,10 +127,12 @@ public:
     void ShowUIAfterRewardPopup() { ShowUI(true); }
 
 private:
-    void AtEnable() override { IsClosable = true; }
+    void AtEnable() override;
     void AtDisable() override { IsClosable = false; }
     void EachFrame() override;
     void ShowUI(bool show);
+
+    Tween balanceShake_;
 };
 
 // A runner in a panel of the interface, as the score card's offer shows one.

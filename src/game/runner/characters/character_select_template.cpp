@@ -96,9 +96,10 @@ CharacterSelectParts BuildCharacterSelect(Object& page, Object& world) {
     selector.SpaceBetweenCharacters = kSpace;
     selector.TickSound = AddEffect(root, "Tick", "Sounds/Runner/tick");
 
-    auto banner = ui::Panel(root, "Banner", theme::Ribbon).Size(420, 96).At(ui::Top, 0, 40);
+    auto banner = ui::Panel(root, "Banner", theme::Ribbon).Size(360, 96).At(ui::Top, 0, 40);
     KeyLabel(banner, "Title", theme::Title.Sized(40), "select_title");
     menu.Banner = banner;
+    menu.Balance = ui::Counter(root, "Coins", {.icon = "coin", .text = "0"}).At(ui::TopRight, 20, 64).Size(148, 56);
     ui::IconButton(root, "Back", {.icon = "back", .look = theme::Neutral})
         .At(ui::TopLeft, 24, 48)
         .Size(88)

@@ -9,6 +9,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/template.h"
 #include "engine/tween/transform_tweens.h"
+#include "engine/tween/ui_tweens.h"
 #include "engine/ui/ui.h"
 #include "game/ads/ads_helper.h"
 #include "game/runner/characters/character_select.h"
@@ -74,19 +75,23 @@ void BrammGacha::InitGacha(bool reRoll) {
     givenCharIsOwned_ = false;
     if (GameSceneObject) GameSceneObject->SetActive(false);
     if (GachaSceneObject) GachaSceneObject->SetActive(true);
-    std::vector<std::string> candidates = Eligible();
-    if (reRoll) std::erase(candidates, lastCharGiven_);
-    if (candidates.empty()) {
-        if (!reRoll) return Log::Warning("There is no runner to draw");
-        candidates = {lastCharGiven_};
-        reRoll = false;
+    const std::vector<std::string> candidates = Eligible();
+    if (candidates.empty()) return Log::Warning("There is no runner to draw");
+    // An exchange with nobody else to draw keeps the result, which still cannot be exchanged again.
+    const bool anyoneElse =
+        std::ranges::any_of(candidates, [this](const std::string& id) { return id != lastCharGiven_; });
+    if (reRoll && !anyoneElse) {
+        charcaterGiven_ = lastCharGiven_;
+    } else {
+        int picks = 0;
+        bool sameAsLast = false;
+        bool ownedOnFirst = false;
+        do {
+            charcaterGiven_ = Random::Pick(candidates);
+            sameAsLast = charcaterGiven_ == lastCharGiven_;
+            ownedOnFirst = picks++ == 0 && GameManager::IsCharacterOwned(charcaterGiven_);
+        } while (reRoll && (sameAsLast || ownedOnFirst));
     }
-    int picks = 0;
-    bool ownedOnFirst = false;
-    do {
-        charcaterGiven_ = Random::Pick(candidates);
-        ownedOnFirst = GameManager::IsCharacterOwned(charcaterGiven_) && picks++ == 0;
-    } while (reRoll && ownedOnFirst && candidates.size() > 1);
 
     lastCharGiven_ = charcaterGiven_;
     givenCharIsOwned_ = GameManager::IsCharacterOwned(charcaterGiven_);
@@ -105,6 +110,8 @@ void BrammGacha::InitGacha(bool reRoll) {
     figure.SetLocalRotation({});
     figure.SetLocalScale(1);
 
+    // Hidden at once, not a frame later when the machine's clip starts, so that the name never shows early.
+    if (GachaAnimatior) ShowRevealed(false);
     const bool canReroll = !reRoll && ZentavoPlatform::IsRewardedVideoAvailible();
     ReRollOnBTN_wad->object.SetActive(true);
     ReRollOnBTN_free->object.SetActive(false);
@@ -185,6 +192,21 @@ void BrammGacha::HideUI(bool hide) {
         image->SetAlpha(alpha);
         if (const Ref<ui::ButtonWidget> button = image->object.GetInParents<ui::ButtonWidget>())
             button->SetEnabled(!hide);
+    }
+    ShowRevealed(!hide);
+}
+
+void BrammGacha::ShowRevealed(bool show) {
+    for (Tween& fade : revealFades_) fade.Kill();
+    revealFades_.clear();
+    for (const Ref<ui::Group>& group : RevealedGroups) {
+        if (!group) continue;
+        group->interactable = show;
+        if (show) {
+            revealFades_.push_back(TweenAlpha(*group, 1, 0.25f));
+        } else {
+            group->SetAlpha(0);
+        }
     }
 }
 

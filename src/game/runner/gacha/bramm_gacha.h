@@ -7,6 +7,7 @@
 
 #include "base/color.h"
 #include "engine/scene/component.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/fwd.h"
 
 class Animator;
@@ -29,6 +30,8 @@ public:
     Ref<ui::Text> CatName, CatOwned;
     Ref<ui::Text> RerollTextWAD, RerollTextFree;
     Ref<ui::Image> OKButtonImage, ReRollOnBTN_wadImage, ReRollOnBTN_freeImage;
+    // Faded with the buttons, so that neither a label nor the runner's name shows before the doors open.
+    std::vector<Ref<ui::Group>> RevealedGroups;
     Ref<GamePlayScript> Gameplay;  // whose fog darkens while the machine shows
 
     // Null when nothing could be drawn: with no runner to draw, the gacha neither opens nor costs anything.
@@ -53,9 +56,11 @@ private:
     Routine RebindAndStartAfterNextFrame();
     static std::vector<std::string> Eligible();
     static bool OpenedForADraw();
+    void ShowRevealed(bool show);
 
     std::string charcaterGiven_;
     std::string lastCharGiven_;
+    std::vector<Tween> revealFades_;
     bool givenCharIsOwned_ = false;
     bool isClosable_ = false;
 };

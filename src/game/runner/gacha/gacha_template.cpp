@@ -18,6 +18,23 @@
 namespace runner {
 namespace {
 
+// On a screen narrower than 9:16 the camera widens its view, so that the torches beside the machine stay in sight.
+class KeepsWidth : public Component {
+public:
+    float fieldOfView = 40;  // at 9:16 and wider
+    float narrowestAspect = 9.f / 16;
+
+private:
+    void EachFrame() override {
+        Camera& camera = *object.Get<Camera>();
+        const float aspect = camera.Aspect();
+        const float halfHeight = std::tan(glm::radians(fieldOfView / 2));
+        const float wanted =
+            aspect < narrowestAspect && aspect > 0 ? std::atan(halfHeight * narrowestAspect / aspect) * 2 : 0;
+        camera.fieldOfView = std::max(fieldOfView, glm::degrees(wanted));
+    }
+};
+
 void AddTorch(Object& machine, std::string name, float x) {
     Object& torch = Model::Load("runner_menus/torch")->AddTo(machine, std::move(name));
     torch.SetLocalPosition({x, 0, -1.6f});
@@ -53,6 +70,7 @@ void BuildMachine(BrammGacha& gacha, Object& scene) {
     eye.LookAt(machine.Position() + Vec3(0, 2.2f, 0));
     auto& camera = eye.Add<Camera>();
     camera.fieldOfView = 40;
+    eye.Add<KeepsWidth>();
     camera.backdrop = Backdrop::Color;
     camera.backgroundColor = Color::Hex(0x3B3566);  // a dusky hall, where the torches show
     script.CameraQuakeRoot = quake;
@@ -90,10 +108,12 @@ GachaParts BuildGacha(Object& page, Object& world) {
     KeyLabel(banner, "Title", theme::Title.Sized(40), "gacha_title");
     auto card = ui::Column(ui::On(ui::Panel(root, "Result", theme::Card)), {.gap = 4, .padding = {24, 10}});
     card.Size(460, 130).At(ui::Top, 0, 160);
+    gacha.RevealedGroups.push_back(card->object.Add<ui::Group>());
     gacha.CatName = ui::Label(card, "Name", theme::Title.Sized(46).Colored(theme::Brick), "");
     gacha.CatOwned = ui::Label(card, "Owned", theme::Heading.Sized(28), "");
 
     auto buttons = ui::Column(ui::Box(root, "Buttons").Along(ui::Bottom, 250, {0, 150, 0, 0}), {.gap = 18});
+    gacha.RevealedGroups.push_back(buttons->object.Add<ui::Group>());
     auto ok = KeyButton(buttons, "OK", {.text = "ok_button", .icon = "check"}).Width(420);
     ok.OnClick(&gacha, &BrammGacha::OnOKClicked);
     gacha.OKButtonImage = ok->image;

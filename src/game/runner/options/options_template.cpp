@@ -10,7 +10,6 @@ namespace runner {
 namespace {
 
 constexpr ui::TextStyle kCaption = theme::Heading.Sized(32).Aligned(ui::Left);
-constexpr ui::TextStyle kSmallButton = theme::Outlined.Sized(28);
 
 // A pill that shows one side or the other; the manager registers what it does.
 OnOffButton& Switch(ui::Parent parent, std::string name) {
@@ -34,8 +33,9 @@ Ref<OnOffButton> SwitchRow(ui::Parent column, std::string name, std::string_view
 }
 
 ui::Built<ui::ButtonWidget> SmallButton(ui::Parent parent, std::string name, std::string key, const theme::Look& look) {
+    // The look's own lettering, so that the cream links read in ink.
     ui::ButtonOptions options{.text = " ", .look = look};
-    options.look.text = kSmallButton;
+    options.look.text = look.text.Sized(28);
     auto button = ui::Button(parent, std::move(name), options).Size(252, 88);
     Translate(*button->label, std::move(key));
     return button;

@@ -62,10 +62,12 @@ void PurchaseButton::InitValues() {
 
 void PurchaseButton::Onclicked() {
     if (!offer_ || !InappHelper::Instance) return;
-    const Offer* offer = offer_;
-    InappHelper::Instance->BuyPackage(
-        offer->Id.Value(), "buy_coin_ridgeleap",
-        Bind(this, [this, offer](const PurchaseCallback& result) { OnPurchaseComplete(result.Succeeded(), offer); }));
+    // A copy, since the configuration may be read again before the store answers.
+    const Offer bought = *offer_;
+    InappHelper::Instance->BuyPackage(bought.Id.Value(), "buy_coin_ridgeleap",
+                                      Bind(this, [this, bought](const PurchaseCallback& result) {
+                                          OnPurchaseComplete(result.Succeeded(), &bought);
+                                      }));
 }
 
 // The coins come with the reward popup; without the session manager, with a thank-you message.

@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "base/text.h"
 #include "engine/scene/object.h"
 #include "engine/scene/time.h"
 #include "engine/ui/ui.h"
 #include "game/runner/characters/character_select.h"
 #include "game/runner/hero/character_script.h"
+#include "game/runner/session/game_manager.h"
 #include "game/runner_platform/config/offer.h"
 #include "game/runner_platform/save/zentavo_save_manager.h"
 #include "support/game_test.h"
@@ -61,6 +63,73 @@ TEST_F(RunnerCharacterSelectTest, TheCarouselGlidesToTheSelectedRunnerAndDarkens
     EXPECT_TRUE(select.selector.Slot(1).Locked());
     EXPECT_FALSE(select.selector.Slot(0).Locked());
     EXPECT_EQ(select.selector.Slot(1).CharacterScript()->GetColor(), Color(0.2f, 0.2f, 0.2f, 1));
+}
+
+// Within the game, so that the store stands in for the phone's.
+class RunnerCharacterScreenTest : public GameTest {
+protected:
+    Ref<BrammSelector> Open() {
+        Run("include runner/enter.steps\ntap @Characters\nwait 1.5");
+        return GameManager::Instance ? GameManager::Instance->object.Root().GetInChildren<BrammSelector>() : nullptr;
+    }
+};
+
+// The store answers after the carousel has glided on to another runner: the one on sale when Buy was pressed is given.
+TEST_F(RunnerCharacterScreenTest, TheRunnerBoughtIsGrantedThoughTheCarouselHasMovedOn) {
+    const Ref<BrammSelector> selector = Open();
+    ASSERT_TRUE(selector);
+    Run("drag 500,640 260,640 0.3\nwait 1.5");
+    const std::string onSale = selector->SlotOffer(selector->SelectedcharIndex).Id.Value();
+    Run("tap \"$0.99\"\nwait 0.5");
+    // The store's sheet holds the game's time, so the carousel is put two slots on by hand.
+    Vec3 at = selector->CharactersRoot->LocalPosition();
+    at.x = -selector->SpaceBetweenCharacters * static_cast<float>(selector->SelectedcharIndex + 2);
+    selector->CharactersRoot->SetLocalPosition(at);
+    Step(2);
+    ASSERT_NE(selector->SlotOffer(selector->SelectedcharIndex).Id.Value(), onSale);
+    Run("tap @StoreSheet/Buy\nwait 0.5");
+    EXPECT_EQ(ZentavoSaveManager::Progress().OwnedCharacters, (std::vector<std::string>{"Bramm", onSale}));
+}
+
+// Past either end the carousel gives at most 3 units, and once let go it comes back to the end runner.
+TEST_F(RunnerCharacterScreenTest, TheEndsHoldTheCarouselBack) {
+    const Ref<BrammSelector> selector = Open();
+    ASSERT_TRUE(selector);
+    const auto x = [&] { return selector->CharactersRoot->LocalPosition().x; };
+    const float last = -selector->SpaceBetweenCharacters * static_cast<float>(selector->Count() - 1);
+    Run("press 100,640\nmove 700,640 0.3");
+    EXPECT_GT(x(), 0);
+    EXPECT_LE(x(), 3);
+    Run("release");
+    ASSERT_TRUE(PlayUntil([&] { return std::abs(x()) < 0.01f; }, 3));
+    EXPECT_EQ(selector->SelectedcharIndex, 0);
+
+    float furthest = 0;
+    for (int fling = 0; fling < 4; ++fling) Run("drag 700,640 100,640 0.05");
+    ASSERT_TRUE(PlayUntil(
+        [&] {
+            furthest = std::min(furthest, x());
+            return std::abs(x() - last) < 0.01f;
+        },
+        5));
+    EXPECT_GE(furthest, last - 3);
+    EXPECT_LT(furthest, last);
+    EXPECT_EQ(selector->SelectedcharIndex, selector->Count() - 1);
+}
+
+// The glide after a fling covers the same ground at 30 frames a second as at 60.
+TEST_F(RunnerCharacterScreenTest, AFlingGlidesAsFarAtAnyFrameRate) {
+    const Ref<BrammSelector> selector = Open();
+    ASSERT_TRUE(selector);
+    const auto glide = [&](int framerate) {
+        Run(Concat("framerate ", framerate, "\ndrag 560,640 360,640 0.1\nwait 3"));
+        const int reached = selector->SelectedcharIndex;
+        Run("framerate 60\ndrag 100,640 700,640 0.3\nwait 0.1\ndrag 100,640 700,640 0.3\nwait 3");
+        return reached;
+    };
+    const int atSixty = glide(60);
+    EXPECT_GT(atSixty, 1);
+    EXPECT_EQ(glide(30), atSixty);
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include "engine/scene/object.h"
 #include "engine/ui/ui.h"
+#include "game/ads/ad_manager_fixture.h"
 #include "game/runner/gacha/bramm_gacha.h"
+#include "game/runner/widgets/button_behaviour.h"
 #include "game/runner_platform/config/offer.h"
 #include "game/runner_platform/save/zentavo_save_manager.h"
 #include "game/runner_platform/storage/local_registry.h"
@@ -11,7 +13,7 @@
 namespace runner {
 namespace {
 
-class RunnerGachaTest : public GameTest {
+class RunnerGachaTest : public AdManagerTest {
 protected:
     Object& root = Object::CreateRoot("Runner");
     GachaParts parts = BuildGacha(root, root);
@@ -42,14 +44,31 @@ TEST_F(RunnerGachaTest, ADrawSavesItsRunnerAndAnExchangeNeverGivesItBack) {
 TEST_F(RunnerGachaTest, AnOwnedResultIsKeptWhenExchanged) {
     Configure({"Bramm", "Pippa"});
     save.OwnedCharacters = {"Bramm", "Pippa"};
+    Start();
+    FillAll();
     gacha.InitGacha(false);
     EXPECT_EQ(gacha.Given(), "Pippa");
     EXPECT_TRUE(gacha.GivenWasOwned());
     EXPECT_EQ(gacha.CatOwned->GetText(), "gacha_already_owned");
+    EXPECT_TRUE(gacha.ReRollOnBTN_wad->Interactable());
     gacha.Reroll();
     Play(1);
     EXPECT_EQ(gacha.Given(), "Pippa");
     EXPECT_EQ(save.OwnedCharacters, (std::vector<std::string>{"Bramm", "Pippa"}));
+    EXPECT_FALSE(gacha.ReRollOnBTN_wad->Interactable());
+    EXPECT_FALSE(gacha.ReRollOnBTN_free->Interactable());
+}
+
+TEST_F(RunnerGachaTest, AVideoNotWatchedToTheEndExchangesNothing) {
+    gacha.InitGacha(false);
+    const std::string given = gacha.Given();
+    const std::vector<std::string> owned = save.OwnedCharacters;
+    for (const bool displayed : {false, true}) {
+        gacha.AdFinishedCallback(displayed, false);
+        Play(1);
+        EXPECT_EQ(gacha.Given(), given) << displayed;
+        EXPECT_EQ(save.OwnedCharacters, owned) << displayed;
+    }
 }
 
 TEST_F(RunnerGachaTest, WithNobodyToDrawNothingHappens) {

@@ -5,6 +5,7 @@
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/scene/object.h"
+#include "engine/scene/resources.h"
 #include "engine/storage/paths.h"
 #include "engine/ui/ui.h"
 #include "game/runner/images/image_manager.h"
@@ -102,6 +103,26 @@ TEST_F(RunnerImageTest, AnImageGoneBeforeItsPictureGivesItBackAndAMissingOneShow
     EXPECT_EQ(shown.image().GetSprite()->texture->name, "errorTex");
     EXPECT_TRUE(shown.ImageLoadedAndFaded);
     EXPECT_TRUE(LoadingManager::Instance().EverythingLoaded());
+}
+
+// Each name is decoded once, and a name without a file stays without one.
+TEST_F(RunnerImageTest, SharperPicturesAreDecodedOncePerName) {
+    const TemporaryFolder packaged;
+    const std::filesystem::path resources = Resources::Folder();
+    Resources::SetFolder(packaged.Path());
+    ReplaceFile(packaged.Path() / "bg_cliffs", Bitmap({32, 64}).EncodePng());
+    const Ref<Texture> first = OptimizedTextureLoader::GetCachedTexture("bg_cliffs", 1024, 2048);
+    const Ref<Texture> absent = OptimizedTextureLoader::GetCachedTexture("no_such_picture", 1024, 1024);
+    ReplaceFile(packaged.Path() / "bg_cliffs", Bitmap({8, 8}).EncodePng());
+    ReplaceFile(packaged.Path() / "no_such_picture", Bitmap({8, 8}).EncodePng());
+    const Ref<Texture> again = OptimizedTextureLoader::GetCachedTexture("bg_cliffs", 1024, 2048);
+    const Ref<Texture> stillAbsent = OptimizedTextureLoader::GetCachedTexture("no_such_picture", 1024, 1024);
+    Resources::SetFolder(resources);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->Size(), Int2(32, 64));
+    EXPECT_EQ(again.Get(), first.Get());
+    EXPECT_FALSE(absent);
+    EXPECT_FALSE(stillAbsent);
 }
 
 }  // namespace
