@@ -93,6 +93,8 @@ TEST_F(BadDayTest, AnySaveFileCutShortCostsOnlyWhatItHeld) {
         std::string said;
         if (isSettings) said = "\nexpect log \"The stored settings were damaged\"";
         if (file.filename() == kFirstColumn) said = "\nexpect log \"so its column is generated anew\"";
+        if (file.filename() == "BlockData.dat") said = "\nexpect log \"BlockData.dat is cut short\"";
+        if (file.filename().string().ends_with("-BuildingState")) said = "\nexpect log \"-BuildingState is cut short\"";
         EXPECT_NO_THROW(Life(std::string(kIntoTheWorld) +
                              Kept(file.filename() != kFirstColumn, file.filename() != kSecondColumn, !isSettings) +
                              said));

@@ -4,6 +4,7 @@
 #include "game/startup/settings/player_prefs_util.h"
 #include "game/world/blocks/block_def.h"
 #include "game/world/item.h"
+#include "support/log_lines.h"
 #include "village_test.h"
 
 namespace {
@@ -67,6 +68,35 @@ TEST_F(BackpackTest, WhatAShortFileLacksIsRestoredByOneSweep) {
     EXPECT_EQ(stock.GetBlockCount(9), 0);
     Sweep(stock);
     EXPECT_EQ(Backpack().GetBlockCount(9), 300);
+}
+
+TEST_F(BackpackTest, AFileCutShortKeepsTheRecordsThatReadWhole) {
+    DeleteFile(File());
+    {
+        Backpack stock;
+        for (int id = 0; id < BlockDef::NumOfBlocks; ++id) {
+            stock.SetBlockCount(id, 7);
+            stock.SetBlockFillTime(id, 1000 + id);
+        }
+        stock.Save();
+    }
+    const Bytes whole = ReadFileBytes(File());
+    // Each cut, with the first block that it loses: the file is empty, or cut in a count, in a time, or at the last
+    // byte.
+    const std::pair<size_t, int> cuts[] = {{0, 0}, {25, 2}, {5451, 545}, {16459, 1645}};
+    for (const auto& [cut, firstLost] : cuts) {
+        SCOPED_TRACE(cut);
+        ReplaceFile(File(), ByteView(whole).first(cut));
+        const LogLines log;
+        const Backpack stock;
+        EXPECT_TRUE(log.Holds("BlockData.dat is cut short"));
+        if (firstLost > 0) {
+            EXPECT_EQ(stock.GetBlockCount(firstLost - 1), 7);
+            EXPECT_EQ(stock.GetBlockFillTime(firstLost - 1), 1000 + firstLost - 1 + 1800);
+        }
+        EXPECT_EQ(stock.GetBlockCount(firstLost), 0);
+        EXPECT_EQ(stock.GetBlockFillTime(firstLost), 1800);
+    }
 }
 
 TEST_F(BackpackTest, SavingReplacesTheFileWhole) {

@@ -4,6 +4,7 @@
 
 #include "base/files.h"
 #include "base/text.h"
+#include "support/log_lines.h"
 
 namespace {
 
@@ -72,15 +73,52 @@ TEST_F(BuildingStateFileTest, ErasingClosesTheGap) {
     }
 }
 
-TEST_F(BuildingStateFileTest, AnEmptyOrDamagedSlotEndsTheList) {
-    for (const int nameLength : {0, 50, 255}) {
+TEST_F(BuildingStateFileTest, AnEmptySlotEndsTheListAndADamagedOneIsLeftOut) {
+    for (const auto& [nameLength, left, isLogged] : {std::tuple(0, 48u, false), {50, 49u, true}, {255, 49u, true}}) {
         DeleteFile(path);
         FillWith(50);
         Bytes bytes = ReadFileBytes(path);
         bytes[48 * BuildingStateFile::nLength] = nameLength;
         ReplaceFile(path, bytes);
-        EXPECT_EQ(Reload().size(), 48u) << nameLength;
+        const LogLines log;
+        const std::vector<BuildingPtr> read = Reload();
+        ASSERT_EQ(read.size(), left) << nameLength;
+        EXPECT_EQ(read.back()->Name, left == 49 ? "Hut49" : "Hut47");
+        EXPECT_EQ(log.Holds("default-BuildingState is cut short or damaged"), isLogged) << nameLength;
     }
+}
+
+TEST_F(BuildingStateFileTest, AFileCutShortKeepsTheRecordsThatReadWhole) {
+    constexpr size_t n = BuildingStateFile::nLength;
+    // Cut points in five records, each with the records that read whole before it.
+    const std::pair<size_t, size_t> cuts[] = {{1, 0},          {3 * n, 3},      {3 * n + 1, 3},
+                                              {4 * n + 60, 4}, {5 * n + 10, 5}, {50 * n - 1, 5}};
+    for (const auto& [cut, whole] : cuts) {
+        SCOPED_TRACE(cut);
+        DeleteFile(path);
+        FillWith(5);
+        std::filesystem::resize_file(path, cut);
+        const LogLines log;
+        const std::vector<BuildingPtr> read = Reload();
+        ASSERT_EQ(read.size(), whole);
+        for (size_t slot = 0; slot < whole; ++slot) {
+            EXPECT_EQ(BuildingStateFile::BuildingToByteArray(*read[slot]),
+                      BuildingStateFile::BuildingToByteArray(Numbered(int(slot))));
+        }
+        EXPECT_TRUE(log.Holds("default-BuildingState is cut short or damaged"));
+
+        // Mended on disk, so that the next start reads it as it was left.
+        EXPECT_EQ(ReadFileBytes(path).size(), whole * n + 50 * n);
+        const LogLines nextLog;
+        EXPECT_EQ(Reload().size(), whole);
+        EXPECT_FALSE(nextLog.Holds("BuildingState"));
+    }
+
+    // The fifty-first record, cut in two, is the only one lost.
+    DeleteFile(path);
+    FillWith(51);
+    std::filesystem::resize_file(path, 51 * n - 1);
+    EXPECT_EQ(Reload().size(), 50u);
 }
 
 }  // namespace

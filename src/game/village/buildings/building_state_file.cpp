@@ -38,8 +38,30 @@ BuildingStateFile::BuildingStateFile(std::filesystem::path path) : path_(std::mo
         image_.resize(kGrowth);
         ReplaceFile(path_, image_);
     }
-    records_ = ReadAll().size();
     stream_.open(path_, std::ios::in | std::ios::out | std::ios::binary);
+    records_ = ReadAll().size();
+    KeepWholeRecords();
+}
+
+void BuildingStateFile::KeepWholeRecords() {
+    // Every file that this class writes holds at least the first fifty slots, and whole slots only.
+    const size_t length = image_.size();
+    bool isDamaged = length < kGrowth || length % nLength != 0;
+    std::vector<BuildingPtr> kept;
+    for (size_t offset = 0; offset < length && image_[offset] != 0; offset += nLength) {
+        BuildingPtr building = offset + nLength <= length ? ByteArrayToBuilding(image_, offset) : nullptr;
+        if (building) {
+            kept.push_back(std::move(building));
+        } else {
+            isDamaged = true;
+        }
+    }
+    if (!isDamaged) return;
+
+    Log::Warning(Concat(path_.string(), " is cut short or damaged (", length, " bytes); the ", kept.size(),
+                        " buildings that read whole are kept"));
+    // Written back at once, so that every record stands in the slot of its place in the list.
+    WriteAll(kept);
 }
 
 std::vector<BuildingPtr> BuildingStateFile::ReadAll() const {

@@ -37,6 +37,8 @@ public:
     static BuildingPtr ByteArrayToBuilding(ByteView bytes, size_t offset);
 
 private:
+    // A file cut short, or with a slot that holds no sound record, keeps the records that read whole.
+    void KeepWholeRecords();
     void Store(size_t slot, const BuildingInstance& building);
     bool Flush(size_t offset, size_t length);
 

@@ -80,7 +80,16 @@ Backpack::Backpack() : fillCount_(BaseFillCount()) {
 
 void Backpack::Load() {
     const bool isNew = !FileExists(StockFile());
-    if (!isNew) blockData_ = ReadFileBytes(StockFile());
+    if (!isNew) {
+        blockData_ = ReadFileBytes(StockFile());
+        if (blockData_.size() < kFileLength) {
+            // The record cut in two is dropped with the rest.
+            const size_t whole = blockData_.size() / static_cast<size_t>(CountByteBlock);
+            Log::Warning(Concat(StockFile().string(), " is cut short at ", blockData_.size(), " of ", kFileLength,
+                                " bytes, so the stock of blocks ", whole, " and above is lost"));
+            blockData_.resize(CountAt(static_cast<int>(whole)));
+        }
+    }
     // What a short file lacks reads as none left and long overdue, so the next sweep restores it.
     blockData_.resize(kFileLength);
     if (!isNew) return;
