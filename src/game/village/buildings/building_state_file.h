@@ -19,7 +19,8 @@ class BuildingStateFile {
 public:
     static constexpr size_t nLength = 67;
 
-    // Creates it if need be.
+    // Creates it if need be. When it is cut short or damaged, the log says so and it is written back with the records
+    // that read whole.
     explicit BuildingStateFile(std::filesystem::path path);
 
     std::vector<BuildingPtr> ReadAll() const;
