@@ -38,17 +38,11 @@ void GiveUpLoading() {
     ApplicationManager::Instance->UnloadGame(true);
 }
 
-// The gift waits for the loading screen to go, so that nobody claims it before they have seen the world.
-Routine OfferFirstGift() {
-    while (ApplicationManager::Instance && ApplicationManager::Instance->IsLoading()) co_await NextFrame();
-    PopupManager::ShowPopup<UIFirstGift>();
-}
-
-void WelcomeNewPlayer(Component& player) {
+void WelcomeNewPlayer() {
     kFirstGift.Set(false);
     PersonCamera::Instance->SetFirstPerson(true);
     ActorManager::Instance->SetRandomSeed(kFirstWorldSeed);
-    player.Start(OfferFirstGift());
+    PopupManager::ShowPopup<UIFirstGift>();
 }
 
 }  // namespace
@@ -105,7 +99,7 @@ void Player::PlaceAsVisitor() {
 
 void Player::PlaceAtHome() {
     StandOn(GetTopPosition(Vector3i(Info->Position)));
-    if (kFirstGift()) WelcomeNewPlayer(*this);
+    if (kFirstGift()) WelcomeNewPlayer();
     LoadSavePoint();
 }
 
