@@ -102,6 +102,25 @@ TEST_F(NetworksTest, AllOfMetasIdsFailInOrderBeforeTheLoadFails) {
     EXPECT_EQ(heard, States{AD_LOAD_FAIL});
 }
 
+// Meta leaves the formats that it does not serve unanswered, and MAX fails them; neither shows them.
+TEST_F(NetworksTest, TheFormatsANetworkDoesNotServeAreRefused) {
+    Launch();
+    for (const auto& [slot, answer] :
+         {std::pair{&AdsHelper::adsFb, States{}}, std::pair{&AdsHelper::adsApplovinMaxMy, States(3, AD_LOAD_FAIL)}}) {
+        AdsBase& adapter = Adapter(slot);
+        SCOPED_TRACE(adapter.getname());
+        heard.clear();
+        adapter.loadBanner("bn_menu", listener);
+        adapter.loadFull("level_up", listener);
+        adapter.loadGift("shop", listener);
+        EXPECT_FALSE(adapter.showBanner("bn_menu", {}, false, listener));
+        EXPECT_FALSE(adapter.showFull("level_up", {}, listener));
+        EXPECT_FALSE(adapter.showGift("shop", 0, listener));
+        Play(2);
+        EXPECT_EQ(heard, answer);
+    }
+}
+
 TEST_F(NetworksTest, MaxAnswersADelayedShowThatItsPluginRefuses) {
     Launch();
     AdsBase& max = Adapter(&AdsHelper::adsApplovinMaxMy);
