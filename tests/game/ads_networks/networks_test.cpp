@@ -2,8 +2,10 @@
 #include "game/ads/adapter/ads_base.h"
 #include "game/ads/ads_helper.h"
 #include "game/ads_networks/level_play/ads_iron.h"
+#include "game/ads_networks/max/ads_max_my_bridge.h"
 #include "game/ads_networks/my_target/ads_my_target_bridge.h"
 #include "game/services/services_fixture.h"
+#include "platform/level_play.h"
 
 namespace {
 
@@ -131,6 +133,20 @@ TEST_F(NetworksTest, MaxAnswersADelayedShowThatItsPluginRefuses) {
     ASSERT_TRUE(max.showNativeFull("level_up", {}, {}));
     ASSERT_TRUE(HearUntil({AD_SHOW_FAIL}, 2));
     EXPECT_EQ(heard, States{AD_SHOW_FAIL});
+}
+
+// MAX names the network that filled an app-open ad; its native ads leave the name alone.
+TEST_F(NetworksTest, MaxNamesTheNetworkOfItsAppOpenAd) {
+    Launch();
+    AdsBase& max = Adapter(&AdsHelper::adsApplovinMaxMy);
+    EXPECT_EQ(max.getFullNetName(), "max");
+    AdsMaxMyBridge::events.Post(PluginFormat::AppOpen, PluginEvent::Loaded,
+                                {.placement = "openad_default", .adsId = "max-open-1", .adNet = "Pangle"});
+    AdsMaxMyBridge::events.Post(PluginFormat::NativeFull, PluginEvent::Loaded,
+                                {.placement = "full_default", .adsId = "max-native-1", .adNet = "Mintegral"});
+    Step(kFramesForAnswers);
+    EXPECT_EQ(max.getFullNetName(), "Pangle");
+    EXPECT_EQ(max.getOpenAdLoaded("full_resume"), 1);
 }
 
 TEST_F(NetworksTest, YandexSpendsItsAdAtTheShowAndMyTargetAtTheClose) {
@@ -295,6 +311,62 @@ TEST_F(NetworksTest, AClearedAdIsGivenBackToThePlugin) {
     admob.clearCurrGift("shop");
     EXPECT_EQ(admob.getGiftLoaded("shop"), 0);
     EXPECT_EQ(Calls("admob.clearCurrGift(gift_default)"), 1);
+}
+
+// The client may send the reward before the close or after it. A close without a reward waits for one.
+TEST_F(NetworksTest, LevelPlayPaysARewardThatComesEitherSideOfTheClose) {
+    Launch();
+    AdsBase& iron = Adapter(&AdsHelper::adsIron);
+    platform::LevelPlay& client = platform::LevelPlay::Get();
+    const auto closed = [&] { client.rewardedClosed.Raise({}); };
+    const auto rewarded = [&] { client.rewarded.Raise({}); };
+    struct Case {
+        const char* name;
+        std::vector<std::function<void()>> events;
+        States answers;
+    };
+    const Case cases[] = {
+        {"reward first", {rewarded, closed}, {AD_REWARD_OK, AD_CLOSE}},
+        {"close first", {closed, rewarded}, {AD_REWARD_OK, AD_CLOSE}},
+        {"no reward", {closed}, {}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        iron.loadGift("shop", {});
+        ASSERT_TRUE(PlayUntil([&] { return iron.getGiftLoaded("shop") == 1; }));
+        heard.clear();
+        ASSERT_TRUE(iron.showGift("shop", 0, listener));
+        // Ahead of the client's own events, which come when its ad ends.
+        for (const auto& event : each.events) event();
+        Step(2);
+        std::erase(heard, AD_SHOW);
+        EXPECT_EQ(heard, each.answers);
+        ASSERT_TRUE(PlayUntil([] { return Calls("levelplay.rewarded.closed") > 0; }));
+        desktop::StandIns::Get().calls.Clear();
+        Play(3);
+    }
+}
+
+// A banner that moves is destroyed, and loads again from the first id a moment later.
+TEST_F(NetworksTest, ALevelPlayBannerThatMovesLoadsAgain) {
+    Launch();
+    AdsBase& iron = Adapter(&AdsHelper::adsIron);
+    const BannerLayout top{.pos = AD_BANNER_POS::TOP, .width = 320};
+    EXPECT_FALSE(iron.showBanner("bn_menu", top, false, listener));
+    ASSERT_TRUE(HearUntil({AD_LOAD_OK, AD_LOAD_FAIL}));
+    EXPECT_EQ(heard, States{AD_LOAD_OK});
+    EXPECT_TRUE(iron.showBanner("bn_menu", top, false, listener));
+
+    heard.clear();
+    const int loads = Calls("levelplay.banner.Load(");
+    EXPECT_FALSE(iron.showBanner("bn_menu", {.pos = AD_BANNER_POS::BOTTOM, .width = 320}, false, listener));
+    EXPECT_EQ(Calls("levelplay.banner.Destroy("), 1);
+    Play(0.2);
+    EXPECT_EQ(Calls("levelplay.banner.Load(") - loads, 0);
+    Play(0.1);
+    EXPECT_EQ(Calls("levelplay.banner.Load(") - loads, 1);
+    ASSERT_TRUE(HearUntil({AD_LOAD_OK, AD_LOAD_FAIL}));
+    EXPECT_EQ(heard, States{AD_LOAD_OK});
 }
 
 TEST_F(NetworksTest, LevelPlaysFirstFailingIdEndsTheInterstitialLoad) {
