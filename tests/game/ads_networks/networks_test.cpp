@@ -313,6 +313,19 @@ TEST_F(NetworksTest, AClearedAdIsGivenBackToThePlugin) {
     EXPECT_EQ(Calls("admob.clearCurrGift(gift_default)"), 1);
 }
 
+// Ids of three characters or fewer are not ids, and a placement left without any fails its loads at once.
+TEST_F(NetworksTest, LevelPlayFailsALoadThatHasNoIds) {
+    Launch("device adapters.levelPlay.android_bn_id \"a;b;c;d\"\ndevice adapters.levelPlay.android_full_id \"abc\"");
+    AdsBase& iron = Adapter(&AdsHelper::adsIron);
+    iron.loadBanner("bn_menu", listener);
+    EXPECT_FALSE(iron.showBanner("bn_menu", {}, false, listener));
+    iron.loadFull("level_up", listener);
+    EXPECT_EQ(heard, States(3, AD_LOAD_FAIL));
+    EXPECT_FALSE(iron.getPlBanner("bn_menu", AdsBase::kPlainBanner)->isLoading);
+    EXPECT_FALSE(iron.getPlFull("level_up", false)->isLoading);
+    EXPECT_EQ(Calls("levelplay.banner.Load("), 0);
+}
+
 // The client may send the reward before the close or after it. A close without a reward waits for one.
 TEST_F(NetworksTest, LevelPlayPaysARewardThatComesEitherSideOfTheClose) {
     Launch();
