@@ -135,6 +135,22 @@ TEST_F(NetworksTest, MaxAnswersADelayedShowThatItsPluginRefuses) {
     EXPECT_EQ(heard, States{AD_SHOW_FAIL});
 }
 
+// Meta's ad stays loaded while it is up, and is not shown twice.
+TEST_F(NetworksTest, MetaShowsAnAdOnceUntilItCloses) {
+    Launch();
+    AdsBase& meta = Adapter(&AdsHelper::adsFb);
+    EXPECT_FALSE(meta.showNativeFull("level_up", {}, listener));
+    meta.loadNativeFull("level_up", {});
+    ASSERT_TRUE(PlayUntil([&] { return meta.getNativeFullLoaded("level_up") == 1; }));
+    ASSERT_TRUE(meta.showNativeFull("level_up", {.timeClose = 2}, listener));
+    EXPECT_EQ(meta.getNativeFullLoaded("level_up"), 1);
+    EXPECT_FALSE(meta.showNativeFull("level_up", {}, listener));
+    EXPECT_EQ(Calls("meta.showNativeFull("), 1);
+    ASSERT_TRUE(HearUntil({AD_CLOSE, AD_SHOW_FAIL}));
+    EXPECT_EQ(heard, (States{AD_SHOW, AD_CLOSE}));
+    EXPECT_EQ(meta.getNativeFullLoaded("level_up"), 0);
+}
+
 // MAX names the network that filled an app-open ad; its native ads leave the name alone.
 TEST_F(NetworksTest, MaxNamesTheNetworkOfItsAppOpenAd) {
     Launch();
