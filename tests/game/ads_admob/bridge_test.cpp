@@ -205,6 +205,47 @@ TEST_F(AdmobBridgeTest, StrayNoticesAreDropped) {
     EXPECT_FALSE(Logged(first, {kId}));
 }
 
+// What the plugin is sent: the adapter's arguments in their order, and the bridge's own fixed values where the plugin
+// takes more.
+TEST_F(AdmobBridgeTest, EachCallReachesThePluginWithItsArgumentsInOrder) {
+    const BannerLayout at = {
+        .pos = AD_BANNER_POS::BOTTOM, .width = 300.5f, .maxH = 90, .dxCenter = 0.25f, .dyVertical = 0.5f};
+    const FullShow how = {.timeNtDl = 4, .timeClose = 3, .isHideBtClose = true, .allIn1 = true};
+    const auto orien = App_Open_ad_Orien::Orien_Landscape;
+    const struct {
+        std::function<void(AdsAdmobMyBridge&)> call;
+        std::string sent;
+    } cases[] = {
+        {[&](auto& b) { b.showBanner("bn_x", at, orien); }, "showBanner(bn_x, 1, 300, 90, 1, false, 0.25)"},
+        {[&](auto& b) { b.loadBanner("bn_x", kId); }, Concat("loadBanner(bn_x, ", kId, ", false)")},
+        {[&](auto& b) { b.showBannerCl("cl_x", at, orien); }, "showBannerCl(cl_x, 1, 300, 90, 1, false, 0.25)"},
+        {[&](auto& b) { b.loadBannerCl("cl_x", kId); }, Concat("loadBannerCl(cl_x, ", kId, ", false)")},
+        {[&](auto& b) { b.showBannerRect("rect_x", at); }, "showBannerRect(rect_x, 1, 300.5, 90, 0.25, 0.5)"},
+        {[&](auto& b) { b.showBnNt("bnnt_x", at, orien, 20); }, "showBnNt(bnnt_x, 1, 300, 90, 1, false, 0.25, 0, 20)"},
+        {[&](auto& b) { b.loadBnNt("bnnt_x", kId); }, Concat("loadBnNt(bnnt_x, ", kId, ", false)")},
+        {[&](auto& b) { b.loadNativeCl("ntcl_x", kId, orien); }, Concat("loadNativeCl(ntcl_x, ", kId, ", 1)")},
+        {[&](auto& b) { b.showNativeCl("ntcl_x", at, true, false); },
+         "showNativeCl(ntcl_x, 1, 300, 0.25, true, false)"},
+        {[&](auto& b) { b.showOpenAd("openad_x"); }, "showOpenAd(openad_x)"},
+        {[&](auto& b) { b.showFull("full_x"); }, "showFull(full_x, 0)"},
+        {[&](auto& b) { b.showFullRwInter("full_x"); }, "showFullRwInter(full_x, 0)"},
+        {[&](auto& b) { b.showFullRwRw("full_x"); }, "showFullRwRw(full_x, 0)"},
+        {[&](auto& b) { b.showGift("gift_x"); }, "showGift(gift_x)"},
+        {[&](auto& b) { b.showNativeFull("full_x", how); }, "showNativeFull(full_x, false, 3, 4)"},
+        {[&](auto& b) { b.showNativeIcFull("full_x", how); }, "showNativeIcFull(full_x, false, 3, 4)"},
+        {[&](auto& b) { b.loadMultiNtFull("full_x", kId, true); }, Concat("loadMultiNtFull(full_x, ", kId, ", true)")},
+        {[&](auto& b) { b.showMultiNtFull("full_x", true, 3); }, "showMultiNtFull(full_x, true, 3)"},
+        {[&](auto& b) { b.setCfNtClFbExcluse({.rows = 6, .columns = 5, .areaExcluse = "0"}, 2); },
+         "setCfAreaExcluseFlicAscl(6, 5, 0, 2)"},
+        {[&](auto& b) { b.setTestDevices("ABC"); }, "setTestDevices(ABC)"},
+    };
+    for (const auto& each : cases) {
+        Run("forget");
+        each.call(*AdsAdmobMyBridge::Instance);
+        EXPECT_THAT(CallsWith("admob."), testing::Contains(testing::StartsWith("admob." + each.sent))) << each.sent;
+    }
+}
+
 // Only the first bridge speaks to the plugin. Another stays as it was made, until the first has gone.
 TEST_F(AdmobBridgeTest, TheFirstLiveBridgeIsTheOneThatServes) {
     const Ref<AdsAdmobMyBridge> first = AdsAdmobMyBridge::Instance;
