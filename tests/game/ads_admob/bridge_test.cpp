@@ -205,6 +205,23 @@ TEST_F(AdmobBridgeTest, StrayNoticesAreDropped) {
     EXPECT_FALSE(Logged(first, {kId}));
 }
 
+// The queue raises a notice to those who still listen when it runs, not to those who listened when it came.
+TEST_F(AdmobBridgeTest, AHandlerRemovedBeforeTheQueueRunsHearsNothing) {
+    Object& listener = Object::CreateRoot("Listener");
+    int heard = 0;
+    AdsAdmobMyBridge::events.Add(&listener, Rewarded, PluginEvent::Showed, [&](const AdNotice&) { ++heard; });
+    tap.admob.Invoke("onShowed", {int(Rewarded), "gift_default", kId});
+    tap.admob.Invoke("onShowed", {int(Rewarded), "gift_default", kId});
+    EXPECT_EQ(heard, 0);
+    Step();
+    EXPECT_EQ(heard, 2);
+
+    tap.admob.Invoke("onShowed", {int(Rewarded), "gift_default", kId});
+    AdsAdmobMyBridge::events.Remove(&listener);
+    Step(kFramesForAnswers);
+    EXPECT_EQ(heard, 2);
+}
+
 // What the plugin is sent: the adapter's arguments in their order, and the bridge's own fixed values where the plugin
 // takes more.
 TEST_F(AdmobBridgeTest, EachCallReachesThePluginWithItsArgumentsInOrder) {

@@ -101,6 +101,12 @@ TEST_F(AdmobSetUpTest, WithNothingConfiguredEachFormatHasItsBuiltInPlacementsOnl
         {"rewarded", Summary<&AdsBase::dicPLGift>, {"gift_default:1"}},
     };
     for (const auto& each : cases) EXPECT_EQ(each.summary(Admob()), each.expected) << each.format;
+    // The set-ups of the banner-native, collapsible and the two native full-screen formats also set up the plugin.
+    const Names nativeFull = {"admob.setCfNtFull(30, 105, 70, 2, 10, true)",
+                              "admob.setCfAreaExcluseFlicAsFull(8, 8, 7)"};
+    EXPECT_EQ(CallsWith("admob.set"),
+              (Names{"admob.setLog(false)", "admob.setTypeBnnt(false)", "admob.setCfAreaExcluseFlicAscl(6, 5, 0, 2)",
+                     nativeFull[0], nativeFull[1], nativeFull[0], nativeFull[1]}));
     EXPECT_EQ(Admob().getFullNetName(), "admob");
     EXPECT_EQ(Admob().getGiftNetName(), "admob");
     EXPECT_EQ(Admob().getFullRwInterNetName(), "admob");
