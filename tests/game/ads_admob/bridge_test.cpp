@@ -176,6 +176,8 @@ TEST_F(AdmobBridgeTest, EveryNoticeOfEveryFormatReachesItsHandler) {
 
         first = LogEnd();
         Notify("onClick", row);
+        // Even a click waits for the main thread, whose placements its handler reads.
+        EXPECT_FALSE(Logged(first, {"onAdClickAd"})) << "clicked inside the plugin's call";
         Heard(row);
         EXPECT_TRUE(Logged(first, {"diror: ads onAdClickAd admob " + row.word + " "}));
 
