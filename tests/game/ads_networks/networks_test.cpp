@@ -199,6 +199,22 @@ TEST_F(NetworksTest, AMyTargetBannerLoadsByShowingAndThenShowsAtOnce) {
     EXPECT_EQ(Calls("mytarget.showBanner(900101"), 2);
 }
 
+// An id that has filled a banner once stands in for those that fail before it.
+TEST_F(NetworksTest, AMyTargetBannerFallsBackOnAnIdThatHasLoaded) {
+    Launch();
+    AdsBase& myTarget = Adapter(&AdsHelper::adsMyTarget);
+    for (int load = 0; load < 2; ++load) {
+        Run("standin mytarget nofill 1");
+        heard.clear();
+        myTarget.loadBanner("bn_menu", listener);
+        ASSERT_TRUE(HearUntil({AD_LOAD_OK, AD_LOAD_FAIL}));
+        EXPECT_EQ(heard, States{AD_LOAD_OK});
+    }
+    EXPECT_EQ(Calls("mytarget.showBanner(900101"), 2);
+    EXPECT_EQ(Calls("mytarget.showBanner(900102"), 1);
+    EXPECT_EQ(Calls("mytarget.showBanner(900103"), 0);
+}
+
 struct PrivacyCase {
     int age;
     std::vector<std::string> told, untold;
