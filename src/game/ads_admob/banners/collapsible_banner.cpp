@@ -75,9 +75,10 @@ void CollapsibleBanner::OnClosed(const AdPlacementInView& adpl) {
 }
 
 void CollapsibleBanner::CountToPlainBanner() {
-    if (flagChangecl2Nm != kPlainBanner || !tChangeCl2Nm.IsRunning()) return;
+    const int limit = Ads().currConfig->timeChangeCl2Banner;
+    if (flagChangecl2Nm != kPlainBanner || !tChangeCl2Nm.Counts(limit)) return;
     const Placement adpl = Find(Ads().memPlacementBn);
-    if (adpl && adpl->isRealShow && tChangeCl2Nm.Reaches(Ads().currConfig->timeChangeCl2Banner)) {
+    if (adpl && adpl->isRealShow && tChangeCl2Nm.Reaches(limit)) {
         ChangeToPlainBanner(*adpl);
     }
 }
