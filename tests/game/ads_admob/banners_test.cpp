@@ -117,6 +117,47 @@ TEST_F(AdmobBannersTest, AnOldBannerReloadsFromItsFirstIdAfterAMoment) {
     EXPECT_EQ(Calls("admob.loadBanner(bn_default, ca-app-pub-5/1"), first + 1);
 }
 
+// The banner-native's plugin refreshes it, so it alone keeps an old ad at a show. The rect alone leaves its cursor.
+TEST_F(AdmobBannersTest, AShowOfAnOldAdLoadsItAfreshExceptTheBannerNatives) {
+    Only(Admob().dicPLRect, "rect_default,-1,ca-app-pub-5/1;ca-app-pub-5/2");
+    Only(Admob().dicPLCl, "cl_default,-1,ca-app-pub-5/1;ca-app-pub-5/2");
+    Only(Admob().dicPLBnNt, "bn_default,-1,ca-app-pub-5/1;ca-app-pub-5/2");
+    Config().timeReloadBanner = 60;
+    const BannerLayout layout{.width = 320};
+    struct Case {
+        std::function<bool()> show;
+        AdPlacementBase& adpl;
+        std::string firstId;
+        bool reloads;
+        int cursorAfterShow;
+    };
+    const Case cases[] = {
+        {[&] { return Admob().showRectBanner("rect_menu", layout, listener); }, *Admob().dicPLRect.at("rect_default"),
+         "admob.loadBannerRect(rect_default, ca-app-pub-5/1", true, 1},
+        {[&] { return Admob().showCollapseBanner("cl_menu", layout, listener); }, *Admob().dicPLCl.at("cl_default"),
+         "admob.loadBannerCl(cl_default, ca-app-pub-5/1", true, 0},
+        {[&] { return Admob().showBnNt("bn_menu", layout, listener); }, *Admob().dicPLBnNt.at("bn_default"),
+         "admob.loadBnNt(bn_default, ca-app-pub-5/1", false, 0},
+    };
+    for (const Case& each : cases) {
+        Run("standin admob nofill 1");
+        heard.clear();
+        EXPECT_FALSE(each.show()) << each.firstId;
+        ASSERT_TRUE(HearUntilLoaded()) << each.firstId;
+        EXPECT_EQ(heard, States{AD_LOAD_OK}) << each.firstId;
+        EXPECT_EQ(each.adpl.adECPM.idxCurrEcpm, 1) << each.firstId;
+
+        Clock::Advance(TimeSpan::FromSeconds(61));
+        heard.clear();
+        const int loads = Calls(each.firstId);
+        EXPECT_TRUE(each.show()) << each.firstId;
+        EXPECT_EQ(heard, States{AD_SHOW}) << each.firstId;
+        EXPECT_EQ(each.adpl.adECPM.idxCurrEcpm, each.cursorAfterShow) << each.firstId;
+        Play(0.2);
+        EXPECT_EQ(Calls(each.firstId), loads + (each.reloads ? 1 : 0)) << each.firstId;
+    }
+}
+
 TEST_F(AdmobBannersTest, AHighPriorityBannerStopsAfterItsHighIds) {
     Admob().dicPLBanner.clear();
     addAdPlacements(Admob().dicPLBanner, "bn_default,0,ca-app-pub-5/1;ca-app-pub-5/2", true);
