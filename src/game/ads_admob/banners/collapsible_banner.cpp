@@ -9,7 +9,7 @@
 void CollapsibleBanner::Serve() {
     BannerWaterfall::Serve();
     On(PluginEvent::Showed, [this](const Placement&, const AdNotice&) { OnExpanded(); });
-    On(PluginEvent::Click, [this](const Placement&, const AdNotice&) { countsExpansions_ = false; });
+    On(PluginEvent::Click, [this](const Placement&, const AdNotice&) { statusShowCl = kClicked; });
     On(PluginEvent::Dismissed, [this](const Placement& adpl, const AdNotice&) {
         if (adpl) OnClosed(*adpl);
     });
@@ -36,7 +36,7 @@ void CollapsibleBanner::Destroy() {
 }
 
 void CollapsibleBanner::OnFilled(AdPlacementInView& adpl) {
-    countsExpansions_ = true;
+    statusShowCl = kLoaded;
     BannerWaterfall::OnFilled(adpl);
 }
 
@@ -61,7 +61,7 @@ bool CollapsibleBanner::ExpansionStopsTimer() const { return Ads().currConfig->t
 
 void CollapsibleBanner::OnExpanded() {
     Ads().isBannerClExpand = true;
-    if (!countsExpansions_) return;
+    if (statusShowCl != kLoaded) return;
     ++StatusClViewShow;
     if (ExpansionStopsTimer()) reloadTimer_.Stop();
     FIRhelper::logEvent("show_ads_banner_cletr");
