@@ -63,24 +63,23 @@ TEST_F(AdmobBannersTest, PlainAndRectBannersTreatAMissingPlacementApart) {
     EXPECT_EQ(heard, States{AD_LOAD_FAIL});
 }
 
-TEST_F(AdmobBannersTest, ALoadedPlainBannerWaitsWhileARectBannerLoadsAgain) {
-    for (const bool isRect : {false, true}) {
-        const std::string call = isRect ? "admob.loadBannerRect(" : "admob.loadBanner(";
-        const auto load = [&] {
-            if (isRect) {
-                Admob().loadRectBanner("rect_menu", listener);
-            } else {
-                Admob().loadBanner("bn_menu", listener);
-            }
-        };
+// The plain banner keeps a loaded ad when asked to load; the rect and collapsible banners start their ids again.
+TEST_F(AdmobBannersTest, ALoadedPlainBannerWaitsWhileTheOthersLoadAgain) {
+    addAdPlacements(Admob().dicPLCl, "cl_default,-1,ca-app-pub-6/1", true);
+    const std::tuple<std::string, std::function<void()>, int> cases[] = {
+        {"admob.loadBanner(", [&] { Admob().loadBanner("bn_menu", listener); }, 0},
+        {"admob.loadBannerRect(", [&] { Admob().loadRectBanner("rect_menu", listener); }, 1},
+        {"admob.loadBannerCl(", [&] { Admob().loadCollapseBanner("cl_menu", listener); }, 1},
+    };
+    for (const auto& [call, load, again] : cases) {
         heard.clear();
         load();
-        ASSERT_TRUE(HearUntilLoaded());
-        EXPECT_EQ(heard, States{AD_LOAD_OK});
+        ASSERT_TRUE(HearUntilLoaded()) << call;
+        EXPECT_EQ(heard, States{AD_LOAD_OK}) << call;
         const int loads = Calls(call);
         load();
         Step(kFramesForAnswers);
-        EXPECT_EQ(Calls(call) - loads, isRect ? 1 : 0) << call;
+        EXPECT_EQ(Calls(call) - loads, again) << call;
     }
 }
 
@@ -178,6 +177,21 @@ TEST_F(AdmobBannersTest, ACollapsibleBannerWithoutAdsGivesWayToAPlainOne) {
     EXPECT_EQ(heard, States{AD_LOAD_FAIL});
     EXPECT_EQ(Calls("admob.showBannerCl(cl_default"), 1);
     ASSERT_TRUE(PlayUntil([&] { return Calls("admob.showBanner(") > plain; }));
+
+    // With a collapsible ad on screen, a later failure is only the caller's news.
+    Admob().showCollapseBanner("cl_menu", {.pos = AD_BANNER_POS::BOTTOM, .width = 320}, {});
+    ASSERT_TRUE(PlayUntil([] { return Calls("admob.onLoaded(1, cl_default") > 0; }));
+    Step(kFramesForAnswers);
+    AdsHelper::Instance->hideBanner();
+    Run("standin admob nofill 1");
+    heard.clear();
+    const int hides = Calls("admob.hideBannerCl()");
+    Admob().loadCollapseBanner("cl_menu", listener);
+    ASSERT_TRUE(HearUntilLoaded());
+    Step(kFramesForAnswers);
+    EXPECT_EQ(heard, States{AD_LOAD_FAIL});
+    EXPECT_EQ(Calls("admob.hideBannerCl()"), hides);
+    EXPECT_FALSE(AdsHelper::Instance->isShowBanner);
 }
 
 // A remote id list such as "a;b;c;d" leaves a placement with no id to try.
