@@ -359,26 +359,33 @@ TEST_F(AdmobBannersTest, EachKindReportsItsRevenueAndImpression) {
     }
 }
 
-// This adapter never learns when its banner is really on screen, so only the collapsible banner reloads by itself.
+// Their timers wait for a banner to be really on screen, which this adapter never learns: so only the collapsible
+// banner reloads by itself, and it never changes into a plain banner on a timer.
 TEST_F(AdmobBannersTest, OnlyTheCollapsibleBannerReloadsOnItsTimer) {
     Only(Admob().dicPLBanner, "bn_default,-1,ca-app-pub-5/1");
+    Only(Admob().dicPLRect, "rect_default,-1,ca-app-pub-5/2");
     Only(Admob().dicPLCl, "cl_default,-1,ca-app-pub-6/1");
     Ads().memPlacementBn = "bn_menu";
+    Ads().memPlacementRect = "rect_menu";
     Ads().memPlacementCl = "cl_menu";
-    Ads().getCfAdsPlacement("cl_menu", 1);
-    Config().timeAutoReloadBanner = Config().timeAutoReloadBannerCl = 5;
+    Ads().getCfAdsPlacement("cl_menu", 2);
+    Config().timeAutoReloadBanner = Config().timeAutoReloadBannerCl = Config().timeChangeCl2Banner = 5;
 
     Admob().showBanner("bn_menu", {.width = 320}, false, listener);
+    Admob().showRectBanner("rect_menu", {.width = 300}, listener);
     Admob().showCollapseBanner("cl_menu", {.width = 320}, listener);
-    ASSERT_TRUE(PlayUntil([&] { return heard.size() == 2; }));
-    EXPECT_EQ(heard, (States{AD_LOAD_OK, AD_LOAD_OK}));
-    const int plain = Calls("admob.loadBanner("), collapsible = Calls("admob.loadBannerCl(");
+    ASSERT_TRUE(PlayUntil([&] { return heard.size() == 3; }));
+    EXPECT_EQ(heard, (States{AD_LOAD_OK, AD_LOAD_OK, AD_LOAD_OK}));
+    const int plain = Calls("admob.loadBanner("), rect = Calls("admob.loadBannerRect("),
+              collapsible = Calls("admob.loadBannerCl("), changes = Calls("admob.hideBannerCl()");
     Play(4.8);
     EXPECT_EQ(Calls("admob.loadBannerCl("), collapsible);
     Play(0.4);
     EXPECT_EQ(Calls("admob.loadBannerCl("), collapsible + 1);
     Play(10);
     EXPECT_EQ(Calls("admob.loadBanner("), plain);
+    EXPECT_EQ(Calls("admob.loadBannerRect("), rect);
+    EXPECT_EQ(Calls("admob.hideBannerCl()"), changes);
 
     // A limit of 4 s or less switches the timer off.
     Config().timeAutoReloadBannerCl = 4;
