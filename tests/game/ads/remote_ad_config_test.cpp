@@ -148,6 +148,30 @@ TEST_F(RemoteAdConfig, CountryEntriesOfTheOtherSectionsNeedTheDevicesCountry) {
     EXPECT_EQ(Config().countrycode, "default");
 }
 
+TEST_F(RemoteAdConfig, LevelPlayPlayersInRussiaGetLevelPlayFirstAndMyTargetLast) {
+    Launch();
+    Ads().statusLogicIron = 1;
+    const struct {
+        const char* steps;
+        Codes circle, re, asWritten;
+    } cases[] = {
+        {"cir:8#re:0", {3}, {0, 8}, {8}}, {"cir:8#re:18", {3}, {18}, {8}}, {"cir:3,8#re:0", {3, 8}, {0}, {3, 8}}};
+    for (const auto& [steps, circle, re, asWritten] : cases) {
+        ObjectAdsCf russia("ru"), elsewhere;
+        russia.parSerStepFull(steps);
+        russia.parSerStepFull2(steps);  // never rewritten
+        elsewhere.parSerStepGift(steps);
+        EXPECT_EQ(russia.fullStepShowCircle, circle) << steps;
+        EXPECT_EQ(russia.fullStepShowRe, re) << steps;
+        EXPECT_EQ(russia.full2StepShowCircle, asWritten) << steps;
+        EXPECT_EQ(elsewhere.giftStepShowCircle, asWritten) << steps;
+    }
+    Ads().statusLogicIron = 0;
+    ObjectAdsCf russia("ru");
+    russia.parSerStepBN("cir:8#re:0");
+    EXPECT_EQ(russia.bnStepShowCircle, Codes{8});
+}
+
 TEST_F(RemoteAdConfig, AMalformedValueEndsThePassWithWhatCameBeforeIt) {
     Launch();
     for (const auto& [key, value] : {std::pair{"ads_full_android", "diror"},
