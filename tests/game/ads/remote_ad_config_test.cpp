@@ -95,6 +95,12 @@ TEST_F(RemoteAdConfig, TheFirstEntryForOurCampaignAndSourceWinsOnceAttributionCa
         EXPECT_EQ(Config().fullTotalOfday, fullTotalOfday) << entries;
         EXPECT_EQ(Config().mediaCampain, isCampaign ? campaign : "default") << entries;
     }
+
+    // Before attribution, a match holds for the entries after it too.
+    FetchAttributed(false, "spring_2024", "ads_full_android",
+                    R"({"spring": {"fullTotalOfday": 71}, "summer": {"fullLevelStart": 9}})");
+    EXPECT_EQ((Codes{Config().fullTotalOfday, Config().fullLevelStart}), (Codes{71, 9}));
+    EXPECT_EQ(Ads().dicFullWait4Campain.at("summer"), Ads().currConfig);
 }
 
 TEST_F(RemoteAdConfig, RegionEntriesReachTheRecordTheSettingsAndTheManager) {
