@@ -79,6 +79,14 @@ TEST_F(AdConfigTest, BadElementsAreDropped) {
     ASSERT_NE(config.GetStepLevelShowfull(5), nullptr);
     EXPECT_EQ(config.GetStepLevelShowfull(6), nullptr);
 
+    // Saved, the collapsible banners' intervals keep only the good ones; the interstitials' keep their text.
+    config.clIntervalnumover = config.fullIntervalnumover = "1,10,2;7,3,1";
+    config.parserIntervalnumoverShow(config.clIntervalnumover, false);
+    config.saveBNConfig();
+    config.saveFullConfig();
+    EXPECT_EQ(Settings::GetText("cf_clNumover"), "1,10,2");
+    EXPECT_EQ(Settings::GetText("cf_fullNumover"), "1,10,2;7,3,1");
+
     config.parserFullRw("9,9,9,9,9");
     config.parserFullRw("0,1,x,4,5,6");
     EXPECT_EQ((Codes{config.fullRwType, config.fullRwNumSession, config.fullRwNumTotal, config.fullRwTimeStart}),
