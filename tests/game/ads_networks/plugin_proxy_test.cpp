@@ -40,6 +40,7 @@ class TestHost : public platform::JavaHost {
 public:
     JavaObject Activity() override { return {}; }
     JavaObject Construct(std::string_view className, const JavaArgs& args) override {
+        if (missing) throw platform::JavaError(Concat("No class ", className));
         callbacks = args.at(1).As<JavaObject>();
         plugin = std::make_shared<RecordingPlugin>(className);
         made.push_back({plugin, callbacks});
@@ -51,6 +52,7 @@ public:
     JavaObject callbacks;
     std::shared_ptr<RecordingPlugin> plugin;
     std::vector<std::pair<std::shared_ptr<RecordingPlugin>, JavaObject>> made;  // in the order of construction
+    bool missing = false;                                                       // as on a phone without the plugin
 };
 
 class PluginProxyTest : public GameTest {
@@ -236,6 +238,18 @@ TEST_F(PluginProxyTest, OnlyTheFirstBridgeOfAClassServes) {
     EXPECT_TRUE(Scene::Find("Second"));
     AdsFbMyBridge::Instance->Initialize();
     EXPECT_EQ(first->calls, std::vector<std::string>{"Initialize"});
+}
+
+TEST_F(PluginProxyTest, ABridgeWhosePluginIsMissingServesWithoutIt) {
+    host.missing = true;
+    // The creation hook ends with the plugin's error, which the engine reports.
+    EXPECT_THAT([&] { Make<AdsMaxMyBridge>(); },
+                testing::ThrowsMessage<std::exception>(testing::HasSubstr("No class zivozu.plugin.myads.adsmax")));
+
+    ASSERT_TRUE(AdsMaxMyBridge::Instance);
+    EXPECT_EQ(AdsMaxMyBridge::Instance->object.name, "AdsMaxMyBridge");
+    AdsMaxMyBridge::Instance->loadOpenAd("openad_default", "id-1");
+    EXPECT_FALSE(AdsMaxMyBridge::Instance->showOpenAd("openad_default"));
 }
 
 TEST_F(PluginProxyTest, ACallbackIsHeardOnTheMainThreadOnlyByThoseSubscribedWhenItCame) {
