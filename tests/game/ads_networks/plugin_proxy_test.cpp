@@ -116,7 +116,16 @@ TEST_F(PluginProxyTest, OnlyTheRoutedCodesReachTheGame) {
         {AdsAdmobMyAndroid, "onRewarded", {12, "full_default", "id-1"}, {Code(RewardedAsInterstitial, Reward)}},
         {AdsAdmobMyAndroid, "onDesTroyAd", {5, "gift_default", "id-1"}, {}},
         {AdsAdmobMyLowAndroid, "onLoaded", loaded4, {Code(Interstitial, Loaded)}},
+        {AdsAdmobMyAndroid, "onLoaded", {-1, "full_default", "id-1"}, {}},
+        {AdsAdmobMyAndroid, "onShowFail", {10, "bn_default", "id-1", "err"}, {}},
         {AdsAdmobMyLowAndroid, "onLoaded", {7, "openad_default", "id-1"}, {}},
+        {AdsAdmobMyLowAndroid, "onLoaded", {30, "full_default", "id-1"}, {}},
+        {AdsAdmobMyLowAndroid, "onShowFail", {2, "rect_default", "id-1", "err"}, {}},
+        {AdsAdmobMyLowAndroid, "onShowFail", {5, "gift_default", "id-1", "err"}, {Code(Rewarded, FailedToShow)}},
+        {AdsAdmobMyLowAndroid, "onRewarded", {4, "full_default", "id-1"}, {}},
+        {AdsFbMyAndroid, "onLoaded", {7, "openad_default", "id-1"}, {}},
+        {AdsMaxMyAndroid, "onRewarded", {3, "full_default", "id-1"}, {}},
+        {AdsMaxMyAndroid, "onDesTroyAd", {7, "openad_default", "id-1"}, {}},
         {AdsFbMyAndroid, "onLoaded", loaded4, {}},
         {AdsFbMyAndroid, "onLoaded", {3, "full_default", "id-1"}, {Code(NativeFull, Loaded)}},
         {AdsFbMyAndroid, "onRewarded", {3, "full_default", "id-1"}, {}},
@@ -163,6 +172,8 @@ TEST_F(PluginProxyTest, TheLowFloorPluginIgnoresWhatItCannotDo) {
         EXPECT_FALSE(proxy.Call(method, {"full_default"}).As<bool>()) << method;
     }
     proxy.Call("setCfNtFull", {30, 105, 70, 2, 10, true});
+    proxy.Call("setCfAreaExcluseFlicAsFull", {3, 4, "1,2"});
+    proxy.Call("setCfAreaExcluseFlicAscl", {3, 4, "1,2", 2});
     proxy.Call("loadFull", {"full_default", "id-1"});
     EXPECT_TRUE(proxy.Call("showFull", {"full_default", 0}).As<bool>());
     EXPECT_EQ(host.plugin->calls, (std::vector<std::string>{"loadFull", "showFull"}));
