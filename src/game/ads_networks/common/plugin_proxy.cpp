@@ -38,19 +38,10 @@ public:
 
     template <class... Fields>
     void Take(Fields&... fields) {
-        (Read(args_.at(next_++), fields), ...);
+        ((fields = args_.at(next_++).template AsParameter<Fields>()), ...);
     }
 
 private:
-    template <class Field>
-    static void Read(const platform::JavaValue& value, Field& field) {
-        field = value.As<Field>();
-    }
-    // Java's null reads as an empty text.
-    static void Read(const platform::JavaValue& value, std::string& field) {
-        field = value.Kind() == 'V' ? "" : value.As<std::string>();
-    }
-
     const platform::JavaArgs& args_;
     size_t next_ = 0;
 };
