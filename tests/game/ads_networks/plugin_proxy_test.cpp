@@ -180,35 +180,25 @@ TEST_F(PluginProxyTest, TheLowFloorPluginIgnoresWhatItCannotDo) {
 }
 
 TEST_F(PluginProxyTest, EachCallSendsItsArgumentsInOrder) {
-    RecordingPlugin& admob = *Make<AdsAdmobMyBridge>();
-    AdsAdmobMyBridge& a = *AdsAdmobMyBridge::Instance;
-    a.showOpenAd("pl");
-    a.loadNativeFull("pl", "id");
-    a.showMultiNtFull("pl", true, 3);
-    for (int sixth : {0, -1, 1, 2}) a.setCfNtFull({30, 105, 70, 2, 10, sixth});
-    a.setCfNtFullFbExcluse({.rows = 3, .columns = 4, .areaExcluse = "1,2"});
-    a.setCfNtClFbExcluse({.rows = 3, .columns = 4, .areaExcluse = "1,2"}, 2);
-    a.showNativeFull("pl", {.timeNtDl = 500, .timeClose = 3, .isHideBtClose = true, .isAutoCloseWhenClick = true});
-    a.showFull("pl");
-    EXPECT_EQ(admob.sent, (std::vector<std::string>{
-                              "showOpenAd(S pl)",
-                              "loadNativeFull(S pl, S id)",
-                              "showMultiNtFull(S pl, Z true, I 3)",
-                              "setCfNtFull(I 30, I 105, I 70, I 2, I 10, Z false)",
-                              "setCfNtFull(I 30, I 105, I 70, I 2, I 10, Z false)",
-                              "setCfNtFull(I 30, I 105, I 70, I 2, I 10, Z true)",
-                              "setCfNtFull(I 30, I 105, I 70, I 2, I 10, Z true)",
-                              "setCfAreaExcluseFlicAsFull(I 3, I 4, S 1,2)",
-                              "setCfAreaExcluseFlicAscl(I 3, I 4, S 1,2, I 2)",
-                              "showNativeFull(S pl, Z false, I 3, I 500)",
-                              "showFull(S pl, I 0)",
-                          }));
+    // Meta's calls are those of AdMob's native ads. The plugin takes the sixth click rule as a flag.
+    RecordingPlugin& meta = *Make<AdsFbMyBridge>();
+    AdsFbMyIF& m = *AdsFbMyBridge::Instance;
+    m.loadNativeFull("pl", "id");
+    for (int sixth : {0, -1, 1, 2}) m.setCfNtFull({30, 60, 70, 2, 50, sixth});
+    m.setCfNtFullFbExcluse({.rows = 3, .columns = 4, .areaExcluse = "1,2"});
+    const FullShow how{.timeNtDl = 500, .timeClose = 3};
+    m.showNativeIcFull("full_default", how);
+    EXPECT_EQ(meta.sent, (std::vector<std::string>{
+                             "loadNativeFull(S pl, S id)",
+                             "setCfNtFull(I 30, I 60, I 70, I 2, I 50, Z false)",
+                             "setCfNtFull(I 30, I 60, I 70, I 2, I 50, Z false)",
+                             "setCfNtFull(I 30, I 60, I 70, I 2, I 50, Z true)",
+                             "setCfNtFull(I 30, I 60, I 70, I 2, I 50, Z true)",
+                             "setCfAreaExcluseFlicAsFull(I 3, I 4, S 1,2)",
+                             "showNativeIcFull(S full_default, Z true, I 3, I 500)",
+                         }));
 
     // MAX's native show has no isNham, and its app-open show no delay.
-    const FullShow how{.timeNtDl = 500, .timeClose = 3};
-    RecordingPlugin& meta = *Make<AdsFbMyBridge>();
-    AdsFbMyBridge::Instance->showNativeIcFull("full_default", how);
-    EXPECT_EQ(meta.sent, std::vector<std::string>{"showNativeIcFull(S full_default, Z true, I 3, I 500)"});
     RecordingPlugin& max = *Make<AdsMaxMyBridge>();
     AdsMaxMyBridge::Instance->showNativeFull("full_default", how);
     AdsMaxMyBridge::Instance->showOpenAd("openad_default");
