@@ -130,4 +130,13 @@ TEST_F(NativeViewTest, BoughtAwayAdsHideOnlyTheSlotsThatDoNotStay) {
     EXPECT_EQ(Shows(), Texts{"0:nt"});
 }
 
+TEST_F(NativeViewTest, AnAnswerForASlotThatIsGoneIsDropped) {
+    Open({-1});
+    const AdCallBack answer = Net(0).showCb;
+    slots.at(0)->object.Parent()->DestroyNow();
+    Call(answer, AD_LOAD_OK);
+    Call(answer, AD_LOAD_FAIL);
+    Step();
+}
+
 }  // namespace

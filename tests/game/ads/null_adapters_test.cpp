@@ -39,6 +39,11 @@ TEST_F(NullAdaptersTest, AdMobKeepsItsBuiltInBannerOnlyBesideConfiguredOnes) {
     EXPECT_EQ(admob->getGiftNetName(), "admob");
 }
 
+TEST_F(NullAdaptersTest, TopOnsKeysAreDeviceSettings) {
+    EXPECT_EQ(AdsToponMe::appkey().size(), 32u);
+    EXPECT_EQ(AdsToponMe::splashAdId().size(), 14u);
+}
+
 TEST_F(NullAdaptersTest, RequestsFailAsEachFormatAnswers) {
     States heard;
     const AdCallBack note = [&](AD_State state) { heard.push_back(state); };
