@@ -14,6 +14,20 @@ struct StandInAd : platform::NativeAd {
     void Destroy() override {}
 };
 
+struct WaitingLoader : platform::NativeAdLoader {
+    void Load() override {}
+};
+
+// Keeps every loader, with its ad-unit id, for the test to answer.
+struct TestNativeAds : platform::NativeAds {
+    std::shared_ptr<platform::NativeAdLoader> NewLoader(std::string_view adUnitId) override {
+        ids.emplace_back(adUnitId);
+        return loaders.emplace_back(std::make_shared<WaitingLoader>());
+    }
+    std::vector<std::string> ids;
+    std::vector<std::shared_ptr<platform::NativeAdLoader>> loaders;
+};
+
 // One slot for each layer id, in the order of enabling.
 class NativeViewTest : public AdManagerTest {
 protected:
@@ -137,6 +151,32 @@ TEST_F(NativeViewTest, AnAnswerForASlotThatIsGoneIsDropped) {
     Call(answer, AD_LOAD_OK);
     Call(answer, AD_LOAD_FAIL);
     Step();
+}
+
+TEST_F(NativeViewTest, TheDirectLoaderWalksTheWaterfallAndReportsThePaidAd) {
+    TestNativeAds network;
+    Open({-1});
+    addAdPlacement(Net(0).dicPLNative, "nt_main,-1,idA1;idB1", false);
+    AdsNativeWrapper& slot = *slots.at(0);
+    slot.loadAd();
+    slot.loadAd();
+    network.loaders.at(0)->failedToLoad.Raise("no fill");
+    EXPECT_EQ(network.ids, (Texts{"idA1", "idB1"}));
+
+    auto ad = std::make_shared<StandInAd>();
+    ad->body = "A hole lot of happy";
+    network.loaders.at(1)->loaded.Raise(ad);
+    const AdsNativeObject& view = *slot.adNativeObject;
+    EXPECT_FALSE(view.object.IsActiveSelf());
+    Step();
+    EXPECT_TRUE(view.object.IsActiveSelf());
+    EXPECT_EQ(view.bodyTxt->GetText(), "A hole lot of happy");
+    EXPECT_EQ(view.adNative->adUnitId, "idB1");
+
+    Events();
+    ad->paid.Raise({.value = 2000, .currencyCode = "USD", .precision = 3});
+    const Texts events = Events();
+    EXPECT_TRUE(Has(events, "show_ads_nt") && Has(events, "show_ads_nt_0"));
 }
 
 }  // namespace
