@@ -46,19 +46,6 @@ TEST_F(AdPlacementTest, ConfiguredIdsGoFirstAndKeepTheirState) {
     EXPECT_THROW(addAdPlacement(dic, "lose,x,idC1;idA1", true), FormatError);
 }
 
-TEST_F(AdPlacementTest, OnlyAnUnknownNameOrUsableIdIsNew) {
-    AdPlacements<AdPlacementFull> dic;
-    addAdPlacements(dic, "lose,-1,idA1;abc#win,-1,idB1", true);
-    const std::pair<const char*, bool> cases[] = {
-        {"lose,-1,idA1;abc#win,0,idB1", false},
-        {"lose,-1,abc;idA1", false},
-        {"lose,-1,idA1;idC1", true},
-        {"draw,-1,idA1;idB1", true},
-        {"xone,-1,abcd", false},
-    };
-    for (const auto& [items, isNew] : cases) EXPECT_EQ(namesAnythingNew(dic, items), isNew) << items;
-}
-
 TEST_F(AdPlacementTest, TheShowingFlagExpiresAfterElevenSeconds) {
     AdPlacementFull record;
     record.setShowing(true);

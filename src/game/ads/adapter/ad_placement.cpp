@@ -143,8 +143,7 @@ bool namesAnythingNew(const AdPlacements<Placement>& dic, std::string_view items
         const PlacementItem item = ParseItem(text);
         for (const std::string& name : item.names) {
             const std::shared_ptr<Placement> record = ValueOr(dic, name);
-            // A short id is never registered, so it is nothing new either.
-            const auto isKnown = [&](const std::string& id) { return !IsAdUnitId(id) || record->containAdsId(id); };
+            const auto isKnown = [&](const std::string& id) { return record->containAdsId(id); };
             if (!record || !std::ranges::all_of(Split(item.ids, ';'), isKnown)) return true;
         }
     }
