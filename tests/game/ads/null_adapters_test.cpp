@@ -1,5 +1,9 @@
 // The adapters without a network, and the panel that waits for an interstitial.
 #include "ad_manager_fixture.h"
+#include "engine/render/display.h"
+#include "engine/scene/template.h"
+#include "engine/ui/ui.h"
+#include "game/ads/placeholders/ads_editor_ctr.h"
 #include "game/ads/placeholders/loading_ads_ctr.h"
 
 namespace {
@@ -91,6 +95,41 @@ TEST_F(NullAdaptersTest, TheWaitingPanelAnswersOnceAndHidesWhenItsTimeIsUp) {
         EXPECT_FALSE(parent.IsActiveSelf());
         parent.DestroyNow();
     }
+}
+
+TEST_F(NullAdaptersTest, TheEditorPanelsStandForEachFormat) {
+    Ref<AdsEditorCtr> editor;
+    Template("Editor", [&](Object& root) {
+        ui::MakeCanvas(root);
+        editor = root.Add<AdsEditorCtr>();
+        editor->adsEditor = root.AddChild("Panels");
+        editor->fullEditor = editor->adsEditor->AddChild("Full").Add<FullEditorCtr>();
+        editor->giftEditor = editor->adsEditor->AddChild("Gift").Add<GiftEditorCtr>();
+        editor->rectEditor = ui::Box(root, "Rect").Hidden().GetElement();
+        editor->adsEditor->SetActive(false);
+    }).Instantiate();
+    const auto shown = [&] {
+        return std::pair{editor->fullEditor->object.IsActiveSelf(), editor->giftEditor->object.IsActiveSelf()};
+    };
+
+    editor->showGiftEditor();
+    EXPECT_TRUE(editor->adsEditor->IsActiveSelf());
+    EXPECT_EQ(shown(), std::pair(false, true));
+    editor->showFullEditor();
+    EXPECT_EQ(shown(), std::pair(true, false));
+
+    ui::Element& rect = *editor->rectEditor;
+    for (const auto& [position, edge] : {std::pair{AD_BANNER_POS::TOP, 1.0f}, {AD_BANNER_POS::CENTER, 0.0f}}) {
+        editor->showRect(position, 0.5f, 0.25f);
+        EXPECT_TRUE(rect.object.IsActiveSelf());
+        EXPECT_EQ(rect.Pivot(), Vec2(0.5f, edge));
+        EXPECT_EQ(rect.AnchorMin(), Vec2(0.5f, edge));
+        EXPECT_EQ(rect.AnchorMax(), Vec2(0.5f, edge));
+        EXPECT_EQ(rect.ExtraSize(), Vec2(300, 250) * (Display::Dpi() * 1.5f / 160));
+        EXPECT_EQ(rect.Offset(), Vec2(Display::Size()) * Vec2(0.5f, 0.25f));
+    }
+    editor->hideRect();
+    EXPECT_FALSE(rect.object.IsActiveSelf());
 }
 
 }  // namespace
