@@ -44,9 +44,22 @@ Ref<Texture> Texture::Decode(std::string_view bytes, Sampling sampling) {
 
 Ref<Texture> Texture::ReadPackaged(const std::string& path) {
     for (const char* extension : {".png", ".jpg"}) {
-        if (auto bytes = Resources::Bytes(path + extension)) return Decode(*bytes, PackagedSampling(path));
+        std::optional<std::string> bytes = Resources::Bytes(path + extension);
+        if (!bytes) continue;
+        Ref<Texture> texture = Decode(*bytes, PackagedSampling(path));
+        if (texture) texture->packagedFile_ = path + extension;
+        return texture;
     }
     return nullptr;
+}
+
+const Bitmap& Texture::Pixels() const {
+    if (pixels_.IsEmpty() && !packagedFile_.empty()) {
+        keepsPixels_ = true;
+        std::optional<Bitmap> read = Bitmap::Decode(Resources::Bytes(packagedFile_).value_or(""));
+        if (read && read->Size() == size_) pixels_ = std::move(*read);
+    }
+    return pixels_;
 }
 
 Texture& Texture::White() {
@@ -54,6 +67,7 @@ Texture& Texture::White() {
 }
 
 void Texture::SetPixels(Bitmap pixels) {
+    packagedFile_.clear();
     if (pixels.Size() != size_ || layers_ > 0) object_.reset();
     pixels_ = std::move(pixels);
     size_ = pixels_.Size();
@@ -63,6 +77,8 @@ void Texture::SetPixels(Bitmap pixels) {
 }
 
 void Texture::Paste(const Bitmap& source, Int2 corner) {
+    Pixels();
+    packagedFile_.clear();
     pixels_.Paste(source, corner);
     int first = Clamp(corner.y, 0, pixels_.Height());
     int end = Clamp(corner.y + source.Height(), 0, pixels_.Height());
@@ -78,7 +94,7 @@ Ref<Texture> Texture::CutIntoLayers(int tileSize, Sampling sampling) const {
     Bitmap strip({tileSize, tileSize * count});
     for (int layer = 0; layer < count; ++layer) {
         Int2 corner = Int2(layer % grid.x, layer / grid.x) * tileSize;
-        strip.Paste(WithColoredHoles(pixels_.Cropped(corner, Int2(tileSize))), {0, layer * tileSize});
+        strip.Paste(WithColoredHoles(Pixels().Cropped(corner, Int2(tileSize))), {0, layer * tileSize});
     }
     Ref<Texture> array = Create(std::move(strip), sampling);
     array->layers_ = count;
@@ -90,8 +106,9 @@ gl::TextureObject& Texture::Uploaded() const {
         Display::Open();
         object_ = std::make_unique<gl::TextureObject>(Int2(size_.x, size_.y / std::max(layers_, 1)), layers_);
     }
-    if (firstStaleRow_ != endOfStaleRows_) object_->UploadRows(pixels_, firstStaleRow_, endOfStaleRows_);
+    if (firstStaleRow_ != endOfStaleRows_) object_->UploadRows(Pixels(), firstStaleRow_, endOfStaleRows_);
     firstStaleRow_ = endOfStaleRows_ = 0;
+    if (!packagedFile_.empty() && !keepsPixels_) pixels_ = Bitmap();
     object_->SetSampling(sampling_);
     return *object_;
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "engine/render/bitmap.h"
@@ -34,7 +35,9 @@ public:
     const Sampling& GetSampling() const { return sampling_; }
     void SetSampling(Sampling sampling) { sampling_ = sampling; }
 
-    const Bitmap& Pixels() const { return pixels_; }
+    // A packaged texture lets go of its pixels once they are on the graphics card, and reads its file again when they
+    // are asked for after that.
+    const Bitmap& Pixels() const;
     // The size may change.
     void SetPixels(Bitmap pixels);
     // Changes a region, and sends only the rows that it touches.
@@ -52,7 +55,10 @@ protected:
 
 private:
     mutable std::unique_ptr<gl::TextureObject> object_;
-    Bitmap pixels_;
+    mutable Bitmap pixels_;
+    // Of the file that holds the pixels, while they are as it has them and nothing has read them since the upload.
+    std::string packagedFile_;
+    mutable bool keepsPixels_ = false;
     Int2 size_;
     Sampling sampling_;
     int layers_ = 0;

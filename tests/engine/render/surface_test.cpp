@@ -174,6 +174,25 @@ TEST_F(SurfaceTest, APackagedSpriteIsDrawnRoundItsPivot) {
     EXPECT_THAT(At(-0.2f, 1), IsColor(kBlack));
 }
 
+// Once drawn, a packaged picture holds its pixels on the graphics card only, and reads its file when they are wanted.
+TEST_F(SurfaceTest, APackagedTextureStillHasItsPixelsAfterDrawing) {
+    std::filesystem::path packaged = Resources::Folder();
+    Resources::SetFolder(DataFolder());
+    const Bitmap quarters = Quarters()->Pixels();
+    std::ofstream(DataFolder() / "quarters.png") << quarters.EncodePng();
+    std::ofstream(DataFolder() / "quarters.texture") << "pixelated";
+    Ref<Texture> texture = Resources::Load<Texture>("quarters");
+    Square(Flat(kWhite)).SharedMaterial().texture = texture;
+    EXPECT_THAT(At(0.5f, -0.5f), IsColor(kGreen));
+
+    texture->Paste(Bitmap({1, 1}, Color32{}), {0, 1});
+    EXPECT_THAT(At(-0.5f, 0.5f), IsColor(kWhite));
+    EXPECT_THAT(At(0.5f, -0.5f), IsColor(kGreen)) << "the rest of the picture is kept";
+    EXPECT_EQ(texture->Pixels().At(1, 0), quarters.At(1, 0));
+    EXPECT_EQ(texture->Pixels().At(0, 1), Color32{});
+    Resources::SetFolder(packaged);
+}
+
 TEST_F(SurfaceTest, ALineHasItsWidthOnBothLegs) {
     LineRenderer& line = Object::CreateRoot("Line").Add<LineRenderer>();
     line.points = {{-8, 0, 5}, {0, 0, 5}, {8, 0, 9}};
