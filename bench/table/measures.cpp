@@ -22,6 +22,7 @@
 #include "game/runner/run/game_play_script.h"
 #include "game/world/block_world.h"
 #include "game/world/environment/vantrel_environment.h"
+#include "game/world/environment/voxel_systems.h"
 
 namespace bench {
 namespace {
@@ -194,6 +195,7 @@ void MeasureFlying(int frames) {
     const int rest = int((origin + kFlightDistance - place.x) / kFlyingSpeed * ScriptedRun::kFramesPerSecond);
     game.RunFrames(frames >= 600 ? rest : 0, false, fly);
     Report("flying.km", (place.x - origin) / 1000);
+    Report("flying.chunks", world.Systems().chunks.PoolSize());
     Report("flying.peak_mib", PeakMemory());
 }
 
