@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "base/files.h"
+#include "base/log.h"
 #include "engine/render/display.h"
 #include "engine/render/gl/texture_object.h"
 #include "engine/render/shared_asset.h"
@@ -13,6 +15,21 @@ Sampling PackagedSampling(const std::string& path) {
     std::string words = Resources::Bytes(path + ".texture").value_or("");
     auto has = [&](std::string_view word) { return words.find(word) != std::string::npos; };
     return {.pixelated = has("pixelated"), .repeat = has("repeat"), .mipmaps = has("mipmaps")};
+}
+
+std::optional<Int2> PngSize(std::string_view bytes) {
+    constexpr std::string_view kSignature = "\x89PNG\r\n\x1a\n";
+    constexpr size_t kHeaderEnd = 24;
+    if (bytes.size() < kHeaderEnd || !bytes.starts_with(kSignature) || bytes.substr(12, 4) != "IHDR")
+        return std::nullopt;
+    const auto number = [&](size_t at) {
+        uint32_t value = 0;
+        for (size_t i = at; i < at + 4; ++i) value = value << 8 | static_cast<uint8_t>(bytes[i]);
+        return value;
+    };
+    const uint32_t width = number(16), height = number(20);
+    if (width == 0 || height == 0 || width > 1u << 15 || height > 1u << 15) return std::nullopt;
+    return Int2(width, height);
 }
 
 // Gives clear pixels the mean colour of the others, or mipmaps would darken leaves and fences towards black.
@@ -46,18 +63,33 @@ Ref<Texture> Texture::ReadPackaged(const std::string& path) {
     for (const char* extension : {".png", ".jpg"}) {
         std::optional<std::string> bytes = Resources::Bytes(path + extension);
         if (!bytes) continue;
-        Ref<Texture> texture = Decode(*bytes, PackagedSampling(path));
-        if (texture) texture->packagedFile_ = path + extension;
+        // A PNG tells its size in its header, and is decoded only when it is drawn or read.
+        std::optional<Int2> size = PngSize(*bytes);
+        Ref<Texture> texture = size ? Create(Bitmap(), PackagedSampling(path)) : Decode(*bytes, PackagedSampling(path));
+        if (!texture) return nullptr;
+        texture->packagedFile_ = Resources::Folder() / (path + extension);
+        if (size) {
+            texture->size_ = *size;
+            texture->endOfStaleRows_ = size->y;
+        }
         return texture;
     }
     return nullptr;
 }
 
 const Bitmap& Texture::Pixels() const {
-    if (pixels_.IsEmpty() && !packagedFile_.empty()) {
-        keepsPixels_ = true;
-        std::optional<Bitmap> read = Bitmap::Decode(Resources::Bytes(packagedFile_).value_or(""));
-        if (read && read->Size() == size_) pixels_ = std::move(*read);
+    keepsPixels_ = true;
+    return ReadPixels();
+}
+
+const Bitmap& Texture::ReadPixels() const {
+    if (!pixels_.IsEmpty() || packagedFile_.empty()) return pixels_;
+    std::optional<Bitmap> read = Bitmap::Decode(TryReadFile(packagedFile_).value_or(""));
+    if (read && read->Size() == size_) {
+        pixels_ = std::move(*read);
+    } else {
+        Log::Error(fmt::format("The picture {} cannot be read", packagedFile_.string()));
+        pixels_ = Bitmap(size_);
     }
     return pixels_;
 }
@@ -106,7 +138,7 @@ gl::TextureObject& Texture::Uploaded() const {
         Display::Open();
         object_ = std::make_unique<gl::TextureObject>(Int2(size_.x, size_.y / std::max(layers_, 1)), layers_);
     }
-    if (firstStaleRow_ != endOfStaleRows_) object_->UploadRows(Pixels(), firstStaleRow_, endOfStaleRows_);
+    if (firstStaleRow_ != endOfStaleRows_) object_->UploadRows(ReadPixels(), firstStaleRow_, endOfStaleRows_);
     firstStaleRow_ = endOfStaleRows_ = 0;
     if (!packagedFile_.empty() && !keepsPixels_) pixels_ = Bitmap();
     object_->SetSampling(sampling_);

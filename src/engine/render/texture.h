@@ -4,8 +4,8 @@
 // and "mipmaps".
 #pragma once
 
+#include <filesystem>
 #include <memory>
-#include <string>
 #include <string_view>
 
 #include "engine/render/bitmap.h"
@@ -35,8 +35,8 @@ public:
     const Sampling& GetSampling() const { return sampling_; }
     void SetSampling(Sampling sampling) { sampling_ = sampling; }
 
-    // A packaged texture lets go of its pixels once they are on the graphics card, and reads its file again when they
-    // are asked for after that.
+    // A packaged PNG is decoded when it is first drawn or read. Once drawn, it lets go of its pixels, and reads its
+    // file again when they are asked for after that.
     const Bitmap& Pixels() const;
     // The size may change.
     void SetPixels(Bitmap pixels);
@@ -54,10 +54,13 @@ protected:
     Texture(Int2 size, Sampling sampling);
 
 private:
+    // From the file where need be, without keeping them after the upload.
+    const Bitmap& ReadPixels() const;
+
     mutable std::unique_ptr<gl::TextureObject> object_;
     mutable Bitmap pixels_;
     // Of the file that holds the pixels, while they are as it has them and nothing has read them since the upload.
-    std::string packagedFile_;
+    std::filesystem::path packagedFile_;
     mutable bool keepsPixels_ = false;
     Int2 size_;
     Sampling sampling_;

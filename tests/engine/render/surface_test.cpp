@@ -182,6 +182,7 @@ TEST_F(SurfaceTest, APackagedTextureStillHasItsPixelsAfterDrawing) {
     std::ofstream(DataFolder() / "quarters.png") << quarters.EncodePng();
     std::ofstream(DataFolder() / "quarters.texture") << "pixelated";
     Ref<Texture> texture = Resources::Load<Texture>("quarters");
+    EXPECT_EQ(texture->Size(), Int2(2, 2));
     Square(Flat(kWhite)).SharedMaterial().texture = texture;
     EXPECT_THAT(At(0.5f, -0.5f), IsColor(kGreen));
 
@@ -190,7 +191,14 @@ TEST_F(SurfaceTest, APackagedTextureStillHasItsPixelsAfterDrawing) {
     EXPECT_THAT(At(0.5f, -0.5f), IsColor(kGreen)) << "the rest of the picture is kept";
     EXPECT_EQ(texture->Pixels().At(1, 0), quarters.At(1, 0));
     EXPECT_EQ(texture->Pixels().At(0, 1), Color32{});
+
+    // A file cut short after its header is as big as it says, and clear.
+    std::ofstream(DataFolder() / "cut.png") << quarters.EncodePng().substr(0, 40);
+    Ref<Texture> cut = Resources::Load<Texture>("cut");
     Resources::SetFolder(packaged);
+    Square(Flat(kRed), {0, 0, 4}).SharedMaterial().texture = cut;
+    EXPECT_THAT(At(0.5f, -0.5f), IsColor(kBlack));
+    EXPECT_EQ(cut->Pixels().Size(), Int2(2, 2));
 }
 
 TEST_F(SurfaceTest, ALineHasItsWidthOnBothLegs) {
