@@ -138,7 +138,11 @@ gl::TextureObject& Texture::Uploaded() const {
         Display::Open();
         object_ = std::make_unique<gl::TextureObject>(Int2(size_.x, size_.y / std::max(layers_, 1)), layers_);
     }
-    if (firstStaleRow_ != endOfStaleRows_) object_->UploadRows(ReadPixels(), firstStaleRow_, endOfStaleRows_);
+    if (firstStaleRow_ != endOfStaleRows_) {
+        const Bitmap& pixels = ReadPixels();
+        object_->UploadRows(pixels, firstStaleRow_, endOfStaleRows_);
+        if (sampling_.mipmaps) object_->UploadMipmaps(pixels);
+    }
     firstStaleRow_ = endOfStaleRows_ = 0;
     if (!packagedFile_.empty() && !keepsPixels_) pixels_ = Bitmap();
     object_->SetSampling(sampling_);

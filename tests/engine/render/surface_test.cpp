@@ -120,6 +120,21 @@ TEST_F(SurfaceTest, ATextureIsUprightAndFollowsChanges) {
     EXPECT_THAT(At(0.5f, -0.5f), IsColor(kWhite));
 }
 
+// Shrunk to half, a picture shows the mean of each four of its pixels, whether it is one picture or an array's layer.
+TEST_F(SurfaceTest, AShrunkenTextureShowsTheMeanOfItsPixels) {
+    const Sampling tiles{.pixelated = true, .repeat = true, .mipmaps = true};
+    Ref<Texture> single = Texture::Create(Quarters()->Pixels(), tiles);
+    Bitmap twoLayers({2, 4}, Color32::From(kBlue));
+    twoLayers.Paste(Quarters()->Pixels(), {0, 0});
+    Ref<Texture> array = Texture::Create(twoLayers, {.pixelated = true})->CutIntoLayers(2, tiles);
+    for (const Ref<Texture>& texture : {single, array}) {
+        Material& material = Square(Flat(kWhite)).SharedMaterial();
+        material.texture = texture;
+        material.textureScale = {20, 20};
+        EXPECT_THAT(At(0, 0), IsColor(Color(0.25f, 0.25f, 0.25f, 1))) << "a quarter of each colour, and a clear pixel";
+    }
+}
+
 TEST_F(SurfaceTest, AShaderOfTheGameReadsPropertiesGlobalsAndLayers) {
     Shader::Define("tiles", R"(
 #include "fog"
