@@ -115,7 +115,7 @@ void Run(AdsAdmobMy& adapter, const SetUp& setUp) try {
     };
     std::visit(fill, setUp.placements);
     if (setUp.finish) setUp.finish(adapter, Concat(configured, "#", setUp.builtIn()));
-} catch (const FormatError& error) {
+} catch (const std::exception& error) {
     Log::Info(Concat("diror: ads ", setUp.failure, error.what()));
 }
 

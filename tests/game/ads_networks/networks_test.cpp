@@ -2,8 +2,10 @@
 #include "game/ads/adapter/ads_base.h"
 #include "game/ads/ads_helper.h"
 #include "game/ads_networks/level_play/ads_iron.h"
+#include "game/ads_networks/max/ads_max_my_bridge.h"
 #include "game/ads_networks/my_target/ads_my_target_bridge.h"
 #include "game/services/services_fixture.h"
+#include "platform/level_play.h"
 
 namespace {
 
@@ -102,6 +104,25 @@ TEST_F(NetworksTest, AllOfMetasIdsFailInOrderBeforeTheLoadFails) {
     EXPECT_EQ(heard, States{AD_LOAD_FAIL});
 }
 
+// Meta leaves the formats that it does not serve unanswered, and MAX fails them; neither shows them.
+TEST_F(NetworksTest, TheFormatsANetworkDoesNotServeAreRefused) {
+    Launch();
+    for (const auto& [slot, answer] :
+         {std::pair{&AdsHelper::adsFb, States{}}, std::pair{&AdsHelper::adsApplovinMaxMy, States(3, AD_LOAD_FAIL)}}) {
+        AdsBase& adapter = Adapter(slot);
+        SCOPED_TRACE(adapter.getname());
+        heard.clear();
+        adapter.loadBanner("bn_menu", listener);
+        adapter.loadFull("level_up", listener);
+        adapter.loadGift("shop", listener);
+        EXPECT_FALSE(adapter.showBanner("bn_menu", {}, false, listener));
+        EXPECT_FALSE(adapter.showFull("level_up", {}, listener));
+        EXPECT_FALSE(adapter.showGift("shop", 0, listener));
+        Play(2);
+        EXPECT_EQ(heard, answer);
+    }
+}
+
 TEST_F(NetworksTest, MaxAnswersADelayedShowThatItsPluginRefuses) {
     Launch();
     AdsBase& max = Adapter(&AdsHelper::adsApplovinMaxMy);
@@ -112,6 +133,36 @@ TEST_F(NetworksTest, MaxAnswersADelayedShowThatItsPluginRefuses) {
     ASSERT_TRUE(max.showNativeFull("level_up", {}, {}));
     ASSERT_TRUE(HearUntil({AD_SHOW_FAIL}, 2));
     EXPECT_EQ(heard, States{AD_SHOW_FAIL});
+}
+
+// Meta's ad stays loaded while it is up, and is not shown twice.
+TEST_F(NetworksTest, MetaShowsAnAdOnceUntilItCloses) {
+    Launch();
+    AdsBase& meta = Adapter(&AdsHelper::adsFb);
+    EXPECT_FALSE(meta.showNativeFull("level_up", {}, listener));
+    meta.loadNativeFull("level_up", {});
+    ASSERT_TRUE(PlayUntil([&] { return meta.getNativeFullLoaded("level_up") == 1; }));
+    ASSERT_TRUE(meta.showNativeFull("level_up", {.timeClose = 2}, listener));
+    EXPECT_EQ(meta.getNativeFullLoaded("level_up"), 1);
+    EXPECT_FALSE(meta.showNativeFull("level_up", {}, listener));
+    EXPECT_EQ(Calls("meta.showNativeFull("), 1);
+    ASSERT_TRUE(HearUntil({AD_CLOSE, AD_SHOW_FAIL}));
+    EXPECT_EQ(heard, (States{AD_SHOW, AD_CLOSE}));
+    EXPECT_EQ(meta.getNativeFullLoaded("level_up"), 0);
+}
+
+// MAX names the network that filled an app-open ad; its native ads leave the name alone.
+TEST_F(NetworksTest, MaxNamesTheNetworkOfItsAppOpenAd) {
+    Launch();
+    AdsBase& max = Adapter(&AdsHelper::adsApplovinMaxMy);
+    EXPECT_EQ(max.getFullNetName(), "max");
+    AdsMaxMyBridge::events.Post(PluginFormat::AppOpen, PluginEvent::Loaded,
+                                {.placement = "openad_default", .adsId = "max-open-1", .adNet = "Pangle"});
+    AdsMaxMyBridge::events.Post(PluginFormat::NativeFull, PluginEvent::Loaded,
+                                {.placement = "full_default", .adsId = "max-native-1", .adNet = "Mintegral"});
+    Step(kFramesForAnswers);
+    EXPECT_EQ(max.getFullNetName(), "Pangle");
+    EXPECT_EQ(max.getOpenAdLoaded("full_resume"), 1);
 }
 
 TEST_F(NetworksTest, YandexSpendsItsAdAtTheShowAndMyTargetAtTheClose) {
@@ -146,6 +197,22 @@ TEST_F(NetworksTest, AMyTargetBannerLoadsByShowingAndThenShowsAtOnce) {
     EXPECT_TRUE(myTarget.showBanner("bn_menu", top, false, listener));
     EXPECT_EQ(heard, States{AD_SHOW});
     EXPECT_EQ(Calls("mytarget.showBanner(900101"), 2);
+}
+
+// An id that has filled a banner once stands in for those that fail before it.
+TEST_F(NetworksTest, AMyTargetBannerFallsBackOnAnIdThatHasLoaded) {
+    Launch();
+    AdsBase& myTarget = Adapter(&AdsHelper::adsMyTarget);
+    for (int load = 0; load < 2; ++load) {
+        Run("standin mytarget nofill 1");
+        heard.clear();
+        myTarget.loadBanner("bn_menu", listener);
+        ASSERT_TRUE(HearUntil({AD_LOAD_OK, AD_LOAD_FAIL}));
+        EXPECT_EQ(heard, States{AD_LOAD_OK});
+    }
+    EXPECT_EQ(Calls("mytarget.showBanner(900101"), 2);
+    EXPECT_EQ(Calls("mytarget.showBanner(900102"), 1);
+    EXPECT_EQ(Calls("mytarget.showBanner(900103"), 0);
 }
 
 struct PrivacyCase {
@@ -276,6 +343,75 @@ TEST_F(NetworksTest, AClearedAdIsGivenBackToThePlugin) {
     admob.clearCurrGift("shop");
     EXPECT_EQ(admob.getGiftLoaded("shop"), 0);
     EXPECT_EQ(Calls("admob.clearCurrGift(gift_default)"), 1);
+}
+
+// Ids of three characters or fewer are not ids, and a placement left without any fails its loads at once.
+TEST_F(NetworksTest, LevelPlayFailsALoadThatHasNoIds) {
+    Launch("device adapters.levelPlay.android_bn_id \"a;b;c;d\"\ndevice adapters.levelPlay.android_full_id \"abc\"");
+    AdsBase& iron = Adapter(&AdsHelper::adsIron);
+    iron.loadBanner("bn_menu", listener);
+    EXPECT_FALSE(iron.showBanner("bn_menu", {}, false, listener));
+    iron.loadFull("level_up", listener);
+    EXPECT_EQ(heard, States(3, AD_LOAD_FAIL));
+    EXPECT_FALSE(iron.getPlBanner("bn_menu", AdsBase::kPlainBanner)->isLoading);
+    EXPECT_FALSE(iron.getPlFull("level_up", false)->isLoading);
+    EXPECT_EQ(Calls("levelplay.banner.Load("), 0);
+}
+
+// The client may send the reward before the close or after it. A close without a reward waits for one.
+TEST_F(NetworksTest, LevelPlayPaysARewardThatComesEitherSideOfTheClose) {
+    Launch();
+    AdsBase& iron = Adapter(&AdsHelper::adsIron);
+    platform::LevelPlay& client = platform::LevelPlay::Get();
+    const auto closed = [&] { client.rewardedClosed.Raise({}); };
+    const auto rewarded = [&] { client.rewarded.Raise({}); };
+    struct Case {
+        const char* name;
+        std::vector<std::function<void()>> events;
+        States answers;
+    };
+    const Case cases[] = {
+        {"reward first", {rewarded, closed}, {AD_REWARD_OK, AD_CLOSE}},
+        {"close first", {closed, rewarded}, {AD_REWARD_OK, AD_CLOSE}},
+        {"no reward", {closed}, {}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        iron.loadGift("shop", {});
+        ASSERT_TRUE(PlayUntil([&] { return iron.getGiftLoaded("shop") == 1; }));
+        heard.clear();
+        ASSERT_TRUE(iron.showGift("shop", 0, listener));
+        // Ahead of the client's own events, which come when its ad ends.
+        for (const auto& event : each.events) event();
+        Step(2);
+        std::erase(heard, AD_SHOW);
+        EXPECT_EQ(heard, each.answers);
+        ASSERT_TRUE(PlayUntil([] { return Calls("levelplay.rewarded.closed") > 0; }));
+        desktop::StandIns::Get().calls.Clear();
+        Play(3);
+    }
+}
+
+// A banner that moves is destroyed, and loads again from the first id a moment later.
+TEST_F(NetworksTest, ALevelPlayBannerThatMovesLoadsAgain) {
+    Launch();
+    AdsBase& iron = Adapter(&AdsHelper::adsIron);
+    const BannerLayout top{.pos = AD_BANNER_POS::TOP, .width = 320};
+    EXPECT_FALSE(iron.showBanner("bn_menu", top, false, listener));
+    ASSERT_TRUE(HearUntil({AD_LOAD_OK, AD_LOAD_FAIL}));
+    EXPECT_EQ(heard, States{AD_LOAD_OK});
+    EXPECT_TRUE(iron.showBanner("bn_menu", top, false, listener));
+
+    heard.clear();
+    const int loads = Calls("levelplay.banner.Load(");
+    EXPECT_FALSE(iron.showBanner("bn_menu", {.pos = AD_BANNER_POS::BOTTOM, .width = 320}, false, listener));
+    EXPECT_EQ(Calls("levelplay.banner.Destroy("), 1);
+    Play(0.2);
+    EXPECT_EQ(Calls("levelplay.banner.Load(") - loads, 0);
+    Play(0.1);
+    EXPECT_EQ(Calls("levelplay.banner.Load(") - loads, 1);
+    ASSERT_TRUE(HearUntil({AD_LOAD_OK, AD_LOAD_FAIL}));
+    EXPECT_EQ(heard, States{AD_LOAD_OK});
 }
 
 TEST_F(NetworksTest, LevelPlaysFirstFailingIdEndsTheInterstitialLoad) {

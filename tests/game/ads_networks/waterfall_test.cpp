@@ -187,17 +187,28 @@ TEST_F(WaterfallTest, OnlyAnAdBelowTheHighPriorityIdsIsCleared) {
     }
 }
 
+// An interstitial waits for the delay that is asked for, an app-open ad for a moment.
 TEST_F(WaterfallTest, ADelayedShowThatThePluginRefusesFails) {
-    Start();
-    adapter->loadFull("level_up", {});
-    Report(Interstitial, Loaded);
-    Step();
-    Plugin::accepts = false;
-    ASSERT_TRUE(adapter->showFull("level_up", {.timeDelay = 0.5f}, listener));
-    EXPECT_EQ(Plugin::shows, 0);
-    Play(0.7);
-    EXPECT_EQ(Plugin::shows, 1);
-    EXPECT_EQ(Heard(), States{AD_SHOW_FAIL});
+    for (const bool isAppOpen : {false, true}) {
+        Start();
+        if (isAppOpen) {
+            adapter->loadOpenAd("resume", {});
+            Plugin::events.Post(AppOpen, Loaded, {.placement = "openad_default", .adsId = "id-1"});
+        } else {
+            adapter->loadFull("level_up", {});
+            Report(Interstitial, Loaded);
+        }
+        Step();
+        Plugin::accepts = false;
+        ASSERT_TRUE(isAppOpen ? adapter->showOpenAd("resume", {.isDelay = true}, listener)
+                              : adapter->showFull("level_up", {.timeDelay = 0.5f}, listener));
+        EXPECT_EQ(Plugin::shows, 0);
+        Play(0.7);
+        EXPECT_EQ(Plugin::shows, 1);
+        EXPECT_EQ(Heard(), States{AD_SHOW_FAIL}) << isAppOpen;
+        Plugin::shows = 0;
+        ads->object.DestroyNow();
+    }
 }
 
 // An app-open ad waits a moment when told to, and never for the delay that is asked for.

@@ -13,7 +13,16 @@ public:
     void setCfNtFull(const std::string& scfntfullClick) override;
     void setCfNtFullFbExcluse(const std::string& scf) override;
 
+    // Meta serves nothing else, and leaves requests for other formats unanswered.
+    void loadBanner(Name, AdCallBack) override {}
+    void loadFull(Name, AdCallBack) override {}
+    void loadGift(Name, AdCallBack) override {}
+
 private:
+    void tryLoadBanner(BannerPlacement) override {}
+    void tryLoadFull(FullPlacement) override {}
+    void tryloadGift(FullPlacement) override {}
+
     void AdsOnCreate() override;
     void AtStart() override { InitAds(); }
     void SetUp(AdPlacements<AdPlacementFull>& dic, std::string_view logText);
