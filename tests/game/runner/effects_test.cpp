@@ -1,4 +1,4 @@
-// The looks that templates carry: fades, gauges, vertex effects and outlines.
+// The looks that templates carry: fades, gauges, vertex effects, outlines and rising particles.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 #include "game/runner/effects/fades.h"
 #include "game/runner/effects/gauges.h"
 #include "game/runner/effects/model_effects.h"
+#include "game/runner/effects/ui_particles.h"
 #include "game/runner/effects/vertex_effects.h"
 #include "support/engine_test.h"
 
@@ -113,6 +114,38 @@ TEST_F(EffectsTest, AnOutlineWeldsABoxAndPushesEachCornerOut) {
     outline.CreateOutline(&root, false);
     EXPECT_EQ(model.ChildCount(), 1);
     EXPECT_TRUE(model.FindChild("Outline_Model"));
+}
+
+TEST_F(EffectsTest, ParticlesRiseFromTheirBoxAndComeBackOnlyOnceTheyHaveRisen) {
+    Object& root = Object::CreateRoot("Canvas");
+    ui::MakeCanvas(root);
+    auto card = ui::Box(root, "Card").Size(200, 100);
+    Object& box = ui::Box(card, "Sparks").Fill()->object;  // stretched, as over a card
+    auto& sparks = box.Add<UIParticles>();
+    sparks.ParticleObjects = {Template("Spark", [](Object& spark) { spark.Add<ui::Image>(); })};
+    Step();
+    ASSERT_EQ(sparks.ParticleCount(), 1);  // the first comes at once
+    const Object& first = *box.ChildView().front();
+    const float start = first.LocalPosition().y;
+    Play(0.5);
+    EXPECT_GT(first.LocalPosition().y, start);
+
+    // One whenever more than an eighth of a second has passed, which at 60 frames a second is every ninth frame, and
+    // each lives a second: seven are made, and then they take turns.
+    Play(3);
+    EXPECT_GE(sparks.ParticleCount(), 6);
+    EXPECT_LE(sparks.ParticleCount(), 8);
+    EXPECT_EQ(std::ssize(box.ChildView()), sparks.ParticleCount());
+
+    sparks.IsEmitting = false;
+    Play(1.2);
+    Vec2 widest{};
+    for (const Object* spark : box.ChildView()) {
+        EXPECT_FALSE(spark->IsActiveSelf()) << "all have risen and gone";
+        widest = glm::max(widest, glm::abs(Vec2(spark->LocalPosition())));
+    }
+    EXPECT_GT(widest.x, 30) << "they start all over the box";
+    EXPECT_LE(widest.x, 100);
 }
 
 }  // namespace
