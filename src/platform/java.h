@@ -15,6 +15,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -75,6 +76,14 @@ public:
         if (const T* value = std::get_if<T>(&value_)) return *value;
         ThrowWrongKind();
     }
+    // As a parameter of a callback: there Java's null String is an empty text.
+    template <class T>
+    T AsParameter() const {
+        if constexpr (std::is_same_v<T, std::string>) {
+            if (std::holds_alternative<std::monostate>(value_)) return {};
+        }
+        return As<T>();
+    }
 
     // One of V (none), Z, I, J, F, D, S (String) and L (object).
     char Kind() const;
@@ -104,7 +113,8 @@ private:
 // The activity that hosts the game.
 JavaObject CurrentActivity();
 
-// Implements a Java interface. Its handlers run on the plugin thread, and a call that has none is a fault.
+// Implements a Java interface. Its handlers run on the plugin thread, and a call that has none is a fault. A null
+// String reaches a handler as an empty text.
 //
 //     proxy.On("onLoadFail", [](int typeAds, const std::string& placement) { ... });
 //
@@ -139,7 +149,7 @@ private:
         return [handler = std::move(handler)](const JavaArgs& args) {
             CheckCount(args, sizeof...(Params));
             [&]<std::size_t... I>(std::index_sequence<I...>) {
-                handler(args[I].template As<std::decay_t<Params>>()...);
+                handler(args[I].template AsParameter<std::decay_t<Params>>()...);
             }(std::index_sequence_for<Params...>{});
         };
     }

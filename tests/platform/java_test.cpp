@@ -18,6 +18,19 @@ TEST(JavaProxyTest, HandlersGetOnlyTheKindsThatTheyDeclare) {
     EXPECT_EQ(total, 7);
 }
 
+TEST(JavaProxyTest, ANullStringArrivesAsAnEmptyText) {
+    JavaProxy proxy("some.Listener");
+    std::vector<std::string> errors;
+    proxy.On("onFail", [&](const std::string& err) { errors.push_back(err); });
+    proxy.On("onCount", [](int) { ADD_FAILURE(); });
+    const JavaObject listener = proxy.AsObject();
+
+    listener.Invoke("onFail", {JavaValue()});
+    listener.Call("onFail", "No fill");
+    EXPECT_THROW(listener.Invoke("onCount", {JavaValue()}), JavaError) << "only a String may be null";
+    EXPECT_EQ(errors, (std::vector<std::string>{"", "No fill"}));
+}
+
 TEST(JavaProxyTest, CallsAfterItsEndAreDropped) {
     JavaObject listener;
     {

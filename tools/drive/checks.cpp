@@ -7,6 +7,7 @@
 #include "drive/vocabulary.h"
 #include "engine/render/display.h"
 #include "engine/scene/scripted_run.h"
+#include "engine/scene/time.h"
 #include "engine/storage/settings.h"
 
 namespace drive {
@@ -82,6 +83,13 @@ Check ScreenIsUpright(Session&, Words&) {
     };
 }
 
+// The game's own scale, which a stand-in's hold on time leaves as it is.
+Check TimeScaleIs(Session&, Words& words) {
+    return [wanted = words.Number()] {
+        return Finding{Time::Scale() == wanted, fmt::format("the time scale is {}", Time::Scale())};
+    };
+}
+
 const Vocabulary<Command> kCommands = {
     {"expect [no] CONDITION", Expect, Command::Anytime},
     {"until [no] CONDITION [within SECONDS]", Until},
@@ -89,10 +97,8 @@ const Vocabulary<Command> kCommands = {
 };
 
 const Vocabulary<Condition> kConditions = {
-    {"setting KEY [VALUE]", SettingIs},
-    {"log \"text\"", LogHas},
-    {"running", GameIsRunning},
-    {"upright", ScreenIsUpright},
+    {"setting KEY [VALUE]", SettingIs}, {"log \"text\"", LogHas},     {"running", GameIsRunning},
+    {"upright", ScreenIsUpright},       {"timescale N", TimeScaleIs},
 };
 
 }  // namespace

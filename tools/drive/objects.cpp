@@ -37,11 +37,16 @@ std::vector<Ref<Object>> Find(std::string_view name, Inactive inactive) {
     return found;
 }
 
+// "Name[2]" asks for at least two of them.
 Check ObjectIsActive(Session&, Words& words) {
-    return [name = words.Word()]() -> Finding {
+    std::string name = words.Word();
+    const size_t least = TakeOrdinal(name).value_or(1);
+    return [name, least]() -> Finding {
         std::vector<Ref<Object>> objects = FindObjects(name);
         if (objects.empty()) return {false, ExplainAbsence(name)};
-        return {true, objects.front()->Path() + " is active"};
+        const bool enough = objects.size() >= least;
+        if (least == 1) return {true, objects.front()->Path() + " is active"};
+        return {enough, fmt::format("{} active objects are named {}", objects.size(), name)};
     };
 }
 
@@ -59,11 +64,19 @@ void PrintTree(Session&, Words& words) {
 }
 
 const Vocabulary<Command> kCommands = {{"tree [Name]", PrintTree}};
-const Vocabulary<Condition> kConditions = {{"object Name", ObjectIsActive}};
+const Vocabulary<Condition> kConditions = {{"object Name[N]", ObjectIsActive}};
 
 }  // namespace
 
 std::vector<Ref<Object>> FindObjects(std::string_view name) { return Find(name, Inactive::Skip); }
+
+std::optional<int> TakeOrdinal(std::string& word) {
+    size_t bracket = word.rfind('[');
+    if (bracket == word.npos || !word.ends_with(']')) return std::nullopt;
+    std::optional<int> ordinal = TryParseInt(word.substr(bracket + 1, word.size() - bracket - 2));
+    if (ordinal) word.erase(bracket);
+    return ordinal;
+}
 
 std::string ExplainAbsence(std::string_view name) {
     std::vector<Ref<Object>> inactive = Find(name, Inactive::Include);

@@ -132,15 +132,6 @@ Matches MatchName(const std::string& name) {
     return matches;
 }
 
-// Cuts a closing "[2]" off the word.
-std::optional<int> TakeOrdinal(std::string& word) {
-    size_t bracket = word.rfind('[');
-    if (bracket == word.npos || !word.ends_with(']')) return std::nullopt;
-    std::optional<int> ordinal = TryParseInt(word.substr(bracket + 1, word.size() - bracket - 2));
-    if (ordinal) word.erase(bracket);
-    return ordinal;
-}
-
 bool NamesAnObject(const Words& words) { return words.NextIsQuoted() || words.Peek().starts_with('@'); }
 
 Match LocateObject(Words& words) {

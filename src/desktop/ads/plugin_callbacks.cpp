@@ -12,28 +12,28 @@ namespace {
 
 struct Spelling {
     std::string_view coded;
-    std::string_view plain;  // follows "onBanner", "onFull" or "onGift"
+    std::string_view ofFullScreen;  // follows "onFull" or "onGift"
+    std::string_view ofBanner;      // follows "onBanner"
 };
 
 // The misspellings are the plugins' own.
 const std::map<AdEvent, Spelling> kSpellings = {
-    {AdEvent::Loaded, {"onLoaded", "Loaded"}},
-    {AdEvent::LoadFailed, {"onLoadFail", "LoadFail"}},
-    {AdEvent::ShowFailed, {"onShowFail", "FailedToShow"}},
-    {AdEvent::Showed, {"onShowed", "Showed"}},
-    {AdEvent::Impression, {"onImpresstion", "Impresstion"}},
-    {AdEvent::Paid, {"onPaidEvent", "PaidEvent"}},
-    {AdEvent::Clicked, {"onClick", "Click"}},
-    {AdEvent::Rewarded, {"onRewarded", "Reward"}},
-    {AdEvent::Dismissed, {"onDismissed", "Dismissed"}},
+    {AdEvent::Loaded, {"onLoaded", "Loaded", "Loaded"}},
+    {AdEvent::LoadFailed, {"onLoadFail", "LoadFail", "LoadFail"}},
+    {AdEvent::ShowFailed, {"onShowFail", "FailedToShow", ""}},
+    {AdEvent::Showed, {"onShowed", "Showed", "Open"}},
+    {AdEvent::Impression, {"onImpresstion", "Impresstion", "Impression"}},
+    {AdEvent::Paid, {"onPaidEvent", "PaidEvent", "PaidEvent"}},
+    {AdEvent::Clicked, {"onClick", "Click", "Click"}},
+    {AdEvent::Rewarded, {"onRewarded", "Reward", ""}},
+    {AdEvent::Dismissed, {"onDismissed", "Dismissed", "Close"}},
 };
 
 std::string MethodFor(Dialect dialect, AdCode code, AdEvent event) {
     const Spelling& spelling = kSpellings.at(event);
     if (dialect != Dialect::Plain) return std::string(spelling.coded);
-    if (code != AdCode::Banner)
-        return fmt::format("on{}{}", code == AdCode::Rewarded ? "Gift" : "Full", spelling.plain);
-    return event == AdEvent::Impression ? "onBannerImpression" : fmt::format("onBanner{}", spelling.plain);
+    if (code == AdCode::Banner) return fmt::format("onBanner{}", spelling.ofBanner);
+    return fmt::format("on{}{}", code == AdCode::Rewarded ? "Gift" : "Full", spelling.ofFullScreen);
 }
 
 JavaArgs RevenueArguments(Dialect dialect, const AdNetwork& network, const AdRequest& request) {

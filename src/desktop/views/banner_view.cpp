@@ -44,9 +44,10 @@ void Build(Object& root, Owner owner, const TestProduct& product, std::string_vi
     face.GetObject().Add<ui::PointerEvents>().clicked.Add(view, [&view](ui::PointerEvent&) { Call(view.clicked); });
 
     if (!place.closable) return;
+    // Beside the panel, where it covers no more of the game than the panel does.
     ui::IconButton(card, "CloseAd", {.icon = "close", .look = theme::Danger})
         .Size(64)
-        .Pin(place.atTop ? ui::BottomRight : ui::TopRight, -32, place.atTop ? -36 : 36)
+        .Pin(ui::Left, -44, 0)
         .OnClick(view, [&view] { Call(view.closed); });
 }
 

@@ -29,11 +29,13 @@ constexpr int kSplashAdFirst = 0;
 constexpr int kSplashAdOnEveryReturn = 2;
 constexpr int kDeviceAdAsLastResort = 3;
 
-const std::string& CurrentPlacement() { return SDKManager::Instance->currPlacement; }
+// The placement of every app-open report: the start-up manager's, without which nothing is reported.
+const std::string* CurrentPlacement() { return SDKManager::Instance ? &SDKManager::Instance->currPlacement : nullptr; }
 
 void SetGamePaused(bool paused) {
-    SDKManager::Instance->flagTimeScale = paused ? 1 : 0;
     Time::SetScale(paused ? 0 : 1);
+    if (!SDKManager::Instance) return;
+    SDKManager::Instance->flagTimeScale = paused ? 1 : 0;
     Call(SDKManager::Instance->CBPauseGame, paused);
 }
 
@@ -49,7 +51,7 @@ bool MayShowOnThisReturn() {
            AdsHelper::isShowOpenAds(false) > 0;
 }
 
-void showOpenAd(const std::string&) {
+void _showOpenAds(const std::string&) {
     if (!MayShowOnThisReturn()) return;
     AdsHelper& ads = *AdsHelper::Instance;
     const int type = ads.currConfig->OpenAdShowtype;
@@ -68,42 +70,48 @@ void showOpenAd(const std::string&) {
 
 void showOpenAdsRe(const std::string& text) {
     if (!AdsHelper::Instance || AdsHelper::Instance->currConfig->OpenAdShowtype == kSplashAdOnEveryReturn)
-        showOpenAd(text);
+        _showOpenAds(text);
 }
 
 void onShowOpenNative(const std::string& event) {
-    if (event == "onFirstAdOpen") SDKManager::Instance->onFirstAdShow();
+    if (event == "onFirstAdOpen" && SDKManager::Instance) SDKManager::Instance->onFirstAdShow();
 }
 
 // ad-unit id
 void onLoadOpenAd(const std::string& text) {
-    AdsHelper::onAdLoad(CurrentPlacement(), kFormat, Split(text, ';').front(), kMediation);
+    if (const std::string* placement = CurrentPlacement()) {
+        AdsHelper::onAdLoad(*placement, kFormat, Split(text, ';').front(), kMediation);
+    }
 }
 
 // ad-unit id; network; 1 for success
 void onLoadResultOpenAd(const std::string& text) {
     const std::vector<std::string> fields = Split(text, ';');
-    if (fields.size() < 3) return;
-    AdsHelper::onAdLoadResult(CurrentPlacement(), kFormat, fields[0], kMediation, fields[1], fields[2] == "1");
+    const std::string* placement = CurrentPlacement();
+    if (fields.size() < 3 || !placement) return;
+    AdsHelper::onAdLoadResult(*placement, kFormat, fields[0], kMediation, fields[1], fields[2] == "1");
 }
 
 // ad-unit id; network
 void onClickedOpenNative(const std::string& text) {
     const std::vector<std::string> fields = Split(text, ';');
-    AdsHelper::onAdClick(CurrentPlacement(), kFormat, kMediation, fields.size() > 1 ? fields[1] : "");
+    if (const std::string* placement = CurrentPlacement()) {
+        AdsHelper::onAdClick(*placement, kFormat, kMediation, fields.size() > 1 ? fields[1] : "");
+    }
 }
 
 // ad-unit id; network; precision; currency; value
 void onOpenAdPaidEvent(const std::string& text) {
     const std::vector<std::string> fields = Split(text, ';');
-    if (fields.size() < 5) return;
+    const std::string* placement = CurrentPlacement();
+    if (fields.size() < 5 || !placement) return;
     const int64_t value = TryParseLong(fields[4]).value_or(0);
     FIRhelper::logEventAdsPaidAdmob(kAppOpenRevenueKind, fields[0], TryParseInt(fields[2]).value_or(0), fields[3],
                                     value);
     for (const char* event : {"show_ads_full_open", "show_ads_full_resume", "show_ads_full_imp_0_oad"}) {
         FIRhelper::logEvent(event);
     }
-    AdsHelper::onAdImpresstion(CurrentPlacement(), fields[0], kFormat, kMediation, fields[1],
+    AdsHelper::onAdImpresstion(*placement, fields[0], kFormat, kMediation, fields[1],
                                static_cast<float>(value / kUnitsToADollar));
 }
 
@@ -112,7 +120,7 @@ void requestIDFACallBack(const std::string& status) {
     if (!status.empty()) {
         const bool granted = Contains(status, "3");
         Settings::SetInt("user_allow_track_ads", granted ? 1 : -1);
-        if (granted) GameHelper::Instance->getAdsIdentify();
+        if (granted && GameHelper::Instance) GameHelper::Instance->getAdsIdentify();
     }
     if (AdsHelper::Instance) AdsHelper::Instance->initAds();
     if (AppsFlyerHelperScript::Instance) AppsFlyerHelperScript::Instance->checkStartAF();
@@ -128,7 +136,7 @@ constexpr Handler kHandlers[] = {
     {"onLoadOpenAd", onLoadOpenAd},
     {"onLoadResultOpenAd", onLoadResultOpenAd},
     {"onClickedOpenNative", onClickedOpenNative},
-    {"showOpenAd", showOpenAd, true},
+    {"showOpenAd", _showOpenAds, true},
     {"showOpenAdsRe", showOpenAdsRe, true},
     {"onShowOpenNative", onShowOpenNative, true},
     {"onOpenAdPaidEvent", onOpenAdPaidEvent, true},
@@ -170,12 +178,15 @@ void GameAdsHelperBridge::AtCreation() {
     object.name = "GameAdsHelperBridge";
 }
 
-void GameAdsHelperBridge::gameOnNotShowCMP() { CBRequestGDPR.Raise(kConsentFormHandled, "0"); }
+void GameAdsHelperBridge::gameOnNotShowCMP() {
+    Log::Info("GameAdsHelperBridge gameOnNotShowCMP");
+    CBRequestGDPR.Raise(kConsentFormHandled, "0");
+}
 void GameAdsHelperBridge::onshowCmp() { Settings::SetInt("mem_show_CMP", 1); }
 
 void GameAdsHelperBridge::waitCheckAdsCloseErr() {
     Log::Info("diror: ads GameAdsHelperBridge waitCheckAdsCloseErr");
-    AdsHelper::Instance->waitStatusAdsCloseErr();
+    if (AdsHelper::Instance) AdsHelper::Instance->waitStatusAdsCloseErr();
 }
 
 // An ad that was up when the app left should report its close soon after the return.

@@ -49,6 +49,7 @@ TEST_F(AdQueueTest, EntriesOutliveAFailedActionAndTheComponent) {
 
     first.DestroyNow();
     EXPECT_FALSE(AdsProcessCB::Exists());
+    EXPECT_THROW(AdsProcessCB::Instance(), EmptyRefError);
     Object::CreateRoot("Queue").Add<AdsProcessCB>();
     Step();
     EXPECT_EQ(ran, "a");

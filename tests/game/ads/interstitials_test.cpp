@@ -289,7 +289,8 @@ TEST_F(SecondAdsTest, AdMobDoesNotComeRightBehindItsOwnFamily) {
         Skip(60);
         ads->showFull("lose");
         EXPECT_EQ(Shows(), (Texts{"3:full", second}));
-        EXPECT_FLOAT_EQ(Net(3).show.timeDelay, 0.1f);
+        // The head start outlasts the 0.1 s that an app-open ad waits by itself.
+        EXPECT_FLOAT_EQ(Net(3).show.timeDelay, 0.25f);
     }
 }
 

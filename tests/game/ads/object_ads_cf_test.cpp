@@ -1,10 +1,15 @@
 #include "game/ads/config/object_ads_cf.h"
 
+#include <gmock/gmock.h>
+
 #include <limits>
 
 #include "base/json.h"
 #include "engine/storage/settings.h"
+#include "game/ads/config/ad_ids_config.h"
+#include "game/ads/config/notify_object.h"
 #include "game/ads/config/promo_records.h"
+#include "platform/device.h"
 #include "support/game_test.h"
 
 namespace {
@@ -19,6 +24,37 @@ protected:
         return config;
     }
 };
+
+TEST_F(AdConfigTest, AFirstLaunchHasTheBuiltInLists) {
+    const ObjectAdsCf unloaded;
+    EXPECT_EQ((Codes{unloaded.fullDefaultNumover, unloaded.full2Numover, unloaded.fullRwType}), (Codes{2, 2, 2}));
+
+    const ObjectAdsCf config = Loaded();
+    const std::pair<Codes, Codes> lists[] = {
+        {config.bnStepShowCircle, config.bnStepShowRe},
+        {config.fullStepShowCircle, config.fullStepShowRe},
+        {config.giftStepShowCircle, config.giftStepShowRe},
+        {config.full2StepShowCircle, config.full2StepShowRe},
+        {config.nativeStepShow, {}},
+    };
+    EXPECT_THAT(lists,
+                testing::ElementsAre(testing::Pair(Codes{0}, Codes{0}), testing::Pair(Codes{3}, Codes{0, 10}),
+                                     testing::Pair(Codes{3}, Codes{0}), testing::Pair(Codes{20}, Codes{60, 61, 21, 10}),
+                                     testing::Pair(Codes{0, 10}, Codes{})));
+    EXPECT_EQ((Codes{config.fullRwType, config.fullRwNumSession, config.fullRwNumTotal, config.fullRwTimeStart,
+                     config.fullRwTimeSession, config.fullRwDeltatime}),
+              (Codes{-1, 2, 5, 90, 90, 240}));
+    EXPECT_EQ((Codes{config.fullDefaultNumover, config.full2Numover, config.fullDeltatime, config.full2Sessiontime}),
+              (Codes{1, 1, 30000, 3600000}));
+    EXPECT_TRUE(config.fullListIntervalShow.empty() && config.fullListStepLevelShow.empty() &&
+                config.listSpecialShow.empty());
+
+    // The native order always comes from the stored settings.
+    Settings::SetText("cf_step_native", "10,x,3");
+    ObjectAdsCf copy;
+    copy.coppyFromOtherExcluseFull(&config);
+    EXPECT_EQ(copy.nativeStepShow, (Codes{10, 3}));
+}
 
 TEST_F(AdConfigTest, AStepListReplacesOnlyTheListsThatItNames) {
     struct Case {
@@ -42,6 +78,14 @@ TEST_F(AdConfigTest, BadElementsAreDropped) {
     config.parserFullStepLevelShow("1;5;cir:3#re:0&6;10;bad&x;3;cir:1");
     ASSERT_NE(config.GetStepLevelShowfull(5), nullptr);
     EXPECT_EQ(config.GetStepLevelShowfull(6), nullptr);
+
+    // Saved, the collapsible banners' intervals keep only the good ones; the interstitials' keep their text.
+    config.clIntervalnumover = config.fullIntervalnumover = "1,10,2;7,3,1";
+    config.parserIntervalnumoverShow(config.clIntervalnumover, false);
+    config.saveBNConfig();
+    config.saveFullConfig();
+    EXPECT_EQ(Settings::GetText("cf_clNumover"), "1,10,2");
+    EXPECT_EQ(Settings::GetText("cf_fullNumover"), "1,10,2;7,3,1");
 
     config.parserFullRw("9,9,9,9,9");
     config.parserFullRw("0,1,x,4,5,6");
@@ -100,6 +144,51 @@ TEST(MoreGameObTest, AnEntryReadsBackWithAndWithoutItsLink) {
         EXPECT_EQ(read, entry);
     }
     EXPECT_FALSE(MoreGameOb().fromString("name:abcdef,icon:a,gid:b,play:1"));
+}
+
+TEST(MyOpenAdsObTest, AnEntryReadsBackWithAndWithoutItsGame) {
+    for (const char* game : {"", "com.kite"}) {
+        const MyOpenAdsOb entry{.idOb = 4, .linkAds = "http://example.com/a", .gameId = game};
+        MyOpenAdsOb read;
+        ASSERT_TRUE(read.fromString(entry.ToString())) << entry.ToString();
+        EXPECT_EQ((std::tuple{read.idOb, read.linkAds, read.gameId}), (std::tuple{4, entry.linkAds, entry.gameId}));
+    }
+    EXPECT_EQ((MyOpenAdsOb{.idOb = 4, .linkAds = "x"}.ToString()), "id:4,link:x");
+    EXPECT_FALSE(MyOpenAdsOb().fromString("id:4,link:"));
+}
+
+TEST(NotifyObjectTest, TheScheduleGoesToTheDeviceAsAnArrayAndGroupsByTimeOfDay) {
+    NotifyObject schedule;
+    EXPECT_EQ(schedule.data2String(), "");
+    schedule.data = {{.id = 1, .hour = 7, .minus = 5, .titleNoti = "Eggs"},
+                     {.id = 2, .hour = 7, .minus = 5},
+                     {.id = 3, .hour = 19, .minus = 30}};
+    const Json sent = Json::Parse(schedule.data2String());
+    ASSERT_EQ(sent.Items().size(), 3u);
+    EXPECT_EQ(sent[0].Members().front().first, "id");
+    EXPECT_EQ(sent[0]["titleNoti"].AsText(), "Eggs");
+
+    const auto byTime = schedule.getGroupNoti();
+    ASSERT_EQ(byTime.size(), 2u);
+    EXPECT_EQ(byTime.at("07:05").id, 1);
+    EXPECT_EQ(byTime.at("19:30").id, 3);
+}
+
+// No key ships inside the program: each comes from the device's settings.
+TEST_F(AdConfigTest, KeysAndIdsAreTheDevicesSettings) {
+    const std::string adverty = AdIdsConfig::AdvertyApiKey(), odeeo = AdIdsConfig::OdeeoAppkey();
+    EXPECT_EQ(adverty.size(), 88u);
+    EXPECT_EQ(odeeo.size(), 36u);
+    EXPECT_EQ(std::ranges::count(odeeo, '-'), 4);
+    EXPECT_EQ(AdIdsConfig::OdeeoPlacementId().size(), 9u);
+
+    struct OtherBuild : platform::DeviceSettings {
+        std::string Text(std::string_view key) override { return "<" + std::string(key) + ">"; }
+        std::vector<std::string> List(std::string_view) override { return {}; }
+    } other;
+    EXPECT_EQ(AdIdsConfig::AdvertyApiKey(), "<adIds.AdvertyApiKey>");
+    EXPECT_EQ(AdIdsConfig::OdeeoAppkey(), "<adIds.OdeeoAppkey>");
+    EXPECT_EQ(AdIdsConfig::AdmobPlGift(), "<adIds.AdmobPlGift>");
 }
 
 }  // namespace

@@ -36,6 +36,12 @@ void AdsAdmob::InitAds() {
     fullAdNetwork = giftAdNetwork = "admob";
 }
 
+void AdsAdmob::RefuseBanner(std::string_view kind, Name placement, const AdCallBack& cb) {
+    if (!cb) return;
+    Log::Info(Concat("ads admob", adsType, " ", kind, " load ", placement, " not enable"));
+    Refuse(cb);
+}
+
 void AdsAdmob::initBanner() {
     if (adsType != 0) {
         RegisterOnly(dicPLBanner, bannerId);

@@ -46,9 +46,13 @@ public:
     void initNative() {}
     void checkFloorInit() {}
 
-    void loadCollapseBanner(Name, AdCallBack cb) override { Refuse(cb); }
-    void loadRectBanner(Name, AdCallBack cb) override { Refuse(cb); }
+    void loadBanner(Name placement, AdCallBack cb) override { RefuseBanner("bn", placement, cb); }
+    void loadCollapseBanner(Name placement, AdCallBack cb) override { RefuseBanner("cl", placement, cb); }
+    void loadRectBanner(Name placement, AdCallBack cb) override { RefuseBanner("rect", placement, cb); }
     bool showNative(Name, const Ref<AdsNativeObject>&, bool, AdCallBack cb) override { return Refuse(cb); }
+
+private:
+    void RefuseBanner(std::string_view kind, Name placement, const AdCallBack& cb);
 };
 
 class AdsToponMe : public NullAdapter {

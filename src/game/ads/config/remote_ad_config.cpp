@@ -26,9 +26,11 @@ Json::Object Entries(std::string_view remoteKey) {
     return RequireObject(Json::Parse(text)).Members();
 }
 
-// "spring" matches the campaigns "spring_...", and "cany" all. After a "_" may come the code of a media source.
+// "spring" matches the campaigns "spring_...", and "cany" all, though none when there is no campaign. After a "_" may
+// come the code of a media source.
 bool NamesOurCampaign(const std::string& entryKey) {
     const std::string& campaign = SDKManager::Instance->mediaCampain;
+    if (campaign.empty()) return false;
     return std::ranges::any_of(SplitNonEmpty(entryKey, ','), [&](const std::string& part) {
         const std::vector<std::string> pieces = Split(ToLower(part), '_');
         return (campaign.starts_with(pieces[0] + "_") || pieces[0] == "cany") &&
@@ -221,7 +223,8 @@ private:
                 Settings::SetText("mem_ad_placement_low", ids);
                 if (ads_.adsAdmobMyLower) ads_.adsAdmobMyLower->initIdLow(ids);
             } else if (format == "cf_immersive") {
-                Settings::SetText("mem_list_immirsive", ids);
+                // Kept under a key of its own: the provider starts from its built-in list and takes this one here.
+                Settings::SetText("mem_list_ids_low", ids);
                 if (GoogleHelper::Instance) GoogleHelper::Instance->initListIds(ids);
             } else {
                 ads_.currConfig->SetPlacementIds(format, ids);

@@ -22,7 +22,9 @@ constexpr int kImageList = 4;
 constexpr int kRewardedLists = 10;
 
 constexpr int64_t kSplashGap = 5000;  // ms
-constexpr int kHeadStart = 100;       // ms
+// How long an interstitial waits for a second ad to reach the screen right behind it. An app-open ad waits 0.1 s
+// itself, so this is more: were both to arrive in one frame, the second would cover the first.
+constexpr int kHeadStart = 250;  // ms
 constexpr int kSplashCloseSeconds = 3;
 
 bool IsSplash(std::string_view placement) {

@@ -3,6 +3,7 @@
 #include "engine/scene/time.h"
 #include "engine/storage/settings.h"
 #include "game/ads/config/object_ads_cf.h"
+#include "game/ads/native/ads_native_wrapper.h"
 #include "game/sharing/web/api_manager.h"
 #include "game/startup/device/game_helper.h"
 #include "game/startup/session/sdk_manager.h"
@@ -68,6 +69,7 @@ void AdsHelper::TakeDownAds() {
     hideBanner();
     hideBannerCollapse();
     hideBannerRect();
+    AdsNativeWrapper::showAdsOnScreen();
 }
 
 // ---- Purchases

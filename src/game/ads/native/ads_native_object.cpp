@@ -49,7 +49,9 @@ void AdsNativeObject::AtStart() {
     ui::Element::Of(object).resized.Add(this, &AdsNativeObject::FitCollider);
 }
 
-void AdsNativeObject::FitCollider() { boxCollider->SetSize({ui::Element::Of(object).Size(), kColliderDepth}); }
+void AdsNativeObject::FitCollider() {
+    if (boxCollider) boxCollider->SetSize({ui::Element::Of(object).Size(), kColliderDepth});
+}
 
 void AdsNativeObject::AtDestruction() {
     isDestroyOb = true;
@@ -59,8 +61,8 @@ void AdsNativeObject::AtDestruction() {
 void AdsNativeObject::setEnableClick(bool isEnable) {
     getControl();
     isEnableClick = isEnable;
-    boxCollider->SetEnabled(isEnable && adType == Content::NetworkAd);
-    btntGame->SetEnabled(isEnable && adType == Content::PromotedGame);
+    if (boxCollider) boxCollider->SetEnabled(isEnable && adType == Content::NetworkAd);
+    if (btntGame) btntGame->SetEnabled(isEnable && adType == Content::PromotedGame);
 }
 
 void AdsNativeObject::switchAdType(Content type) {

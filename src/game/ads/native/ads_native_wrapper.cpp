@@ -122,6 +122,13 @@ void AdsNativeWrapper::showAds() {
     adNativeObject->object.SetActive(!IsBanned() && (isLoaed || isShowZiVozu));
 }
 
+void AdsNativeWrapper::showAdsOnScreen() {
+    // Hiding a slot takes it out of its layer.
+    std::vector<Ref<AdsNativeWrapper>> onScreen;
+    for (const LayerNativeOb& layer : listLayerNative) std::ranges::copy(layer.listNativeOb, back_inserter(onScreen));
+    for (const Ref<AdsNativeWrapper>& slot : onScreen) slot->showAds();
+}
+
 void AdsNativeWrapper::getAd() {
     if (IsBanned()) return adNativeObject->object.SetActive(false);
     if (!isLoaed && !ziVozuPromo) {

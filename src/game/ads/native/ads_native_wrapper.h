@@ -50,6 +50,8 @@ public:
 
     void getAd();
     void showAds();
+    // Each slot on screen shows or hides itself again, as after ads were bought away.
+    static void showAdsOnScreen();
     // Loads straight from the network, without the ad manager's pool and rules.
     void loadAd();
 

@@ -27,7 +27,11 @@ void BuildCaption(ui::Parent column, AdsNativeObject& view) {
     view.iconImg = ui::Icon(row, "Icon", {}, 56);
     auto texts = ui::Box(row, "Texts").Height(72).Grow();
     view.headlineTxt = ui::Label(texts, "Headline", theme::Body.Sized(22).Aligned(ui::Left)).Along(ui::Top, 26);
-    view.bodyTxt = ui::Label(texts, "Body", theme::Hint.Sized(18).Aligned(ui::TopLeft)).Along(ui::Bottom, 46);
+    // A network's text may run long: what two lines cannot hold is cut off, and the letters keep a readable size.
+    auto body = ui::Box(texts, "BodyLines").Along(ui::Bottom, 46);
+    body.GetObject().Add<ui::Mask>();
+    view.bodyTxt = ui::Label(body, "Body", theme::Hint.Sized(18).Aligned(ui::TopLeft)).Fill();
+    view.bodyTxt->SetSmallestScale(1);
     view.headlineTxt->SetReadsTags(false);
     view.bodyTxt->SetReadsTags(false);
 }

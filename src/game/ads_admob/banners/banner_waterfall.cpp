@@ -25,8 +25,10 @@ const AdECPMItem* FirstLoaded(const AdECPMs& ids) {
 
 }  // namespace
 
+bool BannerTimer::Counts(int limit) const { return seconds_ && limit >= kShortestTimerSeconds; }
+
 bool BannerTimer::Reaches(int limit) {
-    if (!seconds_ || limit < kShortestTimerSeconds) return false;
+    if (!Counts(limit)) return false;
     *seconds_ += Time::Delta() * Time::Scale();
     if (*seconds_ < limit) return false;
     Stop();
@@ -142,7 +144,7 @@ void BannerWaterfall::OnExhausted(const AdPlacementInView&) {
 }
 
 void BannerWaterfall::CountToReload(Name placement, int seconds) {
-    if (!reloadTimer_.IsRunning()) return;
+    if (!reloadTimer_.Counts(seconds)) return;
     const Placement adpl = Find(placement);
     if (!adpl || (kind_.timerNeedsRealShow && !adpl->isRealShow)) return;
     if (reloadTimer_.Reaches(seconds)) adapter_.Start(waitLoadNextBanner(adpl));

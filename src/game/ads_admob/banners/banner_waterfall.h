@@ -13,7 +13,9 @@ public:
     void Start() { seconds_ = 0; }
     void Stop() { seconds_.reset(); }
     bool IsRunning() const { return seconds_.has_value(); }
-    // Counts this frame. True, and stopped, once the limit is reached; a limit below 5 seconds switches it off.
+    // Running, with a limit of 5 seconds or more: a shorter one switches the timer off.
+    bool Counts(int limit) const;
+    // Counts this frame. True, and stopped, once the limit is reached.
     bool Reaches(int limit);
 
 private:

@@ -9,7 +9,7 @@
 void CollapsibleBanner::Serve() {
     BannerWaterfall::Serve();
     On(PluginEvent::Showed, [this](const Placement&, const AdNotice&) { OnExpanded(); });
-    On(PluginEvent::Click, [this](const Placement&, const AdNotice&) { countsExpansions_ = false; });
+    On(PluginEvent::Click, [this](const Placement&, const AdNotice&) { statusShowCl = kClicked; });
     On(PluginEvent::Dismissed, [this](const Placement& adpl, const AdNotice&) {
         if (adpl) OnClosed(*adpl);
     });
@@ -36,7 +36,7 @@ void CollapsibleBanner::Destroy() {
 }
 
 void CollapsibleBanner::OnFilled(AdPlacementInView& adpl) {
-    countsExpansions_ = true;
+    statusShowCl = kLoaded;
     BannerWaterfall::OnFilled(adpl);
 }
 
@@ -61,7 +61,7 @@ bool CollapsibleBanner::ExpansionStopsTimer() const { return Ads().currConfig->t
 
 void CollapsibleBanner::OnExpanded() {
     Ads().isBannerClExpand = true;
-    if (!countsExpansions_) return;
+    if (statusShowCl != kLoaded) return;
     ++StatusClViewShow;
     if (ExpansionStopsTimer()) reloadTimer_.Stop();
     FIRhelper::logEvent("show_ads_banner_cletr");
@@ -75,9 +75,10 @@ void CollapsibleBanner::OnClosed(const AdPlacementInView& adpl) {
 }
 
 void CollapsibleBanner::CountToPlainBanner() {
-    if (flagChangecl2Nm != kPlainBanner || !tChangeCl2Nm.IsRunning()) return;
+    const int limit = Ads().currConfig->timeChangeCl2Banner;
+    if (flagChangecl2Nm != kPlainBanner || !tChangeCl2Nm.Counts(limit)) return;
     const Placement adpl = Find(Ads().memPlacementBn);
-    if (adpl && adpl->isRealShow && tChangeCl2Nm.Reaches(Ads().currConfig->timeChangeCl2Banner)) {
+    if (adpl && adpl->isRealShow && tChangeCl2Nm.Reaches(limit)) {
         ChangeToPlainBanner(*adpl);
     }
 }

@@ -20,6 +20,7 @@ public:
 private:
     // Flags of a placement's rule: what follows a close.
     enum AfterClose { kNothing = -1, kResumeTimer = 1, kPlainBanner = 2 };
+    enum { kLoaded = 1, kClicked = 2 };
 
     void OnFilled(AdPlacementInView& adpl) override;
     void OnShownLoaded() override;
@@ -35,7 +36,7 @@ private:
     float bnClDxCenter = 0;
     int flagChangecl2Nm = kNothing;
     bool isShowingCollapse = false;  // with an ad in it
-    bool countsExpansions_ = false;  // from a load to the next click
+    int statusShowCl = 0;            // kLoaded counts expansions, until a click
     int StatusClViewShow = 0;        // expansions that are open
     BannerTimer tChangeCl2Nm;
 };

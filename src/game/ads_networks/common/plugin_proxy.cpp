@@ -38,7 +38,7 @@ public:
 
     template <class... Fields>
     void Take(Fields&... fields) {
-        ((fields = args_.at(next_++).template As<Fields>()), ...);
+        ((fields = args_.at(next_++).template AsParameter<Fields>()), ...);
     }
 
 private:

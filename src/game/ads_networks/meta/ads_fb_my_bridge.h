@@ -5,7 +5,10 @@
 
 extern const PluginDescription AdsFbMyAndroid;
 
-class AdsFbMyBridge : public SoleBridge<AdsFbMyBridge, NativeFullBridge> {
+// Meta's calls are those that AdMob's plugin has for its native ads.
+using AdsFbMyIF = NativeFullBridge;
+
+class AdsFbMyBridge : public SoleBridge<AdsFbMyBridge, AdsFbMyIF> {
 public:
     AdsFbMyBridge() : SoleBridge("AdsFbMyBridge", AdsFbMyAndroid) {}
 };

@@ -38,11 +38,17 @@ void GiveUpLoading() {
     ApplicationManager::Instance->UnloadGame(true);
 }
 
-void WelcomeNewPlayer() {
+// The gift waits for the loading screen to go, so that nobody claims it before they have seen the world.
+Routine OfferFirstGift() {
+    while (ApplicationManager::Instance && ApplicationManager::Instance->IsLoading()) co_await NextFrame();
+    PopupManager::ShowPopup<UIFirstGift>();
+}
+
+void WelcomeNewPlayer(Component& player) {
     kFirstGift.Set(false);
     PersonCamera::Instance->SetFirstPerson(true);
     ActorManager::Instance->SetRandomSeed(kFirstWorldSeed);
-    PopupManager::ShowPopup<UIFirstGift>();
+    player.Start(OfferFirstGift());
 }
 
 }  // namespace
@@ -99,7 +105,7 @@ void Player::PlaceAsVisitor() {
 
 void Player::PlaceAtHome() {
     StandOn(GetTopPosition(Vector3i(Info->Position)));
-    if (kFirstGift()) WelcomeNewPlayer();
+    if (kFirstGift()) WelcomeNewPlayer(*this);
     LoadSavePoint();
 }
 

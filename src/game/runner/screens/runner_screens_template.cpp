@@ -73,8 +73,9 @@ HomeMenuController& AddHome(Object& canvas, MenuTransitionsController& menus, Re
     KeyLabel(title, "Name", theme::Huge.Sized(96), "game_name");
     KeyLabel(title, "Subtitle", kOverWorld.Sized(34), "home_subtitle");
 
-    auto bottom =
-        ui::Column(ui::Box(page, "HomeBottom").Along(ui::Bottom, 460), {.gap = 24, .padding = {0, kBannerRoom, 0, 0}});
+    // Down at the banner, so that on a short screen the words stay clear of the hero's feet.
+    auto bottom = ui::Column(ui::Box(page, "HomeBottom").Along(ui::Bottom, 460),
+                             {.gap = 12, .padding = {0, kBannerRoom, 0, 0}, .align = ui::Bottom});
     auto tap = KeyLabel(bottom, "TapToPlay", kOverWorld.Sized(44), "home_taptoplay");
     home.TapToPlayText = tap->object.Get<TextLocalizer>();
     auto play = ActionButton(bottom, "Play", "play_button", "play").Size(420, 120);

@@ -17,6 +17,7 @@
 #include "game/services/purchases/inapp_helper.h"
 #include "game/startup/device/game_helper.h"
 #include "game/startup/modes/real_loading.h"
+#include "game/startup/prompts/first_run.h"
 #include "game/startup/session/startup_ads.h"
 #include "game/startup/settings/stored_setting.h"
 #include "game/startup/util/sdk_util.h"
@@ -85,6 +86,8 @@ bool ApplicationManager::IsLoading() const { return realLoading->IsLoading(); }
 Ref<Object> ApplicationManager::ModeRoot() { return Instance ? Instance->realLoading->cacheObject : nullptr; }
 
 void ApplicationManager::ShowFull(std::string_view where) {
+    // The village loads behind the first run's questions. The interstitial after their answer takes this one's place.
+    if (QuestionWrapper::IsAsking()) return;
     if (startup_ads::ShowInterstitial(where)) preShowAdsTime = Time::Now();
 }
 

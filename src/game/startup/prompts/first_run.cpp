@@ -4,11 +4,14 @@
 
 #include "base/text.h"
 #include "engine/scene/object.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
 #include "game/startup/session/sdk_manager.h"
 #include "game/startup/session/session_settings.h"
 #include "game/startup/session/startup_ads.h"
+
+bool QuestionWrapper::IsAsking() { return Scene::FindComponent<QuestionWrapper>() != nullptr; }
 
 void QuestionWrapper::AtStart() { btClose->clicked.Add(this, &QuestionWrapper::Close); }
 

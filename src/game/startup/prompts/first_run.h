@@ -9,6 +9,9 @@ class QuestionWrapper : public Component {
 public:
     Ref<ui::ButtonWidget> btClose;  // set by the template
 
+    // Whether a question is on screen, which no interstitial may cover.
+    static bool IsAsking();
+
 protected:
     void AtStart() override;
     void Close();
