@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/primitives.h"
@@ -68,6 +70,21 @@ TEST_F(EffectsTest, AGradientRunsFromLeftToRightOverEachQuad) {
     for (size_t i : {0u, 1u, 5u}) EXPECT_EQ(list[i].color.r, 255) << i;
     for (size_t i : {2u, 3u, 4u}) EXPECT_EQ(list[i].color.b, 255) << i;
     EXPECT_EQ(list[2].color.r, 0);
+}
+
+TEST_F(EffectsTest, ACurveLiftsEachVertexByItsPlaceAcrossTheWholeWidth) {
+    Object& root = Object::CreateRoot("Canvas");
+    ui::MakeCanvas(root);
+    Object& picture = ui::Box(root, "Picture").Size(200, 50)->object;
+    auto& image = picture.Add<ui::Image>();
+    auto& curve = picture.Add<CurvedText>();  // from 0 to 10, stretched over its width
+    curve.curveMultiplier = 2;
+    Step();
+    std::set<std::pair<float, float>> corners;
+    for (const ui::Vertex& vertex : image.Geometry().TriangleList()) {
+        corners.emplace(std::round(vertex.position.x), std::round(vertex.position.y));
+    }
+    EXPECT_EQ(corners, (std::set<std::pair<float, float>>{{-100, -25}, {-100, 25}, {100, -5}, {100, 45}}));
 }
 
 TEST_F(EffectsTest, AFadeOutEndsHiddenInItsEndColourAndCallsBack) {
