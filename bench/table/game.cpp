@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <fstream>
 
 #include "base/clock.h"
@@ -32,6 +33,12 @@ void FailOnFaults() {
     if (std::vector<std::string> faults = TakeFaults(); !faults.empty()) {
         drive::Fail("the engine caught an exception: {}", Join(faults, "\n  and: "));
     }
+}
+
+double CpuMilliseconds(clockid_t clock) {
+    timespec now{};
+    clock_gettime(clock, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
 double StatusMebibytes(std::string_view field) {
@@ -91,12 +98,23 @@ Laps Game::RunFrames(int frames, bool drawn, const std::function<bool(int frame)
     Drawing::SetEnabled(drawn);
     constexpr double kFrameSeconds = 1.0 / ScriptedRun::kFramesPerSecond;
     Laps laps;
+    costs_ = {};
     for (int frame = 0; frame < frames && !Frame::IsQuitRequested(); ++frame) {
         if (before && !before(frame)) break;
         const Ticks::time_point start = Ticks::now();
+        const double mainThread = CpuMilliseconds(CLOCK_THREAD_CPUTIME_ID);
+        const double process = CpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
         Clock::Advance(TimeSpan::FromSeconds(kFrameSeconds));
         Frame::Step(kFrameSeconds);
         laps.Add(MillisecondsSince(start));
+        costs_.mainThread.Add(CpuMilliseconds(CLOCK_THREAD_CPUTIME_ID) - mainThread);
+        costs_.process.Add(CpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID) - process);
+        costs_.drawCalls += Drawing::LastStatistics().drawCalls;
+        costs_.triangles += Drawing::LastStatistics().triangles;
+    }
+    if (laps.Count() > 0) {
+        costs_.drawCalls /= double(laps.Count());
+        costs_.triangles /= double(laps.Count());
     }
     Drawing::SetEnabled(false);
     Frame::Settle();

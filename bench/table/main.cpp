@@ -144,6 +144,19 @@ void PrintTable(const Results& r) {
                     Value(r, "entries.brawler_mib"), Value(r, "entries.runner_mib")));
 }
 
+// The costs behind the drawn frames, which depend little on what else the machine does: the median CPU time of the
+// game's thread and of all threads together, where the software renderer shades pixels, and the mean draw calls and
+// triangles.
+void PrintCosts(const Results& r) {
+    fmt::print("\n| drawn frames | game's thread | all threads | draw calls | triangles |\n|---|---|---|---|---|\n");
+    for (const std::string name : {"village", "city", "brawler", "runner", "flying"}) {
+        if (!r.contains(name + ".main_cpu")) continue;
+        fmt::print("| {} | {} ms | {} ms | {} | {} |\n", name, Value(r, name + ".main_cpu"),
+                   Value(r, name + ".process_cpu"), Value(r, name + ".draws", "{:.0f}"),
+                   Value(r, name + ".triangles", "{:.0f}"));
+    }
+}
+
 int Main(std::span<char*> arguments) {
     bool isShort = false;
     std::vector<std::string> only;
@@ -175,6 +188,7 @@ int Main(std::span<char*> arguments) {
     }
     if (wanted("meshing")) MeasureMeshing(isShort, results);
     PrintTable(results);
+    PrintCosts(results);
     return EXIT_SUCCESS;
 }
 

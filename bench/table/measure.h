@@ -25,6 +25,15 @@ private:
     std::vector<double> times_;
 };
 
+// What a run of drawn frames cost besides the time a player waits: the CPU time of the game's own thread and of the
+// whole process, which the machine's other load hardly changes, and what was handed to the renderer.
+struct FrameCosts {
+    Laps mainThread;
+    Laps process;
+    double drawCalls = 0;
+    double triangles = 0;
+};
+
 // A line of the result, as the child process hands it to the table: "village.median 12.3".
 void Report(std::string_view key, double value);
 
@@ -41,11 +50,14 @@ public:
     // Frames as a player gets them: one after the other, as fast as they come, with the workers running alongside
     // and nothing waiting for them. `before` runs before each frame, and may end the run by returning false.
     Laps RunFrames(int frames, bool drawn, const std::function<bool(int frame)>& before = {});
+    // Of the latest RunFrames, per frame; draw calls and triangles are means.
+    const FrameCosts& LastCosts() const { return costs_; }
     // Frames like those until the condition holds; the seconds that took, or a failure after `patience` seconds.
     double SecondsUntil(std::string_view condition, double patience);
 
 private:
     drive::Session session_;
+    FrameCosts costs_;
 };
 
 // Of this process, in MiB.

@@ -22,6 +22,7 @@
 #include "game/runner/run/game_play_script.h"
 #include "game/world/block_world.h"
 #include "game/world/environment/vantrel_environment.h"
+#include "game/world/environment/voxel_systems.h"
 
 namespace bench {
 namespace {
@@ -31,14 +32,24 @@ constexpr float kFlyingSpeed = 20;       // blocks a second, as a mount flies
 constexpr float kFlyingHeight = 24;      // above the ground below
 constexpr float kFlightDistance = 5000;  // for the memory after a long flight
 constexpr float kHoleCheckAngle = 0.6f;  // radians either side of the way ahead, within the camera's view
-constexpr int kFlightWarmUpFrames = 60;
+// Drawn before a measure's frames are timed, as the loading screen and the first frames are for a player: the bench
+// sets each scene up without drawing, so its first drawn frames decode and upload all that is shown.
+constexpr int kWarmUpFrames = 60;
 
-void ReportFrames(std::string_view name, const Laps& laps, bool drawn) {
+void ReportCosts(std::string_view name, const FrameCosts& costs) {
+    Report(fmt::format("{}.main_cpu", name), costs.mainThread.Median());
+    Report(fmt::format("{}.process_cpu", name), costs.process.Median());
+    Report(fmt::format("{}.draws", name), costs.drawCalls);
+    Report(fmt::format("{}.triangles", name), costs.triangles);
+}
+
+void ReportFrames(std::string_view name, const Laps& laps, bool drawn, const FrameCosts& costs) {
     if (drawn) {
         Report(fmt::format("{}.frames", name), double(laps.Count()));
         Report(fmt::format("{}.median", name), laps.Median());
         Report(fmt::format("{}.p99", name), laps.Percentile(99));
         Report(fmt::format("{}.worst", name), laps.Worst());
+        ReportCosts(name, costs);
     } else {
         Report(fmt::format("{}.undrawn", name), laps.Median());
     }
@@ -64,10 +75,11 @@ Laps WalkAround(Game& game, int frames, bool drawn) {
 void MeasureWalk(std::string_view name, std::string_view setUp, int frames) {
     Game game;
     game.Run(setUp);
+    game.RunFrames(kWarmUpFrames, true);
     const Vec3 start = PlayerPosition();
-    ReportFrames(name, WalkAround(game, frames, true), true);
+    ReportFrames(name, WalkAround(game, frames, true), true, game.LastCosts());
     Report(fmt::format("{}.walked", name), Length(PlayerPosition() - start));
-    ReportFrames(name, WalkAround(game, frames, false), false);
+    ReportFrames(name, WalkAround(game, frames, false), false, game.LastCosts());
     Report(fmt::format("{}.peak_mib", name), PeakMemory());
 }
 
@@ -120,7 +132,8 @@ void MeasureBrawler(int frames) {
                 tap "Play"
                 until match playing within 10)");
     Report("brawler.bots", double(brawlix::GameplayCtrl::Instance->getListBaseChar().size()) - 1);
-    ReportFrames("brawler", game.RunFrames(frames, true), true);
+    game.RunFrames(kWarmUpFrames, true);
+    ReportFrames("brawler", game.RunFrames(frames, true), true, game.LastCosts());
 }
 
 void MeasureRunner(int frames) {
@@ -141,7 +154,8 @@ void MeasureRunner(int frames) {
         player.Act();
         return !run->IsHeroDead();
     };
-    ReportFrames("runner", game.RunFrames(frames, true, play), true);
+    game.RunFrames(kWarmUpFrames, true, play);
+    ReportFrames("runner", game.RunFrames(frames, true, play), true, game.LastCosts());
     player.Finish();
 }
 
@@ -160,7 +174,7 @@ void MeasureFlying(int frames) {
         PersonCamera::Instance->LookAt(place + Vec3(30, -8, 0), false);
         return true;
     };
-    game.RunFrames(kFlightWarmUpFrames, true, fly);
+    game.RunFrames(kWarmUpFrames, true, fly);
 
     Holes worst;
     int framesWithHoles = 0;
@@ -180,11 +194,13 @@ void MeasureFlying(int frames) {
     Report("flying.frames_with_holes", framesWithHoles);
     Report("flying.nearest_hole", worst.count > 0 ? worst.nearest : 0);
     Report("flying.fog_end", Atmosphere::fog.end);
+    ReportCosts("flying", game.LastCosts());
 
     // The rest of the way, undrawn, for the memory that it leaves.
     const int rest = int((origin + kFlightDistance - place.x) / kFlyingSpeed * ScriptedRun::kFramesPerSecond);
     game.RunFrames(frames >= 600 ? rest : 0, false, fly);
     Report("flying.km", (place.x - origin) / 1000);
+    Report("flying.chunks", world.Systems().chunks.PoolSize());
     Report("flying.peak_mib", PeakMemory());
 }
 

@@ -136,18 +136,21 @@ private:
     int port_ = 0;
 };
 
-// In a scripted run, each request to it holds its frame up for 20 s before the game plays on; a player's frames never
-// wait. So the game goes no further than the main menu here, which already sends to the event log.
+// In a scripted run, each request to it holds its frame up for a while before the game plays on, 20 s unless the
+// script shortens it; a player's frames never wait. The game goes only as far as the main menu, which already sends to
+// the event log.
 TEST_F(BadDayTest, AServiceThatNeverAnswersHoldsNothingUp) {
     Life(kFirstLife);
     const SilentServer server;
     Life(fmt::format(R"(device addresses.eventLog "{}"
+                        patience 0.5
                         launch
                         until tappable @Mortarvale within 30
-                        expect log "{} has not answered for 20 s; playing on"
+                        expect log "{} has not answered for 0.5 s; playing on"
                         expect balance gold 1234)",
                      server.Address(), server.Address()));
-    Life(std::string(kIntoTheWorld) + Kept(true, true, true));
+    // The address stays in the device's settings.
+    Life("patience 0.5\n" + std::string(kIntoTheWorld) + Kept(true, true, true));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "drive/session.h"
 #include "drive/vocabulary.h"
 #include "engine/input/window_events.h"
+#include "engine/net/http.h"
 #include "engine/scene/frame.h"
 #include "engine/storage/settings.h"
 
@@ -36,6 +37,10 @@ void Resume(Session& session, Words&) {
 }
 
 void WarnOfLowMemory(Session&, Words&) { Frame::ReportLowMemory(); }
+
+void SetPatience(Session&, Words& words) {
+    Http::SetScriptPatience(std::chrono::milliseconds(static_cast<int64_t>(words.Seconds() * 1000)));
+}
 
 // No file of this process can grow any more, as on a full disk: writes fail with EFBIG instead of ENOSPC.
 void FillTheDisk(Session&, Words&) {
@@ -70,6 +75,7 @@ const Vocabulary<Command> kCommands = {
     {"resume", Resume},
     {"lowmemory", WarnOfLowMemory},
     {"full", FillTheDisk, Command::Lasting},
+    {"patience SECONDS", SetPatience, Command::Lasting},
     {"help", Help, Command::Anytime},
 };
 

@@ -1,8 +1,10 @@
 // Words for the block world. A cell or a point is written X,Y,Z.
 
 #include <algorithm>
+#include <optional>
 
 #include "base/text.h"
+#include "drive/objects.h"
 #include "drive/session.h"
 #include "drive/targets.h"
 #include "drive/vocabulary.h"
@@ -12,6 +14,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
+#include "engine/scene/time.h"
 #include "engine/ui/text/world_text.h"
 #include "game/creatures/actors/actor_manager.h"
 #include "game/creatures/actors/scene_object_manager.h"
@@ -19,6 +22,8 @@
 #include "game/creatures/city/player_car.h"
 #include "game/creatures/player/player.h"
 #include "game/creatures/player/player_controller.h"
+#include "game/creatures/weapons/bullet.h"
+#include "game/creatures/weapons/gun.h"
 #include "game/village/stock/equip.h"
 #include "game/world/block_world.h"
 #include "game/world/environment/vantrel_environment.h"
@@ -133,9 +138,53 @@ void Summon(Session&, Words& words) {
     creature.AddChild("Summoned", creature.Get<BoxCollider>()->Center());
 }
 
+// Holds the gun's barrel on an object, as a player's thumb would follow someone who runs. The bullets leave the barrel
+// and not the crosshair, and the figure turns and raises its arm a little after the camera, so the camera is turned by
+// what the barrel missed by in the frame before. Until the gun is up, the camera looks at the object itself. Once a
+// bullet is out, its speed tells how far ahead of a runner to aim; a hop is not led.
+class KeepAiming : public Component {
+public:
+    Ref<Object> aimAt;
+
+private:
+    void EachFrame() override {
+        constexpr float kShare = 0.5f;  // of the miss made good in a frame, so that the arm's lag does not swing it
+        if (!aimAt) return Remove();
+        PersonCamera& camera = *PersonCamera::Instance;
+        const PlayerController& controller = *PlayerController::Instance;
+        const Vec3 point = aimAt->Position();
+        const Vec3 velocity = Time::Delta() > 0 && last_ ? WithY(point - *last_, 0) / Time::Delta() : Vec3();
+        last_ = point;
+        if (!controller.isFire || !controller.crGun) return camera.LookAt(point, false);
+
+        const Vec3 muzzle = controller.crGun->spawnPoint->Position();
+        if (!bulletSpeed_) {
+            for (const Ref<Object>& bullet : FindObjects(Bullet::kTemplate))
+                bulletSpeed_ = bullet->Get<Bullet>()->speed;
+        }
+        const Vec3 ahead = point + (bulletSpeed_ > 0 ? velocity * Length(point - muzzle) / bulletSpeed_ : Vec3());
+        const Vec3 miss = ToEuler(LookRotation(ahead - muzzle)) - ToEuler(LookRotation(-controller.crGun->object.Up()));
+        camera.SetAngles(camera.object.Euler() + Vec3(DeltaAngle(0, miss.x), DeltaAngle(0, miss.y), 0) * kShare);
+    }
+
+    std::optional<Vec3> last_;
+    float bulletSpeed_ = 0;
+};
+
+void Aim(Session& session, Words& words) {
+    World();
+    if (const Ref<KeepAiming> aiming = PersonCamera::Instance->object.Get<KeepAiming>()) aiming->RemoveNow();
+    if (words.Accept("off")) return;
+    const std::string name = words.Word();
+    const std::vector<Ref<Object>> found = FindObjects(name);
+    if (found.empty()) Fail("{}", ExplainAbsence(name));
+    PersonCamera::Instance->object.Add<KeepAiming>().aimAt = found.front();
+    session.Play(kSettleSeconds);
+}
+
 const Vocabulary<Command> kCommands = {
-    {"fill X,Y,Z X,Y,Z ID", Fill}, {"stand X,Y,Z", Stand},      {"look X,Y,Z", Look},
-    {"carry ITEM", Carry},         {"spawn NAME X,Y,Z", Spawn}, {"summon NAME X,Y,Z", Summon},
+    {"fill X,Y,Z X,Y,Z ID", Fill}, {"stand X,Y,Z", Stand},        {"look X,Y,Z", Look},  {"carry ITEM", Carry},
+    {"spawn NAME X,Y,Z", Spawn},   {"summon NAME X,Y,Z", Summon}, {"aim NAME|off", Aim},
 };
 
 // ---- Conditions

@@ -32,6 +32,7 @@ using CallState = HttpCall::State;
 
 // After this long, a scripted run plays on beside a server that does not answer.
 constexpr std::chrono::seconds kScriptPatience(20);
+std::chrono::milliseconds scriptPatience = kScriptPatience;
 
 // "https://host:port" of an address.
 std::string SiteOf(std::string_view url) {
@@ -61,7 +62,7 @@ std::shared_ptr<CallState> Begin(HttpRequest request) {
     Client& client = TheClient();
     auto call = client.pending.emplace_back(std::make_shared<CallState>());
     call->sentInFrame = Time::FrameNumber();
-    call->awaitedUntil = std::chrono::steady_clock::now() + kScriptPatience;
+    call->awaitedUntil = std::chrono::steady_clock::now() + scriptPatience;
     if (client.route) request.url = client.route(request.url);
     call->site = SiteOf(request.url);
     if (!MayReach(request)) {
@@ -91,7 +92,8 @@ bool Await(CallState& call, std::chrono::steady_clock::time_point deadline) {
         }
     } else if (call.job && Frame::IsScripted() && deadline == call.awaitedUntil && !call.isSilenceLogged) {
         call.isSilenceLogged = true;
-        Log::Warning(fmt::format("{} has not answered for {} s; playing on", call.site, kScriptPatience.count()));
+        Log::Warning(fmt::format("{} has not answered for {:g} s; playing on", call.site,
+                                 std::chrono::duration<double>(scriptPatience).count()));
     }
     return !call.job;
 }
@@ -187,4 +189,6 @@ HttpCall Http::Send(Owner owner, HttpRequest request, Callback callback) {
 
 bool Http::IsBusy() { return !TheClient().pending.empty(); }
 void Http::SetOffline(bool offline) { TheClient().offline = offline; }
+
+void Http::SetScriptPatience(std::chrono::milliseconds patience) { scriptPatience = patience; }
 void Http::SetRoute(std::function<std::string(const std::string&)> route) { TheClient().route = std::move(route); }

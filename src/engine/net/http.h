@@ -6,6 +6,7 @@
 // A scripted run waits for each request, so that it is always answered in the next frame, and reaches no other machine.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -104,4 +105,7 @@ public:
     static void SetOffline(bool offline);
     // Rewrites the address of every new request; empty for none.
     static void SetRoute(std::function<std::string(const std::string& url)> route);
+    // How long a scripted run waits for a server that does not answer before it plays on: 20 s unless set. A player's
+    // frames never wait.
+    static void SetScriptPatience(std::chrono::milliseconds patience);
 };

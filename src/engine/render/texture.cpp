@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "base/files.h"
+#include "base/log.h"
 #include "engine/render/display.h"
 #include "engine/render/gl/texture_object.h"
 #include "engine/render/shared_asset.h"
@@ -13,6 +15,21 @@ Sampling PackagedSampling(const std::string& path) {
     std::string words = Resources::Bytes(path + ".texture").value_or("");
     auto has = [&](std::string_view word) { return words.find(word) != std::string::npos; };
     return {.pixelated = has("pixelated"), .repeat = has("repeat"), .mipmaps = has("mipmaps")};
+}
+
+std::optional<Int2> PngSize(std::string_view bytes) {
+    constexpr std::string_view kSignature = "\x89PNG\r\n\x1a\n";
+    constexpr size_t kHeaderEnd = 24;
+    if (bytes.size() < kHeaderEnd || !bytes.starts_with(kSignature) || bytes.substr(12, 4) != "IHDR")
+        return std::nullopt;
+    const auto number = [&](size_t at) {
+        uint32_t value = 0;
+        for (size_t i = at; i < at + 4; ++i) value = value << 8 | static_cast<uint8_t>(bytes[i]);
+        return value;
+    };
+    const uint32_t width = number(16), height = number(20);
+    if (width == 0 || height == 0 || width > 1u << 15 || height > 1u << 15) return std::nullopt;
+    return Int2(width, height);
 }
 
 // Gives clear pixels the mean colour of the others, or mipmaps would darken leaves and fences towards black.
@@ -44,9 +61,37 @@ Ref<Texture> Texture::Decode(std::string_view bytes, Sampling sampling) {
 
 Ref<Texture> Texture::ReadPackaged(const std::string& path) {
     for (const char* extension : {".png", ".jpg"}) {
-        if (auto bytes = Resources::Bytes(path + extension)) return Decode(*bytes, PackagedSampling(path));
+        std::optional<std::string> bytes = Resources::Bytes(path + extension);
+        if (!bytes) continue;
+        // A PNG tells its size in its header, and is decoded only when it is drawn or read.
+        std::optional<Int2> size = PngSize(*bytes);
+        Ref<Texture> texture = size ? Create(Bitmap(), PackagedSampling(path)) : Decode(*bytes, PackagedSampling(path));
+        if (!texture) return nullptr;
+        texture->packagedFile_ = Resources::Folder() / (path + extension);
+        if (size) {
+            texture->size_ = *size;
+            texture->endOfStaleRows_ = size->y;
+        }
+        return texture;
     }
     return nullptr;
+}
+
+const Bitmap& Texture::Pixels() const {
+    keepsPixels_ = true;
+    return ReadPixels();
+}
+
+const Bitmap& Texture::ReadPixels() const {
+    if (!pixels_.IsEmpty() || packagedFile_.empty()) return pixels_;
+    std::optional<Bitmap> read = Bitmap::Decode(TryReadFile(packagedFile_).value_or(""));
+    if (read && read->Size() == size_) {
+        pixels_ = std::move(*read);
+    } else {
+        Log::Error(fmt::format("The picture {} cannot be read", packagedFile_.string()));
+        pixels_ = Bitmap(size_);
+    }
+    return pixels_;
 }
 
 Texture& Texture::White() {
@@ -54,6 +99,7 @@ Texture& Texture::White() {
 }
 
 void Texture::SetPixels(Bitmap pixels) {
+    packagedFile_.clear();
     if (pixels.Size() != size_ || layers_ > 0) object_.reset();
     pixels_ = std::move(pixels);
     size_ = pixels_.Size();
@@ -63,6 +109,8 @@ void Texture::SetPixels(Bitmap pixels) {
 }
 
 void Texture::Paste(const Bitmap& source, Int2 corner) {
+    Pixels();
+    packagedFile_.clear();
     pixels_.Paste(source, corner);
     int first = Clamp(corner.y, 0, pixels_.Height());
     int end = Clamp(corner.y + source.Height(), 0, pixels_.Height());
@@ -78,7 +126,7 @@ Ref<Texture> Texture::CutIntoLayers(int tileSize, Sampling sampling) const {
     Bitmap strip({tileSize, tileSize * count});
     for (int layer = 0; layer < count; ++layer) {
         Int2 corner = Int2(layer % grid.x, layer / grid.x) * tileSize;
-        strip.Paste(WithColoredHoles(pixels_.Cropped(corner, Int2(tileSize))), {0, layer * tileSize});
+        strip.Paste(WithColoredHoles(Pixels().Cropped(corner, Int2(tileSize))), {0, layer * tileSize});
     }
     Ref<Texture> array = Create(std::move(strip), sampling);
     array->layers_ = count;
@@ -90,8 +138,13 @@ gl::TextureObject& Texture::Uploaded() const {
         Display::Open();
         object_ = std::make_unique<gl::TextureObject>(Int2(size_.x, size_.y / std::max(layers_, 1)), layers_);
     }
-    if (firstStaleRow_ != endOfStaleRows_) object_->UploadRows(pixels_, firstStaleRow_, endOfStaleRows_);
+    if (firstStaleRow_ != endOfStaleRows_) {
+        const Bitmap& pixels = ReadPixels();
+        object_->UploadRows(pixels, firstStaleRow_, endOfStaleRows_);
+        if (sampling_.mipmaps) object_->UploadMipmaps(pixels);
+    }
     firstStaleRow_ = endOfStaleRows_ = 0;
+    if (!packagedFile_.empty() && !keepsPixels_) pixels_ = Bitmap();
     object_->SetSampling(sampling_);
     return *object_;
 }

@@ -4,6 +4,7 @@
 // and "mipmaps".
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string_view>
 
@@ -34,7 +35,9 @@ public:
     const Sampling& GetSampling() const { return sampling_; }
     void SetSampling(Sampling sampling) { sampling_ = sampling; }
 
-    const Bitmap& Pixels() const { return pixels_; }
+    // A packaged PNG is decoded when it is first drawn or read. Once drawn, it lets go of its pixels, and reads its
+    // file again when they are asked for after that.
+    const Bitmap& Pixels() const;
     // The size may change.
     void SetPixels(Bitmap pixels);
     // Changes a region, and sends only the rows that it touches.
@@ -51,8 +54,14 @@ protected:
     Texture(Int2 size, Sampling sampling);
 
 private:
+    // From the file where need be, without keeping them after the upload.
+    const Bitmap& ReadPixels() const;
+
     mutable std::unique_ptr<gl::TextureObject> object_;
-    Bitmap pixels_;
+    mutable Bitmap pixels_;
+    // Of the file that holds the pixels, while they are as it has them and nothing has read them since the upload.
+    std::filesystem::path packagedFile_;
+    mutable bool keepsPixels_ = false;
     Int2 size_;
     Sampling sampling_;
     int layers_ = 0;

@@ -1,5 +1,7 @@
 #include "engine/scene/frame.h"
 
+#include <malloc.h>
+
 #include <atomic>
 #include <map>
 #include <mutex>
@@ -21,6 +23,7 @@ constexpr int kFramesBetweenAssetSweeps = 30;
 std::atomic<bool> quitRequested = false;
 bool isScripted = false;
 bool isPaused = false;
+bool givesBackFreedMemory = false;
 int targetRate = 60;
 
 std::mutex postedMutex;
@@ -45,7 +48,9 @@ void Destroy() {
     Scheduler::DropFinished();
     Lifecycle::FreeDestroyed();
     Asset::FreeDestroyed();
-    if (Time::FrameNumber() % kFramesBetweenAssetSweeps == 0) Asset::FreeUnreferenced();
+    if (Time::FrameNumber() % kFramesBetweenAssetSweeps != 0) return;
+    Asset::FreeUnreferenced();
+    if (std::exchange(givesBackFreedMemory, false)) malloc_trim(0);
 }
 
 }  // namespace
@@ -104,6 +109,8 @@ void Frame::ReportLowMemory() { Lifecycle::RunLowMemoryHooks(); }
 
 int Frame::TargetRate() { return targetRate; }
 void Frame::SetTargetRate(int framesPerSecond) { targetRate = framesPerSecond; }
+
+void Frame::GiveBackFreedMemory() { givesBackFreedMemory = true; }
 
 void Frame::RequestQuit() { quitRequested = true; }
 bool Frame::IsQuitRequested() { return quitRequested; }

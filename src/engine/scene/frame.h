@@ -50,6 +50,9 @@ public:
     static void SetPaused(bool paused);
     static bool IsPaused();
     static void ReportLowMemory();
+    // Once the next sweep has freed the assets that nothing refers to, the memory that the process no longer uses goes
+    // back to the system, so that what a mode freed is not counted against the next one. For when much has been let go.
+    static void GiveBackFreedMemory();
 
     static int TargetRate();
     static void SetTargetRate(int framesPerSecond);

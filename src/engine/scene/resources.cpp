@@ -3,6 +3,7 @@
 #include <fstream>
 #include <map>
 
+#include "engine/scene/frame.h"
 #include "engine/scene/template.h"
 
 namespace {
@@ -45,6 +46,7 @@ void Resources::UnloadUnused() {
     // One count is the asset's own, and one the cache's.
     std::erase_if(cache,
                   [](const auto& entry) { return !entry.second || entry.second->GetLifeline().use_count() <= 2; });
+    Frame::GiveBackFreedMemory();
 }
 
 Ref<Asset> Resources::FindAsset(std::type_index type, std::string_view path, Reader read) {

@@ -1,4 +1,4 @@
-#include "game/world/block_world_template.h"
+// The block world's root: its blocks, props, village, creatures, player and ad places, in the order they are made.
 
 #include "engine/kits/template_pool.h"
 #include "engine/physics/physics.h"
@@ -30,6 +30,18 @@ std::vector<Bounds> PackagedCityBounds() {
     return boxes;
 }
 
+// The voxel environment with all kinds of block, but nobody in it.
+void AddBlockWorld(Object& root) {
+    Object& blocks = root.AddChild("Blocks");
+    auto& world = blocks.Add<BlockWorld>();
+    world.BlockCofig = PackagedFile("blocks/table.csv");
+    world.Define.BlockAtlasConfig = BlockDef::PackagedAtlas();
+    world.cityBounds = PackagedCityBounds();
+    blocks.Add<NativeMesh>().Models = NativeMesh::LoadPackaged();
+    blocks.Add<TemplateManager>().Plants = TemplateManager::LoadPackaged();
+    AddVoxelEnvironment(root.AddChild("Environment"));
+}
+
 void AddProps(Object& root) {
     root.AddChild("ItemPool").Add<TemplatePool>(PoolId::Item);
     root.AddChild("ItemSpawner").Add<ItemSpawner>().allItems = ItemSpawner::LoadPackagedSpots();
@@ -58,15 +70,3 @@ void BuildBlockWorldRoot(Object& root) {
 const TemplateRegistration kBlockWorldRoot("GameSource/BlockWorld", BuildBlockWorldRoot);
 
 }  // namespace
-
-BlockWorld& AddBlockWorld(Object& root) {
-    Object& blocks = root.AddChild("Blocks");
-    auto& world = blocks.Add<BlockWorld>();
-    world.BlockCofig = PackagedFile("blocks/table.csv");
-    world.Define.BlockAtlasConfig = BlockDef::PackagedAtlas();
-    world.cityBounds = PackagedCityBounds();
-    blocks.Add<NativeMesh>().Models = NativeMesh::LoadPackaged();
-    blocks.Add<TemplateManager>().Plants = TemplateManager::LoadPackaged();
-    AddVoxelEnvironment(root.AddChild("Environment"));
-    return world;
-}

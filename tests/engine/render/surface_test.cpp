@@ -120,6 +120,21 @@ TEST_F(SurfaceTest, ATextureIsUprightAndFollowsChanges) {
     EXPECT_THAT(At(0.5f, -0.5f), IsColor(kWhite));
 }
 
+// Shrunk to half, a picture shows the mean of each four of its pixels, whether it is one picture or an array's layer.
+TEST_F(SurfaceTest, AShrunkenTextureShowsTheMeanOfItsPixels) {
+    const Sampling tiles{.pixelated = true, .repeat = true, .mipmaps = true};
+    Ref<Texture> single = Texture::Create(Quarters()->Pixels(), tiles);
+    Bitmap twoLayers({2, 4}, Color32::From(kBlue));
+    twoLayers.Paste(Quarters()->Pixels(), {0, 0});
+    Ref<Texture> array = Texture::Create(twoLayers, {.pixelated = true})->CutIntoLayers(2, tiles);
+    for (const Ref<Texture>& texture : {single, array}) {
+        Material& material = Square(Flat(kWhite)).SharedMaterial();
+        material.texture = texture;
+        material.textureScale = {20, 20};
+        EXPECT_THAT(At(0, 0), IsColor(Color(0.25f, 0.25f, 0.25f, 1))) << "a quarter of each colour, and a clear pixel";
+    }
+}
+
 TEST_F(SurfaceTest, AShaderOfTheGameReadsPropertiesGlobalsAndLayers) {
     Shader::Define("tiles", R"(
 #include "fog"
@@ -172,6 +187,33 @@ TEST_F(SurfaceTest, APackagedSpriteIsDrawnRoundItsPivot) {
     Object::CreateRoot("Sign").AddChild("Sprite", {0, 0, 5}).Add<SpriteRenderer>().sprite = sprite;
     EXPECT_THAT(At(1.8f, 1.8f), IsColor(kGreen));
     EXPECT_THAT(At(-0.2f, 1), IsColor(kBlack));
+}
+
+// Once drawn, a packaged picture holds its pixels on the graphics card only, and reads its file when they are wanted.
+TEST_F(SurfaceTest, APackagedTextureStillHasItsPixelsAfterDrawing) {
+    std::filesystem::path packaged = Resources::Folder();
+    Resources::SetFolder(DataFolder());
+    const Bitmap quarters = Quarters()->Pixels();
+    std::ofstream(DataFolder() / "quarters.png") << quarters.EncodePng();
+    std::ofstream(DataFolder() / "quarters.texture") << "pixelated";
+    Ref<Texture> texture = Resources::Load<Texture>("quarters");
+    EXPECT_EQ(texture->Size(), Int2(2, 2));
+    Square(Flat(kWhite)).SharedMaterial().texture = texture;
+    EXPECT_THAT(At(0.5f, -0.5f), IsColor(kGreen));
+
+    texture->Paste(Bitmap({1, 1}, Color32{}), {0, 1});
+    EXPECT_THAT(At(-0.5f, 0.5f), IsColor(kWhite));
+    EXPECT_THAT(At(0.5f, -0.5f), IsColor(kGreen)) << "the rest of the picture is kept";
+    EXPECT_EQ(texture->Pixels().At(1, 0), quarters.At(1, 0));
+    EXPECT_EQ(texture->Pixels().At(0, 1), Color32{});
+
+    // A file cut short after its header is as big as it says, and clear.
+    std::ofstream(DataFolder() / "cut.png") << quarters.EncodePng().substr(0, 40);
+    Ref<Texture> cut = Resources::Load<Texture>("cut");
+    Resources::SetFolder(packaged);
+    Square(Flat(kRed), {0, 0, 4}).SharedMaterial().texture = cut;
+    EXPECT_THAT(At(0.5f, -0.5f), IsColor(kBlack));
+    EXPECT_EQ(cut->Pixels().Size(), Int2(2, 2));
 }
 
 TEST_F(SurfaceTest, ALineHasItsWidthOnBothLegs) {

@@ -1,6 +1,8 @@
-// The looks that templates carry: fades, gauges, vertex effects and outlines.
+// The looks that templates carry: fades, gauges, vertex effects, outlines and rising particles.
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
@@ -13,6 +15,7 @@
 #include "game/runner/effects/fades.h"
 #include "game/runner/effects/gauges.h"
 #include "game/runner/effects/model_effects.h"
+#include "game/runner/effects/ui_particles.h"
 #include "game/runner/effects/vertex_effects.h"
 #include "support/engine_test.h"
 
@@ -69,6 +72,21 @@ TEST_F(EffectsTest, AGradientRunsFromLeftToRightOverEachQuad) {
     EXPECT_EQ(list[2].color.r, 0);
 }
 
+TEST_F(EffectsTest, ACurveLiftsEachVertexByItsPlaceAcrossTheWholeWidth) {
+    Object& root = Object::CreateRoot("Canvas");
+    ui::MakeCanvas(root);
+    Object& picture = ui::Box(root, "Picture").Size(200, 50)->object;
+    auto& image = picture.Add<ui::Image>();
+    auto& curve = picture.Add<CurvedText>();  // from 0 to 10, stretched over its width
+    curve.curveMultiplier = 2;
+    Step();
+    std::set<std::pair<float, float>> corners;
+    for (const ui::Vertex& vertex : image.Geometry().TriangleList()) {
+        corners.emplace(std::round(vertex.position.x), std::round(vertex.position.y));
+    }
+    EXPECT_EQ(corners, (std::set<std::pair<float, float>>{{-100, -25}, {-100, 25}, {100, -5}, {100, 45}}));
+}
+
 TEST_F(EffectsTest, AFadeOutEndsHiddenInItsEndColourAndCallsBack) {
     Object& root = Object::CreateRoot("Canvas");
     ui::MakeCanvas(root);
@@ -113,6 +131,38 @@ TEST_F(EffectsTest, AnOutlineWeldsABoxAndPushesEachCornerOut) {
     outline.CreateOutline(&root, false);
     EXPECT_EQ(model.ChildCount(), 1);
     EXPECT_TRUE(model.FindChild("Outline_Model"));
+}
+
+TEST_F(EffectsTest, ParticlesRiseFromTheirBoxAndComeBackOnlyOnceTheyHaveRisen) {
+    Object& root = Object::CreateRoot("Canvas");
+    ui::MakeCanvas(root);
+    auto card = ui::Box(root, "Card").Size(200, 100);
+    Object& box = ui::Box(card, "Sparks").Fill()->object;  // stretched, as over a card
+    auto& sparks = box.Add<UIParticles>();
+    sparks.ParticleObjects = {Template("Spark", [](Object& spark) { spark.Add<ui::Image>(); })};
+    Step();
+    ASSERT_EQ(sparks.ParticleCount(), 1);  // the first comes at once
+    const Object& first = *box.ChildView().front();
+    const float start = first.LocalPosition().y;
+    Play(0.5);
+    EXPECT_GT(first.LocalPosition().y, start);
+
+    // One whenever more than an eighth of a second has passed, which at 60 frames a second is every ninth frame, and
+    // each lives a second: seven are made, and then they take turns.
+    Play(3);
+    EXPECT_GE(sparks.ParticleCount(), 6);
+    EXPECT_LE(sparks.ParticleCount(), 8);
+    EXPECT_EQ(std::ssize(box.ChildView()), sparks.ParticleCount());
+
+    sparks.IsEmitting = false;
+    Play(1.2);
+    Vec2 widest{};
+    for (const Object* spark : box.ChildView()) {
+        EXPECT_FALSE(spark->IsActiveSelf()) << "all have risen and gone";
+        widest = glm::max(widest, glm::abs(Vec2(spark->LocalPosition())));
+    }
+    EXPECT_GT(widest.x, 30) << "they start all over the box";
+    EXPECT_LE(widest.x, 100);
 }
 
 }  // namespace

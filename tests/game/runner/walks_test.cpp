@@ -3,13 +3,19 @@
 
 #include "drive/runner_player.h"
 #include "engine/render/atmosphere.h"
+#include "engine/render/camera.h"
+#include "engine/render/display.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/element.h"
+#include "game/runner/run/follow_camera.h"
 #include "game/runner/run/game_play_script.h"
 #include "game/runner/screens/game_view_script.h"
+#include "game/runner/screens/home_menu_controller.h"
 #include "game/runner/screens/reward_popup.h"
 #include "game/runner/session/game_manager.h"
 #include "game/runner/sound/sounds_manager.h"
+#include "game/runner_platform/localization/localized_texts.h"
 #include "game/runner_platform/save/zentavo_save_manager.h"
 #include "game/runner_platform/storage/local_registry.h"
 #include "support/game_test.h"
@@ -268,6 +274,24 @@ TEST_F(RunnerWalkTest, TheRunnersStandClearOfTheRunsFog) {
            until tappable "Play" within 5
            wait 0.5)");
     EXPECT_TRUE(Atmosphere::fog.on);
+}
+
+// On a 4:3 phone the words sit lower down the screen than the hero does.
+TEST_F(RunnerWalkTest, TheHomeScreensWordsStayBelowTheHerosFeetOnEveryShape) {
+    Run("include screens/menu.steps");
+    for (const Int2& window : {Int2{1280, 720}, Int2{960, 720}}) {
+        Display::SetWindowSize(window);
+        Run(R"(tap "Run!"
+               until tappable "Play" within 10
+               wait 1)");
+        const GamePlayScript& run = *GameManager::Instance->GameView->GamePlay;
+        const float feet = run.camera->Cam->WorldToScreen(run.Hero().position).y;
+        const Rect words =
+            Scene::FindComponent<HomeMenuController>()->TapToPlayText->object.Get<ui::Element>()->ScreenRect();
+        EXPECT_LT(words.Max().y, feet) << window.x << "x" << window.y;
+        Run(R"(tap @HomeTop/Exit
+               until tappable "Run!" within 10)");
+    }
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <utility>
+#include <vector>
 
 namespace gl {
 namespace {
@@ -18,10 +20,37 @@ GLint ShrinkingFilter(Sampling sampling) {
     return sampling.pixelated ? GL_NEAREST : GL_LINEAR;
 }
 
+bool IsPowerOfTwo(int value) { return value > 0 && (value & (value - 1)) == 0; }
+
+// The next level down of each layer, which lie one above the other.
+std::vector<Color32> Halved(std::span<const Color32> pixels, Int2 size, int layers, Int2 half) {
+    std::vector<Color32> smaller(static_cast<size_t>(half.x) * half.y * layers);
+    const int stepX = size.x > 1 ? 2 : 1, stepY = size.y > 1 ? 2 : 1;
+    const int count = stepX * stepY;
+    Color32* out = smaller.data();
+    for (int layer = 0; layer < layers; ++layer) {
+        const Color32* source = pixels.data() + static_cast<size_t>(layer) * size.x * size.y;
+        for (int y = 0; y < half.y; ++y) {
+            for (int x = 0; x < half.x; ++x) {
+                std::array<int, 4> sum{};
+                for (int dy = 0; dy < stepY; ++dy) {
+                    for (int dx = 0; dx < stepX; ++dx) {
+                        const Color32 pixel = source[static_cast<size_t>(y * stepY + dy) * size.x + x * stepX + dx];
+                        sum[0] += pixel.r, sum[1] += pixel.g, sum[2] += pixel.b, sum[3] += pixel.a;
+                    }
+                }
+                const auto mean = [&](int total) { return static_cast<uint8_t>((total + count / 2) / count); };
+                *out++ = {mean(sum[0]), mean(sum[1]), mean(sum[2]), mean(sum[3])};
+            }
+        }
+    }
+    return smaller;
+}
+
 }  // namespace
 
 TextureObject::TextureObject(Int2 size, int layers, GLenum format)
-    : kind_(layers > 0 ? GL_TEXTURE_2D_ARRAY : GL_TEXTURE_2D), size_(size), layers_(layers) {
+    : kind_(layers > 0 ? GL_TEXTURE_2D_ARRAY : GL_TEXTURE_2D), format_(format), size_(size), layers_(layers) {
     glGenTextures(1, &id_);
     BindForChange();
     if (layers > 0) {
@@ -50,6 +79,30 @@ void TextureObject::UploadRows(const Bitmap& pixels, int firstRow, int endRow) {
                         data + static_cast<size_t>(firstRow) * size_.x);
     }
     hasMipmaps_ = false;
+}
+
+void TextureObject::UploadMipmaps(const Bitmap& pixels) {
+    const int layers = std::max(layers_, 1);
+    if (format_ != GL_RGBA8 || !IsPowerOfTwo(size_.x) || !IsPowerOfTwo(size_.y)) return;
+    if (pixels.Size() != Int2(size_.x, size_.y * layers)) return;
+    BindForChange();
+    std::vector<Color32> level(pixels.Pixels().begin(), pixels.Pixels().end());
+    Int2 size = size_;
+    for (int index = 1; size != Int2(1, 1); ++index) {
+        const Int2 half = glm::max(size / 2, Int2(1));
+        level = Halved(level, size, layers, half);
+        size = half;
+        UploadLevel(index, size, level.data());
+    }
+    hasMipmaps_ = true;
+}
+
+void TextureObject::UploadLevel(int level, Int2 size, const Color32* data) const {
+    if (layers_ > 0) {
+        glTexImage3D(kind_, level, GL_RGBA8, size.x, size.y, layers_, 0, GL_RGBA, GL_UNSIGNED_BYTE, data);
+    } else {
+        glTexImage2D(kind_, level, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, data);
+    }
 }
 
 void TextureObject::SetSampling(Sampling sampling) {

@@ -23,14 +23,20 @@ public:
 
     // An array takes all of `pixels`, in which its layers lie one above the other.
     void UploadRows(const Bitmap& pixels, int firstRow, int endRow);
+    // The smaller pictures of the whole of `pixels`, each pixel the mean of the four that it stands for, made here:
+    // a software renderer makes them many times slower. Only where each side is a power of two; for other sizes,
+    // SetSampling has the driver make them.
+    void UploadMipmaps(const Bitmap& pixels);
     void SetSampling(Sampling sampling);
     void Bind(int unit) const;
 
 private:
     void BindForChange() const;
+    void UploadLevel(int level, Int2 size, const Color32* data) const;
 
     GLuint id_ = 0;
     GLenum kind_;
+    GLenum format_;
     Int2 size_;
     int layers_;
     std::optional<Sampling> sampling_;

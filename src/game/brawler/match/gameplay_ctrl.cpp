@@ -1,13 +1,9 @@
 #include "game/brawler/match/gameplay_ctrl.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 
-#include "base/log.h"
 #include "base/random.h"
 #include "engine/audio/audio_source.h"
-#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
@@ -30,7 +26,6 @@
 #include "game/brawler/pickups/item_pickups.h"
 #include "game/brawler/prefs_brawlix.h"
 #include "game/brawler/screens/hud/layout_play.h"
-#include "game/brawler/screens/hud/leaderboard_brawlix.h"
 #include "game/brawler/screens/hud/parent_bot_direct.h"
 #include "game/brawler/screens/main_screen_ctrl.h"
 #include "game/brawler/screens/menu.h"
@@ -46,8 +41,6 @@ constexpr int kLevelStartingInTheMiddle = 3;
 constexpr int kLastLevelOfItsOwnMap = 10;
 constexpr int kLevelSharpeningBots = 7;
 constexpr int kFewBotsLeft = 4;
-constexpr int kRankRows = 5;
-constexpr int kMostBotArrows = 3;
 constexpr float kWinMusicDelay = 0.25f;
 constexpr float kWinPopupDelay = 1;
 constexpr float kRuneCooldownRefusing = 4;
@@ -55,14 +48,14 @@ constexpr float kRuneCooldownLongest = 10;
 constexpr Vec3 kFacing{0, 90, 0};
 constexpr float kBoardClickReachOff = 20;
 
-LayoutPlay* Hud() {
-    const Ref<MainScreenCtrl> screens = MainScreenCtrl::Instance();
-    return screens && screens->LayoutPlay ? &*screens->LayoutPlay : nullptr;
-}
-
 GameBase& Base() { return *GameBase::Instance; }
 
 }  // namespace
+
+LayoutPlay* GameplayCtrl::Hud() {
+    const Ref<MainScreenCtrl> screens = MainScreenCtrl::Instance();
+    return screens && screens->LayoutPlay ? &*screens->LayoutPlay : nullptr;
+}
 
 // ---- Start-up
 
@@ -373,175 +366,6 @@ void GameplayCtrl::OnStartPause() {
 void GameplayCtrl::OnEndPause() {
     Time::SetScale(1);
     if (Base().getStateGame() == GS_PAUSEGAME) Base().switchStateGame(GS_PLAYING);
-}
-
-// ---- Input
-
-void GameplayCtrl::EachFrame() {
-    ReadLevelKeys();
-    if (!GameBase::IsPlaying()) return;
-    ReadFightKeys();
-    timeDelayCreateItem -= Time::Delta();
-    PointArrows();
-}
-
-void GameplayCtrl::ReadLevelKeys() {
-    int change = 0;
-    if (Input::KeyPressed(Key::L)) {
-        change = 1;
-    } else if (Input::KeyPressed(Key::K)) {
-        change = -1;
-    }
-    if (change == 0) return;
-    // The level never goes below the first, which has the first map.
-    PrefsBrawlix::SetLevelGame(PrefsBrawlix::LevelGame() + change);
-    if (!GameMnger::Instance) return;
-    GameMnger::Instance->ClosePopups();
-    GameMnger::Instance->StartNewMatch();
-}
-
-void GameplayCtrl::ReadFightKeys() {
-    if (Input::KeyPressed(Key::Space)) handleTouchAttack();
-    struct Direction {
-        Key key, other;
-        float angle;
-    };
-    static constexpr Direction kDirections[] = {
-        {Key::A, Key::Left, 180}, {Key::D, Key::Right, 0}, {Key::W, Key::Up, 90}, {Key::S, Key::Down, 270}};
-    for (const Direction& direction : kDirections) {
-        if (Input::KeyHeld(direction.key) || Input::KeyHeld(direction.other)) {
-            isUseKB = true;
-            if (_mainCharacter) _mainCharacter->touchMove(direction.angle);
-            return;
-        }
-    }
-    if (std::exchange(isUseKB, false) && _mainCharacter) _mainCharacter->touchEnd();
-}
-
-void GameplayCtrl::PointArrows() {
-    const Ref<BaseCharacter> player = GetPlayer();
-    if (!player) return;
-    const Vec3 from = player->object.LocalPosition();
-    for (const Ref<ItemPower>& rune : listItemRune) {
-        if (rune) rune->setDirectVsMain(from);
-    }
-    int shown = 0;
-    for (const Ref<EnemyCharacter>& bot : _listEnemy) {
-        if (!bot) continue;
-        if (shown < kMostBotArrows) {
-            shown += bot->setDirectVsMain(from) ? 1 : 0;
-        } else {
-            bot->hideDirect();
-        }
-    }
-}
-
-void GameplayCtrl::handleTouchAttack() {
-    if (GameBase::IsPlaying() && _mainCharacter) _mainCharacter->Attack();
-}
-
-void GameplayCtrl::handleTouchMove() {
-    if (GameBase::IsPlaying() && _mainCharacter && joystick) _mainCharacter->touchMove(joystick->angle);
-}
-
-void GameplayCtrl::handleTouchFinish() {
-    if (GameBase::IsPlaying() && _mainCharacter) _mainCharacter->touchEnd();
-}
-
-void GameplayCtrl::turnJoystick(bool on) {
-    if (joystick) joystick->object.SetActive(on);
-}
-
-// ---- Ranks
-
-void GameplayCtrl::checkLeaderBoard(bool isStartGame) {
-    if (currTypeMap != TYPE_MAP::COMMON) return;
-    const Ref<BaseCharacter> player = GetPlayer();
-    Ranking ranking{.playerRank = 1, .rows = kRankRows};
-    if (isStartGame) {
-        listRankPlayer.clear();
-        if (player) listRankPlayer.push_back(player);
-        for (size_t i = 0; i < _listEnemy.size() && listRankPlayer.size() < kRankRows; ++i) {
-            listRankPlayer.push_back(_listEnemy[i]->object.Get<BaseCharacter>());
-        }
-        if (CrownRank && player) {
-            CrownRank->object.SetActive(true);
-            CrownRank->addToPlayer(*player);
-        }
-    } else {
-        ranking = RankLivingFighters();
-    }
-    LayoutPlay* hud = Hud();
-    if (!hud || !hud->LeaderboarGame) return;
-    if (player) hud->LeaderboarGame->showRankMain(*player, ranking.playerRank);
-    hud->LeaderboarGame->setRankPlayer(listRankPlayer, ranking.rows);
-}
-
-// Orders the rows and crowns the leader.
-GameplayCtrl::Ranking GameplayCtrl::RankLivingFighters() {
-    std::vector<Ref<BaseCharacter>> living = getListBaseChar();
-    std::sort(living.begin(), living.end(), [](const Ref<BaseCharacter>& a, const Ref<BaseCharacter>& b) {
-        return a->currPointGrow > b->currPointGrow;
-    });
-    Ranking ranking{.playerRank = 0, .rows = static_cast<int>(living.size())};
-    if (!living.empty() && CrownRank) CrownRank->addToPlayer(*living.front());
-    const auto player = std::find(living.begin(), living.end(), GetPlayer());
-    if (player != living.end()) ranking.playerRank = static_cast<int>(player - living.begin()) + 1;
-    if (std::ssize(living) >= kRankRows) {
-        listRankPlayer.assign(living.begin(), living.begin() + kRankRows);
-        ranking.rows = kRankRows;
-        return ranking;
-    }
-    // The knocked out slide down below the living, and keep their rows.
-    for (auto fighter = living.rbegin(); fighter != living.rend(); ++fighter) {
-        std::erase(listRankPlayer, *fighter);
-        listRankPlayer.insert(listRankPlayer.begin(), *fighter);
-    }
-    return ranking;
-}
-
-// ---- Banners
-
-void GameplayCtrl::addBotBeKillByMain() {
-    ++countBotKill;
-    static constexpr BrawlixSoundManager::Clip BrawlixSoundManager::*kScreams[] = {
-        &BrawlixSoundManager::effBotDie, &BrawlixSoundManager::effBotDie2, &BrawlixSoundManager::effBotDie3};
-    PlayEffect(kScreams[Random::Range(0, 3)]);
-}
-
-void GameplayCtrl::checkTypeKill() {
-    const int kills = std::exchange(countBotKill, 0);
-    if (kills <= 0) {
-        attackPerfect = false;
-        return;
-    }
-    PlayEffect(&BrawlixSoundManager::effMainKillBot);
-    TYPE_KILL type;
-    BrawlixSoundManager::Clip BrawlixSoundManager::*sound;
-    if (kills == 1) {
-        if (attackPerfect) {
-            type = TYPE_KILL::Perfect;
-            sound = &BrawlixSoundManager::effPerfect;
-        } else if (Random::Range(0, 2) == 0) {
-            type = TYPE_KILL::Great;
-            sound = &BrawlixSoundManager::effGreat;
-        } else {
-            type = TYPE_KILL::Good;
-            sound = &BrawlixSoundManager::effGood;
-        }
-    } else if (kills == 2) {
-        type = TYPE_KILL::Double;
-        sound = &BrawlixSoundManager::effDoubleKill;
-    } else if (kills == 3) {
-        type = TYPE_KILL::Multi;
-        sound = &BrawlixSoundManager::effMultiKill;
-    } else {
-        type = TYPE_KILL::Utra;
-        sound = &BrawlixSoundManager::effUtraKill;
-    }
-    if (LayoutPlay* hud = Hud()) hud->ShowTextKill(type);
-    PlayEffect(sound);
-    attackPerfect = true;
 }
 
 // ---- Runes

@@ -38,11 +38,18 @@ void GiveUpLoading() {
     ApplicationManager::Instance->UnloadGame(true);
 }
 
-void WelcomeNewPlayer() {
+// The gift waits for the loading screen to go, so that nobody claims it before they have seen the world. It counts as
+// given only once it shows, so that a game that ends while the world still loads offers it again on the next visit.
+Routine OfferFirstGift() {
+    while (ApplicationManager::Instance && ApplicationManager::Instance->IsLoading()) co_await NextFrame();
     kFirstGift.Set(false);
+    PopupManager::ShowPopup<UIFirstGift>();
+}
+
+void WelcomeNewPlayer(Component& player) {
     PersonCamera::Instance->SetFirstPerson(true);
     ActorManager::Instance->SetRandomSeed(kFirstWorldSeed);
-    PopupManager::ShowPopup<UIFirstGift>();
+    player.Start(OfferFirstGift());
 }
 
 }  // namespace
@@ -99,7 +106,7 @@ void Player::PlaceAsVisitor() {
 
 void Player::PlaceAtHome() {
     StandOn(GetTopPosition(Vector3i(Info->Position)));
-    if (kFirstGift()) WelcomeNewPlayer();
+    if (kFirstGift()) WelcomeNewPlayer(*this);
     LoadSavePoint();
 }
 

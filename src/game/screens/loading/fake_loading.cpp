@@ -13,6 +13,7 @@
 #include "game/startup/modes/application_manager.h"
 #include "game/startup/modes/real_loading.h"
 #include "game/startup/session/sdk_manager.h"
+#include "game/village/quests/daily_manager.h"
 #include "game/world/block_world.h"
 #include "game/world/environment/vantrel_environment.h"
 
@@ -80,6 +81,9 @@ void FakeLoading::EnterFirstWorld() {
     own_worlds::ChooseDefault();
     ApplicationManager::Instance->OnLoadGame(GameType::Mortarvale, /*activePanel=*/false);
     kFirstEnter.Set(2);
+    // The first day is played in the world without a look at the menu, and is a login day all the same. The menu
+    // announces it when it first shows.
+    DailyManager::CheckNewDay();
 }
 
 void FakeLoading::FollowWorld() {

@@ -54,9 +54,10 @@ bool HasDailyGift() {
     return DailyManager::totalDayLogin() < DailyManager::kCalendarDays || !DailyManager::isDailyGiftClaim();
 }
 
-// On the first look of a day, opens the login calendar while that has gifts left.
+// On the first look of a day, opens the login calendar while that has gifts left. The first login day is counted on the
+// way into the first world, and announced on the menu's first look since.
 void GreetNewDay() {
-    if (!DailyManager::CheckNewDay()) return;
+    if (!DailyManager::CheckNewDay() && !DailyManager::firstLogin()) return;
     DailyManager::firstLogin.Set(false);
     if (DailyManager::totalDayLogin() <= DailyManager::kCalendarDays) PopupManager::ShowPopup<UIDailyGift>();
 }

@@ -53,7 +53,8 @@ VantrelEnvironment& AddVoxelEnvironment(Object& object) {
     auto& env = object.Add<VantrelEnvironment>();
     env.world = Resources::Load<WorldDefinition>(kEarth);
     env.layerVoxels = "Ground";
-    env.maxChunks = 4000;
+    // About twice what lies within reach of the view, so that a long way leaves no more behind than that.
+    env.maxChunks = 2000;
     env.maxCPUTimePerFrame = 5;
     // A chunk that has its trees before its mesh is meshed only once.
     env.maxTreesPerFrame = env.maxBushesPerFrame = 0;
