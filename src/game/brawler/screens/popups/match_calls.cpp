@@ -33,6 +33,8 @@ void SwitchEffects() {
     OnSounds([](BrawlixSoundManager& sounds) { sounds.effectOn_Off(); });
 }
 
+bool IsBonusMatch() { return GameplayCtrl::Instance && GameplayCtrl::Instance->currTypeMap == TYPE_MAP::BONUS; }
+
 void Revive() {
     OnFlow([](GameMnger& flow) { flow.OnRevival(); });
 }
