@@ -32,7 +32,9 @@ constexpr float kFlyingSpeed = 20;       // blocks a second, as a mount flies
 constexpr float kFlyingHeight = 24;      // above the ground below
 constexpr float kFlightDistance = 5000;  // for the memory after a long flight
 constexpr float kHoleCheckAngle = 0.6f;  // radians either side of the way ahead, within the camera's view
-constexpr int kFlightWarmUpFrames = 60;
+// Drawn before a measure's frames are timed, as the loading screen and the first frames are for a player: the bench
+// sets each scene up without drawing, so its first drawn frames decode and upload all that is shown.
+constexpr int kWarmUpFrames = 60;
 
 void ReportCosts(std::string_view name, const FrameCosts& costs) {
     Report(fmt::format("{}.main_cpu", name), costs.mainThread.Median());
@@ -73,6 +75,7 @@ Laps WalkAround(Game& game, int frames, bool drawn) {
 void MeasureWalk(std::string_view name, std::string_view setUp, int frames) {
     Game game;
     game.Run(setUp);
+    game.RunFrames(kWarmUpFrames, true);
     const Vec3 start = PlayerPosition();
     ReportFrames(name, WalkAround(game, frames, true), true, game.LastCosts());
     Report(fmt::format("{}.walked", name), Length(PlayerPosition() - start));
@@ -129,6 +132,7 @@ void MeasureBrawler(int frames) {
                 tap "Play"
                 until match playing within 10)");
     Report("brawler.bots", double(brawlix::GameplayCtrl::Instance->getListBaseChar().size()) - 1);
+    game.RunFrames(kWarmUpFrames, true);
     ReportFrames("brawler", game.RunFrames(frames, true), true, game.LastCosts());
 }
 
@@ -150,6 +154,7 @@ void MeasureRunner(int frames) {
         player.Act();
         return !run->IsHeroDead();
     };
+    game.RunFrames(kWarmUpFrames, true, play);
     ReportFrames("runner", game.RunFrames(frames, true, play), true, game.LastCosts());
     player.Finish();
 }
@@ -169,7 +174,7 @@ void MeasureFlying(int frames) {
         PersonCamera::Instance->LookAt(place + Vec3(30, -8, 0), false);
         return true;
     };
-    game.RunFrames(kFlightWarmUpFrames, true, fly);
+    game.RunFrames(kWarmUpFrames, true, fly);
 
     Holes worst;
     int framesWithHoles = 0;

@@ -15,13 +15,27 @@ constexpr std::string_view kExtension = ".wav";
 }  // namespace
 
 AudioClip::AudioClip(std::string name, std::vector<int16_t> samples, int channels, int sampleRate)
-    : samples_(std::move(samples)), channels_(channels), sampleRate_(sampleRate) {
+    : samples_(std::move(samples)), frames_(samples_.size() / channels), channels_(channels), sampleRate_(sampleRate) {
     this->name = std::move(name);
 }
 
 Ref<AudioClip> AudioClip::ReadPackaged(const std::string& path) {
     const std::optional<std::string> bytes = Resources::Bytes(path + std::string(kExtension));
-    return bytes ? FromWav(std::filesystem::path(path).filename(), *bytes) : nullptr;
+    Ref<AudioClip> clip = bytes ? FromWav(std::filesystem::path(path).filename(), *bytes) : nullptr;
+    if (clip) clip->packagedPath_ = path;
+    return clip;
+}
+
+std::span<const int16_t> AudioClip::Samples() const {
+    if (samples_.empty() && !packagedPath_.empty()) {
+        const Ref<AudioClip> read = ReadPackaged(packagedPath_);
+        if (read && read->channels_ == channels_ && read->frames_ == frames_) samples_ = std::move(read->samples_);
+    }
+    return samples_;
+}
+
+void AudioClip::ForgetSamplesIfPackaged() {
+    if (!packagedPath_.empty()) samples_ = {};
 }
 
 Ref<AudioClip> AudioClip::FromWav(std::string name, std::string_view bytes) {

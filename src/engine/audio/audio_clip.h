@@ -24,16 +24,22 @@ public:
     // Every packaged clip directly in a folder, by name.
     static std::vector<Ref<AudioClip>> LoadFolder(std::string_view folder);
 
-    float Length() const { return float(samples_.size() / channels_) / sampleRate_; }
+    float Length() const { return float(frames_) / sampleRate_; }
     int Channels() const { return channels_; }
     int SampleRate() const { return sampleRate_; }
-    std::span<const int16_t> Samples() const { return samples_; }
+    // A packaged clip lets go of its samples once the device has its own copy, and reads its file again when they are
+    // asked for after that.
+    std::span<const int16_t> Samples() const;
 
 private:
     friend class AudioDevice;
 
-    std::vector<int16_t> samples_;
+    void ForgetSamplesIfPackaged();
+
+    mutable std::vector<int16_t> samples_;
+    size_t frames_;
     int channels_;
     int sampleRate_;
+    std::string packagedPath_;
     std::shared_ptr<AudioBuffer> buffer_;  // the device's copy, made at the first play
 };

@@ -154,7 +154,10 @@ public:
         if (!context) return nullptr;
         std::erase_if(channels, [](const auto& channel) { return channel->ringingOut && !channel->IsSounding(); });
         if (channels.size() == kMostChannels) return nullptr;
-        if (!clip.buffer_ || !clip.buffer_->IsValid()) clip.buffer_ = std::make_shared<AudioBuffer>(clip, context);
+        if (!clip.buffer_ || !clip.buffer_->IsValid()) {
+            clip.buffer_ = std::make_shared<AudioBuffer>(clip, context);
+            clip.ForgetSamplesIfPackaged();
+        }
         return channels.emplace_back(std::make_shared<AudioChannel>(clip.buffer_, context->filter));
     }
 };

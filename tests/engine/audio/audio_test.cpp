@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/audio/audio_source.h"
 #include "engine/scene/object.h"
 #include "engine/scene/resources.h"
@@ -166,6 +168,17 @@ TEST_F(AudioTest, MoreSoundsThanChannelsLeaveTheDeviceUsable) {
     Hear();
     EXPECT_FALSE(source.IsPlaying());
     EXPECT_GT(Hum(), 0.1f);
+}
+
+// Once the device has a packaged clip, the clip's own samples come from its file again.
+TEST_F(AudioTest, APackagedClipKeepsItsSamplesAfterPlaying) {
+    const Ref<AudioClip> music = Resources::Load<AudioClip>("Music/menu");
+    const std::vector<int16_t> before(music->Samples().begin(), music->Samples().end());
+    const float length = music->Length();
+    source.PlayOneShot(music);
+    Hear();
+    EXPECT_FLOAT_EQ(music->Length(), length);
+    EXPECT_TRUE(std::ranges::equal(music->Samples(), before));
 }
 
 TEST_F(AudioTest, PackagedSoundsStartAndEndSoftlyAndLoopsHaveNoSeam) {

@@ -1,7 +1,10 @@
-// The looks that templates carry: fades, gauges, vertex effects and outlines.
+// The looks that templates carry: fades, gauges, vertex effects, outlines and rising particles.
 
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/primitives.h"
@@ -13,6 +16,7 @@
 #include "game/runner/effects/fades.h"
 #include "game/runner/effects/gauges.h"
 #include "game/runner/effects/model_effects.h"
+#include "game/runner/effects/ui_particles.h"
 #include "game/runner/effects/vertex_effects.h"
 #include "support/engine_test.h"
 
@@ -69,6 +73,21 @@ TEST_F(EffectsTest, AGradientRunsFromLeftToRightOverEachQuad) {
     EXPECT_EQ(list[2].color.r, 0);
 }
 
+TEST_F(EffectsTest, ACurveLiftsEachVertexByItsPlaceAcrossTheWholeWidth) {
+    Object& root = Object::CreateRoot("Canvas");
+    ui::MakeCanvas(root);
+    Object& picture = ui::Box(root, "Picture").Size(200, 50)->object;
+    auto& image = picture.Add<ui::Image>();
+    auto& curve = picture.Add<CurvedText>();  // from 0 to 10, stretched over its width
+    curve.curveMultiplier = 2;
+    Step();
+    std::set<std::pair<float, float>> corners;
+    for (const ui::Vertex& vertex : image.Geometry().TriangleList()) {
+        corners.emplace(std::round(vertex.position.x), std::round(vertex.position.y));
+    }
+    EXPECT_EQ(corners, (std::set<std::pair<float, float>>{{-100, -25}, {-100, 25}, {100, -5}, {100, 45}}));
+}
+
 TEST_F(EffectsTest, AFadeOutEndsHiddenInItsEndColourAndCallsBack) {
     Object& root = Object::CreateRoot("Canvas");
     ui::MakeCanvas(root);
@@ -89,6 +108,37 @@ TEST_F(EffectsTest, AFadeOutEndsHiddenInItsEndColourAndCallsBack) {
     nothing.FadeTo(kClear, 0.1f, true);
     Play(0.2);
     EXPECT_TRUE(bare.IsActiveSelf());
+}
+
+TEST_F(EffectsTest, WaterShowsItsFramesInTurnAtOnceAndThenAtItsPace) {
+    Object& pool = Object::CreateRoot("Pool");
+    pool.SetActive(false);
+    auto& water = pool.Add<Water>();
+    water.waterMaterial = Material::Create();
+    for (int frame = 0; frame < 4; ++frame) water.water.push_back(Texture::Create(Bitmap({1, 1})));
+    const auto shown = [&] {
+        return std::ranges::find(water.water, water.waterMaterial->texture) - water.water.begin();
+    };
+
+    pool.SetActive(true);
+    Step();
+    EXPECT_EQ(shown(), 1);
+    std::vector<int> frames;
+    for (int tenth = 0; tenth < 4; ++tenth) {
+        Play(0.1);
+        frames.push_back(static_cast<int>(shown()));
+    }
+    EXPECT_EQ(frames, (std::vector<int>{2, 3, 0, 1}));
+
+    water.frameSeconds = 0.2f;  // as slow as the runner's lava
+    pool.SetActive(false);
+    pool.SetActive(true);
+    Step();
+    const auto start = shown();
+    Play(0.1);
+    EXPECT_EQ(shown(), start) << "half a frame later";
+    Play(0.1);
+    EXPECT_EQ(shown(), (start + 1) % 4);
 }
 
 TEST_F(EffectsTest, AnOutlineWeldsABoxAndPushesEachCornerOut) {
@@ -113,6 +163,38 @@ TEST_F(EffectsTest, AnOutlineWeldsABoxAndPushesEachCornerOut) {
     outline.CreateOutline(&root, false);
     EXPECT_EQ(model.ChildCount(), 1);
     EXPECT_TRUE(model.FindChild("Outline_Model"));
+}
+
+TEST_F(EffectsTest, ParticlesRiseFromTheirBoxAndComeBackOnlyOnceTheyHaveRisen) {
+    Object& root = Object::CreateRoot("Canvas");
+    ui::MakeCanvas(root);
+    auto card = ui::Box(root, "Card").Size(200, 100);
+    Object& box = ui::Box(card, "Sparks").Fill()->object;  // stretched, as over a card
+    auto& sparks = box.Add<UIParticles>();
+    sparks.ParticleObjects = {Template("Spark", [](Object& spark) { spark.Add<ui::Image>(); })};
+    Step();
+    ASSERT_EQ(sparks.ParticleCount(), 1);  // the first comes at once
+    const Object& first = *box.ChildView().front();
+    const float start = first.LocalPosition().y;
+    Play(0.5);
+    EXPECT_GT(first.LocalPosition().y, start);
+
+    // One whenever more than an eighth of a second has passed, which at 60 frames a second is every ninth frame, and
+    // each lives a second: seven are made, and then they take turns.
+    Play(3);
+    EXPECT_GE(sparks.ParticleCount(), 6);
+    EXPECT_LE(sparks.ParticleCount(), 8);
+    EXPECT_EQ(std::ssize(box.ChildView()), sparks.ParticleCount());
+
+    sparks.IsEmitting = false;
+    Play(1.2);
+    Vec2 widest{};
+    for (const Object* spark : box.ChildView()) {
+        EXPECT_FALSE(spark->IsActiveSelf()) << "all have risen and gone";
+        widest = glm::max(widest, glm::abs(Vec2(spark->LocalPosition())));
+    }
+    EXPECT_GT(widest.x, 30) << "they start all over the box";
+    EXPECT_LE(widest.x, 100);
 }
 
 }  // namespace

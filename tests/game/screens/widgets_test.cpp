@@ -2,6 +2,7 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/render/camera.h"
+#include "engine/render/display.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
@@ -17,6 +18,7 @@
 #include "game/screens/widgets/atlas_image.h"
 #include "game/screens/widgets/item_display.h"
 #include "game/screens/widgets/reward_cells.h"
+#include "game/screens/widgets/scale_in_ipad.h"
 #include "game/screens/widgets/smooth_look_at.h"
 #include "game/screens/widgets/ui_camera.h"
 #include "game/screens/widgets/ui_extention.h"
@@ -227,6 +229,20 @@ TEST_F(WidgetsTest, SmoothLookAtComesRoundToItsTarget) {
     EXPECT_LT(watcher.Forward().x, 0.5f);
     Play(2);
     EXPECT_NEAR(watcher.Forward().x, 1, 0.01f);
+}
+
+TEST_F(WidgetsTest, OnATabletShapedScreenAnElementShrinksOnceAtItsStart) {
+    for (const auto& [window, scale] : {std::pair{Int2(1024, 768), 1.8f}, {Int2(2400, 1080), 2.0f}}) {
+        Display::SetWindowSize(window);
+        Object& panel = canvas.AddChild("Panel");
+        panel.SetLocalScale(Vec3(2));
+        panel.Add<ScaleInIpad>();
+        Step();
+        Display::SetWindowSize({1024, 768});
+        Step();
+        EXPECT_FLOAT_EQ(panel.LocalScale().y, scale) << window.x;
+        panel.DestroyNow();
+    }
 }
 
 TEST(ScreenHelpers, CountdownsUseTheTwoLargestUnits) {

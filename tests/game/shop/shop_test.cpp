@@ -1,11 +1,9 @@
 #include <set>
 
-#include "engine/animation/animation_player.h"
 #include "engine/storage/settings.h"
 #include "engine/ui/ui.h"
 #include "game/ads/ad_manager_fixture.h"
 #include "game/ads/manager/step_codes.h"
-#include "game/creatures/figure/player_skin.h"
 #include "game/screens/shop/offers/in_game_promo_manager.h"
 #include "game/screens/shop/offers/offer_popups.h"
 #include "game/screens/shop/offers/vip_popups.h"
@@ -128,27 +126,6 @@ TEST_F(ShopTest, APieceWonWhileTheShopWasClosedIsNoLongerForSale) {
     Open(ShopPage::Skin);
     Run(R"(expect no object knight/Lock
            expect no object OutfitPage/Buy)");
-}
-
-TEST_F(ShopTest, ASkinIsBoughtOnceAndSelected) {
-    Object& root = ui::Box(Open(ShopPage::Skin), "Skin");
-    auto& card = root.Add<BuySkinButton>();
-    card.titleText = card.typeText = card.previewNameText = ui::Label(root, "Text");
-    card.previewIcon = ui::Icon(root, "Icon");
-    card.priceTag = shop_parts::PriceButton(root);
-    card.selectButton = ui::Button(root, "Select", {.text = "Select"});
-    auto& preview = root.Add<PlayerSkin>();
-    preview.anim = root.Add<AnimationPlayer>("Clips/Figure");
-
-    PlayerSkinData::SkinInfo skin{{{BuyType::Trade, RES_type::GOLD, 300}, "Miner"}, 3};
-    card.Initialized(skin, preview);
-    GameRes::AddRes(RES_type::GOLD, 700);
-    card.OnClickBuy();
-    card.OnClickBuy();
-    EXPECT_EQ(Gold(), 400);
-    EXPECT_EQ(Settings::GetInt("skin3", 0), 1);
-    EXPECT_EQ(PlayerSkin::SkinId(), 3);
-    EXPECT_EQ(card.selectButton->label->GetText(), "Selected");
 }
 
 TEST_F(ShopTest, EachPackOpensByItsTypeAndClosesWhenItsTimeIsUp) {

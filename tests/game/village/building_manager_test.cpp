@@ -1,11 +1,13 @@
 #include "engine/scene/object.h"
 #include "game/startup/settings/player_prefs_util.h"
 #include "game/startup/settings/pref_objects.h"
+#include "game/village/buildings/building_block.h"
 #include "game/village/buildings/building_state_file.h"
 #include "game/village/buildings/save_new_building.h"
 #include "game/village/stock/backpack.h"
 #include "game/village/stock/equip.h"
 #include "game/world/block_world.h"
+#include "game/world/editing/interact_able.h"
 #include "game/world/item.h"
 #include "village_test.h"
 
@@ -49,6 +51,16 @@ TEST_F(BuildingManagerTest, ASiteGrowsFromItsBottomLayerTapByTap) {
     EXPECT_TRUE(Stored().at(0)->Finish());
     EXPECT_FALSE(Buildings().Hint->IsActive());
     Run("expect object UIBuildingFinish");
+}
+
+TEST_F(BuildingManagerTest, AnObjectOnASiteCellBuildsThatCellWhenTapped) {
+    AddHut(false);
+    Object& marker = Object::CreateRoot("Marker");
+    marker.SetPosition(Vec3(kCorner) + Vec3(0.5f));
+    marker.Add<BuildingBlock>();
+    EXPECT_FALSE(marker.Get<InteractAble>()->ClickAction(marker, marker.Position())) << "the tap goes on to others";
+    EXPECT_EQ(At(kCorner).state, BlockState::FinishedBuilding);
+    EXPECT_EQ(Backpack::Instance().GetBlockCount(kFloor), 299);
 }
 
 TEST_F(BuildingManagerTest, WithoutStockNothingIsBuilt) {

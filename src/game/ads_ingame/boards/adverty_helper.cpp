@@ -153,12 +153,8 @@ Ref<BaseAdCanvasObject> AdvertyHelper::genAd(const std::string& placement, AdCan
                                              bool isDisableObj, Vec3 forward, Ref<Object> _target, int stateLookat,
                                              bool isFloowY) {
     const Ref<BaseAdCanvasObject> board =
-        getAdsWithType(placement, type, pos, forward, std::move(_target), stateLookat, isFloowY);
-    if (!board) return {};
-    board->disableObj = isDisableObj;
-    board->initClick(clicksOn());
-    if (isDisableObj) board->setStatusObj(true);
-    board->object.SetLocalScale(Vec3(1));
+        PooledAdCanvas::genAd(placement, type, pos, isDisableObj, forward, std::move(_target), stateLookat, isFloowY);
+    if (board) board->initClick(clicksOn());
     return board;
 }
 

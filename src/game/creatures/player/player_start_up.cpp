@@ -38,14 +38,15 @@ void GiveUpLoading() {
     ApplicationManager::Instance->UnloadGame(true);
 }
 
-// The gift waits for the loading screen to go, so that nobody claims it before they have seen the world.
+// The gift waits for the loading screen to go, so that nobody claims it before they have seen the world. It counts as
+// given only once it shows, so that a game that ends while the world still loads offers it again on the next visit.
 Routine OfferFirstGift() {
     while (ApplicationManager::Instance && ApplicationManager::Instance->IsLoading()) co_await NextFrame();
+    kFirstGift.Set(false);
     PopupManager::ShowPopup<UIFirstGift>();
 }
 
 void WelcomeNewPlayer(Component& player) {
-    kFirstGift.Set(false);
     PersonCamera::Instance->SetFirstPerson(true);
     ActorManager::Instance->SetRandomSeed(kFirstWorldSeed);
     player.Start(OfferFirstGift());

@@ -15,6 +15,12 @@ namespace {
 
 constexpr const char* kNothingToFade = "No component found to fade or flash";
 
+// Sparkles draw from a sequence of their own, so that they leave the game's chance as it is.
+RandomGenerator& SparkleChance() {
+    static RandomGenerator chance(0xB1196);
+    return chance;
+}
+
 }  // namespace
 
 void FadingScript::AtStart() {
@@ -91,13 +97,13 @@ void BlingScript::AtStart() {
     ScheduleNextBling();
 }
 
-void BlingScript::ScheduleNextBling() { nextBling_ = Time::Now() + Random::Range(0.45f, 6.0f); }
+void BlingScript::ScheduleNextBling() { nextBling_ = Time::Now() + SparkleChance().Range(0.45f, 6.0f); }
 
 void BlingScript::EachFrame() {
     if (Time::Now() <= nextBling_ || !object.IsActive()) return;
     blingSequence_.Kill();
     blingSequence_ = Tween::Sequence(this)
-                         .Append(TweenScale(object, Random::Range(0.5f, 1.0f), 0.15f))
+                         .Append(TweenScale(object, SparkleChance().Range(0.5f, 1.0f), 0.15f))
                          .Append(TweenScale(object, 0.0f, 0.3f));
     ScheduleNextBling();
 }

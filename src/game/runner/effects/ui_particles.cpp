@@ -9,6 +9,15 @@
 #include "engine/ui/graphic.h"
 
 namespace runner {
+namespace {
+
+// Particles draw from a sequence of their own, so that they leave the game's chance as it is.
+RandomGenerator& ParticleChance() {
+    static RandomGenerator chance(0x5BA4C);
+    return chance;
+}
+
+}  // namespace
 
 void UIParticles::EachFrame() {
     if (lastSpawn_ > DelayBetweenParticles && IsEmitting && !ParticleObjects.empty()) {
@@ -31,14 +40,14 @@ void UIParticles::EachFrame() {
 }
 
 void UIParticles::Reset(Object& particle) {
+    // The rectangle as laid out, which a widget that stretches over its parent has too.
     Vec2 half{50, 50};
-    if (Ref<ui::Element> element = object.Get<ui::Element>())
-        half = (element->OffsetMax() - element->OffsetMin()) / 2.0f;
+    if (Ref<ui::Element> element = object.Get<ui::Element>()) half = element->Size() / 2.0f;
     Tweens::Kill(particle);
-    particle.SetLocalPosition({Random::Range(-half.x, half.x), Random::Range(-half.y, half.y), 0});
+    particle.SetLocalPosition({ParticleChance().Range(-half.x, half.x), ParticleChance().Range(-half.y, half.y), 0});
     particle.SetLocalScale({0.5f, 0.5f, 1});
-    particle.SetLocalEuler({0, 0, Random::Range(0.0f, 3.14f)});
-    const float size = Random::Range(0.8f, 1.5f);
+    particle.SetLocalEuler({0, 0, ParticleChance().Range(0.0f, 3.14f)});
+    const float size = ParticleChance().Range(0.8f, 1.5f);
     const float mid = ParticleLife * ParticleMidLife;
     const Ref<ui::Graphic> graphic = particle.Get<ui::Graphic>();
     if (graphic) {

@@ -9,6 +9,8 @@
 #include "engine/scene/object.h"
 #include "engine/ui/ui.h"
 #include "game/runner/characters/character_select.h"
+#include "game/runner/effects/fades.h"
+#include "game/runner/effects/ui_particles.h"
 #include "game/runner/gacha/bramm_gacha.h"
 #include "game/runner/sharing/share_photo_script.h"
 #include "game/runner/sound/sounds_manager.h"
@@ -89,6 +91,25 @@ ui::Built<ui::ButtonWidget> RerollButton(ui::Parent parent, std::string name, st
     return button;
 }
 
+// Gold sparks that rise from behind the card of the runner just drawn, and the title, which are built after them.
+Object& AddSparks(Object& root) {
+    Object& box = ui::Box(root, "Sparks").Size(540, 150).At(ui::Top, 0, 150)->object;
+    auto& sparks = box.Add<UIParticles>();
+    sparks.ParticleObjects = {Template("Spark", [](Object& spark) { ui::Icon(ui::On(spark), {}, "sparkle", 30); })};
+    sparks.ParticleLife = 1.6f;
+    sparks.DelayBetweenParticles = 0.06f;
+    sparks.ParticleRise = 70;
+    sparks.Color1 = theme::Gold.WithAlpha(0);
+    sparks.Color2 = theme::Gold;
+    sparks.Color3 = theme::Gold.WithAlpha(0);
+    return box;
+}
+
+// A glint that comes and goes now and then on a corner of the title.
+void AddGlint(ui::Parent banner, std::string name, Vec2 corner) {
+    ui::Icon(banner, std::move(name), "sparkle", 44).Pin(corner).Tint(theme::Cream)->object.Add<BlingScript>();
+}
+
 }  // namespace
 
 GachaParts BuildGacha(Object& page, Object& world) {
@@ -104,8 +125,11 @@ GachaParts BuildGacha(Object& page, Object& world) {
     photo.Camera = scene.FindDescendant("Camera")->Get<Camera>();
     gacha.SharePhotoScript = photo;
 
+    gacha.RevealedGroups.push_back(AddSparks(root).Add<ui::Group>());
     auto banner = ui::Panel(root, "Banner", theme::Ribbon).Size(440, 96).At(ui::Top, 0, 40);
     KeyLabel(banner, "Title", theme::Title.Sized(40), "gacha_title");
+    AddGlint(banner, "GlintLeft", ui::TopLeft);
+    AddGlint(banner, "GlintRight", ui::BottomRight);
     auto card = ui::Column(ui::On(ui::Panel(root, "Result", theme::Card)), {.gap = 4, .padding = {24, 10}});
     card.Size(460, 130).At(ui::Top, 0, 160);
     gacha.RevealedGroups.push_back(card->object.Add<ui::Group>());

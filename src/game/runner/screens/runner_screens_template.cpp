@@ -5,6 +5,7 @@
 #include "engine/scene/object.h"
 #include "engine/ui/ui.h"
 #include "game/runner/effects/gauges.h"
+#include "game/runner/effects/vertex_effects.h"
 #include "game/runner/screens/game_view_script.h"
 #include "game/runner/screens/home_menu_controller.h"
 #include "game/runner/screens/menu_transitions_controller.h"
@@ -54,6 +55,17 @@ PopupParts Popup(ui::Parent parent, std::string name, std::string panelName, std
 
 Object& Page(ui::Parent parent, std::string name) { return ui::Box(parent, std::move(name)).Fill().Hidden(); }
 
+// Bends a label that stretches to this width into a low arch, highest in its middle.
+void Arch(ui::Built<ui::Text> label, float width, float height) {
+    auto& arch = label->object.Add<CurvedText>();
+    arch.curveForText.keys.clear();
+    constexpr int kSteps = 8;
+    for (int step = 0; step <= kSteps; ++step) {
+        const float across = 2.0f * step / kSteps - 1;  // from -1 to 1
+        arch.curveForText.keys.push_back({width * step / kSteps, height * (1 - across * across)});
+    }
+}
+
 // ---- Home
 
 HomeMenuController& AddHome(Object& canvas, MenuTransitionsController& menus, Ref<ui::Text>& coins) {
@@ -70,7 +82,7 @@ HomeMenuController& AddHome(Object& canvas, MenuTransitionsController& menus, Re
     counter->plus->clicked.Add(&home, [] { GameManager::Instance->OpenCoinShop(); });
 
     auto title = ui::Column(ui::Box(page, "HomeTitle").Pin(ui::Center, 0, 300).Size(640, 300), {.gap = 8});
-    KeyLabel(title, "Name", theme::Huge.Sized(96), "game_name");
+    Arch(KeyLabel(title, "Name", theme::Huge.Sized(96), "game_name").Stretch(), 640, 44);
     KeyLabel(title, "Subtitle", kOverWorld.Sized(34), "home_subtitle");
 
     // Down at the banner, so that on a short screen the words stay clear of the hero's feet.

@@ -4,7 +4,6 @@
 #include "engine/ui/ui.h"
 #include "game/creatures/figure/player_equip.h"
 #include "game/creatures/figure/player_mounts.h"
-#include "game/creatures/figure/player_skin.h"
 #include "game/creatures/player/player.h"
 #include "game/screens/screen_actions.h"
 #include "game/screens/shop/ui_shop.h"
@@ -173,29 +172,4 @@ void BuyRiderButton::Select() {
     if (baseItem.mountsType == MountsData::MountsType::Fly) PlayerMounts::SetCurrentFlyId(baseItem.ID);
     if (Player::Instance) Player::Instance->playerRider->OnRiderChange(baseItem.ID);
     RefreshShop(ShopPage::Rider);
-}
-
-void BuySkinButton::Initialized(const PlayerSkinData::SkinInfo& skin, Ref<PlayerSkin> preview) {
-    baseItem = skin;
-    preview_ = std::move(preview);
-    Draw(skin.name, skin.icon);
-    typeText->SetText(skin.TypeName());
-}
-
-void BuySkinButton::OnClickPreview() {
-    preview_->OnSkinPreview(baseItem.ID);
-    previewNameText->SetText(baseItem.name);
-}
-
-bool BuySkinButton::IsSelected() const { return baseItem.ID == PlayerSkin::SkinId(); }
-
-void BuySkinButton::Unlock() {
-    ReportQuestEvent(QuestEvent::SkinUnlocked);
-    baseItem.SetUnlock(true);
-    FIRhelper::logEvent("buy_skin");
-}
-
-void BuySkinButton::Select() {
-    PlayerSkin::SetSkinId(baseItem.ID);
-    RefreshShop(ShopPage::Skin);
 }

@@ -6,11 +6,9 @@
 #include "game/screens/shop/checkout.h"
 #include "game/screens/shop/ui_shop_data.h"
 #include "game/village/catalogue/mounts_data.h"
-#include "game/village/catalogue/player_skin_data.h"
 
 class PlayerEquip;
 class PlayerMounts;
-class PlayerSkin;
 namespace UIExtensions {
 class AtlasImage;
 }
@@ -107,24 +105,4 @@ private:
     bool IsSelected() const override;
     void Unlock() override;
     void Select() override;
-};
-
-// No page lists skins at present.
-class BuySkinButton : public ChoiceButton {
-public:
-    Ref<ui::Text> typeText;  // set by the template
-
-    PlayerSkinData::SkinInfo baseItem;
-
-    void Initialized(const PlayerSkinData::SkinInfo& skin, Ref<PlayerSkin> preview);
-    void OnClickPreview() override;
-
-private:
-    checkout::Keepsake Sale() const override { return checkout::Keepsake::Skin(baseItem, baseItem.ID); }
-    bool IsOwned() const override { return baseItem.isUnlock(); }
-    bool IsSelected() const override;
-    void Unlock() override;
-    void Select() override;
-
-    Ref<PlayerSkin> preview_;
 };
