@@ -57,9 +57,19 @@ void Spoil(Session&, Words& words) {
     }
 }
 
+// Writes a runner record, read as the runner reads it, to a plain JSON file, for a program that drives the game to
+// look into; a record that is missing is written as null.
+void Unseal(Session&, Words& words) {
+    const std::string file = words.Word();
+    const std::filesystem::path to = words.Word();
+    const std::optional<Json> record = runner::FileManager::GetJSONObject<Json>(file + ".json");
+    if (!ReplaceFile(to, record ? record->Dump() : "null")) Fail("{} could not be written", to.string());
+}
+
 const Vocabulary<Command> kCommands = {
     {"runner SEGMENT [SECONDS]", PlayOn},
     {"spoil FILE", Spoil},
+    {"unseal FILE PATH", Unseal},
 };
 
 Check HeroState(Session&, Words& words) {

@@ -1,6 +1,7 @@
-// brickmoor-kills: ends the game with SIGKILL at random moments while it builds, buys and lays eggs, starts it again
-// on the same data each time, and checks that it starts, that no file had to be set aside as unreadable, and that every
-// edit that was finished before the kill is still there.
+// brickmoor-kills: ends the game with SIGKILL at random moments while it builds, buys, lays eggs and plays the runner,
+// starts it again on the same data each time, and checks that it starts, that no file had to be set aside as
+// unreadable, that every record of the runner reads, and that every edit that was finished before the kill is still
+// there: blocks, balances and eggs, and the coins and the best score of every run that reached its score card.
 //
 //     brickmoor-kills [--kills N] [--seed N] [--data DIR]
 
@@ -16,10 +17,13 @@
 #include <vector>
 
 #include "base/files.h"
+#include "base/json.h"
 #include "drive/failure.h"
 #include "drive/game_process.h"
 #include "drive/script.h"
 #include "drive/words.h"
+#include "engine/storage/paths.h"
+#include "game/runner_platform/storage/file_manager.h"
 
 namespace sturdy {
 namespace {
@@ -35,16 +39,38 @@ constexpr int kFloorY = 60, kWest = 502, kEast = 521, kNorth = 517, kBlocksFrom 
 // Eggs lie apart, so that a tap for one never lands on another.
 constexpr std::pair<int, int> kEggPlaces[] = {{509, 508}, {511, 508}, {513, 508}, {510, 511}, {512, 511}};
 
-constexpr std::string_view kFirstLife = R"(include world/yard.steps
-set 386 50)";
-constexpr std::string_view kLaterLife = R"(launch
+// The first life plays the runner's tutorial and takes its gift, then lays the yard out in the world.
+constexpr std::string_view kFirstLife = R"(set FirstGift 0
+include runner/tutorial.steps
+until tappable "Free gift!" within 10
+tap "Free gift!"
+until tappable "OK" within 5
+tap "OK"
+until tappable @Home within 5
+tap @Home
+until tappable @Exit within 10
+tap @Exit
 until tappable @Mortarvale within 30
 tap @Mortarvale
+until world within 30
+until no object RealLoading
+fill 502,60,500 521,60,517 6
+stand 511,61,503
+look 511,60,508
+set 386 50)";
+// Every later life starts in the main menu, and goes on into the world or into the runner.
+constexpr std::string_view kToTheMenu = R"(launch
+until tappable @Mortarvale within 30)";
+constexpr std::string_view kIntoTheWorld = R"(tap @Mortarvale
 tap @UIListSaveGame/Play
 until world within 30
 until no object RealLoading
 stand 511,61,503
 look 511,60,508)";
+constexpr std::string_view kIntoTheRunner = R"(tap "Run!"
+until tappable "Play" within 10)";
+// The runner keeps these records; each that is there must read.
+constexpr std::string_view kRunnerRecords[] = {"GameSave", "GameSave_old", "Registry"};
 
 struct Arguments {
     int kills = kDefaultKills;
@@ -57,15 +83,36 @@ public:
     explicit Killer(const Arguments& arguments) : random_(arguments.seed), options_{.dataFolder = arguments.data} {}
 
     void Play(int kills) {
+        Paths::SetData(options_.dataFolder);
         for (int life = 0; life <= kills; ++life) {
             options_.seed = unsigned(life + 1);
+            const bool running = life > 0 && Pick(0, 2) == 0;
             GameProcess game(options_, drive::FailurePicture("kills"));
-            Run(game, life == 0 ? kFirstLife : kLaterLife);
-            Check(game, life);
+            if (life == 0) {
+                Run(game, kFirstLife);
+                runs_ = ReadRuns(game, life);
+            } else {
+                Run(game, kToTheMenu);
+                FindRunsAgain(game, life);
+                Run(game, running ? kIntoTheRunner : kIntoTheWorld);
+            }
+            Check(game, life, running);
             if (life == kills) return game.Finish();
-            for (int edits = Pick(1, 3); edits > 0; --edits) Edit(game, true);
-            Edit(game, false);
-            fmt::print("life {}: killed, {} things to find again\n", life + 1, Expectations().size());
+            if (running) {
+                for (int runs = Pick(0, 2); runs > 0; --runs) PlayRun(game, life, true);
+                PlayRun(game, life, false);
+            } else {
+                for (int edits = Pick(1, 3); edits > 0; --edits) Edit(game, true);
+                Edit(game, false);
+            }
+            recordsLeft_.clear();
+            for (std::string_view name : kRunnerRecords) {
+                if (FileExists(runner::FileManager::StoredPath(std::string(name) + ".json"))) {
+                    recordsLeft_.insert(std::string(name));
+                }
+            }
+            fmt::print("life {}: killed {}, {} things to find again, the runner's best {} with {} coins\n", life + 1,
+                       running ? "running" : "building", Expectations(true).size(), runs_->best, runs_->coins);
             std::fflush(stdout);
         }
     }
@@ -82,13 +129,65 @@ private:
         while (std::optional<std::string> line = script.NextLine()) game.Run(*line);
     }
 
-    void Check(GameProcess& game, int life) {
+    void Check(GameProcess& game, int life, bool running) {
         for (const auto& file : std::filesystem::recursive_directory_iterator(options_.dataFolder)) {
             if (file.path().string().find(".damaged") != std::string::npos) {
                 drive::Fail("after kill {}, {} could not be read and was set aside", life, file.path().string());
             }
         }
-        for (const std::string& expectation : Expectations()) game.Run(expectation);
+        for (const std::string& expectation : Expectations(!running)) game.Run(expectation);
+    }
+
+    // What the runner's records hold, as the game reads them. Each record the kill left must read.
+    struct Runs {
+        int best = 0, coins = 0;
+    };
+    Runs ReadRuns(GameProcess& game, int life) {
+        Runs runs;
+        for (std::string_view name : kRunnerRecords) {
+            const std::filesystem::path copy = unsealed_ / (std::string(name) + ".json");
+            game.Run(fmt::format("unseal {} {}", name, copy.string()));
+            const Json record = Json::Parse(ReadFile(copy));
+            if (record.IsNull() && recordsLeft_.contains(std::string(name))) {
+                drive::Fail("after kill {}, the runner's {} does not read", life, name);
+            }
+            if (name != "GameSave" || record.IsNull()) continue;
+            if (const Json* best = record.Find("highScore")) runs.best = best->AsInt();
+            if (const Json* coins = record.Find("currencyAmount")) runs.coins = coins->AsInt();
+        }
+        return runs;
+    }
+
+    // Before the runner is entered again: the best score and the coins of every run finished before the kill are
+    // kept, and what a kill within a run's last line kept is known from here on.
+    void FindRunsAgain(GameProcess& game, int life) {
+        const Runs kept = ReadRuns(game, life);
+        if (kept.best < runs_->best || kept.coins < runs_->coins) {
+            drive::Fail("after kill {}, the runner's best of {} and {} coins came back as {} and {}", life, runs_->best,
+                        runs_->coins, kept.best, kept.coins);
+        }
+        runs_ = kept;
+    }
+
+    // A stretch of the runner from its home screen, stopped from the pause and back home from the score card. One
+    // that is not finished is killed during the run or on its way to the score card, and must keep all that the runs
+    // before it earned.
+    void PlayRun(GameProcess& game, int life, bool finished) {
+        const std::vector<std::string> lines = {"tap \"Play\"",
+                                                fmt::format("runner {} 60", Pick(3, 16)),
+                                                "tap @PauseButton",
+                                                "until tappable \"Stop the run\" within 5",
+                                                "tap \"Stop the run\"",
+                                                "until tappable @Home within 10",
+                                                "tap @Home",
+                                                "until tappable \"Play\" within 10"};
+        const size_t killed = finished ? lines.size() : Pick(0, 1) == 0 ? 1 : 5;
+        for (size_t i = 0; i < killed; ++i) game.Run(lines[i]);
+        if (finished) {
+            runs_ = ReadRuns(game, life);
+        } else if (!game.KillDuring(lines[killed], Pick(0, killed == 1 ? 4000 : 1500))) {
+            ++killsWithinALine_;
+        }
     }
 
     // One edit, kept when it is finished. An edit that is not finished ends with a kill at a random moment within its
@@ -150,12 +249,19 @@ private:
         }
     }
 
-    std::vector<std::string> Expectations() const {
+    // The world's blocks are looked for only where the world is open; the rest is read from any screen.
+    std::vector<std::string> Expectations(bool inWorld) const {
         std::vector<std::string> lines;
-        for (const auto& [cell, id] : blocks_) lines.push_back(fmt::format("expect block {} {}", Text(cell), id));
+        if (inWorld) {
+            for (const auto& [cell, id] : blocks_) lines.push_back(fmt::format("expect block {} {}", Text(cell), id));
+        }
         if (gold_) lines.push_back(fmt::format("expect balance gold {}", *gold_));
         for (const Cell& egg : eggs_) {
             lines.push_back(fmt::format("expect setting egg_open_time_{}.5_{}.5_{}.5", egg.x, egg.y, egg.z));
+        }
+        if (runs_) {
+            lines.push_back(fmt::format("expect record GameSave highScore {}", runs_->best));
+            lines.push_back(fmt::format("expect record GameSave currencyAmount {}", runs_->coins));
         }
         return lines;
     }
@@ -172,6 +278,9 @@ private:
     std::optional<int> gold_;
     std::set<Cell> eggs_;  // laid and kept
     std::set<Cell> laid_;  // tried, kept or not
+    std::optional<Runs> runs_;
+    std::set<std::string> recordsLeft_;  // the runner's records on disk after the last kill
+    TemporaryFolder unsealed_;
     int killsWithinALine_ = 0;
 };
 
