@@ -1,7 +1,8 @@
 // brickmoor-kills: ends the game with SIGKILL at random moments while it builds, buys, lays eggs and plays the runner,
 // starts it again on the same data each time, and checks that it starts, that no file had to be set aside as
 // unreadable, that every record of the runner reads, and that every edit that was finished before the kill is still
-// there: blocks, balances and eggs, and the coins and the best score of every run that reached its score card.
+// there: blocks, balances, eggs, what was bought in the shop (a handful of gems from the store, a cat for gold: owned,
+// and paid for exactly once), and the coins and the best score of every run that reached its score card.
 //
 //     brickmoor-kills [--kills N] [--seed N] [--data DIR]
 
@@ -57,7 +58,14 @@ until no object RealLoading
 fill 502,60,500 521,60,517 6
 stand 511,61,503
 look 511,60,508
-set 386 50)";
+set 386 50
+tap @Balance_crystal/Plus
+until object MoneyPage
+tap @gems_handful/Buy
+tap @StoreSheet/Buy
+until balance gems 160 within 5
+tap @UIShop/Close
+until no object UIShop within 5)";
 // Every later life starts in the main menu, and goes on into the world or into the runner.
 constexpr std::string_view kToTheMenu = R"(launch
 until tappable @Mortarvale within 30)";
@@ -69,6 +77,10 @@ stand 511,61,503
 look 511,60,508)";
 constexpr std::string_view kIntoTheRunner = R"(tap "Run!"
 until tappable "Play" within 10)";
+// What the shop asks and gives: a handful of gems from the store (whose first purchase, in the first life, paid
+// double), and a cat for gold, whose stock is kept under its kind.
+constexpr int kGemsInAHandful = 80, kCatPrice = 800;
+
 // The runner keeps these records; each that is there must read.
 constexpr std::string_view kRunnerRecords[] = {"GameSave", "GameSave_old", "Registry"};
 
@@ -119,6 +131,7 @@ public:
 
     // Those that came before the line had finished.
     int KillsWithinALine() const { return killsWithinALine_; }
+    int Purchases() const { return purchases_; }
 
 private:
     int Pick(int lowest, int highest) { return std::uniform_int_distribution(lowest, highest)(random_); }
@@ -195,7 +208,8 @@ private:
     void Edit(GameProcess& game, bool finished) {
         std::vector<std::string> lines;
         std::function<void()> keep, lose;
-        switch (Pick(0, 3)) {
+        std::vector<std::string> after;  // what closes a finished edit's screens
+        switch (Pick(0, 4)) {
             case 0: {  // a block, or a slab of them, behind the eggs as the camera sees them
                 const Cell from{Pick(kWest, kEast), Pick(kFloorY + 1, kFloorY + 6), Pick(kBlocksFrom, kNorth)};
                 const int id = Pick(1, 8), size = Pick(0, 6);
@@ -224,6 +238,34 @@ private:
                 lose = [this] { gold_.reset(); };
                 break;
             }
+            case 3: {  // a purchase in the shop, with money from the store or with gold
+                const int gold = Pick(kCatPrice, 60000), gems = Pick(0, 5000), cats = Pick(0, 3);
+                const bool cat = Pick(0, 1) == 1;
+                lines = {fmt::format("own gold {}", gold), fmt::format("own gems {}", gems),
+                         fmt::format("set mao {}", cats),  "wait 0.5",
+                         "tap @Balance_crystal/Plus",      "until object MoneyPage"};
+                if (cat) {
+                    lines.insert(lines.end(), {"tap @Tabs/Pets", "tap @pet_cat/Buy", "until object UIReward within 5"});
+                    after = {"tap @UIReward/Close", "tap @UIShop/Close", "until no object UIShop within 5"};
+                } else {
+                    lines.insert(lines.end(), {"tap @gems_handful/Buy", "tap @StoreSheet/Buy",
+                                               fmt::format("until balance gems {} within 5", gems + kGemsInAHandful)});
+                    after = {"tap @UIShop/Close", "until no object UIShop within 5"};
+                }
+                // Paid for exactly once, and owned.
+                ++purchases_;
+                keep = [=, this] {
+                    gold_ = cat ? gold - kCatPrice : gold;
+                    gems_ = cat ? gems : gems + kGemsInAHandful;
+                    cats_ = cat ? cats + 1 : cats;
+                };
+                lose = [this] {
+                    gold_.reset();
+                    gems_.reset();
+                    cats_.reset();
+                };
+                break;
+            }
             default: {  // an egg laid on the floor in front of the player
                 const auto [x, z] = kEggPlaces[Pick(0, std::size(kEggPlaces) - 1)];
                 const Cell cell{x, kFloorY + 1, z};
@@ -241,6 +283,7 @@ private:
         if (finished) {
             game.Run(lines.back());
             keep();
+            for (const std::string& line : after) game.Run(line);
         } else {
             // A line that had finished before the kill must have kept all that it did.
             const bool done = game.KillDuring(lines.back(), Pick(0, kLongestKillDelayMilliseconds));
@@ -256,6 +299,8 @@ private:
             for (const auto& [cell, id] : blocks_) lines.push_back(fmt::format("expect block {} {}", Text(cell), id));
         }
         if (gold_) lines.push_back(fmt::format("expect balance gold {}", *gold_));
+        if (gems_) lines.push_back(fmt::format("expect balance gems {}", *gems_));
+        if (cats_) lines.push_back(fmt::format("expect stock Animal-mao {}", *cats_));
         for (const Cell& egg : eggs_) {
             lines.push_back(fmt::format("expect setting egg_open_time_{}.5_{}.5_{}.5", egg.x, egg.y, egg.z));
         }
@@ -275,13 +320,14 @@ private:
     std::mt19937 random_;
     drive::Options options_;
     std::map<Cell, int> blocks_;
-    std::optional<int> gold_;
+    std::optional<int> gold_, gems_, cats_;
     std::set<Cell> eggs_;  // laid and kept
     std::set<Cell> laid_;  // tried, kept or not
     std::optional<Runs> runs_;
     std::set<std::string> recordsLeft_;  // the runner's records on disk after the last kill
     TemporaryFolder unsealed_;
     int killsWithinALine_ = 0;
+    int purchases_ = 0;
 };
 
 Arguments ReadArguments(std::span<char*> words) {
@@ -313,8 +359,8 @@ int main(int argc, char** argv) {
         if (arguments.data.empty()) arguments.data = temporary.emplace().Path();
         sturdy::Killer killer(arguments);
         killer.Play(arguments.kills);
-        fmt::print("every edit survived {} kills, {} of them in the middle of a line\n", arguments.kills,
-                   killer.KillsWithinALine());
+        fmt::print("every edit survived {} kills, {} of them in the middle of a line, and {} purchases\n",
+                   arguments.kills, killer.KillsWithinALine(), killer.Purchases());
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         fmt::print(stderr, "failed: {}\n", error.what());
