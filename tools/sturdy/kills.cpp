@@ -15,6 +15,7 @@
 #include <set>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/files.h"
@@ -132,6 +133,7 @@ public:
     // Those that came before the line had finished.
     int KillsWithinALine() const { return killsWithinALine_; }
     int Purchases() const { return purchases_; }
+    std::pair<int, int> PurchasesKilled() const { return {purchasesKilled_, purchasesKilledAfterPaying_}; }
 
 private:
     int Pick(int lowest, int highest) { return std::uniform_int_distribution(lowest, highest)(random_); }
@@ -148,7 +150,39 @@ private:
                 drive::Fail("after kill {}, {} could not be read and was set aside", life, file.path().string());
             }
         }
+        if (interrupted_) SettlePurchase(game);
         for (const std::string& expectation : Expectations(!running)) game.Run(expectation);
+    }
+
+    // A purchase killed in the middle either happened or did not, but whole: a cat is owned exactly when its gold was
+    // paid, and a handful of gems comes once or not at all.
+    struct Purchase {
+        int gold, gems, cats;
+        bool cat;
+    };
+    void SettlePurchase(GameProcess& game) {
+        const Purchase was = *std::exchange(interrupted_, std::nullopt);
+        bool happened = false;
+        if (was.cat) {
+            happened = Holds(game, fmt::format("expect stock Animal-mao {}", was.cats + 1));
+            if (!happened) game.Run(fmt::format("expect stock Animal-mao {}", was.cats));
+        } else {
+            happened = Holds(game, fmt::format("expect balance gems {}", was.gems + kGemsInAHandful));
+        }
+        gold_ = happened && was.cat ? was.gold - kCatPrice : was.gold;
+        gems_ = happened && !was.cat ? was.gems + kGemsInAHandful : was.gems;
+        cats_ = happened && was.cat ? was.cats + 1 : was.cats;
+        ++purchasesKilled_;
+        if (happened) ++purchasesKilledAfterPaying_;
+    }
+
+    static bool Holds(GameProcess& game, std::string_view line) {
+        try {
+            game.Run(line);
+            return true;
+        } catch (const Failure&) {
+            return false;
+        }
     }
 
     // What the runner's records hold, as the game reads them. Each record the kill left must read.
@@ -209,6 +243,7 @@ private:
         std::vector<std::string> lines;
         std::function<void()> keep, lose;
         std::vector<std::string> after;  // what closes a finished edit's screens
+        bool settles = false;            // killed, what it did is learnt after the restart, finished line or not
         switch (Pick(0, 4)) {
             case 0: {  // a block, or a slab of them, behind the eggs as the camera sees them
                 const Cell from{Pick(kWest, kEast), Pick(kFloorY + 1, kFloorY + 6), Pick(kBlocksFrom, kNorth)};
@@ -252,18 +287,17 @@ private:
                                                fmt::format("until balance gems {} within 5", gems + kGemsInAHandful)});
                     after = {"tap @UIShop/Close", "until no object UIShop within 5"};
                 }
-                // Paid for exactly once, and owned.
                 ++purchases_;
+                // Killed, it dies during the tap that buys, and what it did is learnt after the restart.
+                if (!finished) lines.pop_back();
+                settles = true;
+                // Paid for exactly once, and owned.
                 keep = [=, this] {
                     gold_ = cat ? gold - kCatPrice : gold;
                     gems_ = cat ? gems : gems + kGemsInAHandful;
                     cats_ = cat ? cats + 1 : cats;
                 };
-                lose = [this] {
-                    gold_.reset();
-                    gems_.reset();
-                    cats_.reset();
-                };
+                lose = [=, this] { interrupted_ = Purchase{gold, gems, cats, cat}; };
                 break;
             }
             default: {  // an egg laid on the floor in front of the player
@@ -287,7 +321,7 @@ private:
         } else {
             // A line that had finished before the kill must have kept all that it did.
             const bool done = game.KillDuring(lines.back(), Pick(0, kLongestKillDelayMilliseconds));
-            done ? keep() : lose();
+            done && !settles ? keep() : lose();
             if (!done) ++killsWithinALine_;
         }
     }
@@ -321,6 +355,7 @@ private:
     drive::Options options_;
     std::map<Cell, int> blocks_;
     std::optional<int> gold_, gems_, cats_;
+    std::optional<Purchase> interrupted_;
     std::set<Cell> eggs_;  // laid and kept
     std::set<Cell> laid_;  // tried, kept or not
     std::optional<Runs> runs_;
@@ -328,6 +363,7 @@ private:
     TemporaryFolder unsealed_;
     int killsWithinALine_ = 0;
     int purchases_ = 0;
+    int purchasesKilled_ = 0, purchasesKilledAfterPaying_ = 0;  // at the tap that buys
 };
 
 Arguments ReadArguments(std::span<char*> words) {
@@ -359,8 +395,11 @@ int main(int argc, char** argv) {
         if (arguments.data.empty()) arguments.data = temporary.emplace().Path();
         sturdy::Killer killer(arguments);
         killer.Play(arguments.kills);
-        fmt::print("every edit survived {} kills, {} of them in the middle of a line, and {} purchases\n",
-                   arguments.kills, killer.KillsWithinALine(), killer.Purchases());
+        const auto [killed, paid] = killer.PurchasesKilled();
+        fmt::print(
+            "every edit survived {} kills, {} of them in the middle of a line; of {} purchases {} were killed at "
+            "the tap that buys, {} of them after it went through\n",
+            arguments.kills, killer.KillsWithinALine(), killer.Purchases(), killed, paid);
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         fmt::print(stderr, "failed: {}\n", error.what());
