@@ -42,6 +42,30 @@ TEST_F(SurfaceTest, BlendedThingsGoFromFarToNearUnlessOrdered) {
     EXPECT_THAT(At(0, 0), IsColor(kBlue));
 }
 
+// Near solid things are drawn shader by shader, and farther ones after them; the depth buffer still lets the nearest
+// show.
+TEST_F(SurfaceTest, SolidThingsGoByShaderNearbyAndFromNearToFarBeyond) {
+    const Ref<Material> lit = Material::Create({.shader = "lit", .color = kGreen});
+    const Ref<Material> unlit = Flat(kRed);
+    const struct {
+        std::vector<std::pair<bool, float>> squares;  // lit or not, and how far
+        int shaderChanges;
+    } cases[] = {{{{true, 4}, {false, 5}, {true, 6}, {false, 7}}, 2},
+                 {{{true, 4}, {false, 5}, {true, 50}, {false, 51}}, 4}};
+    for (const auto& each : cases) {
+        std::vector<Object*> shown;
+        for (float x = -6; const auto& [isLit, distance] : each.squares) {
+            shown.push_back(&Square(isLit ? lit : unlit, {x += 2, 0, distance}).object);
+        }
+        Drawing::ReadScreen();
+        EXPECT_EQ(Drawing::LastStatistics().shaderChanges, each.shaderChanges);
+        for (Object* object : shown) object->DestroyNow();
+    }
+    Square(lit, {0, 0, 5});
+    Square(unlit, {0, 0, 4});
+    EXPECT_THAT(At(0, 0), IsColor(kRed));
+}
+
 TEST_F(SurfaceTest, OnlyFrontsShowAlsoUnderNegativeScale) {
     Object& square = Square(Flat(kRed)).object;
     square.SetLocalScale({-2, 2, 2});
