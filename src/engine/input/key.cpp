@@ -20,6 +20,7 @@ std::optional<Key> FindKey(std::string_view name) {
     std::string lower(name);
     std::ranges::transform(lower, lower.begin(), [](unsigned char letter) { return std::tolower(letter); });
     if (lower.size() == 1 && lower[0] >= 'a' && lower[0] <= 'z') return static_cast<Key>(lower[0] - 'a');
+    if (lower.size() == 1 && lower[0] >= '0' && lower[0] <= '9') return Digit(lower[0] - '0');
     for (auto [known, key] : kNames) {
         if (known == lower) return key;
     }

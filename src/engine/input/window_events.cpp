@@ -27,6 +27,8 @@ constexpr std::pair<SDL_Scancode, Key> kKeys[] = {
 
 std::optional<Key> KeyAt(SDL_Scancode code) {
     if (code >= SDL_SCANCODE_A && code <= SDL_SCANCODE_Z) return static_cast<Key>(code - SDL_SCANCODE_A);
+    // The row runs from 1 to 9 and then 0.
+    if (code >= SDL_SCANCODE_1 && code <= SDL_SCANCODE_0) return Digit((code - SDL_SCANCODE_1 + 1) % 10);
     for (auto [known, key] : kKeys) {
         if (known == code) return key;
     }
