@@ -2,6 +2,7 @@
 
 #include "game/screens/hud/ui_in_game.h"
 
+#include "engine/input/input.h"
 #include "engine/scene/time.h"
 #include "engine/ui/group.h"
 #include "engine/ui/widgets/button.h"
@@ -16,6 +17,7 @@
 #include "game/screens/hud/ui_top_bar.h"
 #include "game/screens/hud/ui_tutorial.h"
 #include "game/screens/screen_actions.h"
+#include "game/startup/pages/popup_manager.h"
 #include "game/startup/pages/screen_manager.h"
 #include "game/village/buildings/building_manager.h"
 #include "game/village/buildings/building_state_display.h"
@@ -88,7 +90,21 @@ void UIInGame::EachFrame() {
         OfferAudioAd();
     }
     buildingState->UpdateHelper();
+    FollowKeys();
     if (flyDir_ != 0) PlayerController::Instance->delta = flyFocus * static_cast<float>(flyDir_);
+}
+
+// Space is the jump button on foot and the fly-up button in the air, while no popup covers them.
+void UIInGame::FollowKeys() {
+    if (PopupManager::HasPopup()) return;
+    if (Input::KeyPressed(Key::Space)) jumpBtn->Click();
+    if (!flyUpBtn->object.IsActive()) return;
+    if (Input::KeyPressed(Key::Space)) {
+        flyDir_ = 1;
+        SetJoinCarInput(false);
+    } else if (Input::KeyReleased(Key::Space) && flyDir_ == 1) {
+        flyDir_ = 0;
+    }
 }
 
 void UIInGame::OfferAudioAd() { AdAudioHelper::show(ScreenManager::Instance().canvas, PosAdAu); }

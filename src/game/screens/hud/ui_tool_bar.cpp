@@ -1,5 +1,6 @@
 #include "game/screens/hud/ui_tool_bar.h"
 
+#include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/widgets/button.h"
 #include "game/creatures/player/player.h"
@@ -7,6 +8,7 @@
 #include "game/screens/bag/ui_bag.h"
 #include "game/screens/bag/ui_item_container.h"
 #include "game/startup/modes/application_manager.h"
+#include "game/startup/pages/popup_manager.h"
 #include "game/startup/settings/player_prefs_util.h"
 #include "game/village/stock/equip.h"
 #include "game/world/block_world.h"
@@ -58,7 +60,18 @@ void UIToolBar::Initialized() {
     }
 }
 
-void UIToolBar::SetOverlay(bool state) { canvas->SetOverridesOrder(state); }
+// The digit keys take the slots as a tap does, while no popup covers the bar.
+void UIToolBar::EachFrame() {
+    if (PopupManager::HasPopup() && !overlay_) return;
+    for (int slot = 0; slot < std::ssize(allItems_); ++slot) {
+        if (Input::KeyPressed(Digit(slot + 1))) allItems_[slot]->slectButton->Click();
+    }
+}
+
+void UIToolBar::SetOverlay(bool state) {
+    overlay_ = state;
+    canvas->SetOverridesOrder(state);
+}
 
 void UIToolBar::SetControlState(bool state) {
     bagBtn->SetEnabled(state);

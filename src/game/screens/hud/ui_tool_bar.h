@@ -57,6 +57,8 @@ public:
 
 private:
     void AtStart() override;
+    void EachFrame() override;
 
     std::vector<Ref<UIToolBarItem>> allItems_;
+    bool overlay_ = false;
 };
