@@ -13,6 +13,7 @@
 #include "game/village/stock/equip.h"
 #include "game/world/block_world.h"
 #include "game/world/editing/city_rule.h"
+#include "game/world/editing/input_controllor.h"
 
 namespace {
 
@@ -48,6 +49,7 @@ void UIToolBarItem::ShowSelection() { hint->SetActive(Hotbar().OnHand() == index
 
 void UIToolBar::AtStart() {
     bagBtn->clicked.Add(this, &UIToolBar::OnClickBag);
+    InputControllor::OnWheelNotches.Add(this, &UIToolBar::TurnSlots);
     SetOverlay(false);
 }
 
@@ -66,6 +68,14 @@ void UIToolBar::EachFrame() {
     for (int slot = 0; slot < std::ssize(allItems_); ++slot) {
         if (Input::KeyPressed(Digit(slot + 1))) allItems_[slot]->slectButton->Click();
     }
+}
+
+// Turning the wheel toward the player takes the next slot, as a tap on it does, and goes round past the ends.
+void UIToolBar::TurnSlots(int notches) {
+    const int count = static_cast<int>(std::ssize(allItems_));
+    if (count == 0) return;
+    const int slot = ((Hotbar().OnHand() - notches) % count + count) % count;
+    allItems_[slot]->slectButton->Click();
 }
 
 void UIToolBar::SetOverlay(bool state) {
