@@ -11,7 +11,7 @@ constexpr std::pair<std::string_view, Key> kNames[] = {
     {"left", Key::Left},     {"right", Key::Right},   {"up", Key::Up},        {"down", Key::Down},
     {"escape", Key::Escape}, {"back", Key::Escape},   {"space", Key::Space},  {"return", Key::Return},
     {"enter", Key::Return},  {"tab", Key::Tab},       {"home", Key::Home},    {"backspace", Key::Backspace},
-    {"end", Key::End},       {"delete", Key::Delete}, {"ctrl", Key::Control},
+    {"end", Key::End},       {"delete", Key::Delete}, {"ctrl", Key::Control}, {"shift", Key::Shift},
 };
 
 }  // namespace

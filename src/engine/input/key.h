@@ -11,10 +11,11 @@ enum class Key {
     Escape,  // a phone's back key
     Space, Return, Tab, Backspace, Delete, Home, End, Control,
     Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9,  // the row above the letters
+    Shift,
 };
 // clang-format on
 
-inline constexpr int kKeyCount = static_cast<int>(Key::Digit9) + 1;
+inline constexpr int kKeyCount = static_cast<int>(Key::Shift) + 1;
 
 constexpr bool IsLetter(Key key) { return key <= Key::Z; }
 constexpr Key Digit(int number) { return static_cast<Key>(static_cast<int>(Key::Digit0) + number); }

@@ -22,7 +22,7 @@ constexpr std::pair<SDL_Scancode, Key> kKeys[] = {
     {SDL_SCANCODE_RETURN, Key::Return},       {SDL_SCANCODE_KP_ENTER, Key::Return}, {SDL_SCANCODE_SPACE, Key::Space},
     {SDL_SCANCODE_BACKSPACE, Key::Backspace}, {SDL_SCANCODE_DELETE, Key::Delete},   {SDL_SCANCODE_TAB, Key::Tab},
     {SDL_SCANCODE_HOME, Key::Home},           {SDL_SCANCODE_END, Key::End},         {SDL_SCANCODE_LCTRL, Key::Control},
-    {SDL_SCANCODE_RCTRL, Key::Control},
+    {SDL_SCANCODE_RCTRL, Key::Control},       {SDL_SCANCODE_LSHIFT, Key::Shift},    {SDL_SCANCODE_RSHIFT, Key::Shift},
 };
 
 std::optional<Key> KeyAt(SDL_Scancode code) {
