@@ -2,6 +2,8 @@
 
 #include "game/screens/hud/ui_in_game.h"
 
+#include <utility>
+
 #include "engine/input/input.h"
 #include "engine/scene/time.h"
 #include "engine/ui/group.h"
@@ -94,16 +96,19 @@ void UIInGame::EachFrame() {
     if (flyDir_ != 0) PlayerController::Instance->delta = flyFocus * static_cast<float>(flyDir_);
 }
 
-// Space is the jump button on foot and the fly-up button in the air, while no popup covers them.
+// Space is the jump button on foot. In the air it is fly-up and Shift is fly-down, held as those are. All wait while a
+// popup covers the buttons.
 void UIInGame::FollowKeys() {
     if (PopupManager::HasPopup()) return;
     if (Input::KeyPressed(Key::Space)) jumpBtn->Click();
     if (!flyUpBtn->object.IsActive()) return;
-    if (Input::KeyPressed(Key::Space)) {
-        flyDir_ = 1;
-        SetJoinCarInput(false);
-    } else if (Input::KeyReleased(Key::Space) && flyDir_ == 1) {
-        flyDir_ = 0;
+    for (auto [key, dir] : {std::pair{Key::Space, 1}, std::pair{Key::Shift, -1}}) {
+        if (Input::KeyPressed(key)) {
+            flyDir_ = dir;
+            if (dir == 1) SetJoinCarInput(false);
+        } else if (Input::KeyReleased(key) && flyDir_ == dir) {
+            flyDir_ = 0;
+        }
     }
 }
 
