@@ -67,8 +67,7 @@ Ref<Object> Floor() {
 }
 
 Ref<IconDirectBot> TakeRuneArrow(TypeDirect kind) {
-    const Ref<MainScreenCtrl> screens = MainScreenCtrl::Instance();
-    const Ref<LayoutPlay> hud = screens ? screens->LayoutPlay : nullptr;
+    LayoutPlay* hud = MainScreenCtrl::Hud();
     return hud && hud->ParentBotDirect ? Ref<IconDirectBot>(hud->ParentBotDirect->getDirectFree(kind)) : nullptr;
 }
 
