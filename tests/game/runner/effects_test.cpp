@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/primitives.h"
@@ -107,6 +108,37 @@ TEST_F(EffectsTest, AFadeOutEndsHiddenInItsEndColourAndCallsBack) {
     nothing.FadeTo(kClear, 0.1f, true);
     Play(0.2);
     EXPECT_TRUE(bare.IsActiveSelf());
+}
+
+TEST_F(EffectsTest, WaterShowsItsFramesInTurnAtOnceAndThenAtItsPace) {
+    Object& pool = Object::CreateRoot("Pool");
+    pool.SetActive(false);
+    auto& water = pool.Add<Water>();
+    water.waterMaterial = Material::Create();
+    for (int frame = 0; frame < 4; ++frame) water.water.push_back(Texture::Create(Bitmap({1, 1})));
+    const auto shown = [&] {
+        return std::ranges::find(water.water, water.waterMaterial->texture) - water.water.begin();
+    };
+
+    pool.SetActive(true);
+    Step();
+    EXPECT_EQ(shown(), 1);
+    std::vector<int> frames;
+    for (int tenth = 0; tenth < 4; ++tenth) {
+        Play(0.1);
+        frames.push_back(static_cast<int>(shown()));
+    }
+    EXPECT_EQ(frames, (std::vector<int>{2, 3, 0, 1}));
+
+    water.frameSeconds = 0.2f;  // as slow as the runner's lava
+    pool.SetActive(false);
+    pool.SetActive(true);
+    Step();
+    const auto start = shown();
+    Play(0.1);
+    EXPECT_EQ(shown(), start) << "half a frame later";
+    Play(0.1);
+    EXPECT_EQ(shown(), (start + 1) % 4);
 }
 
 TEST_F(EffectsTest, AnOutlineWeldsABoxAndPushesEachCornerOut) {

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/input_feed.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/object.h"
 #include "engine/scene/time.h"
 #include "engine/storage/settings.h"
+#include "game/runner/effects/model_effects.h"
 #include "game/runner/run/boulder_chase.h"
 #include "game/runner/run/fire_ball.h"
 #include "game/runner/run/follow_camera.h"
@@ -256,6 +258,13 @@ TEST_F(RunTest, ANewLandscapeHoldsItsColoursAWhileAndLightsItsFireLater) {
     EXPECT_GT(lands.FireParticles->ParticleCount(), 0);
     Play(6);
     EXPECT_EQ(lands.BGColor, lands.BGTemplates[kFireBG].Ambiences[0].BGColor);
+
+    // The lava in the fire land's pits flows, five frames a second.
+    const Ref<Water> lava = lands.object.Get<Water>();
+    ASSERT_TRUE(lava);
+    const Ref<Texture> shown = lava->waterMaterial->texture;
+    Play(0.2);
+    EXPECT_NE(lava->waterMaterial->texture.Get(), shown.Get());
 
     lands.FadeBGLight(kSnowBG, 0);
     EXPECT_TRUE(lands.SnowParticles->IsPlaying());  // at once

@@ -159,23 +159,14 @@ Vec3 PointNearCorner(Vec3 corner) { return GameMap::getRandPosNearCorner(corner)
 
 // ---- The HUD
 
-namespace {
-
-LayoutPlay* Hud() {
-    const Ref<MainScreenCtrl> screens = MainScreenCtrl::Instance();
-    return screens && screens->LayoutPlay ? &*screens->LayoutPlay : nullptr;
-}
-
-}  // namespace
-
 void ShowRune(bool isSpeed, bool withProgress) {
-    if (LayoutPlay* hud = Hud()) hud->ShowUseItem(isSpeed, withProgress);
+    if (LayoutPlay* hud = MainScreenCtrl::Hud()) hud->ShowUseItem(isSpeed, withProgress);
 }
 void RuneProgress(bool isSpeed, float share) {
-    if (LayoutPlay* hud = Hud()) hud->UpdateProgressItem(isSpeed, share);
+    if (LayoutPlay* hud = MainScreenCtrl::Hud()) hud->UpdateProgressItem(isSpeed, share);
 }
 Ref<IconDirectBot> TakeBotArrow() {
-    LayoutPlay* hud = Hud();
+    LayoutPlay* hud = MainScreenCtrl::Hud();
     if (!hud || !hud->ParentBotDirect) return {};
     return hud->ParentBotDirect->getDirectFree(TypeDirect::Bot);
 }

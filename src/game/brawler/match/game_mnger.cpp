@@ -17,9 +17,7 @@ namespace {
 constexpr const char* kOpenWin = "OpenWin";
 
 void ShowControls(bool shown) {
-    if (const Ref<MainScreenCtrl> screens = MainScreenCtrl::Instance(); screens && screens->LayoutPlay) {
-        screens->LayoutPlay->turnBtnAtk(shown);
-    }
+    if (LayoutPlay* hud = MainScreenCtrl::Hud()) hud->turnBtnAtk(shown);
     if (GameplayCtrl::Instance) GameplayCtrl::Instance->turnJoystick(shown);
 }
 
@@ -43,9 +41,7 @@ void GameMnger::GameWin(float timeDelay) {
 
 void GameMnger::DelayOpenPopupWin() {
     if (popupWin) popupWin->SetActive(true);
-    if (const Ref<MainScreenCtrl> screens = MainScreenCtrl::Instance(); screens && screens->LayoutPlay) {
-        screens->LayoutPlay->object.SetActive(false);
-    }
+    if (LayoutPlay* hud = MainScreenCtrl::Hud()) hud->object.SetActive(false);
 }
 
 void GameMnger::Restart() {

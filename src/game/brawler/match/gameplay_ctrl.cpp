@@ -52,11 +52,6 @@ GameBase& Base() { return *GameBase::Instance; }
 
 }  // namespace
 
-LayoutPlay* GameplayCtrl::Hud() {
-    const Ref<MainScreenCtrl> screens = MainScreenCtrl::Instance();
-    return screens && screens->LayoutPlay ? &*screens->LayoutPlay : nullptr;
-}
-
 // ---- Start-up
 
 void GameplayCtrl::AtEnable() {
@@ -122,7 +117,7 @@ GameMap& GameplayCtrl::ChooseMap() {
         const Ref<MainScreenCtrl> screens = MainScreenCtrl::Instance();
         if (screens && screens->LayoutMain) screens->LayoutMain->setLevelBonus();
         currTimePlayMapBonus = Constant::secondPlayMapBonus;
-        if (LayoutPlay* hud = Hud()) hud->setTimePlayBonus(Constant::secondPlayMapBonus);
+        if (LayoutPlay* hud = MainScreenCtrl::Hud()) hud->setTimePlayBonus(Constant::secondPlayMapBonus);
         return map;
     }
     if (level > kLastLevelOfItsOwnMap) return Base().createRandomMap();
@@ -158,7 +153,7 @@ void GameplayCtrl::initCharacter() {
     _listEnemy.clear();
     const int count = CountBots(level);
     if (currTypeMap != TYPE_MAP::BONUS) {
-        if (LayoutPlay* hud = Hud()) hud->setTotalBot(count);
+        if (LayoutPlay* hud = MainScreenCtrl::Hud()) hud->setTotalBot(count);
     }
     int stupid = static_cast<int>(Random::Range(0.5f, 0.7f) * count);
     if (level <= kLastLevelOfItsOwnMap) stupid = static_cast<int>(Random::Range(0.7f, 0.85f) * count);
@@ -236,13 +231,13 @@ void GameplayCtrl::setCamStartFollow() {
         StartGame();
     }
     if (const Ref<MainScreenCtrl> screens = MainScreenCtrl::Instance()) screens->ShowScreenPlay();
-    if (LayoutPlay* hud = Hud()) hud->ResetUI(currTypeMap == TYPE_MAP::BONUS);
+    if (LayoutPlay* hud = MainScreenCtrl::Hud()) hud->ResetUI(currTypeMap == TYPE_MAP::BONUS);
 }
 
 void GameplayCtrl::StartGame() {
     Base().switchStateGame(GS_PLAYING);
     if (_mainCharacter) _mainCharacter->StartPlay();
-    LayoutPlay* hud = Hud();
+    LayoutPlay* hud = MainScreenCtrl::Hud();
     if (hud && hud->ParentBotDirect && _mainCharacter) {
         if (const Ref<CameraCtrl> camera = CameraCtrl::Instance(); camera && camera->cameraMain) {
             const Vec3 onScreen = camera->cameraMain->WorldToScreen(_mainCharacter->object.Position());
@@ -272,7 +267,7 @@ Routine GameplayCtrl::countTimePlayBonus() {
     while (true) {
         co_await NextFrame();
         currTimePlayMapBonus -= Time::Delta();
-        if (LayoutPlay* hud = Hud()) hud->updateProgressBonus(std::max(currTimePlayMapBonus, 0.0f));
+        if (LayoutPlay* hud = MainScreenCtrl::Hud()) hud->updateProgressBonus(std::max(currTimePlayMapBonus, 0.0f));
         if (currTimePlayMapBonus <= 0) break;
     }
     onGameWin();
@@ -298,7 +293,7 @@ void GameplayCtrl::botBeDamage(EnemyCharacter& bot) {
     std::erase(_listEnemy, Ref<EnemyCharacter>(bot));
     const int left = static_cast<int>(_listEnemy.size());
     if (currTypeMap != TYPE_MAP::BONUS) {
-        if (LayoutPlay* hud = Hud()) hud->updateProgress(left);
+        if (LayoutPlay* hud = MainScreenCtrl::Hud()) hud->updateProgress(left);
     }
     if (left == 0 && currTypeMap != TYPE_MAP::BONUS) {
         onGameWin();

@@ -17,7 +17,6 @@ class CrownRankTop;
 class EnemyCharacter;
 class ItemCoin;
 class ItemPower;
-class LayoutPlay;
 class MainCharacter;
 
 class GameplayCtrl : public Component {
@@ -82,9 +81,6 @@ public:
     void createItemGame(Vec3 position);
 
 private:
-    // The play screen's HUD, while the brawler's screens are there.
-    static LayoutPlay* Hud();
-
     void AtCreation() override { ClaimInstance(*this); }
     void AtEnable() override;
     void AtStart() override;

@@ -9,6 +9,7 @@
 #include "game/brawler/match/gameplay_ctrl.h"
 #include "game/brawler/screens/hud/layout_play.h"
 #include "game/brawler/screens/hud/leaderboard_brawlix.h"
+#include "game/brawler/screens/main_screen_ctrl.h"
 #include "game/brawler/sound_manager.h"
 
 namespace brawlix {
@@ -37,7 +38,7 @@ void GameplayCtrl::checkLeaderBoard(bool isStartGame) {
     } else {
         ranking = RankLivingFighters();
     }
-    LayoutPlay* hud = Hud();
+    LayoutPlay* hud = MainScreenCtrl::Hud();
     if (!hud || !hud->LeaderboarGame) return;
     if (player) hud->LeaderboarGame->showRankMain(*player, ranking.playerRank);
     hud->LeaderboarGame->setRankPlayer(listRankPlayer, ranking.rows);
@@ -105,7 +106,7 @@ void GameplayCtrl::checkTypeKill() {
         type = TYPE_KILL::Utra;
         sound = &BrawlixSoundManager::effUtraKill;
     }
-    if (LayoutPlay* hud = Hud()) hud->ShowTextKill(type);
+    if (LayoutPlay* hud = MainScreenCtrl::Hud()) hud->ShowTextKill(type);
     PlayEffect(sound);
     attackPerfect = true;
 }

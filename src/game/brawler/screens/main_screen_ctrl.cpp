@@ -19,6 +19,11 @@ void Show(const auto& screen, bool shown) {
 
 }  // namespace
 
+LayoutPlay* MainScreenCtrl::Hud() {
+    const Ref<MainScreenCtrl> screens = Instance();
+    return screens && screens->LayoutPlay ? &*screens->LayoutPlay : nullptr;
+}
+
 void MainScreenCtrl::AtStart() {
     Every("AudioAd", kAudioAdSeconds, kAudioAdSeconds, Bind(this, &MainScreenCtrl::OnShowAdAudio));
 }

@@ -15,6 +15,9 @@ class WeaponItem;
 
 class MainScreenCtrl : public SingletonScript<MainScreenCtrl> {
 public:
+    // The play screen's HUD, or null while the brawler's screens are not there.
+    static brawlix::LayoutPlay* Hud();
+
     // Set by the template.
     Ref<brawlix::TopBar> TopBar;
     Ref<brawlix::LayoutMain> LayoutMain;

@@ -12,8 +12,6 @@ namespace runner {
 
 namespace {
 
-constexpr float kWaterFrame = 0.1f;
-
 Vec3 ComputeNormal(const OutlineMesh::VertIndex& vertex) {
     Vec3 sum{0};
     for (const auto& [x, y, z] : vertex.normals) sum += Vec3(x, y, z);
@@ -24,7 +22,9 @@ Vec3 ComputeNormal(const OutlineMesh::VertIndex& vertex) {
 
 void Water::AtEnable() {
     if (water.empty() || !waterMaterial) return;
-    Every("Flow", 0, kWaterFrame, [this] {
+    // Switched off and on again before its next frame, it would otherwise flow twice as fast.
+    CancelCalls("Flow");
+    Every("Flow", 0, frameSeconds, [this] {
         if (!IsRunning()) {
             CancelCalls("Flow");
             return;

@@ -17,6 +17,7 @@ class Water : public Component {
 public:
     Ref<Material> waterMaterial;
     std::vector<Ref<Texture>> water;  // one at least
+    float frameSeconds = 0.1f;        // of game time, that each frame shows
 
     int index = 0;
 

@@ -15,6 +15,7 @@
 #include "engine/render/primitives.h"
 #include "engine/render/texture.h"
 #include "engine/scene/object.h"
+#include "game/runner/effects/model_effects.h"
 #include "game/runner/hero/character_script.h"
 #include "game/runner/run/boulder_chase.h"
 #include "game/runner/run/fire_ball.h"
@@ -316,8 +317,10 @@ GamePlayScript& AddRun(Object& parent, std::shared_ptr<RunHost> host, const Ref<
     embers.lifetime = {3, 5};
     Object& fire = rig.AddChild("Embers", {0, -12, 0});
     backgrounds.FireParticles = fire.Add<ParticleSystem>(embers);
-    backgrounds.LavaMaterial = Material::Create({.shader = "unlit"});
-    backgrounds.LavaPalettes = LavaFrames();
+    auto& lava = run.Add<Water>();  // it flows while the run is there
+    lava.waterMaterial = Material::Create({.shader = "unlit"});
+    lava.water = LavaFrames();
+    lava.frameSeconds = 0.2f;
 
     for (const Land& land : kLands) {
         BGTemplate bg;
@@ -334,7 +337,7 @@ GamePlayScript& AddRun(Object& parent, std::shared_ptr<RunHost> host, const Ref<
     // The lava of the fire land glows in the pits of its spike tiles.
     const Template lavaPit = backgrounds.BGTemplates[kFireBG].SpikeTemplate;
     backgrounds.BGTemplates[kFireBG].SpikeTemplate =
-        Template("fire_lava", [lavaPit, lava = backgrounds.LavaMaterial](Object& root) {
+        Template("fire_lava", [lavaPit, lava = lava.waterMaterial](Object& root) {
             lavaPit.ApplyTo(root);
             Object& pool = root.AddChild("Lava", {0, kStairsLow + 0.05f, 0});
             pool.SetLocalScale({2.9f, 1, 2.9f});

@@ -4,7 +4,6 @@
 
 #include "engine/render/atmosphere.h"
 #include "engine/render/camera.h"
-#include "engine/render/material.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/object.h"
 #include "engine/scene/time.h"
@@ -15,7 +14,6 @@ namespace {
 
 constexpr float kHold = 4;
 constexpr float kBlend = 5;
-constexpr int kLavaFramesPerSecond = 5;
 constexpr float kFogStart = 30;  // from the camera, which stands some 25 from the hero
 constexpr float kFogEnd = 52;
 // Below the track the columns fade into the sky too, from where the stone of the hero's segment begins (the blocks'
@@ -135,10 +133,6 @@ void Backgrounds::Refresh(float trackHeight) {
         sinks ? std::lerp(*trackHeight_, trackHeight, std::min(1.0f, Time::Delta() * kFogSinking)) : trackHeight;
     Atmosphere::fog.top = *trackHeight_ + kFogTop;
     Atmosphere::fog.bottom = *trackHeight_ + kFogBottom;
-    if (LavaMaterial && !LavaPalettes.empty()) {
-        const int frame = static_cast<int>(Time::Now() * kLavaFramesPerSecond) % static_cast<int>(LavaPalettes.size());
-        LavaMaterial->texture = LavaPalettes[frame];
-    }
 }
 
 }  // namespace runner

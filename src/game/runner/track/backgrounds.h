@@ -14,9 +14,7 @@
 #include "game/runner/pools/object_pool.h"
 
 class Camera;
-class Material;
 class ParticleSystem;
-class Texture;
 
 namespace runner {
 
@@ -47,8 +45,6 @@ public:
     std::vector<BGTemplate> BGTemplates;
     Ref<Camera> Cam;
     Ref<ParticleSystem> SnowParticles, FireParticles;
-    Ref<Material> LavaMaterial;
-    std::vector<Ref<Texture>> LavaPalettes;
     bool ManualBGMode = false;
     std::function<void(float)> SetCharacterBoost;
 
