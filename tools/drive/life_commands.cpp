@@ -5,11 +5,13 @@
 #include <csignal>
 
 #include "base/clock.h"
+#include "base/files.h"
 #include "drive/session.h"
 #include "drive/vocabulary.h"
 #include "engine/input/window_events.h"
 #include "engine/net/http.h"
 #include "engine/scene/frame.h"
+#include "engine/storage/paths.h"
 #include "engine/storage/settings.h"
 
 namespace drive {
@@ -49,6 +51,18 @@ void FillTheDisk(Session&, Words&) {
     if (setrlimit(RLIMIT_FSIZE, &none) != 0) Fail("the size of files cannot be limited");
 }
 
+// The settings' database loses its second half, as when the phone died in the middle of writing it, and is opened again
+// as the game opens it at its start.
+void CutTheSettings(Session& session, Words& words) {
+    if (!words.Accept("settings")) words.Reject("settings");
+    if (session.IsRunning()) Fail("the settings can be cut only while the game is closed: `quit` first");
+    Settings::Close();
+    const std::filesystem::path file = Paths::Data() / "settings.db";
+    const std::string whole = ReadFile(file);
+    if (!ReplaceFile(file, std::string_view(whole).substr(0, whole.size() / 2))) Fail("the settings cannot be cut");
+    Settings::Open();
+}
+
 template <class Entry>
 void PrintUsages(std::string_view heading) {
     fmt::print("{}\n", heading);
@@ -76,6 +90,7 @@ const Vocabulary<Command> kCommands = {
     {"lowmemory", WarnOfLowMemory},
     {"full", FillTheDisk, Command::Lasting},
     {"patience SECONDS", SetPatience, Command::Lasting},
+    {"cut settings", CutTheSettings, Command::Anytime},
     {"help", Help, Command::Anytime},
 };
 

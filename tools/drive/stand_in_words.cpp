@@ -119,8 +119,25 @@ void SetStandIn(Session&, Words& words) {
 // A message is sent once, and one purchase is declined, however often the game restarts.
 bool HappensOnce(Words words) { return words.Accept("push") || (words.Accept("store") && words.Accept("decline")); }
 
+// Every value that the packaged remote configuration has becomes a text of the JSON's own characters in no order, which
+// no reader of it can make sense of. The same noise each time, so that a script gives the same result.
+void GarbleRemoteValues() {
+    constexpr std::string_view kAlphabet = "{}[]\":,#-0123456789abcirex ";
+    uint32_t state = 12345;
+    const Json packaged = desktop::kRemoteConfigFile.Read();
+    for (const auto& [key, value] : packaged.Members()) {
+        std::string noise(40, ' ');
+        for (char& c : noise) {
+            state = state * 1664525 + 1013904223;
+            c = kAlphabet[(state >> 16) % kAlphabet.size()];
+        }
+        desktop::kRemoteConfigFile.Override(key, Json(noise));
+    }
+}
+
 void SetRemoteValue(Session&, Words& words) {
     if (words.Accept("clear")) return desktop::kRemoteConfigFile.DropAllValues();
+    if (words.Accept("garble")) return GarbleRemoteValues();
     const std::string key = words.Word();
     desktop::kRemoteConfigFile.Override(key, TakeValue(words));
 }
@@ -173,7 +190,7 @@ const Vocabulary<Command> kCommands = {
     {"standin NET fill|nofill [N]|showfail|skip|pays USD, NAME down|up, consent accept|decline|silent, store decline, "
      "conversion \"JSON\", push \"text\", or gadsme|adverty|odeeo|audiomob fill|nofill|fail",
      SetStandIn, Command::Lasting, HappensOnce},
-    {"remote KEY VALUE, or remote clear", SetRemoteValue, Command::Anytime},
+    {"remote KEY VALUE, remote clear, or remote garble", SetRemoteValue, Command::Anytime},
     {"device KEY VALUE", SetDeviceValue, Command::Anytime},
     {"offline", GoOffline, Command::Lasting},
     {"online", GoOnline, Command::Lasting},

@@ -255,5 +255,7 @@ bool FIRhelper::parserConfig() try {
     return true;
 } catch (const std::exception& error) {
     Log::Info(Concat("diror: fir ex=", error.what()));
+    Log::Warning(Concat("The remote configuration has a value that cannot be read; the values after it are left out, ",
+                        "and the game goes on with the settings from before: ", error.what()));
     return false;
 }

@@ -412,6 +412,7 @@ void BrammSelectMenuController::ShareCharacter() { CharactersManager->OnShareCli
 
 // The menus charge the price, and open the gacha only when it can be paid.
 void BrammSelectMenuController::GotoGacha() {
+    const bool wasClosable = IsClosable;
     IsClosable = false;
     AnalyticsManager::TrackDesign("CharacterGacha", {}, {{"Placement", "SelectCharacter"}});
     if (Balance && ZentavoSaveManager::GameSaveContainer().CurrencyAmount < Config().GachaPrice) {
@@ -419,7 +420,8 @@ void BrammSelectMenuController::GotoGacha() {
         Balance->object.SetLocalScale(1);
         balanceShake_ = TweenShakeScale(Balance->object, {.seconds = 0.4f, .strength = 0.25f, .vibrato = 12});
     }
-    if (GameManager::Instance) GameManager::Instance->menuController->GoToCatGatcha();
+    // A draw that cannot be paid leaves the player here, where the back key must still lead home.
+    if (GameManager::Instance && !GameManager::Instance->menuController->GoToCatGatcha()) IsClosable = wasClosable;
 }
 
 void BrammSelectMenuController::ShowUI(bool show) {

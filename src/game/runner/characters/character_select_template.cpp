@@ -73,7 +73,8 @@ CharacterSelectParts BuildCharacterSelect(Object& page, Object& world) {
     Object& scene = world.AddChild("CharacterSelect", {0, -200, 0});
     scene.SetActive(false);
     RegisterMenuScene(scene);
-    Object& eye = scene.AddChild("SelectorCamera", {0, 0.2f, 0});
+    // High enough that the chosen runner, grown to one and a half, keeps its hat below its name.
+    Object& eye = scene.AddChild("SelectorCamera", {0, 0.45f, 0});
     auto& camera = eye.Add<Camera>();
     camera.orthographic = true;
     camera.orthographicSize = 6.4f;

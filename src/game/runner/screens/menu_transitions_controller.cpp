@@ -91,14 +91,15 @@ void MenuTransitionsController::GoToHomeMenu(bool playSwoosh) {
     Log::Info("Home");
 }
 
-void MenuTransitionsController::GoToCatGatcha() {
+bool MenuTransitionsController::GoToCatGatcha() {
     // With nobody to draw, as after a configuration that failed to load, the gacha neither opens nor costs.
-    if (!BrammGacha::CanDraw()) return;
+    if (!BrammGacha::CanDraw()) return false;
     if (!GameManager::Instance->SpendCurrency(Config().GachaPrice, "CharacterGacha", "CharacterGacha")) {
         if (ScreenTransitionSound) ScreenTransitionSound->Play();
-        return;
+        return false;
     }
     Swoosh("GoToCatGatcha");
+    return true;
 }
 
 void MenuTransitionsController::GoBack() {

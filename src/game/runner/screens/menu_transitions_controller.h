@@ -42,8 +42,8 @@ public:
     void GoToGame();
     void GoToHomeMenu(bool playSwoosh);
     void GoToSelectCat();
-    // Takes the price, and stays where it is when the player cannot pay.
-    void GoToCatGatcha();
+    // Takes the price, and stays where it is when the player cannot pay. True when the gacha opens.
+    bool GoToCatGatcha();
     void GoToCoinShop();
     void CloseCoinShop() { Swoosh("CloseCoinShop"); }
     void GachaReRoll() { Swoosh("GachaReRoll"); }

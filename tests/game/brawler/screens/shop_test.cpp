@@ -122,6 +122,28 @@ TEST_F(ShopTest, PricesThatTheGoldDoesNotReachAreGreyedInEveryTab) {
     EXPECT_FALSE(skinAtSixty.itemPurchase->checkUnlock());
 }
 
+// The shelf's panel draws a rim of 4 round its face and a shadow of 8 below it; a list that scrolled over them would
+// cut its cards off in the air under the shelf.
+TEST_F(ShopTest, EveryListScrollsInsideTheShelfsRimAndAboveItsShadow) {
+    PopupShop& shop = Open();
+    const ui::Element& shelf = *shop.object.FindChild("Lists/Shelf")->Get<ui::Element>();
+    const Rect face = ui::Margins(4, 12, 4, 4).Inside(shelf.LocalRect());
+    const std::pair<TYPE_ITEM, const ScrollViewBase*> tabs[] = {
+        {T_SKIN, &*shop.svSkin}, {T_WEAPON, &*shop.svWeapon}, {T_HAT, &*shop.svHat}, {T_PET, &*shop.svPet}};
+    for (const auto& [tab, view] : tabs) {
+        shop.SelectTab(tab);
+        Step();
+        const Rect list = view->object.Get<ui::Element>()->ScreenRect();
+        for (const Vec2& corner : {list.min, list.min + list.size}) {
+            const Vec2 onShelf = shelf.ScreenToLocal(corner).value();
+            EXPECT_GE(onShelf.x, face.min.x - 0.01f) << view->object.name;
+            EXPECT_GE(onShelf.y, face.min.y - 0.01f) << view->object.name;
+            EXPECT_LE(onShelf.x, face.min.x + face.size.x + 0.01f) << view->object.name;
+            EXPECT_LE(onShelf.y, face.min.y + face.size.y + 0.01f) << view->object.name;
+        }
+    }
+}
+
 TEST_F(ShopTest, ASkinOfThreeAdsCountsEachWatchedAdAndUnlocksAtTheThird) {
     PopupShop& shop = Open();
     BuyBox& skin = Entry(*shop.svSkin, 6);

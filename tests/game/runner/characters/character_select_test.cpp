@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "base/text.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/object.h"
 #include "engine/scene/time.h"
 #include "engine/ui/ui.h"
@@ -73,6 +75,25 @@ protected:
         return GameManager::Instance ? GameManager::Instance->object.Root().GetInChildren<BrammSelector>() : nullptr;
     }
 };
+
+// The chosen runner, hat to plinth, stands clear of its name above and of Play below.
+TEST_F(RunnerCharacterScreenTest, TheChosenRunnerStandsWhollyBetweenItsNameAndPlay) {
+    const Ref<BrammSelector> selector = Open();
+    ASSERT_TRUE(selector);
+    const Camera& eye = *selector->SelectorCamera;
+    float top = -1e9f, bottom = 1e9f;
+    for (const Ref<MeshRenderer>& part :
+         selector->Slot(selector->SelectedcharIndex).object.GetAllInChildren<MeshRenderer>()) {
+        const Bounds box = part->WorldBounds();
+        top = std::max(top, eye.WorldToScreen({box.Center().x, box.max.y, box.Center().z}).y);
+        bottom = std::min(bottom, eye.WorldToScreen({box.Center().x, box.min.y, box.Center().z}).y);
+    }
+    const Ref<Object> menu = selector->object.Root().FindDescendant("CharacterSelectMenu");
+    const Rect name = menu->FindChild("CharacterName")->Get<ui::Element>()->ScreenRect();
+    const Rect play = menu->FindDescendant("Play")->Get<ui::Element>()->ScreenRect();
+    EXPECT_LT(top, name.min.y);
+    EXPECT_GT(bottom, play.min.y + play.size.y);
+}
 
 // The store answers after the carousel has glided on to another runner: the one on sale when Buy was pressed is given.
 TEST_F(RunnerCharacterScreenTest, TheRunnerBoughtIsGrantedThoughTheCarouselHasMovedOn) {

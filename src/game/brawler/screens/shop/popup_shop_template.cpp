@@ -18,6 +18,8 @@ constexpr Int2 kPreviewPixels{400, 560};
 constexpr Vec2 kEntrySize{184, 236};
 // The banner at the bottom keeps its height in pixels, which is most units where the canvas is scaled least (4:3).
 constexpr float kBannerRoom = 88;
+// The shelf's panel has a rim of 4 and, below it, a shadow of 8: the lists scroll inside them, not over them.
+constexpr ui::Margins kInsideShelf{4, 12, 4, 4};
 
 void BuildBuyBox(Object& root) {
     ui::Root(root).Size(kEntrySize.x, kEntrySize.y);
@@ -51,7 +53,7 @@ template <class View>
 Ref<View> AddTab(ui::Parent parent, std::string name) {
     auto scroll = ui::ScrollGrid(parent, std::move(name),
                                  {.cellSize = kEntrySize, .columns = 0, .gap = 12, .padding = ui::Margins(8)})
-                      .Fill();
+                      .Fill(kInsideShelf);
     auto& view = scroll.GetObject().Add<View>();
     view.parentBtnBox = scroll->content->object.Get<ui::GridLayout>();
     scroll.GetObject().SetActive(false);
