@@ -73,11 +73,12 @@ CharacterSelectParts BuildCharacterSelect(Object& page, Object& world) {
     Object& scene = world.AddChild("CharacterSelect", {0, -200, 0});
     scene.SetActive(false);
     RegisterMenuScene(scene);
-    // High enough that the chosen runner, grown to one and a half, keeps its hat below its name.
-    Object& eye = scene.AddChild("SelectorCamera", {0, 0.45f, 0});
+    Object& eye = scene.AddChild("SelectorCamera", {0, 0.6f, 0});
     auto& camera = eye.Add<Camera>();
     camera.orthographic = true;
-    camera.orthographicSize = 6.4f;
+    // Wide and high enough that the chosen runner, grown to one and a half, keeps its hat, ears or plume below its
+    // name, and its plinth above Play.
+    camera.orthographicSize = 8;
     camera.nearPlane = -5;
     camera.backdrop = Backdrop::Sky;
     Object& characters = scene.AddChild("CharactersRoot");

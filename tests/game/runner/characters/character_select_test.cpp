@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/object.h"
 #include "engine/scene/time.h"
@@ -76,23 +77,30 @@ protected:
     }
 };
 
-// The chosen runner, hat to plinth, stands clear of its name above and of Play below.
-TEST_F(RunnerCharacterScreenTest, TheChosenRunnerStandsWhollyBetweenItsNameAndPlay) {
+// Each runner, once chosen and grown, stands hat to plinth clear of its name above and of Play below.
+TEST_F(RunnerCharacterScreenTest, EveryChosenRunnerStandsWhollyBetweenItsNameAndPlay) {
     const Ref<BrammSelector> selector = Open();
     ASSERT_TRUE(selector);
     const Camera& eye = *selector->SelectorCamera;
-    float top = -1e9f, bottom = 1e9f;
-    for (const Ref<MeshRenderer>& part :
-         selector->Slot(selector->SelectedcharIndex).object.GetAllInChildren<MeshRenderer>()) {
-        const Bounds box = part->WorldBounds();
-        top = std::max(top, eye.WorldToScreen({box.Center().x, box.max.y, box.Center().z}).y);
-        bottom = std::min(bottom, eye.WorldToScreen({box.Center().x, box.min.y, box.Center().z}).y);
-    }
     const Ref<Object> menu = selector->object.Root().FindDescendant("CharacterSelectMenu");
     const Rect name = menu->FindChild("CharacterName")->Get<ui::Element>()->ScreenRect();
     const Rect play = menu->FindDescendant("Play")->Get<ui::Element>()->ScreenRect();
-    EXPECT_LT(top, name.min.y);
-    EXPECT_GT(bottom, play.min.y + play.size.y);
+    for (int index = 0; index < selector->Count(); ++index) {
+        selector->TargetCharIndex = index;
+        selector->AnimMode = true;
+        ASSERT_TRUE(PlayUntil([&] { return !selector->AnimMode; }, 5));
+        Play(0.5);
+        float top = -1e9f, bottom = 1e9f;
+        for (const Ref<MeshRenderer>& part : selector->Slot(index).object.GetAllInChildren<MeshRenderer>()) {
+            for (const Vec3& corner : part->mesh->Data().positions) {
+                const float y = eye.WorldToScreen(part->object.ToWorld(corner)).y;
+                top = std::max(top, y);
+                bottom = std::min(bottom, y);
+            }
+        }
+        EXPECT_LT(top, name.min.y) << selector->SlotOffer(index).Id.Value();
+        EXPECT_GT(bottom, play.min.y + play.size.y) << selector->SlotOffer(index).Id.Value();
+    }
 }
 
 // The store answers after the carousel has glided on to another runner: the one on sale when Buy was pressed is given.

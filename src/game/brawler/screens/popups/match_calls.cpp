@@ -1,5 +1,6 @@
 #include "game/brawler/screens/popups/match_calls.h"
 
+#include "game/brawler/fighter/arena_calls.h"
 #include "game/brawler/match/game_map.h"
 #include "game/brawler/match/game_mnger.h"
 #include "game/brawler/match/gameplay_ctrl.h"
@@ -32,6 +33,8 @@ void SwitchMusic() {
 void SwitchEffects() {
     OnSounds([](BrawlixSoundManager& sounds) { sounds.effectOn_Off(); });
 }
+
+bool IsBonusMatch() { return arena::IsBonusLevel(); }
 
 void Revive() {
     OnFlow([](GameMnger& flow) { flow.OnRevival(); });

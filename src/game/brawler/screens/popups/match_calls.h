@@ -23,6 +23,8 @@ void NextMatch();
 void Pause();
 void Resume();
 
+// The vault, where the clock ends the match rather than the last knock-out.
+bool IsBonusMatch();
 void ShowSecretGift(bool isShowGift);
 // The gold on the top bar.
 void RefreshGold();

@@ -105,6 +105,15 @@ void PopupWin::AtStart() {
     btnGetCoin->clicked.Add(this, &PopupWin::onClickBtnClose);
 }
 
+// The vault ends on the clock, often with bots still up.
+void PopupWin::AtEnable() {
+    isShowGift = false;
+    if (txtMessage) {
+        txtMessage->SetText(match::IsBonusMatch() ? "Time is up, and the vault's coins are yours!"
+                                                  : "You are the last one standing!");
+    }
+}
+
 void PopupWin::onClickBtnBonus() {
     match::Click();
     FIRhelper::logEvent("click_show_gift_get_bonus");

@@ -48,7 +48,7 @@ class PopupWin : public Component {
 public:
     // Set by the template.
     Ref<ui::ButtonWidget> btnGetBonus, btnGetCoin;
-    Ref<ui::Text> txtBtnCoin;
+    Ref<ui::Text> txtBtnCoin, txtMessage;
     int coinBonus = 300;
     int coinRcv = 100;
 
@@ -59,7 +59,7 @@ public:
 
 private:
     void AtStart() override;
-    void AtEnable() override { isShowGift = false; }
+    void AtEnable() override;
 
     void OnBonusAd(AD_State state);
     void PayBonus();

@@ -50,7 +50,7 @@ void AddWin(Object& canvas, MatchPopups& popups) {
     auto [popup, dialog] = AddDialogPopup<PopupWin>(canvas, "PopupWin", {.title = "Victory!", .size = {600, 0}});
     auto column = ui::Column(dialog.body, {.gap = 16});
     ui::Icon(column, "Trophy", "trophy", 104);
-    ui::Label(column, "Message", theme::Body, "You are the last one standing!");
+    popup.txtMessage = ui::Label(column, "Message", theme::Body, "You are the last one standing!");
 
     auto buttons = ui::Row(column, {.gap = 24});
     popup.btnGetBonus = ui::Button(buttons, "Bonus", {.text = "+300", .icon = "ad", .look = theme::Neutral});
