@@ -3,7 +3,10 @@
 // offers no way out. Each of the three games gets a share of the time, and the menus the rest; a game that has been
 // left is entered again from the main menu. Under the sanitize preset, a leak of ours at the end fails it as well.
 //
-//     brickmoor-tapper [--minutes N] [--seed N]
+//     brickmoor-tapper [--minutes N] [--seed N] [--before "LINE"]...
+//
+// Each --before line is a script line that runs before the game starts, such as `--before "standin ads nofill"` for
+// a day on which no network has an ad.
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,6 +18,7 @@
 #include <random>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "base/files.h"
 #include "drive/failure.h"
@@ -48,7 +52,9 @@ include screens/menu.steps)";
 
 class Tapper {
 public:
-    Tapper(const drive::Options& options, unsigned seed) : session_(options), random_(seed) {
+    Tapper(const drive::Options& options, unsigned seed, const std::vector<std::string>& before)
+        : session_(options), random_(seed) {
+        for (const std::string& line : before) session_.Run(line);
         drive::Script script = drive::Script::FromText(std::string(kSetUp), PLAY_SCRIPTS);
         while (std::optional<std::string> line = script.NextLine()) session_.Run(*line);
     }
@@ -140,6 +146,7 @@ private:
 struct Arguments {
     double minutes = kDefaultMinutes;
     unsigned seed = 1;
+    std::vector<std::string> before;
 };
 
 Arguments ReadArguments(std::span<char*> words) {
@@ -147,6 +154,10 @@ Arguments ReadArguments(std::span<char*> words) {
     for (size_t i = 0; i < words.size(); ++i) {
         const std::string word = words[i];
         if (i + 1 == words.size()) throw drive::SyntaxError(word + " needs a value");
+        if (word == "--before") {
+            arguments.before.emplace_back(words[++i]);
+            continue;
+        }
         drive::Words value(words[++i]);
         if (word == "--minutes") {
             arguments.minutes = value.Number();
@@ -165,7 +176,7 @@ Arguments ReadArguments(std::span<char*> words) {
 // Each part in a process of its own, which starts at the main menu and ends with the game quitting properly.
 int PlayPart(const sturdy::Part& part, const sturdy::Arguments& arguments) {
     const TemporaryFolder data;
-    sturdy::Tapper tapper({.dataFolder = data.Path(), .seed = arguments.seed}, arguments.seed);
+    sturdy::Tapper tapper({.dataFolder = data.Path(), .seed = arguments.seed}, arguments.seed, arguments.before);
     try {
         tapper.Play(part, arguments.minutes * 60 / std::size(sturdy::kParts));
         tapper.Quit();

@@ -144,6 +144,25 @@ TEST_F(SurfaceTest, ATextureIsUprightAndFollowsChanges) {
     EXPECT_THAT(At(0.5f, -0.5f), IsColor(kWhite));
 }
 
+TEST_F(SurfaceTest, ATextureOnTheCardOnlyTakesPastesThere) {
+    Ref<Texture> texture = Quarters();
+    texture->KeepOnGraphicsCardOnly();
+    Square(Flat(kWhite)).SharedMaterial().texture = texture;
+    EXPECT_THAT(At(0.5f, -0.5f), IsColor(kGreen));
+    EXPECT_TRUE(texture->Pixels().IsEmpty());
+
+    // The second lies partly outside, and only its inside counts.
+    texture->Paste(Bitmap({1, 1}, Color32::From(kWhite)), {0, 1});
+    texture->Paste(Bitmap({2, 2}, Color32::From(kBlue)), {1, -1});
+    EXPECT_THAT(At(-0.5f, 0.5f), IsColor(kWhite));
+    EXPECT_THAT(At(0.5f, -0.5f), IsColor(kBlue));
+    EXPECT_THAT(At(-0.5f, -0.5f), IsColor(kRed)) << "the rest stays";
+    EXPECT_TRUE(texture->Pixels().IsEmpty());
+
+    texture->SetPixels(Bitmap({2, 2}, Color32::From(kGreen)));
+    EXPECT_THAT(At(-0.5f, 0.5f), IsColor(kGreen));
+}
+
 // Shrunk to half, a picture shows the mean of each four of its pixels, whether it is one picture or an array's layer.
 TEST_F(SurfaceTest, AShrunkenTextureShowsTheMeanOfItsPixels) {
     const Sampling tiles{.pixelated = true, .repeat = true, .mipmaps = true};
