@@ -111,10 +111,12 @@ Laps Game::RunFrames(int frames, bool drawn, const std::function<bool(int frame)
         costs_.process.Add(CpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID) - process);
         costs_.drawCalls += Drawing::LastStatistics().drawCalls;
         costs_.triangles += Drawing::LastStatistics().triangles;
+        costs_.shaderChanges += Drawing::LastStatistics().shaderChanges;
     }
     if (laps.Count() > 0) {
         costs_.drawCalls /= double(laps.Count());
         costs_.triangles /= double(laps.Count());
+        costs_.shaderChanges /= double(laps.Count());
     }
     Drawing::SetEnabled(false);
     Frame::Settle();

@@ -145,15 +145,17 @@ void PrintTable(const Results& r) {
 }
 
 // The costs behind the drawn frames, which depend little on what else the machine does: the median CPU time of the
-// game's thread and of all threads together, where the software renderer shades pixels, and the mean draw calls and
-// triangles.
+// game's thread and of all threads together, where the software renderer shades pixels, and the mean draw calls,
+// triangles and changes of shader.
 void PrintCosts(const Results& r) {
-    fmt::print("\n| drawn frames | game's thread | all threads | draw calls | triangles |\n|---|---|---|---|---|\n");
+    fmt::print(
+        "\n| drawn frames | game's thread | all threads | draw calls | triangles | shader changes |\n"
+        "|---|---|---|---|---|---|\n");
     for (const std::string name : {"village", "city", "brawler", "runner", "flying"}) {
         if (!r.contains(name + ".main_cpu")) continue;
-        fmt::print("| {} | {} ms | {} ms | {} | {} |\n", name, Value(r, name + ".main_cpu"),
+        fmt::print("| {} | {} ms | {} ms | {} | {} | {} |\n", name, Value(r, name + ".main_cpu"),
                    Value(r, name + ".process_cpu"), Value(r, name + ".draws", "{:.0f}"),
-                   Value(r, name + ".triangles", "{:.0f}"));
+                   Value(r, name + ".triangles", "{:.0f}"), Value(r, name + ".shaders", "{:.0f}"));
     }
 }
 

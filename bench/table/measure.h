@@ -32,6 +32,7 @@ struct FrameCosts {
     Laps process;
     double drawCalls = 0;
     double triangles = 0;
+    double shaderChanges = 0;
 };
 
 // A line of the result, as the child process hands it to the table: "village.median 12.3".
@@ -50,7 +51,7 @@ public:
     // Frames as a player gets them: one after the other, as fast as they come, with the workers running alongside
     // and nothing waiting for them. `before` runs before each frame, and may end the run by returning false.
     Laps RunFrames(int frames, bool drawn, const std::function<bool(int frame)>& before = {});
-    // Of the latest RunFrames, per frame; draw calls and triangles are means.
+    // Of the latest RunFrames, per frame; draw calls, triangles and shader changes are means.
     const FrameCosts& LastCosts() const { return costs_; }
     // Frames like those until the condition holds; the seconds that took, or a failure after `patience` seconds.
     double SecondsUntil(std::string_view condition, double patience);

@@ -41,6 +41,7 @@ void ReportCosts(std::string_view name, const FrameCosts& costs) {
     Report(fmt::format("{}.process_cpu", name), costs.process.Median());
     Report(fmt::format("{}.draws", name), costs.drawCalls);
     Report(fmt::format("{}.triangles", name), costs.triangles);
+    Report(fmt::format("{}.shaders", name), costs.shaderChanges);
 }
 
 void ReportFrames(std::string_view name, const Laps& laps, bool drawn, const FrameCosts& costs) {

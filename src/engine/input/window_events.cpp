@@ -22,11 +22,13 @@ constexpr std::pair<SDL_Scancode, Key> kKeys[] = {
     {SDL_SCANCODE_RETURN, Key::Return},       {SDL_SCANCODE_KP_ENTER, Key::Return}, {SDL_SCANCODE_SPACE, Key::Space},
     {SDL_SCANCODE_BACKSPACE, Key::Backspace}, {SDL_SCANCODE_DELETE, Key::Delete},   {SDL_SCANCODE_TAB, Key::Tab},
     {SDL_SCANCODE_HOME, Key::Home},           {SDL_SCANCODE_END, Key::End},         {SDL_SCANCODE_LCTRL, Key::Control},
-    {SDL_SCANCODE_RCTRL, Key::Control},
+    {SDL_SCANCODE_RCTRL, Key::Control},       {SDL_SCANCODE_LSHIFT, Key::Shift},    {SDL_SCANCODE_RSHIFT, Key::Shift},
 };
 
 std::optional<Key> KeyAt(SDL_Scancode code) {
     if (code >= SDL_SCANCODE_A && code <= SDL_SCANCODE_Z) return static_cast<Key>(code - SDL_SCANCODE_A);
+    // The row runs from 1 to 9 and then 0.
+    if (code >= SDL_SCANCODE_1 && code <= SDL_SCANCODE_0) return Digit((code - SDL_SCANCODE_1 + 1) % 10);
     for (auto [known, key] : kKeys) {
         if (known == code) return key;
     }

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <optional>
 #include <string>
 
 #include "engine/render/bitmap.h"
@@ -72,12 +73,22 @@ void AskForContext() {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 }
 
-Int2 FitToDesktop(const Window& window, Int2 size) {
-    SDL_Rect desktop;
-    if (!window.handle || IsOffscreen()) return size;
-    if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window.handle), &desktop) != 0) return size;
-    Vec2 room = Vec2(desktop.w, desktop.h) * kLargestShareOfDesktop / Vec2(size);
+Int2 FitWithin(Int2 size, Int2 desktop) {
+    Vec2 room = Vec2(desktop) * kLargestShareOfDesktop / Vec2(size);
     return Int2(Vec2(size) * std::min({room.x, room.y, 1.0f}));
+}
+
+// Empty where the window system does not tell.
+std::optional<Int2> UsableDesktop(const Window& window) {
+    SDL_Rect desktop;
+    if (!window.handle || IsOffscreen()) return std::nullopt;
+    if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window.handle), &desktop) != 0) return std::nullopt;
+    return Int2(desktop.w, desktop.h);
+}
+
+Int2 FitToDesktop(const Window& window, Int2 size) {
+    const std::optional<Int2> desktop = UsableDesktop(window);
+    return desktop ? FitWithin(size, *desktop) : size;
 }
 
 bool CanTurn(const Window& window) {
@@ -112,10 +123,22 @@ void Display::Open() {
     }
     AskForContext();
     MakeWindow(window);
+    if (const std::optional<Int2> desktop = UsableDesktop(window)) {
+        if (Int2 fitted = FirstWindowSize(*desktop); fitted != window.size) {
+            Resize(window, fitted);
+            window.landscapeSize = window.size;
+            SDL_SetWindowPosition(window.handle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        }
+    }
     window.context = SDL_GL_CreateContext(window.handle);
     if (!window.context) Fail("The game needs OpenGL ES 3.0, which this computer does not offer");
     SetVerticalSync(window.verticalSync);
     gl::SetUpContext();
+}
+
+Int2 Display::FirstWindowSize(Int2 desktop) {
+    const bool fits = kFirstSize.x <= desktop.x && kFirstSize.y <= desktop.y;
+    return fits ? kFirstSize : FitWithin(kFirstSize, desktop);
 }
 
 bool Display::IsOpen() { return TheWindow().context != nullptr; }

@@ -41,6 +41,9 @@ public:
     static inline Event<> sizeChanged;
 
     // The window, bars included. It starts at 1280 by 720.
+    // That first size, on a desktop with so much usable room: on a smaller one the window keeps its shape and leaves
+    // a margin for its frame.
+    static Int2 FirstWindowSize(Int2 desktop);
     static Int2 WindowSize();
     static void SetWindowSize(Int2 size);
     // To be called when the system reports a new size of the window.

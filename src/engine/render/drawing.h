@@ -27,6 +27,7 @@ public:
     struct Statistics {
         int drawCalls = 0;
         int triangles = 0;
+        int shaderChanges = 0;
     };
     // Of the latest frame or picture that was drawn.
     static Statistics LastStatistics();

@@ -100,6 +100,7 @@ Texture& Texture::White() {
 
 void Texture::SetPixels(Bitmap pixels) {
     packagedFile_.clear();
+    pastedOnCard_.clear();
     if (pixels.Size() != size_ || layers_ > 0) object_.reset();
     pixels_ = std::move(pixels);
     size_ = pixels_.Size();
@@ -109,6 +110,14 @@ void Texture::SetPixels(Bitmap pixels) {
 }
 
 void Texture::Paste(const Bitmap& source, Int2 corner) {
+    if (isOnCardOnly_ && object_ && pixels_.IsEmpty()) {
+        // Only what lies inside.
+        const Int2 from = glm::max(corner, Int2(0));
+        const Int2 to = glm::min(corner + source.Size(), size_);
+        if (glm::all(glm::lessThan(from, to)))
+            pastedOnCard_.push_back({source.Cropped(from - corner, to - from), from});
+        return;
+    }
     Pixels();
     packagedFile_.clear();
     pixels_.Paste(source, corner);
@@ -143,8 +152,11 @@ gl::TextureObject& Texture::Uploaded() const {
         object_->UploadRows(pixels, firstStaleRow_, endOfStaleRows_);
         if (sampling_.mipmaps) object_->UploadMipmaps(pixels);
     }
+    for (const Pasted& pasted : std::exchange(pastedOnCard_, {})) object_->UploadRegion(pasted.pixels, pasted.corner);
     firstStaleRow_ = endOfStaleRows_ = 0;
-    if (!packagedFile_.empty() && !keepsPixels_) pixels_ = Bitmap();
+    if ((!packagedFile_.empty() && !keepsPixels_) || (isOnCardOnly_ && layers_ == 0 && !sampling_.mipmaps)) {
+        pixels_ = Bitmap();
+    }
     object_->SetSampling(sampling_);
     return *object_;
 }

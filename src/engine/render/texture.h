@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "engine/render/bitmap.h"
 #include "engine/render/sampling.h"
@@ -42,6 +43,9 @@ public:
     void SetPixels(Bitmap pixels);
     // Changes a region, and sends only the rows that it touches.
     void Paste(const Bitmap& source, Int2 corner);
+    // For a picture that changes only by pastes and that nothing reads: once drawn, its pixels are held on the graphics
+    // card alone, and a paste goes there directly. Pixels() is then empty, until SetPixels gives it new ones.
+    void KeepOnGraphicsCardOnly() { isOnCardOnly_ = true; }
 
     // A new texture for a shader's sampler2DArray, with a layer for each square tile of this one, counted row by row
     // from the bottom left. Tiles can then repeat and have mipmaps without bleeding into each other.
@@ -67,4 +71,10 @@ private:
     int layers_ = 0;
     mutable int firstStaleRow_ = 0;
     mutable int endOfStaleRows_ = 0;
+    bool isOnCardOnly_ = false;
+    struct Pasted {
+        Bitmap pixels;
+        Int2 corner;
+    };
+    mutable std::vector<Pasted> pastedOnCard_;  // not sent yet
 };

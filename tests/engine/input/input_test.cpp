@@ -116,6 +116,7 @@ TEST_F(InputTest, LettersSteerOrNeedControl) {
         {{Key::Control, Key::A}, {Key::A}},
         {{Key::A, Key::Control}, {Key::Left}},
         {{Key::Escape}, {Key::Escape}},
+        {{Key::Digit1}, {Key::Digit1}},
     };
     for (const auto& [struck, seen] : cases) {
         for (Key key : struck) InputFeed::KeyDown(key);

@@ -54,6 +54,19 @@ TEST_F(WindowEventsTest, MinimisingPausesAndLetsGoButLosingFocusDoesNot) {
     EXPECT_FALSE(Input::KeyHeld(Key::Up));
 }
 
+TEST_F(WindowEventsTest, DigitsRunFromOneToZeroAndShiftIsAKey) {
+    const std::pair<SDL_Scancode, Key> cases[] = {{SDL_SCANCODE_1, Key::Digit1},
+                                                  {SDL_SCANCODE_5, Key::Digit5},
+                                                  {SDL_SCANCODE_0, Key::Digit0},
+                                                  {SDL_SCANCODE_RSHIFT, Key::Shift}};
+    for (auto [code, key] : cases) {
+        Deliver({{.key = {.type = SDL_KEYDOWN, .state = SDL_PRESSED, .keysym = {code}}}});
+        EXPECT_TRUE(Input::KeyPressed(key));
+        Deliver({{.key = {.type = SDL_KEYUP, .state = SDL_RELEASED, .keysym = {code}}}});
+        EXPECT_FALSE(Input::KeyHeld(key));
+    }
+}
+
 TEST_F(WindowEventsTest, ClosingAsksToQuitAlsoWhilePaused) {
     Deliver({Window(SDL_WINDOWEVENT_MINIMIZED), Window(SDL_WINDOWEVENT_CLOSE)});
     EXPECT_TRUE(Frame::IsQuitRequested());

@@ -21,6 +21,12 @@ TEST_F(DisplayTest, TheWindowTurnsWithTheGame) {
     EXPECT_EQ(changes, 2);
 }
 
+TEST(DisplaySizeTest, TheFirstWindowShrinksOnlyToFitASmallerDesktop) {
+    const std::pair<Int2, Int2> cases[] = {
+        {{1920, 1050}, {1280, 720}}, {{1280, 720}, {1280, 720}}, {{1024, 740}, {942, 529}}, {{1600, 600}, {981, 552}}};
+    for (auto [desktop, window] : cases) EXPECT_EQ(Display::FirstWindowSize(desktop), window) << desktop.x;
+}
+
 TEST_F(DisplayTest, AWindowOfTheWrongShapeGetsBars) {
     Display::SetOrientation(Orientation::Portrait);
     Display::SetWindowSize({1000, 640});

@@ -42,6 +42,30 @@ TEST_F(SurfaceTest, BlendedThingsGoFromFarToNearUnlessOrdered) {
     EXPECT_THAT(At(0, 0), IsColor(kBlue));
 }
 
+// Near solid things are drawn shader by shader, and farther ones after them; the depth buffer still lets the nearest
+// show.
+TEST_F(SurfaceTest, SolidThingsGoByShaderNearbyAndFromNearToFarBeyond) {
+    const Ref<Material> lit = Material::Create({.shader = "lit", .color = kGreen});
+    const Ref<Material> unlit = Flat(kRed);
+    const struct {
+        std::vector<std::pair<bool, float>> squares;  // lit or not, and how far
+        int shaderChanges;
+    } cases[] = {{{{true, 4}, {false, 5}, {true, 6}, {false, 7}}, 2},
+                 {{{true, 4}, {false, 5}, {true, 50}, {false, 51}}, 4}};
+    for (const auto& each : cases) {
+        std::vector<Object*> shown;
+        for (float x = -6; const auto& [isLit, distance] : each.squares) {
+            shown.push_back(&Square(isLit ? lit : unlit, {x += 2, 0, distance}).object);
+        }
+        Drawing::ReadScreen();
+        EXPECT_EQ(Drawing::LastStatistics().shaderChanges, each.shaderChanges);
+        for (Object* object : shown) object->DestroyNow();
+    }
+    Square(lit, {0, 0, 5});
+    Square(unlit, {0, 0, 4});
+    EXPECT_THAT(At(0, 0), IsColor(kRed));
+}
+
 TEST_F(SurfaceTest, OnlyFrontsShowAlsoUnderNegativeScale) {
     Object& square = Square(Flat(kRed)).object;
     square.SetLocalScale({-2, 2, 2});
@@ -118,6 +142,25 @@ TEST_F(SurfaceTest, ATextureIsUprightAndFollowsChanges) {
     material.texture->Destroy();
     Step();
     EXPECT_THAT(At(0.5f, -0.5f), IsColor(kWhite));
+}
+
+TEST_F(SurfaceTest, ATextureOnTheCardOnlyTakesPastesThere) {
+    Ref<Texture> texture = Quarters();
+    texture->KeepOnGraphicsCardOnly();
+    Square(Flat(kWhite)).SharedMaterial().texture = texture;
+    EXPECT_THAT(At(0.5f, -0.5f), IsColor(kGreen));
+    EXPECT_TRUE(texture->Pixels().IsEmpty());
+
+    // The second lies partly outside, and only its inside counts.
+    texture->Paste(Bitmap({1, 1}, Color32::From(kWhite)), {0, 1});
+    texture->Paste(Bitmap({2, 2}, Color32::From(kBlue)), {1, -1});
+    EXPECT_THAT(At(-0.5f, 0.5f), IsColor(kWhite));
+    EXPECT_THAT(At(0.5f, -0.5f), IsColor(kBlue));
+    EXPECT_THAT(At(-0.5f, -0.5f), IsColor(kRed)) << "the rest stays";
+    EXPECT_TRUE(texture->Pixels().IsEmpty());
+
+    texture->SetPixels(Bitmap({2, 2}, Color32::From(kGreen)));
+    EXPECT_THAT(At(-0.5f, 0.5f), IsColor(kGreen));
 }
 
 // Shrunk to half, a picture shows the mean of each four of its pixels, whether it is one picture or an array's layer.

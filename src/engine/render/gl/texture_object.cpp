@@ -81,6 +81,12 @@ void TextureObject::UploadRows(const Bitmap& pixels, int firstRow, int endRow) {
     hasMipmaps_ = false;
 }
 
+void TextureObject::UploadRegion(const Bitmap& pixels, Int2 corner) {
+    BindForChange();
+    glTexSubImage2D(kind_, 0, corner.x, corner.y, pixels.Width(), pixels.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                    pixels.Pixels().data());
+}
+
 void TextureObject::UploadMipmaps(const Bitmap& pixels) {
     const int layers = std::max(layers_, 1);
     if (format_ != GL_RGBA8 || !IsPowerOfTwo(size_.x) || !IsPowerOfTwo(size_.y)) return;

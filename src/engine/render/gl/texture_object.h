@@ -23,6 +23,8 @@ public:
 
     // An array takes all of `pixels`, in which its layers lie one above the other.
     void UploadRows(const Bitmap& pixels, int firstRow, int endRow);
+    // Not for an array, nor with mipmaps.
+    void UploadRegion(const Bitmap& pixels, Int2 corner);
     // The smaller pictures of the whole of `pixels`, each pixel the mean of the four that it stands for, made here:
     // a software renderer makes them many times slower. Only where each side is a power of two; for other sizes,
     // SetSampling has the driver make them.

@@ -1,7 +1,9 @@
 #include "engine/render/pipeline/camera_pass.h"
 
 #include <algorithm>
+#include <cmath>
 #include <span>
+#include <unordered_map>
 
 #include "engine/render/atmosphere.h"
 #include "engine/render/camera.h"
@@ -20,12 +22,22 @@ struct Turn {
     bool blended;
     int layer;
     int order;
+    int band;
+    size_t shader;  // both by when they came first
+    size_t material;
     float distance;
     size_t call;
     bool receivesShadows;
 
     auto operator<=>(const Turn&) const = default;
 };
+
+// Solid things that hide what lies behind them go from near to far by bands, which widen with the distance, and by
+// shader and material within a band: a software renderer spends more on the game's thread for each change of shader
+// than on the few hidden pixels that the coarser order shades.
+int BandOf(float distance) {
+    return static_cast<int>(std::floor(std::copysign(std::sqrt(std::abs(distance)), distance)));
+}
 
 struct SortedCalls {
     DrawList list;
@@ -35,6 +47,10 @@ struct SortedCalls {
 // Solid things go from near to far, so that hidden pixels are never shaded; blended ones the other way.
 SortedCalls CollectSorted(const Camera& camera, const View& view) {
     SortedCalls sorted{.list = {.camera = &camera}};
+    std::unordered_map<const void*, size_t> shaders, materials;
+    const auto indexIn = [](std::unordered_map<const void*, size_t>& seen, const void* each) {
+        return seen.try_emplace(each, seen.size()).first->second;
+    };
     Vec3 forward = camera.object.Forward();
     for (const auto& [renderer, bounds] : Visibility::Find(Frustum(view.viewProjection), camera.layers)) {
         size_t first = sorted.list.calls.size();
@@ -46,9 +62,13 @@ SortedCalls CollectSorted(const Camera& camera, const View& view) {
             const Material* material = sorted.list.calls[index].material;
             if (!material) continue;
             bool blended = material->IsBlended();
+            bool banded = !blended && material->depthTest;
             sorted.turns.push_back({.blended = blended,
                                     .layer = blended ? renderer->sortingOrder : static_cast<int>(material->pass),
                                     .order = material->order,
+                                    .band = banded ? BandOf(distance) : 0,
+                                    .shader = banded ? indexIn(shaders, &material->GetShader()) : 0,
+                                    .material = banded ? indexIn(materials, material) : 0,
                                     .distance = blended ? -distance : distance,
                                     .call = index,
                                     .receivesShadows = renderer->receivesShadows});

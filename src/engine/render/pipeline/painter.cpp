@@ -126,6 +126,7 @@ gl::Switches Painter::SwitchesOf(const DrawCall& call) const {
 void Painter::Use(gl::Program& program) {
     if (std::exchange(inUse_, &program) == &program) return;
     program.Use();
+    ++statistics.shaderChanges;
     if (program.shadowMap.IsUsed()) view_.shadowMap->Bind(program.shadowMap.unit);
     if (std::ranges::find(informed_, &program) != informed_.end()) return;
     informed_.push_back(&program);

@@ -25,6 +25,7 @@ void Wipe() {
         texture->SetPixels(std::move(blank));
     } else {
         texture = Texture::Create(std::move(blank));
+        texture->KeepOnGraphicsCardOnly();
     }
     entries.clear();
     nextCorner = Int2(kGutter);

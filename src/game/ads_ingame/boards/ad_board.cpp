@@ -58,3 +58,5 @@ void SetSurfaceShown(const BaseAdInfo& face, bool shown) {
 }
 
 bool UsesMyDefault() { return !AdCanvasHelper::Instance || AdCanvasHelper::Instance->useMyDefault; }
+
+bool BoardsShowAtOnce() { return AdCanvasHelper::cf_adcanvas_alshow == 1; }

@@ -32,6 +32,8 @@ void SetSurfaceShown(const BaseAdInfo& face, bool shown);
 void SetRendererOn(const Ref<Renderer>& renderer, bool on);
 // The hub's choice to show the game's own picture behind the ads.
 bool UsesMyDefault();
+// The hub's switch that shows every board as soon as it is placed, loaded or not.
+bool BoardsShowAtOnce();
 
 template <class Info>
 class AdBoard : public BaseAdCanvasObject {

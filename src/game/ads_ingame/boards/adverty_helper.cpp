@@ -40,14 +40,8 @@ void AdvertyObject::initAds(BaseAdCanvas& adhelper, const std::string& placement
         target.registrationFailed.Add(this, &AdvertyObject::OnAdPlacementRegistrationFailed);
         target.activated.Add(this, &AdvertyObject::OnAdPlacementActivated);
     }
-    if (AdCanvasHelper::cf_adcanvas_alshow == 1) {
-        isAdLoaded = true;
-        showAds();
-    } else if (isAdLoaded) {
-        showAds();
-    } else {
-        hideAds();
-    }
+    isAdLoaded = isAdLoaded || BoardsShowAtOnce();
+    isAdLoaded ? showAds() : hideAds();
 }
 
 void AdvertyObject::showAds() {

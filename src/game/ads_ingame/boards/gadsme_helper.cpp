@@ -25,8 +25,6 @@ Ref<Texture> HubTexture() {
     return AdCanvasHelper::Instance ? AdCanvasHelper::Instance->textureDefault : Ref<Texture>();
 }
 
-bool BoardsShowAtOnce() { return AdCanvasHelper::cf_adcanvas_alshow == 1; }
-
 // Whether an interface object under the pointer takes the press from the boards.
 bool InterfaceTakes(Vec2 point) {
     const std::string ignored = AdCanvasHelper::Instance ? AdCanvasHelper::Instance->nameUiObIgnore : "";
@@ -53,15 +51,8 @@ void GadsmeObject::initAds(BaseAdCanvas& adhelper, const std::string& placement,
             face.placement->showFallbackWhileLoading = false;
         }
     }
-    isAdLoaded = AnyFaceLoaded();
-    if (BoardsShowAtOnce()) {
-        isAdLoaded = true;
-        showAds();
-    } else if (isAdLoaded) {
-        showAds();
-    } else {
-        hideAds();
-    }
+    isAdLoaded = AnyFaceLoaded() || BoardsShowAtOnce();
+    isAdLoaded ? showAds() : hideAds();
 }
 
 void GadsmeObject::subscribeFaces() {

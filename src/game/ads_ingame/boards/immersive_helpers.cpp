@@ -62,7 +62,7 @@ void BidstackObject::initAds(BaseAdCanvas& adhelper, const std::string& placemen
     if (BuildDicAdsOnce()) hideAds();
     isAdLoaded = false;
     setPlacement(placement);
-    isAdLoaded = AnyFaceLoaded() || AdCanvasHelper::cf_adcanvas_alshow == 1;
+    isAdLoaded = AnyFaceLoaded() || BoardsShowAtOnce();
     isAdLoaded ? showAds() : hideAds();
 }
 

@@ -2,6 +2,9 @@
 
 #include "game/screens/hud/ui_in_game.h"
 
+#include <utility>
+
+#include "engine/input/input.h"
 #include "engine/scene/time.h"
 #include "engine/ui/group.h"
 #include "engine/ui/widgets/button.h"
@@ -16,6 +19,7 @@
 #include "game/screens/hud/ui_top_bar.h"
 #include "game/screens/hud/ui_tutorial.h"
 #include "game/screens/screen_actions.h"
+#include "game/startup/pages/popup_manager.h"
 #include "game/startup/pages/screen_manager.h"
 #include "game/village/buildings/building_manager.h"
 #include "game/village/buildings/building_state_display.h"
@@ -88,7 +92,24 @@ void UIInGame::EachFrame() {
         OfferAudioAd();
     }
     buildingState->UpdateHelper();
+    FollowKeys();
     if (flyDir_ != 0) PlayerController::Instance->delta = flyFocus * static_cast<float>(flyDir_);
+}
+
+// Space is the jump button on foot. In the air it is fly-up and Shift is fly-down, held as those are. All wait while a
+// popup covers the buttons.
+void UIInGame::FollowKeys() {
+    if (PopupManager::HasPopup()) return;
+    if (Input::KeyPressed(Key::Space)) jumpBtn->Click();
+    if (!flyUpBtn->object.IsActive()) return;
+    for (auto [key, dir] : {std::pair{Key::Space, 1}, std::pair{Key::Shift, -1}}) {
+        if (Input::KeyPressed(key)) {
+            flyDir_ = dir;
+            if (dir == 1) SetJoinCarInput(false);
+        } else if (Input::KeyReleased(key) && flyDir_ == dir) {
+            flyDir_ = 0;
+        }
+    }
 }
 
 void UIInGame::OfferAudioAd() { AdAudioHelper::show(ScreenManager::Instance().canvas, PosAdAu); }

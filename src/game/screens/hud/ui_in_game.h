@@ -112,6 +112,7 @@ private:
     bool IsOnFoot() const;
     void ShowGun(bool onFoot);
     void OfferAudioAd();
+    void FollowKeys();
 
     ControlState control_ = ControlState::Default;
     bool mayFly_ = false;  // a visitor must watch an ad first

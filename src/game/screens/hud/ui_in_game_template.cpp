@@ -65,6 +65,7 @@ void AddGun(UIInGame& hud) {
 void AddScreenButtons(UIInGame& hud, Object& top) {
     hud.backBtn =
         ui::Button(top, "Close", {.text = "Menu", .look = theme::Danger}).At(ui::TopLeft, 16, 14).Size(112, 60);
+    hud.escapeCloses = false;  // leaving the world takes a deliberate click
     hud.profileBtn = hud.topBar->portrait->Add<ui::ButtonWidget>();
 
     auto left = ui::Column(top, {.gap = 18}).Named("Errands").At(ui::TopLeft, 16, kBelowTopBar);

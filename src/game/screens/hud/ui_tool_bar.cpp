@@ -1,5 +1,6 @@
 #include "game/screens/hud/ui_tool_bar.h"
 
+#include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/widgets/button.h"
 #include "game/creatures/player/player.h"
@@ -7,10 +8,12 @@
 #include "game/screens/bag/ui_bag.h"
 #include "game/screens/bag/ui_item_container.h"
 #include "game/startup/modes/application_manager.h"
+#include "game/startup/pages/popup_manager.h"
 #include "game/startup/settings/player_prefs_util.h"
 #include "game/village/stock/equip.h"
 #include "game/world/block_world.h"
 #include "game/world/editing/city_rule.h"
+#include "game/world/editing/input_controllor.h"
 
 namespace {
 
@@ -46,6 +49,7 @@ void UIToolBarItem::ShowSelection() { hint->SetActive(Hotbar().OnHand() == index
 
 void UIToolBar::AtStart() {
     bagBtn->clicked.Add(this, &UIToolBar::OnClickBag);
+    InputControllor::OnWheelNotches.Add(this, &UIToolBar::TurnSlots);
     SetOverlay(false);
 }
 
@@ -58,7 +62,26 @@ void UIToolBar::Initialized() {
     }
 }
 
-void UIToolBar::SetOverlay(bool state) { canvas->SetOverridesOrder(state); }
+// The digit keys take the slots as a tap does, while no popup covers the bar.
+void UIToolBar::EachFrame() {
+    if (PopupManager::HasPopup() && !overlay_) return;
+    for (int slot = 0; slot < std::ssize(allItems_); ++slot) {
+        if (Input::KeyPressed(Digit(slot + 1))) allItems_[slot]->slectButton->Click();
+    }
+}
+
+// Turning the wheel toward the player takes the next slot, as a tap on it does, and goes round past the ends.
+void UIToolBar::TurnSlots(int notches) {
+    const int count = static_cast<int>(std::ssize(allItems_));
+    if (count == 0) return;
+    const int slot = ((Hotbar().OnHand() - notches) % count + count) % count;
+    allItems_[slot]->slectButton->Click();
+}
+
+void UIToolBar::SetOverlay(bool state) {
+    overlay_ = state;
+    canvas->SetOverridesOrder(state);
+}
 
 void UIToolBar::SetControlState(bool state) {
     bagBtn->SetEnabled(state);

@@ -57,6 +57,9 @@ public:
 
 private:
     void AtStart() override;
+    void EachFrame() override;
+    void TurnSlots(int notches);
 
     std::vector<Ref<UIToolBarItem>> allItems_;
+    bool overlay_ = false;
 };

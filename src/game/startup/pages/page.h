@@ -18,6 +18,8 @@ public:
     bool isCache = false;       // once hidden, it is kept for the next time
     bool isFixedCache = false;  // and survives its manager's Release
     Ref<ui::ButtonWidget> backBtn;
+    // Escape presses `backBtn` while this is the topmost page that shows one; a screen that leaves the world clears it.
+    bool escapeCloses = true;
 
     virtual void Hide() = 0;
     virtual void OnCloseClick() { Hide(); }

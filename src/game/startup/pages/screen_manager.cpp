@@ -2,9 +2,21 @@
 
 #include <stdexcept>
 
+#include "engine/input/input.h"
+#include "engine/ui/widgets/button.h"
+#include "game/startup/pages/popup_manager.h"
+
 namespace {
 
 constexpr float kTabletMatch = 0.3f;
+
+// A hidden or switched-off close button does nothing, as it would for a tap.
+bool PressBack(const Page& page) {
+    if (!page.escapeCloses || !page.backBtn || !page.backBtn->object.IsActive() || !page.backBtn->Answers())
+        return false;
+    page.backBtn->Click();
+    return true;
+}
 
 }  // namespace
 
@@ -21,6 +33,16 @@ void ScreenManager::AtCreation() {
     mInstance = this;
     SetUpCanvas(kTabletMatch);
     RegisterPlacedScreens();
+}
+
+// Escape closes the topmost popup, and with none open the current screen, by its own close button.
+void ScreenManager::EachFrame() {
+    if (!Input::KeyPressed(Key::Escape)) return;
+    if (const Ref<BasePopup> popup = PopupManager::GetCurrentPopup()) {
+        PressBack(*popup);
+    } else if (currentScreen) {
+        PressBack(*currentScreen);
+    }
 }
 
 void ScreenManager::RegisterPlacedScreens() {

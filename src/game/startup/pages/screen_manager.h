@@ -52,6 +52,7 @@ public:
 
 private:
     void AtCreation() override;
+    void EachFrame() override;
     void RegisterPlacedScreens();
 
     template <class T>

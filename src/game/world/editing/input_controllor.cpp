@@ -118,6 +118,13 @@ void InputControllor::OnPointerUp(ui::PointerEvent& event) {
     pointerEvent_ = {};
 }
 
+void InputControllor::OnWheel(ui::PointerEvent&, Vec2 notches) {
+    wheel_ += notches.y;
+    const int whole = static_cast<int>(wheel_);
+    wheel_ -= static_cast<float>(whole);
+    if (whole != 0) OnWheelNotches.Raise(whole);
+}
+
 bool InputControllor::IsClickDistThreshold() const { return Length(deltaValue_) < kClickDistThreshold; }
 
 Vec2 InputControllor::inputPosition() const { return pointerEvent_ ? pointerEvent_->position : Vec2(); }

@@ -12,13 +12,15 @@
 
 class CubeSelector;
 
-class InputControllor : public Component, public ui::PressHandler, public ui::DragHandler {
+class InputControllor : public Component, public ui::PressHandler, public ui::DragHandler, public ui::WheelHandler {
 public:
     static constexpr float LongClickThreshold = 0.8f;
 
     static inline Ref<InputControllor> Instance;
     // An item in the world has answered a tap.
     static inline Event<> OnClickItem;
+    // The wheel has turned over the world by whole notches: positive away from the player.
+    static inline Event<int> OnWheelNotches;
 
     // Set by the template.
     LayerMask Layers;
@@ -36,6 +38,7 @@ public:
     void OnPointerDown(ui::PointerEvent& event, bool isCurrent);
     void OnPointerUp(ui::PointerEvent& event) override;
     void OnDrag(ui::PointerEvent& event) override;
+    void OnWheel(ui::PointerEvent& event, Vec2 notches) override;
 
     bool IsHold() const { return static_cast<bool>(pointerEvent_); }
     // The finger has moved so little that the press may still be a tap.
@@ -64,6 +67,7 @@ private:
 
     double pressedTime_ = 0;
     Vec2 deltaValue_;  // dragged since the press
+    float wheel_ = 0;  // the part of a notch that a fine wheel has turned
     Ref<ui::PointerEvent> pointerEvent_;
     RoutineHandle clickRoutine_;
     // What the last ray met, nearest first. Blocks with a model are found by their colliders.
