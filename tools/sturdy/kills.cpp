@@ -125,7 +125,7 @@ public:
                 }
             }
             fmt::print("life {}: killed {}, {} things to find again, the runner's best {} with {} coins\n", life + 1,
-                       running ? "running" : "building", Expectations(true).size(), runs_->best, runs_->coins);
+                       running ? "running" : "in the world", Expectations(true).size(), runs_->best, runs_->coins);
             std::fflush(stdout);
         }
     }
