@@ -23,6 +23,8 @@ public:
 
     virtual void Hide() = 0;
     virtual void OnCloseClick() { Hide(); }
+    // Escape closes something smaller within the page first when this answers true; the page itself stays.
+    virtual bool CloseWithinFirst() { return false; }
     // Redraws it.
     virtual void Refresh() {}
 

@@ -40,7 +40,7 @@ void ScreenManager::EachFrame() {
     if (!Input::KeyPressed(Key::Escape)) return;
     if (const Ref<BasePopup> popup = PopupManager::GetCurrentPopup()) {
         PressBack(*popup);
-    } else if (currentScreen) {
+    } else if (currentScreen && !currentScreen->CloseWithinFirst()) {
         PressBack(*currentScreen);
     }
 }

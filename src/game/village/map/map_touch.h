@@ -28,6 +28,7 @@ public:
     void MoveTarget(Vec3 axis);
 
     void HideBubble();
+    bool ShowsBubble() const { return bubble_; }
     // Keeps the two markers over their places.
     void UpdateHintPoint();
     Vec3 GetHintPoint() const;

@@ -67,6 +67,12 @@ void UIMinimap::BackHome() {
 
 void UIMinimap::HideBubble() { mapTouch->HideBubble(); }
 
+bool UIMinimap::CloseWithinFirst() {
+    if (!mapTouch || !mapTouch->ShowsBubble()) return false;
+    HideBubble();
+    return true;
+}
+
 void UIMinimap::Hide() {
     if (!isCallShow) return;
     SetWorldRunning(true);

@@ -28,6 +28,8 @@ public:
     void BackHome();
     void HideBubble();
     void Hide() override;
+    // The marker's bubble goes before the map.
+    bool CloseWithinFirst() override;
 
 private:
     void OnShowFinish() override;
