@@ -61,12 +61,13 @@ Vec3 OnCircle(float share, float degrees, float halfSize) {
 }
 
 constexpr float kTileSpan = 3;  // of floor that one tile of its texture covers
+constexpr float kBitsSpan = 9;  // of floor that one tile of the things strewn over it covers
 
 // A floor's texture, repeated over a slab of this size.
-Ref<Material> Tiled(std::string_view texture, Vec2 size) {
+Ref<Material> Tiled(std::string_view texture, Vec2 size, Pass pass = Pass::Opaque, float span = kTileSpan) {
     Ref<Material> material =
-        Material::Create({.texture = Resources::Load<Texture>(fmt::format("brawler/{}", texture))});
-    material->textureScale = size / kTileSpan;
+        Material::Create({.pass = pass, .texture = Resources::Load<Texture>(fmt::format("brawler/{}", texture))});
+    material->textureScale = size / span;
     return material;
 }
 
@@ -128,6 +129,9 @@ void AddLand(GameMap& map, Object& root, const ArenaPlan& plan) {
         AddSlab(look, fmt::format("Patch{}", i), {plot.x, 0.02f, plot.y}, at + Vec3{0, 0.005f, 0},
                 Tiled(fmt::format("floor_{}_patch", plan.floor), plot));
     }
+    // Pebbles, tufts and the like over the floor and its plots, so that no stretch of it is bare.
+    AddSlab(look, "Bits", {side, 0.002f, side}, {0, 0.025f, 0},
+            Tiled(fmt::format("floor_{}_bits", plan.floor), {side, side}, Pass::Cutout, kBitsSpan));
 }
 
 void AddFence(Object& root, const ArenaPlan& plan) {
