@@ -4,6 +4,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/scene/object.h"
 #include "engine/ui/ui.h"
+#include "game/runner/effects/fades.h"
 #include "game/runner/effects/gauges.h"
 #include "game/runner/effects/vertex_effects.h"
 #include "game/runner/screens/game_view_script.h"
@@ -83,7 +84,11 @@ HomeMenuController& AddHome(Object& canvas, MenuTransitionsController& menus, Re
 
     auto title = ui::Column(ui::Box(page, "HomeTitle").Pin(ui::Center, 0, 300).Size(640, 300), {.gap = 8});
     Arch(KeyLabel(title, "Name", theme::Huge.Sized(96), "game_name").Stretch(), 640, 44);
-    KeyLabel(title, "Subtitle", kOverWorld.Sized(34), "home_subtitle");
+    // The subtitle comes up softly, a moment after the home screen first shows.
+    auto& fadeIn = KeyLabel(title, "Subtitle", kOverWorld.Sized(34), "home_subtitle").GetObject().Add<FadingScript>();
+    fadeIn.LaunchFadeInOnStart = true;
+    fadeIn.DelayOfFadeInAtStart = 0.4f;
+    fadeIn.FadeInAtStartDuration = 0.8f;
 
     // Down at the banner, so that on a short screen the words stay clear of the hero's feet.
     auto bottom = ui::Column(ui::Box(page, "HomeBottom").Along(ui::Bottom, 460),
@@ -259,6 +264,14 @@ SpotOfferBar& AddOfferBar(ui::Parent parent, std::string name) {
     bar.ItemsHolder = items;
     bar.ButtonImage = ui::Icon(items, "Icon", "gift", 88).At(ui::Left, 28, 0);
     bar.BarText = ui::Label(items, "Text", theme::Body.Sized(32)).Fill({140, 16, 170, 16});
+    // Under the mission's caption, a bar of how far its count has come.
+    auto track = ui::Picture(items, "MissionProgress", "bar").At(ui::Bottom, -10, 14).Size(300, 22);
+    auto fill = ui::Picture(track, "Fill", "bar_fill").Along(ui::Left, 0, {4, 4, 4, 4});
+    auto& progress = fill.GetObject().Add<ProgressBar>();
+    progress.FullWidth = 292;
+    bar.MissionProgress = progress;
+    bar.MissionProgressHolder = track;
+    track.GetObject().SetActive(false);
     // A long mission in a long language shrinks rather than spilling out of the bar.
     bar.BarText->SetSmallestScale(0.7f);
     bar.MissionObjectiveDisplay =
@@ -299,8 +312,21 @@ ScoreCardScript& AddScoreCard(Object& canvas, MenuTransitionsController& menus) 
 
     auto topPanel = ui::Box(body, "TopPanel").Along(ui::Top, 380, {0, 0, 0, 80});
     auto top = ui::Column(topPanel, {.gap = 8});
-    KeyLabel(top, "Title", kOverWorld.Sized(44), "scorecard_title");
+    // The title on a slanted ribbon, as on a prize card.
+    constexpr float kRibbonSlant = 0.4f;  // its top edge lies 40 units right of its bottom edge
+    auto ribbon = ui::Box(top, "TitleRibbon").Size(420, 72);
+    auto& slant =
+        ui::Box(ribbon, "Slant").Pin(ui::Center, -kRibbonSlant * 50, 0).Size(420, 72)->object.Add<ShearImage>();
+    slant.SetSprite(theme::GetSprite("white"));
+    slant.SetColor(theme::Brick);
+    slant.ShearX = kRibbonSlant;
+    slant.ShearY = 0.03f;
+    KeyLabel(ribbon, "Title", kOverWorld.Sized(44), "scorecard_title").Fill();
     card.ScoreDisplay = Digits(top, "Score", theme::Huge.Sized(120));
+    // Each digit shines from white on its left to gold on its right.
+    auto& shine = card.ScoreDisplay->object.Add<Gradient>();
+    shine.vertex1 = kWhite;
+    shine.vertex2 = Color::Hex(0xFFD76A);
     card.ScoreSubText = ui::Label(top, "Best", kOverWorld.Sized(36).Colored(theme::Gold));
     card.TopPanel = topPanel;
 
@@ -349,9 +375,13 @@ RewardPopup& AddRewardPopup(Object& canvas) {
     popup.NumberX2Text = Digits(twice, "Doubled", kButtonText);
     twice->clicked.Add(&popup, &RewardPopup::DoubleButtonclicked);
     popup.DoubleButton = twice;
-    ActionButton(answers, "OK", "ok_button", "check")
-        .Size(250, 100)
-        ->clicked.Add(&popup, &RewardPopup::OKButtonclicked);
+    auto ok = ActionButton(answers, "OK", "ok_button", "check").Size(250, 100);
+    ok->clicked.Add(&popup, &RewardPopup::OKButtonclicked);
+    // The coins are taken with a flash of gold over the panel.
+    auto flash = ui::Picture(box, "Flash", "white").Fill();
+    flash->SetColor({1, 1, 1, 0});
+    auto& flashes = flash.GetObject().Add<Flash>();
+    for (ui::ButtonWidget* taken : {&*twice, &*ok}) taken->clicked.Add(&flashes, &Flash::FlashNow);
     root.SetActive(false);
     return popup;
 }
