@@ -215,10 +215,13 @@ TEST_F(Roaming, AFallenCityPersonLetsShotsPassOverAndStandsUpInItsNextLife) {
         EXPECT_FALSE(struck(1.2f, along));
         EXPECT_TRUE(struck(0.25f, along));
     }
+    const float tagHeight = 2.4f;
+    EXPECT_LT(person.playerInfo->LocalPosition().y, tagHeight - 1);  // it came down with the head
     person.Init();
     Step();
     EXPECT_TRUE(struck(1.2f, kForward));
     EXPECT_TRUE(struck(1.2f, kRight));
+    EXPECT_FLOAT_EQ(person.playerInfo->LocalPosition().y, tagHeight);
 }
 
 TEST_F(Roaming, ADeadCityPersonCanStillBeTalkedTo) {

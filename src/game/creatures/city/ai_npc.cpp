@@ -61,6 +61,7 @@ void AINpc::AtStart() {
     body_ = object.Get<BoxCollider>();
     if (body_) standingSize_ = body_->Size();
     if (anim) hips_ = anim->object.FindDescendant("Hips");
+    if (playerInfo) tagAbove_ = playerInfo->LocalPosition().y - standingSize_.y;
 }
 
 void AINpc::Init() {
@@ -99,6 +100,7 @@ void AINpc::FollowFigure() {
     if (Distance(size, body_->Size()) < 0.01f) return;
     body_->SetSize(size);
     body_->SetCenter({tip.x / 2, size.y / 2, tip.z / 2});
+    if (playerInfo) playerInfo->SetLocalPosition({tip.x, size.y + tagAbove_, tip.z});
 }
 
 void AINpc::StandUp() {
@@ -106,6 +108,7 @@ void AINpc::StandUp() {
     if (!body_ || body_->Size() == standingSize_) return;
     body_->SetSize(standingSize_);
     body_->SetCenter(kUp * (standingSize_.y / 2));
+    if (playerInfo) playerInfo->SetLocalPosition(kUp * (standingSize_.y + tagAbove_));
 }
 
 // The distance along z plays no part. Beyond a few blocks the tag grows, so that its name can still be read.

@@ -86,7 +86,8 @@ private:
 
     void Dress();
     void UpdateNameTag();
-    // The body lies where the death clip has laid the figure, so that shots fly over it, and stands up with it.
+    // The body, and the name tag over it, lie where the death clip has laid the figure, so that shots fly over it. They
+    // stand up with it.
     void FollowFigure();
     void StandUp();
 
@@ -98,5 +99,6 @@ private:
     Ref<BoxCollider> body_;
     Ref<Object> hips_;  // whose lean is the figure's
     Vec3 standingSize_;
+    float tagAbove_ = 0;  // the name tag's height over the head
     bool lying_ = false;
 };
