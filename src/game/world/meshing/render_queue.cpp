@@ -129,7 +129,8 @@ bool RenderQueue::CreateChunkMeshJob(VoxelChunk& chunk) {
     if (!job) return false;
     job->chunk = &chunk;
     job->useCount = chunk.useCount;
-    job->snapshot.Take(NeighbourhoodOf(chunk));
+    if (!job->snapshot) job->snapshot = std::make_unique<ChunkSnapshot>();
+    job->snapshot->Take(NeighbourhoodOf(chunk));
     job->styles = Styles();
     job->options = {.allowAO = env_.enableSmoothLighting, .enableColliders = env_.enableColliders};
     thread.Submit();
@@ -141,6 +142,7 @@ bool RenderQueue::CreateChunkMeshJob(VoxelChunk& chunk) {
 void RenderQueue::UploadFinished(const WorkBudget& budget) {
     for (const auto& thread : threads_) {
         while (MeshJobData* job = thread->FinishedJob()) {
+            job->snapshot.reset();
             thread->Release();
             if (job->chunk->useCount == job->useCount) UploadMeshData(*job);
             if (budget.IsSpent()) break;
