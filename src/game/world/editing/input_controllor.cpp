@@ -110,7 +110,8 @@ void InputControllor::OnPointerDown(ui::PointerEvent& event, bool isCurrent) {
 void InputControllor::OnDrag(ui::PointerEvent& event) { deltaValue_ += event.delta; }
 
 void InputControllor::OnPointerUp(ui::PointerEvent& event) {
-    const bool isTap = IsHold() && Time::RealNow() - pressedTime_ > kMinClickTime && IsClickDistThreshold();
+    const bool isTap =
+        IsHold() && !IsSecondButton() && Time::RealNow() - pressedTime_ > kMinClickTime && IsClickDistThreshold();
     if (isTap && PlayerCanTouchWorld()) {
         Click();
         cube->object.SetActive(false);

@@ -110,6 +110,22 @@ TEST_F(MatchFlowTest, MostBotsPlayStupidUpToTheTenthLevelAndFewerAfter) {
     }
 }
 
+// One press is one swing: the match reads Space, and the HUD, whose button leads to the same swing, reads no keys.
+TEST_F(MatchFlowTest, SpaceSwingsThroughTheMatchAlone) {
+    Settings::SetText("KeyLastWeaponUnlock", "weapon_captain_0");
+    Enter();
+    Fight();
+    Run(R"(wait 3.2
+           forget)");
+    Match().SetEnabled(false);
+    Run(R"(key Space
+           wait 0.5
+           expect no heard "weapon_3")");
+    Match().SetEnabled(true);
+    Run(R"(key Space
+           until heard "weapon_3" within 0.5)");
+}
+
 TEST_F(MatchFlowTest, KillingAttacksEarnBannersAndAChainTurnsPerfect) {
     Settings::SetInt("LevelGame_brawlix", 5);
     Enter();
