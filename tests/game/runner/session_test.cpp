@@ -138,6 +138,12 @@ TEST_F(RunnerSessionTest, AMissionsBarFillsWithItsCount) {
     EXPECT_TRUE(bar.MissionProgressHolder->IsActive());
     const ui::Element& fill = ui::Element::Of(bar.MissionProgress->object);
     EXPECT_NEAR(fill.OffsetMax().x - fill.OffsetMin().x, bar.MissionProgress->FullWidth / 4, 0.01f);
+    // Its notches span the whole bar, from where the fill starts.
+    Step();
+    const Rect filled = fill.ScreenRect();
+    const Rect notches = ui::Element::Of(*bar.MissionProgress->DentsTransform).ScreenRect();
+    EXPECT_NEAR(notches.min.x, filled.min.x, 0.5f);
+    EXPECT_NEAR(notches.size.x, filled.size.x * 4, 0.5f);
     // Any other offer in that bar hides it.
     bar.SetSpotOffer(SpotOfferTypes::VideoGift, false);
     EXPECT_FALSE(bar.MissionProgressHolder->IsActiveSelf());

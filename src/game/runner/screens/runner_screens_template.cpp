@@ -282,8 +282,13 @@ SpotOfferBar& AddOfferBar(ui::Parent parent, std::string name) {
     // Under the mission's caption, a bar of how far its count has come.
     auto track = ui::Picture(items, "MissionProgress", "bar").At(ui::Bottom, -10, 14).Size(300, 22);
     auto fill = ui::Picture(track, "Fill", "bar_fill").Along(ui::Left, 0, {4, 4, 4, 4});
+    // Notches mark its fifths.
+    auto dents = ui::Picture(track, "Dents", "runner/hud/bar_dents").Along(ui::Left, 0, {4, 0, 4, 0});
+    dents->SetMode(ui::DrawMode::Tiled);
+    ui::Element::Of(dents.GetObject()).SetPivot({0, 0.5f});  // it is squeezed towards its left end
     auto& progress = fill.GetObject().Add<ProgressBar>();
     progress.FullWidth = 292;
+    progress.DentsTransform = dents.GetObject();
     bar.MissionProgress = progress;
     bar.MissionProgressHolder = track;
     track.GetObject().SetActive(false);
