@@ -82,7 +82,8 @@ HomeMenuController& AddHome(Object& canvas, MenuTransitionsController& menus, Re
     coins = counter->label;
     counter->plus->clicked.Add(&home, [] { GameManager::Instance->OpenCoinShop(); });
 
-    auto title = ui::Column(ui::Box(page, "HomeTitle").Pin(ui::Center, 0, 300).Size(640, 300), {.gap = 8});
+    // At a share of the height, so that on a shorter screen it stays below the top row.
+    auto title = ui::Column(ui::Box(page, "HomeTitle").Pin({0.5f, 0.734f}).Size(640, 300), {.gap = 8});
     Arch(KeyLabel(title, "Name", theme::Huge.Sized(96), "game_name").Stretch(), 640, 44);
     // The subtitle comes up softly, a moment after the home screen first shows.
     auto& fadeIn = KeyLabel(title, "Subtitle", kOverWorld.Sized(34), "home_subtitle").GetObject().Add<FadingScript>();
@@ -97,7 +98,7 @@ HomeMenuController& AddHome(Object& canvas, MenuTransitionsController& menus, Re
     auto tap = KeyLabel(bottom, "TapToPlay", kOverWorld.Sized(44), "home_taptoplay");
     home.TapToPlayText = tap->object.Get<TextLocalizer>();
     constexpr float kLeastHeightForWordsBelow = 1100;
-    auto above = ui::Box(page, "HomeWordsAbove").Pin(ui::Center, 0, 100).Size(640, 64);
+    auto above = ui::Box(page, "HomeWordsAbove").Pin(ui::Center, 0, 80).Size(640, 64);
     ui::Element::Of(page).resized.Add(
         &home, [words = Ref<Object>(tap.GetObject()), page = Ref<Object>(page), above = Ref<Object>(above.GetObject()),
                 bottom = Ref<Object>(bottom.GetObject())] {
@@ -143,11 +144,13 @@ void AddTutorial(Object& view, GameViewScript& gameView) {
     gameView.TutorialHandler_ = handler;
 
     // The hero runs in the upper half. The hands lie below him, where a tap acts, and the panels at the foot of the
-    // screen, clear of the stretch just ahead of him that a lesson is about; both let taps through. They keep their
-    // share of the screen's height, so that a shorter screen leaves the cards whole.
-    const auto atHeight = [](float share) { return Vec2(0.5f, share); };
+    // screen above the banner, clear of the stretch just ahead of him that a lesson is about; both let taps through.
+    // Both are placed from the foot, so that a shorter screen leaves them whole and apart.
+    constexpr float kCardHeight = 150, kCardMiddle = kBannerRoom + 5 + kCardHeight / 2;
+    constexpr float kHandMiddle = kCardMiddle + kCardHeight / 2 + 80;
     const auto panel = [&](std::string name, std::string key, std::string_view icon) -> Ref<Object> {
-        auto card = ui::Panel(overlay, std::move(name), theme::Card).Pin(atHeight(0.14f)).Size(620, 150);
+        auto card =
+            ui::Panel(overlay, std::move(name), theme::Card).Pin(ui::Bottom, 0, kCardMiddle).Size(620, kCardHeight);
         card->blocksPointer = false;
         if (!icon.empty()) ui::Icon(card, "Icon", icon, 72).At(ui::Left, 24, 0);
         // A lesson of three lines, as in German, shrinks to stay on its card.
@@ -170,10 +173,11 @@ void AddTutorial(Object& view, GameViewScript& gameView) {
         image.GetObject().SetActive(false);
         return image;
     };
-    handler.MatrixHand =
-        animate(ui::Icon(overlay, "MatrixHand", "glow", 300).Pin(atHeight(0.32f)).Tint(theme::Gold), "Glow", 0);
+    handler.MatrixHand = animate(
+        ui::Icon(overlay, "MatrixHand", "glow", 300).Pin(ui::Bottom, 0, kHandMiddle + 10).Tint(theme::Gold), "Glow", 0);
     const auto hand = [&](std::string name, int index) {
-        return animate(ui::Icon(overlay, std::move(name), "hand", 140).Pin(atHeight(0.31f), 20), "HandTap", index);
+        return animate(ui::Icon(overlay, std::move(name), "hand", 140).Pin(ui::Bottom, 20, kHandMiddle), "HandTap",
+                       index);
     };
     handler.TutoTurnHand = hand("TutoTurnHand", 1);
     handler.TutoShortJumpHand = hand("TutoShortJumpHand", 2);
