@@ -4,6 +4,7 @@
 
 #include "engine/render/display.h"
 #include "engine/render/texture.h"
+#include "engine/scene/frame.h"
 #include "engine/scene/object.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/time.h"
@@ -91,6 +92,8 @@ Routine RealLoading::Load() {
     SetUpQuality();
     if (ApplicationManager::isGameYorvent()) ApplicationManager::Instance->ShowFull("open_game");
     Hide();
+    // What loading needed for a while is free again.
+    Frame::GiveBackFreedMemory();
     LetGoOfPicturesLeftBehind();
 }
 
@@ -168,7 +171,10 @@ void RealLoading::UnloadGame() {
 
 void RealLoading::LetGoOfPicturesLeftBehind() {
     CancelCalls(kLetGoCall);
-    After(kLetGoCall, kSecondsBeforeLettingGo, [] { Texture::LetGoOfUnshown(kUnshownSeconds); });
+    After(kLetGoCall, kSecondsBeforeLettingGo, [] {
+        Texture::LetGoOfUnshown(kUnshownSeconds);
+        Frame::GiveBackFreedMemory();
+    });
 }
 
 void RealLoading::CancelLoading() {
