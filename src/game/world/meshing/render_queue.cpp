@@ -7,6 +7,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/frame.h"
 #include "game/world/environment/voxel_systems.h"
+#include "game/world/meshing/chunk_renderer.h"
 #include "game/world/meshing/meshing_thread.h"
 #include "game/world/meshing/voxel_models.h"
 
@@ -30,10 +31,12 @@ void UploadCollider(VoxelChunk& chunk, const ChunkMesh& mesh) {
     chunk.mc->SetEnabled(!mesh.colliderIndices.empty());
 }
 
-void UploadLook(MeshRenderer& renderer, const MeshData& look) {
+void UploadLook(MeshRenderer& renderer, const ChunkMesh& mesh) {
+    const MeshData& look = mesh.look;
     renderer.SetEnabled(!look.positions.empty());
     renderer.mesh = look.positions.empty() ? nullptr : Mesh::Create(look);
     if (renderer.mesh) renderer.mesh->ForgetVerticesOnceDrawn();
+    if (auto* chunkRenderer = dynamic_cast<ChunkRenderer*>(&renderer)) chunkRenderer->facings = mesh.facings;
 }
 
 }  // namespace
@@ -148,7 +151,7 @@ void RenderQueue::UploadFinished(const WorkBudget& budget) {
 void RenderQueue::UploadMeshData(const MeshJobData& job) {
     VoxelChunk& chunk = *job.chunk;
     UploadCollider(chunk, job.mesh);
-    UploadLook(*chunk.mr, job.mesh.look);
+    UploadLook(*chunk.mr, job.mesh);
     chunk.renderState = ChunkRenderState::RenderingComplete;
     RenderModelsInVoxels(env_, chunk, job.mesh.mivs);
     for (auto [x, y, z] : job.mesh.middleWaterTops) VantrelEnvironment::waterSurfaceMeshed.Raise(chunk, x, y, z);
