@@ -49,7 +49,7 @@ public:
         if (std::exchange(isSharp_, true)) return screen_;
         Wipe(screen_);
         if (!scaled_) return screen_;
-        Material& copy = SharedAsset([] { return Material::Create({.shader = "interface", .depthTest = false}); });
+        Material& copy = SharedAsset([] { return Material::Create({.shader = "copy", .depthTest = false}); });
         Painter(screen_, {})
             .Draw({.mesh = &Primitives::Quad(),
                    .material = &copy,
