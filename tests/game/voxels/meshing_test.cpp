@@ -180,7 +180,7 @@ TEST_F(Meshing, TheGroundFarBelowShowsInTheOpenAirButNotUnderWater) {
 // many.
 TEST(Facings, EveryFrontTowardsTheEyeIsDrawnAndManyBacksAreNot) {
     MeshData data;
-    for (int i = 0; i < 40; ++i) {
+    for (int i = 0; i < 64; ++i) {
         const Vec3 corner(i % 4 * 4 - 8, i / 4 % 4 * 4 - 8, i / 16 * 4 - 8);
         data.AddBox({corner, corner + Vec3(1, 2, 3)});
     }
@@ -221,8 +221,8 @@ TEST_F(Meshing, AChunkLeavesOutWhatFacesAwayFromTheEyeButNotFromTheSun) {
     Step();
     // In a chunk of air above the ground's.
     const Vector3i middle = kSpot + Vector3i(0, 8, 0);
-    for (int x = 0; x < 5; ++x) {
-        for (int z = 0; z < 5; ++z) Place(middle + Vector3i(x * 2 - 4, 0, z * 2 - 4), kStone);
+    for (int x = 0; x < 7; ++x) {
+        for (int z = 0; z < 7; ++z) Place(middle + Vector3i(x * 2 - 6, 0, z * 2 - 6), kStone);
     }
     Step(3);
     ASSERT_TRUE(env->GetChunk(middle)->mr->mesh);
@@ -236,9 +236,9 @@ TEST_F(Meshing, AChunkLeavesOutWhatFacesAwayFromTheEyeButNotFromTheSun) {
         }
         return count;
     };
-    EXPECT_EQ(triangles(true), 25 * 12);
+    EXPECT_EQ(triangles(true), 49 * 12);
     // The blocks' undersides.
-    EXPECT_EQ(triangles(false), 25 * 10);
+    EXPECT_EQ(triangles(false), 49 * 10);
 }
 
 }  // namespace

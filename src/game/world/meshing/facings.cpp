@@ -3,8 +3,9 @@
 namespace {
 
 constexpr size_t kFacings = static_cast<size_t>(Facing::kCount);
-// Fewer triangles than this between two stretches are drawn rather than split off.
-constexpr uint32_t kGapWorthACall = 32;
+// Fewer triangles than this between two stretches are drawn rather than split off: a software renderer spends about as
+// much on the game's thread for a call as for so many triangles.
+constexpr uint32_t kGapWorthACall = 64;
 // An eye this near a face's plane may find it edge on either way.
 constexpr float kMargin = 0.01f;
 
