@@ -121,5 +121,7 @@ void DrawCamera(const Camera& camera, const Destination& destination, Rect viewp
 void DrawCameraNow(const Camera& camera, const gl::Surface& surface, Rect viewport) {
     Painter::statistics = {};
     Drawing::preparing.Raise();
+    Visibility::Survey();
     DrawCamera(camera, Destination::Of(surface), viewport);
+    Visibility::Forget();
 }
