@@ -11,6 +11,9 @@
 #include "game/brawler/prefs_brawlix.h"
 #include "game/brawler/screens/hud/leaderboard_brawlix.h"
 #include "game/brawler/screens/hud/text_kill.h"
+#include "game/brawler/screens/popups/match_calls.h"
+#include "game/brawler/screens/popups/match_popups.h"
+#include "game/startup/pages/popup_manager.h"
 
 namespace brawlix {
 namespace {
@@ -107,6 +110,12 @@ void LayoutPlay::turnBtnAtk(bool on) { Show(btnAttack, on); }
 
 void LayoutPlay::onTouchBtnAttack() {
     if (GameBase::IsPlaying() && GameplayCtrl::Instance) GameplayCtrl::Instance->handleTouchAttack();
+}
+
+void LayoutPlay::onClickBtnPause() {
+    match::Click();
+    match::Pause();
+    PopupManager::ShowPopup<PopupPause>();
 }
 
 void LayoutPlay::EachFrame() {

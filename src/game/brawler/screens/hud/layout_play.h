@@ -41,6 +41,8 @@ public:
 
     void turnBtnAtk(bool on);
     void onTouchBtnAttack();
+    // Stops the match under the pause popup, whose way back lets it go on.
+    void onClickBtnPause();
 
     // The first level teaches by itself, with bots that stand still: it needs no panel.
     void showPanelTut() {}
