@@ -114,6 +114,14 @@ void LayoutPlay::onTouchBtnAttack() {
 
 void LayoutPlay::onClickBtnPause() {
     match::Click();
+    OpenPause();
+}
+
+void LayoutPlay::AtPause(bool paused) {
+    if (paused && object.IsActive() && GameBase::IsPlaying()) OpenPause();
+}
+
+void LayoutPlay::OpenPause() {
     match::Pause();
     PopupManager::ShowPopup<PopupPause>();
 }

@@ -51,6 +51,9 @@ public:
 
 private:
     void EachFrame() override;
+    // A player who leaves the game in the middle of a match comes back to it paused.
+    void AtPause(bool paused) override;
+    void OpenPause();
 
     Routine CountDown(int seconds);
     void ShowPlayersLeft(int count);
