@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "engine/input/input.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/ui.h"
 #include "game/brawler/match/gameplay_ctrl.h"
@@ -124,10 +123,6 @@ void LayoutPlay::AtPause(bool paused) {
 void LayoutPlay::OpenPause() {
     match::Pause();
     PopupManager::ShowPopup<PopupPause>();
-}
-
-void LayoutPlay::EachFrame() {
-    if (Input::KeyPressed(Key::Space)) onTouchBtnAttack();
 }
 
 }  // namespace brawlix

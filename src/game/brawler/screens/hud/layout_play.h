@@ -50,7 +50,6 @@ public:
     void hidePanelTutorial() {}
 
 private:
-    void EachFrame() override;
     // A player who leaves the game in the middle of a match comes back to it paused.
     void AtPause(bool paused) override;
     void OpenPause();
