@@ -9,16 +9,19 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/element.h"
+#include "engine/ui/widgets/button.h"
 #include "game/runner/run/follow_camera.h"
 #include "game/runner/run/game_play_script.h"
 #include "game/runner/screens/game_view_script.h"
 #include "game/runner/screens/home_menu_controller.h"
 #include "game/runner/screens/reward_popup.h"
 #include "game/runner/session/game_manager.h"
+#include "game/runner/sound/sound_manager.h"
 #include "game/runner/sound/sounds_manager.h"
 #include "game/runner_platform/localization/localized_texts.h"
 #include "game/runner_platform/save/zentavo_save_manager.h"
 #include "game/runner_platform/storage/local_registry.h"
+#include "game/runner_platform/storage/user_settings.h"
 #include "support/game_test.h"
 
 namespace runner {
@@ -91,8 +94,11 @@ TEST_F(RunnerWalkTest, TheFirstCardHasOnlyTheGiftWhichThenWaitsThreeMinutes) {
     EXPECT_EQ(gift % 5, 0);
     EXPECT_GE(gift, 15);
     EXPECT_LE(gift, 100);
-    // Once the gift is taken, the back key leads home too.
-    Run(R"(expect text "Next gift in 3"
+    // The bar counts the wait down while it shows. Once the gift is taken, the back key leads home too.
+    Run(R"(expect text "Next gift in 2m 5"
+           clock +60
+           wait 0.1
+           expect text "Next gift in 1m 5"
            expect tappable "Home"
            key Escape
            until tappable "Play" within 10
@@ -290,6 +296,61 @@ TEST_F(RunnerWalkTest, TheRunnersStandClearOfTheRunsFog) {
            until tappable "Play" within 5
            wait 0.5)");
     EXPECT_TRUE(Atmosphere::fog.on);
+}
+
+// The runner's buttons dip while held and click through the runner's own sound, so that its sound switch silences
+// them; the kit's own dip and click stay out of the way.
+TEST_F(RunnerWalkTest, TheRunnersButtonsDipAndClickThroughItsOwnSound) {
+    Run("include runner/enter.steps");
+    const Ref<Object> play = Scene::Find("Play");
+    ASSERT_TRUE(play);
+    const ui::ButtonWidget& button = *play->Get<ui::ButtonWidget>();
+    EXPECT_FALSE(button.dips);
+    EXPECT_TRUE(button.silent);
+    Run(R"(press "Play"
+           wait 0.2)");
+    EXPECT_NEAR(play->LocalScale().x, 0.95f, 1e-3f);
+    Run(R"(move 20,20 0.1
+           release
+           wait 0.2)");
+    EXPECT_NEAR(play->LocalScale().x, 1, 1e-3f);
+
+    const auto clicks = [] {
+        const Ref<Object> listener = SoundManager::instance().Listener();
+        int playing = 0;
+        for (int index = 0; listener && index < listener->ChildCount(); ++index) {
+            const Ref<AudioSource> channel = listener->Child(index).Get<AudioSource>();
+            playing += channel && channel->IsPlaying() && channel->clip && channel->clip->name == "button_click";
+        }
+        return playing;
+    };
+    for (const bool on : {false, true}) {
+        SCOPED_TRACE(on);
+        UserSettings::CurrentSettings().SfxActive = on;
+        Run(R"(until tappable @Characters within 5
+               tap @Characters)");
+        EXPECT_EQ(clicks(), on ? 1 : 0);
+        Run(R"(key Escape
+               until tappable "Play" within 5
+               wait 0.5)");
+    }
+}
+
+// The reward's coin flips in edgewise and lands whole, each time the popup shows an amount.
+TEST_F(RunnerWalkTest, TheRewardsCoinFlipsInWithEachAmount) {
+    EnterPastTheTutorial();
+    Run(R"(tap "Play"
+           until object Offer1/TutoHand within 30
+           tap "Free gift!"
+           wait 0.2)");
+    const Ref<Object> coin = Scene::Find("RewardModel");
+    ASSERT_TRUE(coin);
+    EXPECT_GT(std::abs(coin->LocalScale().x - 1), 0.01f);
+    const auto upright = [&] { return std::abs(coin->LocalRotation().w); };
+    EXPECT_LT(upright(), 0.999f);
+    Run("wait 1");
+    EXPECT_NEAR(coin->LocalScale().x, 1, 1e-3f);
+    EXPECT_NEAR(upright(), 1, 1e-3f);
 }
 
 // On a 4:3 phone, and in a window on a low desktop, the hero stands lower down the screen, and the words go above him.
