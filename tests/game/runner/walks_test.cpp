@@ -9,6 +9,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/element.h"
+#include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
 #include "game/runner/run/follow_camera.h"
 #include "game/runner/run/game_play_script.h"
@@ -18,6 +19,7 @@
 #include "game/runner/session/game_manager.h"
 #include "game/runner/sound/sound_manager.h"
 #include "game/runner/sound/sounds_manager.h"
+#include "game/runner/widgets/text_widgets.h"
 #include "game/runner_platform/localization/localized_texts.h"
 #include "game/runner_platform/save/zentavo_save_manager.h"
 #include "game/runner_platform/storage/local_registry.h"
@@ -334,6 +336,29 @@ TEST_F(RunnerWalkTest, TheRunnersButtonsDipAndClickThroughItsOwnSound) {
                until tappable "Play" within 5
                wait 0.5)");
     }
+}
+
+// Coins won on the card make the home screen's counter blink once it shows them, and then it settles.
+TEST_F(RunnerWalkTest, TheCoinCounterBlinksWhenItShowsCoinsWonOnTheCard) {
+    EnterPastTheTutorial();
+    const ui::Text& counter = *GameManager::Instance->CurrencyDisplay;
+    const Color ink = counter.GetColor();
+    TakeTheFirstGift();
+    const auto blinks = [&] {
+        bool blinked = false;
+        for (int frame = 0; frame < 20 && !blinked; ++frame) {
+            Step();
+            blinked = counter.GetColor() == GameManager::Instance->CurrencyPop->BlinkColor;
+        }
+        return blinked;
+    };
+    Run(R"(tap "Home"
+           until tappable "Play" within 10)");
+    EXPECT_TRUE(blinks());
+    Run("wait 1.5");
+    EXPECT_EQ(counter.GetColor(), ink);
+    EXPECT_FALSE(blinks());
+    EXPECT_EQ(counter.GetText(), std::to_string(GameManager::GetCurrentSave().CurrencyAmount));
 }
 
 // The reward's coin flips in edgewise and lands whole, each time the popup shows an amount.

@@ -80,7 +80,8 @@ void Arch(ui::Built<ui::Text> label, float width, float height) {
 
 // ---- Home
 
-HomeMenuController& AddHome(Object& canvas, MenuTransitionsController& menus, Ref<ui::Text>& coins) {
+HomeMenuController& AddHome(Object& canvas, MenuTransitionsController& menus, Ref<ui::Text>& coins,
+                            Ref<PoppingTextScript>& coinsPop) {
     Object& page = Page(canvas, "HomePage");
     auto& home = page.Add<HomeMenuController>();
 
@@ -91,6 +92,7 @@ HomeMenuController& AddHome(Object& canvas, MenuTransitionsController& menus, Re
     ui::Space(top);
     auto counter = ui::Counter(top, "Coins", {.icon = "coin", .text = "0", .plus = true});
     coins = counter->label;
+    coinsPop = counter.GetObject().Add<PoppingTextScript>();
     counter->plus->clicked.Add(&home, [] { GameManager::Instance->OpenCoinShop(); });
 
     // At a share of the height, so that on a shorter screen it stays below the top row.
@@ -473,7 +475,8 @@ RunnerScreens AddRunnerScreens(Object& parent) {
     menus.adAudio = ui::Box(canvas, "AdAudio").At(ui::TopRight, 24, 160).Size(120, 120);
 
     Ref<ui::Text> coins;
-    HomeMenuController& home = AddHome(canvas, menus, coins);
+    Ref<PoppingTextScript> coinsPop;
+    HomeMenuController& home = AddHome(canvas, menus, coins, coinsPop);
     GameViewScript& gameView = AddGame(canvas);
     ScoreCardScript& scoreCard = AddScoreCard(canvas, menus);
     const Ref<Object> selectCat = MenuPage(canvas, "SelectCat");
@@ -492,7 +495,7 @@ RunnerScreens AddRunnerScreens(Object& parent) {
     menus.GameView = gameView;
     menus.ScoreCardMenu = scoreCard;
     AddAnimator(menus);
-    return {menus, home, gameView, scoreCard, reward, coins, options, selectCat, gacha, shop};
+    return {menus, home, gameView, scoreCard, reward, coins, coinsPop, options, selectCat, gacha, shop};
 }
 
 }  // namespace runner
