@@ -9,6 +9,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/element.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
 #include "game/runner/run/follow_camera.h"
@@ -300,8 +301,8 @@ TEST_F(RunnerWalkTest, TheRunnersStandClearOfTheRunsFog) {
     EXPECT_TRUE(Atmosphere::fog.on);
 }
 
-// The runner's buttons dip while held and click through the runner's own sound, so that its sound switch silences
-// them; the kit's own dip and click stay out of the way.
+// The runner's buttons dip while held, with their caption going down beside its icon, and click through the runner's
+// own sound, so that its sound switch silences them; the kit's own dip and click stay out of the way.
 TEST_F(RunnerWalkTest, TheRunnersButtonsDipAndClickThroughItsOwnSound) {
     Run("include runner/enter.steps");
     const Ref<Object> play = Scene::Find("Play");
@@ -309,13 +310,20 @@ TEST_F(RunnerWalkTest, TheRunnersButtonsDipAndClickThroughItsOwnSound) {
     const ui::ButtonWidget& button = *play->Get<ui::ButtonWidget>();
     EXPECT_FALSE(button.dips);
     EXPECT_TRUE(button.silent);
+    const ui::Element& caption = button.label->element;
+    const Vec2 rest = caption.Offset();
+    const Vec2 icon = button.icon->element.Offset();
     Run(R"(press "Play"
            wait 0.2)");
     EXPECT_NEAR(play->LocalScale().x, 0.95f, 1e-3f);
+    EXPECT_LT(caption.Offset().y, rest.y - 1);
+    EXPECT_EQ(caption.Offset().x, rest.x);
+    EXPECT_EQ(button.icon->element.Offset(), icon);
     Run(R"(move 20,20 0.1
            release
            wait 0.2)");
     EXPECT_NEAR(play->LocalScale().x, 1, 1e-3f);
+    EXPECT_EQ(caption.Offset(), rest);
 
     const auto clicks = [] {
         const Ref<Object> listener = SoundManager::instance().Listener();
@@ -335,6 +343,8 @@ TEST_F(RunnerWalkTest, TheRunnersButtonsDipAndClickThroughItsOwnSound) {
         Run(R"(key Escape
                until tappable "Play" within 5
                wait 0.5)");
+        // The screen comes back with the caption where its row puts it.
+        EXPECT_EQ(caption.Offset(), rest);
     }
 }
 

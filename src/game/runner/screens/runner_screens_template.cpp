@@ -34,11 +34,34 @@ constexpr float kBannerRoom = 120;  // at the bottom, where the banner shows
 constexpr ui::TextStyle kHeading = theme::Heading.Sized(40);
 constexpr ui::TextStyle kOverWorld = theme::Outlined.Sized(40);
 
-// The runner's buttons dip and click through the runner's own sound, which its options can silence.
+constexpr float kCaptionSink = 5;  // how far a held button's caption goes down
+
+// The button's row places its caption, again whenever the caption or its neighbours change size, so the caption's
+// rest is taken afresh while the button is not held.
+class CaptionRest : public Component {
+public:
+    Ref<AnimButtonTexts> caption;
+
+private:
+    void EachFrame() override {
+        if (!caption || !caption->TextToAnimate || caption->IsHolding()) return;
+        caption->OriginPoz = caption->TextToAnimate->Offset();
+        caption->AnimPoz = caption->OriginPoz - Vec2(0, kCaptionSink);
+    }
+};
+
+// The runner's buttons dip and click through the runner's own sound, which its options can silence. A caption goes
+// down while its button is held.
 ui::Built<ui::ButtonWidget> RunnerFeel(ui::Built<ui::ButtonWidget> button) {
     button->dips = false;
     button->silent = true;
-    button.GetObject().Add<ButtonFXScript>();
+    Object& object = button.GetObject();
+    object.Add<ButtonFXScript>();
+    if (button->label) {
+        auto& rest = object.Add<CaptionRest>();  // made first, so that it runs first
+        rest.caption = object.Add<AnimButtonTexts>();
+        rest.caption->TextToAnimate = ui::Element::Of(button->label->object);
+    }
     return button;
 }
 
