@@ -18,6 +18,7 @@
 #include "game/runner/screens/home_menu_controller.h"
 #include "game/runner/screens/reward_popup.h"
 #include "game/runner/session/game_manager.h"
+#include "game/runner/sharing/share_photo_script.h"
 #include "game/runner/sound/sound_manager.h"
 #include "game/runner/sound/sounds_manager.h"
 #include "game/runner/widgets/text_widgets.h"
@@ -324,6 +325,10 @@ TEST_F(RunnerWalkTest, TheRunnersButtonsDipAndClickThroughItsOwnSound) {
            wait 0.2)");
     EXPECT_NEAR(play->LocalScale().x, 1, 1e-3f);
     EXPECT_EQ(caption.Offset(), rest);
+    // The leaderboard button shows the games service's icon.
+    const Ref<SocialButtonScript> social = Scene::Find("Leaderboard")->Get<SocialButtonScript>();
+    ASSERT_TRUE(social);
+    EXPECT_TRUE(social->GooglePlayImg && social->GooglePlayImg->IsActive());
 
     const auto clicks = [] {
         const Ref<Object> listener = SoundManager::instance().Listener();
