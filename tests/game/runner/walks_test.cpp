@@ -36,6 +36,10 @@ protected:
     // In the runner's home screen, past the tutorial.
     void EnterPastTheTutorial() {
         Run("include runner/enter.steps");
+        SkipTheTutorial();
+    }
+
+    void SkipTheTutorial() {
         ZentavoSaveManager::Progress().WasTutorialPlayed = true;
         ZentavoSaveManager::SaveToDisk();
         GameManager& manager = *GameManager::Instance;
@@ -374,6 +378,35 @@ TEST_F(RunnerWalkTest, TheCoinCounterBlinksWhenItShowsCoinsWonOnTheCard) {
     EXPECT_EQ(counter.GetColor(), ink);
     EXPECT_FALSE(blinks());
     EXPECT_EQ(counter.GetText(), std::to_string(GameManager::GetCurrentSave().CurrencyAmount));
+}
+
+// The way home slides the card away when the card is what is left; coming in, or back from the options, shows no
+// empty card on the way.
+TEST_F(RunnerWalkTest, OnlyTheWayHomeFromTheCardShowsTheCard) {
+    Run(R"(include screens/menu.steps
+           tap "Run!"
+           until object HomePage within 10
+           expect no object TopPanel
+           expect no object ButtomButtons
+           until tappable "Play" within 10
+           tap @Options
+           wait 1
+           key Escape
+           wait 0.1
+           expect no object TopPanel
+           expect no object ButtomButtons
+           until tappable "Play" within 5)");
+    SkipTheTutorial();
+    TakeTheFirstGift();
+    Run(R"(tap "Home"
+           wait 0.1
+           expect object TopPanel
+           expect object ButtomButtons
+           until tappable "Play" within 10
+           tap "Play"
+           until tappable "Home" within 30
+           expect object TopPanel
+           expect object ButtomPanel)");
 }
 
 // The reward's coin flips in edgewise and lands whole, each time the popup shows an amount.
