@@ -1,6 +1,7 @@
 #include "engine/render/texture.h"
 
 #include <stdexcept>
+#include <unordered_set>
 
 #include "base/files.h"
 #include "base/log.h"
@@ -8,6 +9,7 @@
 #include "engine/render/gl/texture_object.h"
 #include "engine/render/shared_asset.h"
 #include "engine/scene/resources.h"
+#include "engine/scene/time.h"
 
 namespace {
 
@@ -42,13 +44,19 @@ Bitmap WithColoredHoles(Bitmap tile) {
     return tile;
 }
 
+// The packaged pictures that have been sent to the graphics card, and may be let go of there.
+std::unordered_set<const Texture*>& SentFromFiles() {
+    static std::unordered_set<const Texture*> textures;
+    return textures;
+}
+
 }  // namespace
 
 Texture::Texture(Bitmap pixels, Sampling sampling) : sampling_(sampling) { SetPixels(std::move(pixels)); }
 
 Texture::Texture(Int2 size, Sampling sampling) : size_(size), sampling_(sampling) {}
 
-Texture::~Texture() = default;
+Texture::~Texture() { SentFromFiles().erase(this); }
 
 Ref<Texture> Texture::Create(Bitmap pixels, Sampling sampling) {
     return MakeAsset<Texture>(std::move(pixels), sampling);
@@ -146,6 +154,7 @@ gl::TextureObject& Texture::Uploaded() const {
     if (!object_) {
         Display::Open();
         object_ = std::make_unique<gl::TextureObject>(Int2(size_.x, size_.y / std::max(layers_, 1)), layers_);
+        if (!packagedFile_.empty()) SentFromFiles().insert(this);
     }
     if (firstStaleRow_ != endOfStaleRows_) {
         const Bitmap& pixels = ReadPixels();
@@ -158,5 +167,19 @@ gl::TextureObject& Texture::Uploaded() const {
         pixels_ = Bitmap();
     }
     object_->SetSampling(sampling_);
+    lastDrawn_ = Time::UnscaledNow();
     return *object_;
+}
+
+void Texture::LetGoOfUnshown(double seconds) {
+    const double now = Time::UnscaledNow();
+    std::erase_if(SentFromFiles(), [&](const Texture* texture) {
+        // One that has been changed since can no longer be read from its file.
+        if (texture->packagedFile_.empty() || !texture->object_) return true;
+        if (now - texture->lastDrawn_ < seconds) return false;
+        texture->object_.reset();
+        texture->firstStaleRow_ = 0;
+        texture->endOfStaleRows_ = texture->size_.y;
+        return true;
+    });
 }

@@ -3,6 +3,8 @@
 #include <array>
 
 #include "engine/render/display.h"
+#include "engine/render/texture.h"
+#include "engine/scene/frame.h"
 #include "engine/scene/object.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/time.h"
@@ -36,6 +38,12 @@ constexpr float kWaitingFill = 0.9f;
 
 constexpr const char* kBannerCall = "WaitShowBanner";
 constexpr float kSecondBannerSeconds = 3;
+
+// The pictures that the screens of the mode before still hold, but that have not been drawn for a while once the next
+// is on screen, leave the graphics card.
+constexpr const char* kLetGoCall = "LetGoOfPictures";
+constexpr float kSecondsBeforeLettingGo = 3;
+constexpr float kUnshownSeconds = 2;
 
 // By GameType. The block world's root is a template of the scene.
 constexpr std::array kModeResources{"", "GameSource/Pyrelorn", "GameSource/GameBrawlix_V1", "GameSource/iOS/GameWorld"};
@@ -84,6 +92,9 @@ Routine RealLoading::Load() {
     SetUpQuality();
     if (ApplicationManager::isGameYorvent()) ApplicationManager::Instance->ShowFull("open_game");
     Hide();
+    // What loading needed for a while is free again.
+    Frame::GiveBackFreedMemory();
+    LetGoOfPicturesLeftBehind();
 }
 
 Routine RealLoading::LoadResourceMode() {
@@ -155,6 +166,15 @@ void RealLoading::UnloadGame() {
     cacheObject = nullptr;
     // The mode holds its assets until the frame is over.
     After(0, Resources::UnloadUnused);
+    LetGoOfPicturesLeftBehind();
+}
+
+void RealLoading::LetGoOfPicturesLeftBehind() {
+    CancelCalls(kLetGoCall);
+    After(kLetGoCall, kSecondsBeforeLettingGo, [] {
+        Texture::LetGoOfUnshown(kUnshownSeconds);
+        Frame::GiveBackFreedMemory();
+    });
 }
 
 void RealLoading::CancelLoading() {
