@@ -1,5 +1,8 @@
 // A picture that can be drawn. Its pixels go to the graphics card when it is first drawn, and again after a change.
 //
+// A packaged picture that a scene will need can be asked for ahead with Prepare: a worker decodes it, and a later frame
+// sends it to the graphics card, so that its first draw costs the frame nothing.
+//
 // Packaged as PATH.png or PATH.jpg. A text file PATH.texture beside it may hold any of the words "pixelated", "repeat"
 // and "mipmaps".
 #pragma once
@@ -10,6 +13,7 @@
 #include <vector>
 
 #include "engine/render/bitmap.h"
+#include "engine/render/picture_decoder.h"
 #include "engine/render/sampling.h"
 #include "engine/scene/asset.h"
 
@@ -51,6 +55,17 @@ public:
     // from the bottom left. Tiles can then repeat and have mipmaps without bleeding into each other.
     Ref<Texture> CutIntoLayers(int tileSize, Sampling sampling) const;
 
+    // Has a worker decode a packaged PNG ahead of its first draw; once decoded, a frame sends it to the graphics card
+    // and lets go of the pixels again. Whatever needs the pixels before the worker is done waits for that decode, or
+    // decodes it at once if no worker has begun. Does nothing for a picture that is on the card or has its pixels, nor
+    // while nothing is drawn.
+    void Prepare() const;
+    // Whether every picture asked for ahead is on the graphics card, or no longer wanted.
+    static bool AllPrepared();
+    // For the frame: sends the pictures that the workers have decoded to the graphics card, several small ones or a
+    // single large one at a time.
+    static void UploadPrepared();
+
     // Up to date. For the drawing code.
     virtual gl::TextureObject& Uploaded() const;
 
@@ -62,7 +77,9 @@ private:
     const Bitmap& ReadPixels() const;
 
     mutable std::unique_ptr<gl::TextureObject> object_;
+    mutable std::shared_ptr<PictureDecoder::Job> decoding_;  // while a worker has the file
     mutable Bitmap pixels_;
+    mutable std::vector<Bitmap> mipmaps_;  // made by a worker along with the pixels, not sent yet
     // Of the file that holds the pixels, while they are as it has them and nothing has read them since the upload.
     std::filesystem::path packagedFile_;
     mutable bool keepsPixels_ = false;
