@@ -252,19 +252,20 @@ void MeasurePlacing(int frames) {
     Report("placing.worst", laps.Worst());
 }
 
-// Into each mode and out again from the main menu, with the memory in each mode after its 2nd and its last entry.
+// Into each mode and out again from the main menu, with the memory in each mode after its 2nd and its last entry. Each
+// stay ends with a drawn second, so that the pictures that a player's screen shows are held from the first entry on, as
+// they are for a player; undrawn, the first pictures drawn would be those of the world's picture taken on a later way
+// out, and would count as growth.
 void MeasureEntries(int frames) {
     struct Mode {
         std::string_view name, enter, leave;
     };
     const Mode modes[] = {
-        {"world", "tap @Mortarvale\n{}until world within 60\nuntil no object RealLoading within 60\nwait 2",
+        {"world", "tap @Mortarvale\n{}until world within 60\nuntil no object RealLoading within 60",
          "tap \"Menu\"\nuntil tappable @Mortarvale within 30"},
-        {"brawler",
-         "tap \"Brawl!\"\nuntil tappable \"Play\" within 30\ntap \"Play\"\nuntil match playing within 10\nwait 2",
+        {"brawler", "tap \"Brawl!\"\nuntil tappable \"Play\" within 30\ntap \"Play\"\nuntil match playing within 10",
          "tap \"Back\"\nuntil tappable \"Brawl!\" within 30"},
-        {"runner", "tap \"Run!\"\nuntil tappable \"Play\" within 30\nwait 2",
-         "tap @Exit\nuntil tappable \"Run!\" within 30"},
+        {"runner", "tap \"Run!\"\nuntil tappable \"Play\" within 30", "tap @Exit\nuntil tappable \"Run!\" within 30"},
     };
     const int entries = frames >= 600 ? 20 : 3;
     Game game;
@@ -277,6 +278,10 @@ void MeasureEntries(int frames) {
             // The first entry makes the world, and later ones choose it from the list of saved worlds.
             const bool chooses = mode.name == "world" && entry > 1;
             game.Run(fmt::format(fmt::runtime(mode.enter), chooses ? "tap @UIListSaveGame/Play\n" : ""));
+            game.Run("wait 1");
+            Drawing::SetEnabled(true);
+            game.Run("wait 1");
+            Drawing::SetEnabled(false);
             if (entry == 2) second = ResidentMemory();
             if (entry == entries) Report(fmt::format("entries.{}_mib", mode.name), ResidentMemory() - second);
             game.Run(mode.leave);

@@ -32,9 +32,9 @@ Vec2 Aim(Session& session, Words& words) {
 
 int FramesOf(double seconds) { return std::max(1, ScriptedRun::FramesIn(seconds)); }
 
-void Land(Session& session, Vec2 place, InputFeed::Finger finger) {
+void Land(Session& session, Vec2 place, InputFeed::Finger finger, bool secondButton = false) {
     InputFeed::Move(place, finger);
-    InputFeed::Press(place, finger);
+    InputFeed::Press(place, finger, secondButton);
     session.Step();
 }
 
@@ -53,8 +53,8 @@ void Lift(Session& session, InputFeed::Finger finger) {
     session.Step();
 }
 
-void Stroke(Session& session, Vec2 from, Vec2 to, double seconds) {
-    Land(session, from, InputFeed::kMouse);
+void Stroke(Session& session, Vec2 from, Vec2 to, double seconds, bool secondButton = false) {
+    Land(session, from, InputFeed::kMouse, secondButton);
     Slide(session, from, to, seconds, InputFeed::kMouse);
     Lift(session, InputFeed::kMouse);
 }
@@ -68,6 +68,12 @@ void Tap(Session& session, Words& words) {
 void Hold(Session& session, Words& words) {
     Vec2 place = Aim(session, words);
     Stroke(session, place, place, words.Seconds());
+}
+
+// The mouse's right button, which goes down there and lets go after so long.
+void RightClick(Session& session, Words& words) {
+    Vec2 place = Aim(session, words);
+    Stroke(session, place, place, words.AtEnd() ? kTapSeconds : words.Seconds(), /*secondButton=*/true);
 }
 
 void Drag(Session& session, Words& words) {
@@ -139,6 +145,7 @@ const Vocabulary<Command> kCommands = {
     {"tap TARGET", Tap},
     {"hold TARGET SECONDS", Hold},
     {"drag TARGET TARGET SECONDS", Drag},
+    {"rightclick TARGET [SECONDS]", RightClick},
     {"press TARGET", Press},
     {"move TARGET [SECONDS]", Move},
     {"release", Release},

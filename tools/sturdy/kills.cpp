@@ -2,7 +2,9 @@
 // starts it again on the same data each time, and checks that it starts, that no file had to be set aside as
 // unreadable, that every record of the runner reads, and that every edit that was finished before the kill is still
 // there: blocks, balances, eggs, what was bought in the shop (a handful of gems from the store, a cat for gold: owned,
-// and paid for exactly once), and the coins and the best score of every run that reached its score card.
+// and paid for exactly once), and the coins and the best score of every run that reached its score card. The first
+// handful of gems pays double: world lives end with a kill at the tap that buys it until one has gone through, and
+// from then on every handful pays single.
 //
 //     brickmoor-kills [--kills N] [--seed N] [--data DIR]
 
@@ -41,7 +43,8 @@ constexpr int kFloorY = 60, kWest = 502, kEast = 521, kNorth = 517, kBlocksFrom 
 // Eggs lie apart, so that a tap for one never lands on another.
 constexpr std::pair<int, int> kEggPlaces[] = {{509, 508}, {511, 508}, {513, 508}, {510, 511}, {512, 511}};
 
-// The first life plays the runner's tutorial and takes its gift, then lays the yard out in the world.
+// The first life plays the runner's tutorial and takes its gift, then lays the yard out in the world. It buys nothing:
+// the first handful of gems, which pays double, is left for a kill.
 constexpr std::string_view kFirstLife = R"(set FirstGift 0
 include runner/tutorial.steps
 until tappable "Free gift!" within 10
@@ -59,14 +62,7 @@ until no object RealLoading
 fill 502,60,500 521,60,517 6
 stand 511,61,503
 look 511,60,508
-set 386 50
-tap @Balance_crystal/Plus
-until object MoneyPage
-tap @gems_handful/Buy
-tap @StoreSheet/Buy
-until balance gems 160 within 5
-tap @UIShop/Close
-until no object UIShop within 5)";
+set 386 50)";
 // Every later life starts in the main menu, and goes on into the world or into the runner.
 constexpr std::string_view kToTheMenu = R"(launch
 until tappable @Mortarvale within 30)";
@@ -78,8 +74,8 @@ stand 511,61,503
 look 511,60,508)";
 constexpr std::string_view kIntoTheRunner = R"(tap "Run!"
 until tappable "Play" within 10)";
-// What the shop asks and gives: a handful of gems from the store (whose first purchase, in the first life, paid
-// double), and a cat for gold, whose stock is kept under its kind.
+// What the shop asks and gives: a handful of gems from the store, of which the first pays double, and a cat for gold,
+// whose stock is kept under its kind.
 constexpr int kGemsInAHandful = 80, kCatPrice = 800;
 
 // The runner keeps these records; each that is there must read.
@@ -116,7 +112,7 @@ public:
                 PlayRun(game, life, false);
             } else {
                 for (int edits = Pick(1, 3); edits > 0; --edits) Edit(game, true);
-                Edit(game, false);
+                Edit(game, false, doubleOnOffer_ ? std::optional(kBuyGems) : std::nullopt);
             }
             recordsLeft_.clear();
             for (std::string_view name : kRunnerRecords) {
@@ -133,6 +129,9 @@ public:
     // Those that came before the line had finished.
     int KillsWithinALine() const { return killsWithinALine_; }
     int Purchases() const { return purchases_; }
+    // Lives killed at the tap that buys the first handful of gems, and whether the double was paid.
+    int DoubleKills() const { return doubleKills_; }
+    bool DoublePaid() const { return !doubleOnOffer_; }
     std::pair<int, int> PurchasesKilled() const { return {purchasesKilled_, purchasesKilledAfterPaying_}; }
 
 private:
@@ -159,6 +158,7 @@ private:
     struct Purchase {
         int gold, gems, cats;
         bool cat;
+        int handful;  // the gems it gives
     };
     void SettlePurchase(GameProcess& game) {
         const Purchase was = *std::exchange(interrupted_, std::nullopt);
@@ -167,10 +167,12 @@ private:
             happened = Holds(game, fmt::format("expect stock Animal-mao {}", was.cats + 1));
             if (!happened) game.Run(fmt::format("expect stock Animal-mao {}", was.cats));
         } else {
-            happened = Holds(game, fmt::format("expect balance gems {}", was.gems + kGemsInAHandful));
+            happened = Holds(game, fmt::format("expect balance gems {}", was.gems + was.handful));
+            // Paid double, the double is over; if not, it is still on offer, and the next handful must pay it.
+            if (happened) doubleOnOffer_ = false;
         }
         gold_ = happened && was.cat ? was.gold - kCatPrice : was.gold;
-        gems_ = happened && !was.cat ? was.gems + kGemsInAHandful : was.gems;
+        gems_ = happened && !was.cat ? was.gems + was.handful : was.gems;
         cats_ = happened && was.cat ? was.cats + 1 : was.cats;
         ++purchasesKilled_;
         if (happened) ++purchasesKilledAfterPaying_;
@@ -237,14 +239,16 @@ private:
         }
     }
 
-    // One edit, kept when it is finished. An edit that is not finished ends with a kill at a random moment within its
-    // last line, and what it touches is then unknown.
-    void Edit(GameProcess& game, bool finished) {
+    // One edit, kept when it is finished, of a kind picked at random unless it is given. An edit that is not finished
+    // ends with a kill at a random moment within its last line, and what it touches is then unknown.
+    static constexpr int kBuyGems = 5;
+    void Edit(GameProcess& game, bool finished, std::optional<int> kind = std::nullopt) {
         std::vector<std::string> lines;
         std::function<void()> keep, lose;
         std::vector<std::string> after;  // what closes a finished edit's screens
         bool settles = false;            // killed, what it did is learnt after the restart, finished line or not
-        switch (Pick(0, 4)) {
+        const int picked = kind.value_or(Pick(0, 4));
+        switch (picked == kBuyGems ? 3 : picked) {
             case 0: {  // a block, or a slab of them, behind the eggs as the camera sees them
                 const Cell from{Pick(kWest, kEast), Pick(kFloorY + 1, kFloorY + 6), Pick(kBlocksFrom, kNorth)};
                 const int id = Pick(1, 8), size = Pick(0, 6);
@@ -275,7 +279,8 @@ private:
             }
             case 3: {  // a purchase in the shop, with money from the store or with gold
                 const int gold = Pick(kCatPrice, 60000), gems = Pick(0, 5000), cats = Pick(0, 3);
-                const bool cat = Pick(0, 1) == 1;
+                const bool cat = picked != kBuyGems && Pick(0, 1) == 1;
+                const int handful = doubleOnOffer_ ? 2 * kGemsInAHandful : kGemsInAHandful;
                 lines = {fmt::format("own gold {}", gold), fmt::format("own gems {}", gems),
                          fmt::format("set mao {}", cats),  "wait 0.5",
                          "tap @Balance_crystal/Plus",      "until object MoneyPage"};
@@ -284,20 +289,22 @@ private:
                     after = {"tap @UIReward/Close", "tap @UIShop/Close", "until no object UIShop within 5"};
                 } else {
                     lines.insert(lines.end(), {"tap @gems_handful/Buy", "tap @StoreSheet/Buy",
-                                               fmt::format("until balance gems {} within 5", gems + kGemsInAHandful)});
+                                               fmt::format("until balance gems {} within 5", gems + handful)});
                     after = {"tap @UIShop/Close", "until no object UIShop within 5"};
                 }
                 ++purchases_;
                 // Killed, it dies during the tap that buys, and what it did is learnt after the restart.
                 if (!finished) lines.pop_back();
+                if (!finished && !cat && doubleOnOffer_) ++doubleKills_;
                 settles = true;
                 // Paid for exactly once, and owned.
                 keep = [=, this] {
                     gold_ = cat ? gold - kCatPrice : gold;
-                    gems_ = cat ? gems : gems + kGemsInAHandful;
+                    gems_ = cat ? gems : gems + handful;
                     cats_ = cat ? cats + 1 : cats;
+                    if (!cat) doubleOnOffer_ = false;
                 };
-                lose = [=, this] { interrupted_ = Purchase{gold, gems, cats, cat}; };
+                lose = [=, this] { interrupted_ = Purchase{gold, gems, cats, cat, handful}; };
                 break;
             }
             default: {  // an egg laid on the floor in front of the player
@@ -364,6 +371,8 @@ private:
     int killsWithinALine_ = 0;
     int purchases_ = 0;
     int purchasesKilled_ = 0, purchasesKilledAfterPaying_ = 0;  // at the tap that buys
+    bool doubleOnOffer_ = true;                                 // the first handful of gems is not bought yet
+    int doubleKills_ = 0;
 };
 
 Arguments ReadArguments(std::span<char*> words) {
@@ -398,8 +407,10 @@ int main(int argc, char** argv) {
         const auto [killed, paid] = killer.PurchasesKilled();
         fmt::print(
             "every edit survived {} kills, {} of them in the middle of a line; of {} purchases {} were killed at "
-            "the tap that buys, {} of them after it went through\n",
-            arguments.kills, killer.KillsWithinALine(), killer.Purchases(), killed, paid);
+            "the tap that buys, {} of them after it went through; {} at the tap that buys the double handful, which "
+            "was {}paid\n",
+            arguments.kills, killer.KillsWithinALine(), killer.Purchases(), killed, paid, killer.DoubleKills(),
+            killer.DoublePaid() ? "" : "never ");
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         fmt::print(stderr, "failed: {}\n", error.what());

@@ -67,6 +67,11 @@ void BannerView::AfterFrame() {
     const float pixelsPerUnit = Display::Dpi() / kDpPerInch / kUnitsPerDp;
     const float scale = pixelsPerUnit / card_->RootCanvas()->ScaleFactor();
     if (card_->object.LocalScale().x != scale) card_->object.SetLocalScale(scale);
+
+    const Rect place = card_->ScreenRect();
+    const float height = static_cast<float>(Display::Height());
+    const bool atTop = place.Max().y >= height - 1, atBottom = place.min.y <= 1;
+    cover_.Set(atTop ? height - place.min.y : 0, atBottom ? place.Max().y : 0);
 }
 
 }  // namespace desktop

@@ -5,6 +5,7 @@
 
 #include "base/math.h"
 #include "engine/scene/component.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/fwd.h"
 
 namespace desktop {
@@ -40,6 +41,7 @@ private:
 
     const Owner owner_;
     const Ref<ui::Element> card_;
+    ui::Canvas::EdgeCover cover_;  // a strip along an edge keeps the game's dialogs clear of it
 };
 
 }  // namespace desktop

@@ -5,12 +5,46 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 
 #include "engine/scene/resources.h"
 
 namespace {
 
 constexpr std::string_view kExtension = ".wav";
+
+struct WavShape {
+    int channels = 0;
+    int sampleRate = 0;
+    size_t frames = 0;
+};
+
+// From the chunks of a WAV file of one or two channels of 16 bits, without reading its samples; empty for any other.
+std::optional<WavShape> ShapeOfWav(std::string_view bytes) {
+    const auto number = [&](size_t at, size_t size) {
+        uint32_t value = 0;
+        for (size_t i = at + size; i-- > at;) value = value << 8 | static_cast<uint8_t>(bytes[i]);
+        return value;
+    };
+    if (bytes.size() < 12 || !bytes.starts_with("RIFF") || bytes.substr(8, 4) != "WAVE") return std::nullopt;
+    std::optional<WavShape> shape;
+    for (size_t at = 12; at + 8 <= bytes.size();) {
+        const std::string_view id = bytes.substr(at, 4);
+        const size_t size = number(at + 4, 4);
+        const size_t body = at + 8;
+        if (id == "fmt " && size >= 16 && body + 16 <= bytes.size()) {
+            const uint32_t format = number(body, 2), channels = number(body + 2, 2), bits = number(body + 14, 2);
+            if (format != 1 || bits != 16 || channels < 1 || channels > 2) return std::nullopt;
+            shape = WavShape{.channels = int(channels), .sampleRate = int(number(body + 4, 4))};
+        } else if (id == "data") {
+            if (!shape || shape->sampleRate <= 0 || size == 0 || body + size > bytes.size()) return std::nullopt;
+            shape->frames = size / (sizeof(int16_t) * size_t(shape->channels));
+            return shape;
+        }
+        at = body + size + size % 2;
+    }
+    return std::nullopt;
+}
 
 }  // namespace
 
@@ -21,14 +55,23 @@ AudioClip::AudioClip(std::string name, std::vector<int16_t> samples, int channel
 
 Ref<AudioClip> AudioClip::ReadPackaged(const std::string& path) {
     const std::optional<std::string> bytes = Resources::Bytes(path + std::string(kExtension));
-    Ref<AudioClip> clip = bytes ? FromWav(std::filesystem::path(path).filename(), *bytes) : nullptr;
+    if (!bytes) return nullptr;
+    std::string name = std::filesystem::path(path).filename();
+    Ref<AudioClip> clip;
+    if (const std::optional<WavShape> shape = ShapeOfWav(*bytes)) {
+        clip = MakeAsset<AudioClip>(std::move(name), std::vector<int16_t>(), shape->channels, shape->sampleRate);
+        clip->frames_ = shape->frames;
+    } else {
+        clip = FromWav(std::move(name), *bytes);
+    }
     if (clip) clip->packagedPath_ = path;
     return clip;
 }
 
 std::span<const int16_t> AudioClip::Samples() const {
     if (samples_.empty() && !packagedPath_.empty()) {
-        const Ref<AudioClip> read = ReadPackaged(packagedPath_);
+        const std::optional<std::string> bytes = Resources::Bytes(packagedPath_ + std::string(kExtension));
+        const Ref<AudioClip> read = bytes ? FromWav(name, *bytes) : nullptr;
         if (read && read->channels_ == channels_ && read->frames_ == frames_) samples_ = std::move(read->samples_);
     }
     return samples_;

@@ -24,12 +24,17 @@ public:
     // Every packaged clip directly in a folder, by name.
     static std::vector<Ref<AudioClip>> LoadFolder(std::string_view folder);
 
+    // A clip this long, such as music, is on the device only while something plays it.
+    static constexpr float kLongestKeptOnDevice = 10;
+
     float Length() const { return float(frames_) / sampleRate_; }
     int Channels() const { return channels_; }
     int SampleRate() const { return sampleRate_; }
-    // A packaged clip lets go of its samples once the device has its own copy, and reads its file again when they are
-    // asked for after that.
+    // A packaged clip reads its samples from its file when they are first asked for, lets go of them once the device
+    // has its own copy, and reads them again when they are asked for after that.
     std::span<const int16_t> Samples() const;
+    // Whether the device holds its own copy.
+    bool IsOnDevice() const;
 
 private:
     friend class AudioDevice;
@@ -41,5 +46,7 @@ private:
     int channels_;
     int sampleRate_;
     std::string packagedPath_;
-    std::shared_ptr<AudioBuffer> buffer_;  // the device's copy, made at the first play
+    // The device's copy, made at the first play; a short clip keeps it for the next.
+    std::weak_ptr<AudioBuffer> buffer_;
+    std::shared_ptr<AudioBuffer> keptBuffer_;
 };

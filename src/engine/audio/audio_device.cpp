@@ -154,13 +154,21 @@ public:
         if (!context) return nullptr;
         std::erase_if(channels, [](const auto& channel) { return channel->ringingOut && !channel->IsSounding(); });
         if (channels.size() == kMostChannels) return nullptr;
-        if (!clip.buffer_ || !clip.buffer_->IsValid()) {
-            clip.buffer_ = std::make_shared<AudioBuffer>(clip, context);
+        std::shared_ptr<AudioBuffer> buffer = clip.buffer_.lock();
+        if (!buffer || !buffer->IsValid()) {
+            buffer = std::make_shared<AudioBuffer>(clip, context);
+            clip.buffer_ = buffer;
+            clip.keptBuffer_ = clip.Length() < AudioClip::kLongestKeptOnDevice ? buffer : nullptr;
             clip.ForgetSamplesIfPackaged();
         }
-        return channels.emplace_back(std::make_shared<AudioChannel>(clip.buffer_, context->filter));
+        return channels.emplace_back(std::make_shared<AudioChannel>(std::move(buffer), context->filter));
     }
 };
+
+bool AudioClip::IsOnDevice() const {
+    const std::shared_ptr<AudioBuffer> buffer = buffer_.lock();
+    return buffer && buffer->IsValid();
+}
 
 namespace {
 

@@ -87,7 +87,9 @@ Input::Shield::Shield() { ++shields; }
 Input::Shield::~Shield() { --shields; }
 std::span<const Touch> Input::UnshieldedTouches() { return touchscreen.Touches(); }
 
-void InputFeed::Press(Vec2 place, Finger finger) { touchscreen.Queue({TouchChange::Press, finger, place}); }
+void InputFeed::Press(Vec2 place, Finger finger, bool secondButton) {
+    touchscreen.Queue({TouchChange::Press, finger, place, secondButton});
+}
 void InputFeed::Move(Vec2 place, Finger finger) { touchscreen.Queue({TouchChange::Move, finger, place}); }
 void InputFeed::Release(Finger finger) { touchscreen.Queue({TouchChange::Release, finger}); }
 void InputFeed::TurnWheel(Vec2 notches) { nextWheel += notches; }

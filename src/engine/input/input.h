@@ -21,6 +21,7 @@ struct Touch {
     Vec2 position;
     Vec2 delta;  // since the last frame
     Vec2 startPosition;
+    bool secondButton = false;  // the mouse pressed with its right button: it never clicks a button
 
     bool IsDown() const { return phase != Phase::Ended && phase != Phase::Cancelled; }
 };

@@ -14,7 +14,8 @@ public:
     using Finger = std::int64_t;
     static constexpr Finger kMouse = -1;
 
-    static void Press(Vec2 place, Finger finger = kMouse);
+    // The mouse may press with its second button in place of the first.
+    static void Press(Vec2 place, Finger finger = kMouse, bool secondButton = false);
     // The mouse may also move while it is not pressed.
     static void Move(Vec2 place, Finger finger = kMouse);
     static void Release(Finger finger = kMouse);

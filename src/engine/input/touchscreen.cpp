@@ -36,7 +36,7 @@ bool Touchscreen::MustWait(const Change& change) {
 
 void Touchscreen::Apply(const Change& change) {
     switch (change.kind) {
-        case Change::Kind::Press: Press(change.finger, change.place); break;
+        case Change::Kind::Press: Press(change.finger, change.place, change.secondButton); break;
         case Change::Kind::Move: Move(change.finger, change.place); break;
         case Change::Kind::Release:
             if (Touch* touch = TouchOf(change.finger)) touch->phase = Phase::Ended;
@@ -49,11 +49,11 @@ void Touchscreen::Apply(const Change& change) {
     }
 }
 
-void Touchscreen::Press(Finger finger, Vec2 place) {
+void Touchscreen::Press(Finger finger, Vec2 place, bool secondButton) {
     if (TouchOf(finger) || (!multiTouch && std::ranges::any_of(touches_, &Touch::IsDown))) return;
     int id = 0;
     while (Find(id)) ++id;
-    touches_.push_back({.id = id, .position = place, .startPosition = place});
+    touches_.push_back({.id = id, .position = place, .startPosition = place, .secondButton = secondButton});
     fingers_.push_back(finger);
     if (id == 0) pointer_ = place;
 }

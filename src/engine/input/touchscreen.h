@@ -17,6 +17,7 @@ public:
         Kind kind;
         Finger finger = InputFeed::kMouse;
         Vec2 place;
+        bool secondButton = false;
     };
 
     bool multiTouch = true;
@@ -33,7 +34,7 @@ private:
     void AgeTouches();
     bool MustWait(const Change& change);
     void Apply(const Change& change);
-    void Press(Finger finger, Vec2 place);
+    void Press(Finger finger, Vec2 place, bool secondButton);
     void Move(Finger finger, Vec2 place);
     Touch* TouchOf(Finger finger);
 

@@ -44,11 +44,22 @@ void HandleKey(const SDL_KeyboardEvent& event) {
 // The middle of the pixel, or the window's top row would lie just outside the screen.
 Vec2 MousePlace(int x, int y) { return Display::WindowToScreen(Vec2(x, y) + 0.5f); }
 
+// The button that holds the mouse's finger down, 0 for none. The other one is ignored until it lets go.
+Uint8 mouseButton = 0;
+
 // SDL also reports each finger as a mouse, and can report the mouse as a finger. Those echoes are dropped.
 void HandleMouseButton(const SDL_MouseButtonEvent& event) {
-    if (event.which == SDL_TOUCH_MOUSEID || event.button != SDL_BUTTON_LEFT) return;
-    InputFeed::Move(MousePlace(event.x, event.y));
-    event.state == SDL_PRESSED ? InputFeed::Press(MousePlace(event.x, event.y)) : InputFeed::Release();
+    if (event.which == SDL_TOUCH_MOUSEID || (event.button != SDL_BUTTON_LEFT && event.button != SDL_BUTTON_RIGHT))
+        return;
+    const Vec2 place = MousePlace(event.x, event.y);
+    InputFeed::Move(place);
+    if (event.state == SDL_PRESSED && mouseButton == 0) {
+        mouseButton = event.button;
+        InputFeed::Press(place, InputFeed::kMouse, event.button == SDL_BUTTON_RIGHT);
+    } else if (event.state == SDL_RELEASED && event.button == mouseButton) {
+        mouseButton = 0;
+        InputFeed::Release();
+    }
 }
 
 void HandleMouseMotion(const SDL_MouseMotionEvent& event) {
@@ -115,7 +126,10 @@ void WindowEvents::Await(double seconds) { SDL_WaitEventTimeout(nullptr, static_
 
 void WindowEvents::SetPaused(bool paused) {
     if (paused == Frame::IsPaused()) return;
-    if (paused) InputFeed::CancelAll();
+    if (paused) {
+        InputFeed::CancelAll();
+        mouseButton = 0;
+    }
     Audio::SetSuspended(paused);
     Frame::SetPaused(paused);
     // No frame will come to commit what the pause hooks saved.

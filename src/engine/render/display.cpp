@@ -15,6 +15,7 @@ namespace {
 constexpr Int2 kFirstSize{1280, 720};
 constexpr int kSmallestSide = 320;
 constexpr float kShapeBetweenBars = 16.0f / 9;
+constexpr float kWidestUprightShape = 3.0f / 4;
 constexpr float kPhoneShortSideInches = 2.7f;
 constexpr float kLowestRenderScale = 0.25f;
 // Leaves room for the window's frame.
@@ -91,6 +92,16 @@ Int2 FitToDesktop(const Window& window, Int2 size) {
     return desktop ? FitWithin(size, *desktop) : size;
 }
 
+// The landscape window turned, and widened where the desktop is too low for it.
+Int2 UprightOnDesktop(const Window& window) {
+    const std::optional<Int2> desktop = UsableDesktop(window);
+    Int2 size = FitToDesktop(window, {window.size.y, window.size.x});
+    if (!desktop) return size;
+    const int roomAcross = static_cast<int>(desktop->x * kLargestShareOfDesktop);
+    size.x = std::max(size.x, std::min(Display::UprightWidth(size.y), roomAcross));
+    return size;
+}
+
 bool CanTurn(const Window& window) {
     return !window.handle || !(SDL_GetWindowFlags(window.handle) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN));
 }
@@ -160,8 +171,13 @@ Int2 Display::Size() {
     Int2 size = window.size;
     auto shortSide = [](int longSide) { return std::max(RoundToInt(longSide / kShapeBetweenBars), 1); };
     if (window.orientation == Orientation::Landscape && size.x <= size.y) size.y = shortSide(size.x);
-    if (window.orientation == Orientation::Portrait && size.x >= size.y) size.x = shortSide(size.y);
+    if (window.orientation == Orientation::Portrait && size.x >= size.y) size.x = UprightWidth(size.y);
     return size;
+}
+
+int Display::UprightWidth(int height) {
+    const int narrowest = RoundToInt(height / kShapeBetweenBars);
+    return std::max({narrowest, std::min(kFirstSize.y, RoundToInt(height * kWidestUprightShape)), 1});
 }
 
 Int2 Display::Corner() { return (WindowSize() - Size()) / 2; }
@@ -194,7 +210,7 @@ void Display::SetOrientation(Orientation orientation) {
         bool isWide = window.size.x > window.size.y;
         if (!CanTurn(window) || isWide == (orientation == Orientation::Landscape)) return;
         if (isWide) window.landscapeSize = window.size;
-        Resize(window, isWide ? FitToDesktop(window, {window.size.y, window.size.x}) : window.landscapeSize);
+        Resize(window, isWide ? UprightOnDesktop(window) : window.landscapeSize);
         if (window.handle) SDL_SetWindowPosition(window.handle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     });
 }

@@ -53,6 +53,10 @@ public:
     static Vec2 ScreenToWindow(Vec2 position);
 
     // Turns the window as well, where the desktop lets it.
+    // An upright screen is 9:16, except where that would be too narrow for the interface to keep its text at full
+    // size: a screen less tall than 1280 grows wider, up to 720 and at most to 3:4. Bars and a window turned on a low
+    // desktop take this shape.
+    static int UprightWidth(int height);
     static void SetOrientation(Orientation orientation);
     static Orientation GetOrientation();
 

@@ -8,6 +8,7 @@ namespace ui {
 namespace {
 
 std::vector<Ref<Canvas>> canvases;
+std::vector<const Canvas::EdgeCover*> edgeCovers;
 
 }  // namespace
 
@@ -55,11 +56,19 @@ void Canvas::SetPlaneDistance(float distance) {
 
 Rect Canvas::PixelRect() const { return camera_ ? camera_->PixelRect() : Rect{{0, 0}, Display::Size()}; }
 
+void Canvas::SetLeastSize(Vec2 size) {
+    leastSize_ = size;
+    CoverScreen();
+}
+
 float Canvas::ScaleFactor() const {
     if (const Canvas* root = element.Root(); root && root != this) return root->ScaleFactor();
-    const Vec2 ratio = glm::max(PixelRect().size, Vec2(1)) / referenceSize_;
-    if (!match_) return std::min(ratio.x, ratio.y);
-    return std::pow(ratio.x, 1 - *match_) * std::pow(ratio.y, *match_);
+    const Vec2 pixels = glm::max(PixelRect().size, Vec2(1));
+    const Vec2 ratio = pixels / referenceSize_;
+    const float matched =
+        match_ ? std::pow(ratio.x, 1 - *match_) * std::pow(ratio.y, *match_) : std::min(ratio.x, ratio.y);
+    const Vec2 roomiest = pixels / LeastSize();
+    return std::max(matched, std::min({1.0f, roomiest.x, roomiest.y}));
 }
 
 Mat4 Canvas::WorldToScreenMatrix() const {
@@ -112,6 +121,21 @@ std::vector<Canvas*> Canvas::Showing() {
         if (!canvas->camera_ || canvas->camera_->IsRunning()) showing.push_back(canvas.Get());
     }
     return showing;
+}
+
+Canvas::EdgeCover::EdgeCover() { edgeCovers.push_back(this); }
+
+Canvas::EdgeCover::~EdgeCover() { std::erase(edgeCovers, this); }
+
+void Canvas::EdgeCover::Set(float top, float bottom) { top_ = top, bottom_ = bottom; }
+
+Canvas::Edges Canvas::CoveredEdges() {
+    Edges edges;
+    for (const EdgeCover* cover : edgeCovers) {
+        edges.top = std::max(edges.top, cover->top_);
+        edges.bottom = std::max(edges.bottom, cover->bottom_);
+    }
+    return edges;
 }
 
 }  // namespace ui

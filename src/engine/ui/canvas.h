@@ -37,6 +37,11 @@ public:
     // the canvas is never smaller than the reference size either way.
     std::optional<float> Match() const { return match_; }
     void SetMatch(std::optional<float> weight);
+    // The least room that the layout still fits in. On a screen with fewer pixels than the reference size, such as a
+    // small desktop window, the canvas keeps its text at its designed size in pixels by giving the layout less room,
+    // down to this. At first it is the reference size.
+    Vec2 LeastSize() const { return leastSize_.value_or(referenceSize_); }
+    void SetLeastSize(Vec2 size);
     // Pixels to a unit.
     float ScaleFactor() const;
 
@@ -53,6 +58,27 @@ public:
 
     // The root canvases that show, in the order in which they were made.
     static std::vector<Canvas*> Showing();
+
+    // A strip along the top or the bottom of the screen that the device draws over the game, such as a banner, for as
+    // long as this lives. Dialogs keep clear of it.
+    class EdgeCover {
+    public:
+        EdgeCover();
+        ~EdgeCover();
+        EdgeCover(const EdgeCover&) = delete;
+        EdgeCover& operator=(const EdgeCover&) = delete;
+        // In pixels, from each edge.
+        void Set(float top, float bottom);
+
+    private:
+        friend class Canvas;
+        float top_ = 0, bottom_ = 0;
+    };
+    struct Edges {
+        float top = 0, bottom = 0;
+    };
+    // In pixels, the deepest of the covers on each edge.
+    static Edges CoveredEdges();
     // For drawing and hit tests.
     Sheet& GetSheet() { return *sheet_; }
 
@@ -70,6 +96,7 @@ private:
     Ref<Camera> camera_;
     Vec2 referenceSize_ = kLandscape;
     std::optional<float> match_;
+    std::optional<Vec2> leastSize_;
     float planeDistance_ = 10;
     int order_ = 0;
     bool overridesOrder_ = false;

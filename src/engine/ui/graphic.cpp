@@ -1,6 +1,7 @@
 #include "engine/ui/graphic.h"
 
 #include "engine/render/material.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/drawing/materials.h"
 
 namespace ui {
@@ -12,6 +13,11 @@ Graphic::Graphic() {
 }
 
 void Graphic::SetColor(Color color) { Change(color_, color); }
+
+float Graphic::ScreenScale() const {
+    const Canvas* root = element.Root();
+    return root && !root->GetCamera() ? root->ScaleFactor() : 1;
+}
 
 void Graphic::SetMaterial(Ref<Material> material) {
     material_ = std::move(material);

@@ -50,6 +50,8 @@ protected:
     virtual void FillVertices(VertexBuffer& buffer);
     // For geometry that depends on something which cannot mark it dirty.
     virtual bool IsGeometryOutdated() const { return false; }
+    // Pixels to a unit, for a canvas that lies over the screen; 1 in the world.
+    float ScreenScale() const;
 
     // Stores a value and, when it differs, marks the geometry dirty. Tells whether it differed.
     template <class T>

@@ -34,7 +34,7 @@ public:
         pointer_.id = touch.id;
         pointer_.delta = touch.delta;
         LookAt(touch.position);
-        if (touch.phase == Touch::Phase::Began) Press();
+        if (touch.phase == Touch::Phase::Began) Press(touch.secondButton);
         if (!pointer_.isDown) return;
         if (touch.phase != Touch::Phase::Cancelled && touch.delta != Vec2(0)) Drag();
         if (!touch.IsDown()) Release(touch.phase == Touch::Phase::Ended);
@@ -74,17 +74,24 @@ private:
         }
     }
 
-    void Press() {
+    void Press(bool secondButton) {
         if (pointer_.isDown) Release(false);
         pointer_.isDown = true;
+        pointer_.secondButton = secondButton;
         pointer_.pressPosition = pointer_.position;
         pointer_.pressHit = pointer_.hit;
         const Ref<Canvas> canvas = pointer_.hit ? Element::Of(*pointer_.hit).RootCanvas() : nullptr;
         pointer_.pressCamera = canvas ? canvas->GetCamera() : nullptr;
-        pressed_ = NearestWith<PressHandler>(pointer_.hit);
-        dragged_ = NearestWith<DragHandler>(pointer_.hit);
+        pressed_ = Taking<PressHandler>(NearestWith<PressHandler>(pointer_.hit));
+        dragged_ = Taking<DragHandler>(NearestWith<DragHandler>(pointer_.hit));
         Deliver(pressed_, &PressHandler::OnPointerDown, pointer_);
         Deliver(dragged_, &DragHandler::OnDragPossible, pointer_);
+    }
+
+    template <class Handler>
+    Ref<Object> Taking(Ref<Object> nearest) const {
+        if (!pointer_.secondButton || !nearest) return nearest;
+        return RunningOn<Handler>(*nearest)->TakesSecondButton() ? nearest : nullptr;
     }
 
     void Drag() {
@@ -102,7 +109,8 @@ private:
     void Release(bool mayClick) {
         pointer_.isDown = false;
         const Ref<Object> pressed = std::exchange(pressed_, nullptr), dragged = std::exchange(dragged_, nullptr);
-        const bool clicks = mayClick && pressed && NearestWith<PressHandler>(pointer_.hit) == pressed;
+        const bool clicks =
+            mayClick && !pointer_.secondButton && pressed && NearestWith<PressHandler>(pointer_.hit) == pressed;
         Deliver(pressed, &PressHandler::OnPointerUp, pointer_);
         if (clicks) Deliver(pressed, &PressHandler::OnPointerClick, pointer_);
         if (pointer_.isDragging) Deliver(dragged, &DragHandler::OnDragEnd, pointer_);

@@ -21,6 +21,7 @@ public:
     Vec2 pressPosition;
     bool isDown = false;
     bool isDragging = false;
+    bool secondButton = false;  // the mouse's right button made the press
 
     Ref<Object> hit;          // what is under it now
     Ref<Object> pressHit;     // and what was when it landed
@@ -29,6 +30,8 @@ public:
 
 class PressHandler {
 public:
+    // A press of the mouse's right button reaches only the handlers that take it, and clicks nothing.
+    virtual bool TakesSecondButton() const { return false; }
     virtual void OnPointerDown(PointerEvent&) {}
     // Wherever the finger lifts, or as soon as a drag handler on another object takes the finger over.
     virtual void OnPointerUp(PointerEvent&) {}
@@ -40,6 +43,7 @@ class DragHandler {
 public:
     static constexpr float kUsualThreshold = 10;
 
+    virtual bool TakesSecondButton() const { return false; }
     // How many pixels the finger must move before the drag begins.
     virtual float DragThreshold() const { return kUsualThreshold; }
     // A finger has landed, which may or may not go on to drag.

@@ -181,12 +181,45 @@ TEST_F(AudioTest, APackagedClipKeepsItsSamplesAfterPlaying) {
     EXPECT_TRUE(std::ranges::equal(music->Samples(), before));
 }
 
+// Music is on the device only while it plays; a short sound stays there for the next time.
+TEST_F(AudioTest, ALongClipLeavesTheDeviceWhenItStopsAndPlaysAgainTheSame) {
+    const Ref<AudioClip> blip = Tone(1000, 0.05f);
+    source.PlayOneShot(blip);
+    Hear();
+    const Ref<AudioClip> music = Resources::Load<AudioClip>("Music/menu");
+    ASSERT_GT(music->Length(), AudioClip::kLongestKeptOnDevice);
+    EXPECT_FALSE(music->IsOnDevice());
+
+    const auto loudness = [&] {
+        source.Play();
+        float sum = 0;
+        for (int frame = 0; frame < 12; ++frame) {
+            Step();
+            for (const Vec2& heard : Audio::Listen(kFrameSeconds)) sum += glm::dot(heard, heard);
+        }
+        return sum;
+    };
+    source.clip = music;
+    const float first = loudness();
+    EXPECT_GT(first, 1);
+    EXPECT_TRUE(music->IsOnDevice());
+
+    source.Stop();
+    EXPECT_FALSE(music->IsOnDevice());
+    EXPECT_TRUE(blip->IsOnDevice());
+    EXPECT_NEAR(loudness(), first, first * 0.02f);
+}
+
 TEST_F(AudioTest, PackagedSoundsStartAndEndSoftlyAndLoopsHaveNoSeam) {
     for (const char* folder : {"Sounds", "Sounds/Voices", "Music"}) {
         const std::vector<Ref<AudioClip>> clips = AudioClip::LoadFolder(folder);
         EXPECT_FALSE(clips.empty());
         for (const Ref<AudioClip>& clip : clips) {
+            // The length comes from the file's header, before its samples are read.
+            const float length = clip->Length();
             const auto samples = clip->Samples();
+            EXPECT_EQ(samples.size(), size_t(std::lround(length * clip->SampleRate())) * clip->Channels())
+                << clip->name;
             EXPECT_NEAR(samples.front(), samples[samples.size() - clip->Channels()], 400) << clip->name;
         }
     }

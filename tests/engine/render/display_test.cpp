@@ -30,9 +30,16 @@ TEST(DisplaySizeTest, TheFirstWindowShrinksOnlyToFitASmallerDesktop) {
 TEST_F(DisplayTest, AWindowOfTheWrongShapeGetsBars) {
     Display::SetOrientation(Orientation::Portrait);
     Display::SetWindowSize({1000, 640});
-    EXPECT_EQ(Display::Size(), Int2(360, 640));
-    EXPECT_EQ(Display::WindowToScreen({330, 40}), Vec2(10, 600));
-    EXPECT_EQ(Display::ScreenToWindow({10, 600}), Vec2(330, 40));
+    EXPECT_EQ(Display::Size(), Int2(480, 640));
+    EXPECT_EQ(Display::WindowToScreen({270, 40}), Vec2(10, 600));
+    EXPECT_EQ(Display::ScreenToWindow({10, 600}), Vec2(270, 40));
+}
+
+// Upright is 9:16 where the screen is tall enough, and up to 3:4 where it is not, so that the interface's 720 units
+// across need not shrink much.
+TEST(DisplaySizeTest, AnUprightScreenWidensWhereItIsLow) {
+    const std::pair<int, int> cases[] = {{1280, 720}, {1600, 900}, {993, 720}, {828, 621}, {720, 540}, {662, 496}};
+    for (auto [height, width] : cases) EXPECT_EQ(Display::UprightWidth(height), width) << height;
 }
 
 TEST_F(DisplayTest, TheRenderScaleBlursTheWorldButNotTheInterface) {

@@ -21,11 +21,13 @@ protected:
 
 TEST_F(ScriptedRunTest, ASlowDevicePlaysFewerLongerFramesOverTheSameTime) {
     run.SetFrameRate(10);
+    // The engine's time goes on over the tests of a process.
     const int64_t firstFrame = Time::FrameNumber();
+    const double start = Time::Now();
     for (int step = 0; step < ScriptedRun::kFramesPerSecond; ++step) run.Step();
     EXPECT_EQ(Time::FrameNumber() - firstFrame, 10);
     EXPECT_NEAR(Time::Delta(), 0.1f, 1e-6f);
-    EXPECT_NEAR(Time::Now(), 1.0, 1e-6);
+    EXPECT_NEAR(Time::Now() - start, 1.0, 1e-6);
 
     run.SetFrameRate(ScriptedRun::kFramesPerSecond);
     run.Step();

@@ -121,18 +121,24 @@ TEST_F(DrawingTest, TextShowsTagsOutlinesAndEmoji) {
     EXPECT_GT(heart.g, heart.r + 30);
 }
 
-TEST_F(DrawingTest, TextSurvivesTheGlyphAtlasRunningFull) {
+// The atlas begins small, grows as letters come, and is wiped once it is full at its largest.
+TEST_F(DrawingTest, TextSurvivesTheGlyphAtlasGrowingAndRunningFull) {
     ui::Label(canvas, "Steady", {.size = 80, .color = kRed}, "Steady").At(ui::Top);
     auto churn = ui::Label(ui::MakeCanvas(Object::CreateRoot("Other")), "Churn", theme::Small).Along(ui::Bottom, 400);
     const int before = CountPixels(kRed);
-    const int edition = ui::GlyphAtlas::Edition();
-    for (char32_t next = U'一'; ui::GlyphAtlas::Edition() == edition;) {
-        ASSERT_LT(next, U'一' + 4000);
+    const Texture& atlas = ui::GlyphAtlas::GetTexture();
+    std::vector<int> heights{atlas.Height()};
+    for (char32_t next = U'一'; heights.size() < 4;) {
+        ASSERT_LT(next, U'一' + 8000);
+        const int edition = ui::GlyphAtlas::Edition();
         std::u32string text;
         while (text.size() < 200) text += next++;
         churn->SetText(EncodeUtf8(text));
         EXPECT_NEAR(CountPixels(kRed), before, before / 50);
+        if (ui::GlyphAtlas::Edition() != edition) heights.push_back(atlas.Height());
     }
+    EXPECT_EQ(heights, std::vector({512, 1024, 2048, 2048}));
+    EXPECT_EQ(atlas.Width(), ui::GlyphAtlas::kSize.x);
 }
 
 TEST_F(DrawingTest, TextInTheWorldCanFaceTheCamera) {

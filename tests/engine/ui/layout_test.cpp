@@ -1,4 +1,5 @@
 #include "engine/render/camera.h"
+#include "engine/ui/inspection.h"
 #include "engine/ui/ui_test.h"
 
 namespace {
@@ -6,13 +7,43 @@ namespace {
 using LayoutTest = UiTest;
 
 TEST_F(LayoutTest, TheCanvasScalesByItsMatchWeight) {
-    Display::SetWindowSize({1024, 768});
+    Display::SetWindowSize({2048, 1536});
     const std::pair<std::optional<float>, Vec2> cases[] = {
         {0, {1280, 960}}, {1, {960, 720}}, {0.5f, {1108.5f, 831.4f}}, {std::nullopt, {1280, 960}}};
     for (auto [match, size] : cases) {
         canvas->SetMatch(match);
         EXPECT_LT(Distance(canvas->element.Size(), size), 0.1f) << match.value_or(-1);
-        EXPECT_THAT(PlaceOf(canvas), IsAt(0, 0, 1024, 768));
+        EXPECT_THAT(PlaceOf(canvas), IsAt(0, 0, 2048, 1536));
+    }
+}
+
+// A window with fewer pixels than the design gives the layout less room rather than shrink it, down to the least room
+// that it fits in; below that, it shrinks as little as it can.
+TEST_F(LayoutTest, ASmallScreenKeepsTheCanvasAtFullSizeDownToItsLeastRoom) {
+    const struct {
+        Int2 window;
+        std::optional<float> match;
+        Vec2 least, size;
+    } cases[] = {
+        {{1024, 768}, 0.1f, {1280, 720}, {1243.7f, 932.8f}},  // no less room: the weight alone
+        {{1024, 768}, 0.1f, {960, 640}, {1024, 768}},
+        {{960, 720}, 0.1f, {960, 640}, {960, 720}},
+        {{900, 600}, 0.1f, {960, 640}, {960, 640}},
+        {{900, 600}, std::nullopt, {960, 640}, {960, 640}},
+        {{1600, 900}, 0.1f, {960, 640}, {1280, 720}},  // a large screen is scaled by the weight
+        {{540, 720}, std::nullopt, {720, 960}, {720, 960}},
+        {{360, 640}, std::nullopt, {720, 960}, {720, 1280}},  // a phone: sharp enough to shrink
+    };
+    for (const auto& each : cases) {
+        const bool upright = each.least.x < each.least.y;
+        Display::SetOrientation(upright ? Orientation::Portrait : Orientation::Landscape);
+        Display::SetWindowSize(each.window);
+        canvas->SetMatch(each.match);
+        canvas->SetReferenceSize(upright ? ui::Canvas::kPortrait : ui::Canvas::kLandscape);
+        canvas->SetLeastSize(each.least);
+        EXPECT_LT(Distance(canvas->element.Size(), each.size), 0.5f)
+            << each.window.x << "x" << each.window.y << " least " << each.least.x << ": " << canvas->element.Width()
+            << "x" << canvas->element.Height();
     }
 }
 
@@ -122,6 +153,39 @@ TEST_F(LayoutTest, ADialogShrinksToStayOnTheScreen) {
     Step(2);
     EXPECT_GT(PlaceOf(dialog.panel).min.x, 0);
     EXPECT_LE(PlaceOf(dialog.close).Max().x, 960);
+}
+
+// A banner along the top of the screen would cover a tall dialog's title ribbon: the dialog moves down off it, and
+// shrinks when there is not room enough below it.
+TEST_F(LayoutTest, ADialogKeepsClearOfABannerAlongTheTop) {
+    for (const float height : {520.0f, 700.0f}) {
+        auto dialog = ui::Dialog(canvas, {.title = "Tall", .size = {640, height}});
+        ui::Canvas::EdgeCover banner;
+        banner.Set(100, 0);
+        Step(30);
+        const auto drawn = [](std::string_view text) {
+            for (const ui::Sighting& sighting : ui::VisibleTexts()) {
+                if (sighting.text == text) return sighting.place;
+            }
+            return Rect{};
+        };
+        const auto closePlace = [&] {
+            Rect place;
+            for (const ui::Sighting& sighting : ui::Tappables()) {
+                if (sighting.object.Get() == &dialog.close->object) place = sighting.place;
+            }
+            return place;
+        };
+        EXPECT_LE(drawn("Tall").Max().y, 620) << height;
+        EXPECT_LE(closePlace().Max().y, 620) << height;
+        EXPECT_GE(drawn("Tall").min.y, 0) << height;
+
+        banner.Set(0, 0);
+        Step();
+        EXPECT_GT(drawn("Tall").Max().y, 620) << height;
+        dialog.panel->object.DestroyNow();
+        Step();
+    }
 }
 
 }  // namespace

@@ -40,4 +40,28 @@ TEST_F(TextTest, BestFitShrinksJustEnough) {
     EXPECT_EQ(label->FittedFontSize(), 32);
 }
 
+// A window smaller than the design shrinks the canvas; what was designed to be read comes back up to 18 pixels where
+// its rectangle has room, and smaller print keeps its size.
+TEST_F(TextTest, TextOnAShrunkenScreenGrowsBackToAReadableSizeWhereItHasRoom) {
+    auto roomy = ui::Label(canvas, "Roomy", theme::Small, "VIP").Size(120, 40);
+    auto tight = ui::Label(canvas, "Tight", theme::Small, "Quests").Size(70, 24);
+    auto fine = ui::Label(canvas, "Fine", theme::Small.Sized(12), "small print").Size(200, 40);
+    auto fitted = ui::Label(canvas, "Fitted", theme::Small, "Quests").At(ui::TopLeft);
+    const auto pixels = [&](ui::Text& label) { return label.FittedFontSize() * canvas->ScaleFactor(); };
+
+    EXPECT_EQ(roomy->FittedFontSize(), 19);
+    Display::SetWindowSize({900, 600});
+    ui::UpdateLayouts();
+    ASSERT_LT(canvas->ScaleFactor(), 0.75f);
+    EXPECT_NEAR(pixels(*roomy), 18, 0.01f);
+    EXPECT_GT(tight->FittedFontSize(), 19);
+    EXPECT_LT(tight->FittedFontSize(), 18 / canvas->ScaleFactor());
+    EXPECT_LE(tight->TextRect().size.x, 70.5f);
+    EXPECT_EQ(fine->FittedFontSize(), 12 / canvas->ScaleFactor());
+    EXPECT_EQ(fitted->FittedFontSize(), 19);  // sized by its text, it has no spare room
+    Display::SetWindowSize({1280, 720});
+    ui::UpdateLayouts();
+    EXPECT_EQ(roomy->FittedFontSize(), 19);
+}
+
 }  // namespace

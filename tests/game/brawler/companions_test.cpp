@@ -1,4 +1,5 @@
 #include "engine/physics/physics_body.h"
+#include "engine/render/particle_system.h"
 #include "engine/tween/tween.h"
 #include "fighter_test.h"
 #include "game/brawler/companions/breakable_obj.h"
@@ -106,16 +107,27 @@ TEST_F(CompanionsTest, APetWhoseOwnerFellWandersWhereItFell) {
     EXPECT_GT(travelled, 1) << "and walks about it";
 }
 
-TEST_F(CompanionsTest, EachKnockOutModelPlaysItsFall) {
+TEST_F(CompanionsTest, EachKnockOutModelPlaysItsFallAndRaisesDustWhereItLands) {
     for (int job = 0; job < kJobCount; ++job) {
         Object& body = DeathModelTemplate(static_cast<Type_Job>(job)).Instantiate({.parent = arena});
         Object& hips = *body.FindDescendant("Hips");
         const Quat standing = hips.Rotation();
         const Vec3 scale = body.FindChild("Figure")->LocalScale();
-        Play(1.5);
+        const ParticleSystem& dust = *body.FindChild("Dust")->Get<ParticleSystem>();
+        Step();
+        EXPECT_EQ(dust.ParticleCount(), 0) << job << ": not while it is still in the air";
+        int most = 0;
+        for (int frame = 0; frame < 90; ++frame) {
+            Step();
+            most = std::max(most, dust.ParticleCount());
+        }
         const bool fell = Distance(hips.Position(), body.Position()) < 0.4f || hips.Rotation() != standing ||
                           body.FindChild("Figure")->LocalScale() != scale;
         EXPECT_TRUE(fell) << job;
+        EXPECT_GT(most, 0) << job;
+        const Vec3 puff = dust.object.Position();
+        EXPECT_NEAR(puff.y, body.Position().y, 1e-4f) << job << ": on the ground";
+        EXPECT_NEAR(Distance(Vec2(puff.x, puff.z), Vec2(hips.Position().x, hips.Position().z)), 0, 0.6f) << job;
     }
 }
 

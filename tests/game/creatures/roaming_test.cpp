@@ -1,5 +1,6 @@
 #include "creature_test.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "game/creatures/city/ai_npc.h"
 #include "game/creatures/roaming/animal.h"
 #include "game/creatures/roaming/animation_controller.h"
@@ -195,6 +196,32 @@ TEST_F(Roaming, ACityPersonDiesOnceLiesThereAndVanishes) {
     EXPECT_TRUE(person.object.IsActive());
     Play(1);
     EXPECT_FALSE(person.object.IsActive());
+}
+
+// Its body falls with the figure, so that shots at whoever stands behind fly over it. A tap still finds it.
+TEST_F(Roaming, AFallenCityPersonLetsShotsPassOverAndStandsUpInItsNextLife) {
+    AINpc& person = Summon<AINpc>("human", {0, 0, 8});
+    const Collider& body = *person.object.Get<BoxCollider>();
+    const auto struck = [&](float height, Vec3 along) {
+        const Vec3 through = person.object.Position() + kUp * height;
+        const auto hits = Physics::RaycastAll({through - along * 3.0f, along}, 6);
+        return std::ranges::any_of(hits, [&](const RayHit& hit) { return hit.collider == &body; });
+    };
+    EXPECT_TRUE(struck(1.2f, kForward));
+    for (int hit = 0; hit < 5; ++hit) person.OnTakeDame();
+    Play(1.5);
+    ASSERT_EQ(person.CurrentTask(), AINpc::AIState::Dead);
+    for (Vec3 along : {kForward, kRight}) {
+        EXPECT_FALSE(struck(1.2f, along));
+        EXPECT_TRUE(struck(0.25f, along));
+    }
+    const float tagHeight = 2.4f;
+    EXPECT_LT(person.playerInfo->LocalPosition().y, tagHeight - 1);  // it came down with the head
+    person.Init();
+    Step();
+    EXPECT_TRUE(struck(1.2f, kForward));
+    EXPECT_TRUE(struck(1.2f, kRight));
+    EXPECT_FLOAT_EQ(person.playerInfo->LocalPosition().y, tagHeight);
 }
 
 TEST_F(Roaming, ADeadCityPersonCanStillBeTalkedTo) {

@@ -190,11 +190,11 @@ TEST_F(RunTest, AFireballComesUpTheSegmentTowardsTheHero) {
     fire.HasFireBall = true;
     track.AddSegment(fire, exact);
     track.AddSegment(LevelSegment::GenerateStraight(6), exact);
-    // The warning stands at the corner, beside the way on rather than on it.
+    // The warning stands at the corner's outer edge, off the way in and the way on.
     const LevelSegment& after = *track.Segment(3);
     const Vec3 warning = track.Segment(2)->Elements.back()->LocalPosition();
-    EXPECT_GE(Dot(after.StartPosition - warning, Heading(after.GoingRight)), 1.5f);
-    EXPECT_NEAR(Dot(after.StartPosition - warning, Heading(!after.GoingRight)), 0, 0.01f);
+    EXPECT_GE(Dot(after.StartPosition - warning, Heading(after.GoingRight)), 1.4f);
+    EXPECT_LE(Dot(after.StartPosition - warning, Heading(!after.GoingRight)), -1.4f);
 
     ASSERT_TRUE(RunTo(1));
     Tap();

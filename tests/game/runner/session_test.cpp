@@ -7,8 +7,10 @@
 #include "engine/scene/template.h"
 #include "engine/ui/widgets/button.h"
 #include "game/runner/effects/gauges.h"
+#include "game/runner/gacha/bramm_gacha.h"
 #include "game/runner/screens/home_menu_controller.h"
 #include "game/runner/screens/interstitial_answer.h"
+#include "game/runner/screens/menu_transitions_controller.h"
 #include "game/runner/screens/reward_popup.h"
 #include "game/runner/screens/score_card_script.h"
 #include "game/runner/session/game_manager.h"
@@ -16,6 +18,7 @@
 #include "game/runner_platform/config/game_config.h"
 #include "game/runner_platform/config/offer.h"
 #include "game/runner_platform/save/zentavo_save_manager.h"
+#include "game/runner_platform/storage/file_manager.h"
 #include "game/runner_platform/zentavo_platform.h"
 #include "support/game_test.h"
 
@@ -141,6 +144,27 @@ TEST_F(RunnerSessionTest, SpendingTakesNothingFromTooSmallABalance) {
     EXPECT_EQ(Coins(), 20);
     EXPECT_TRUE(Manager().SpendCurrency(20));
     EXPECT_EQ(Coins(), 0);
+}
+
+// A kill while the machine opens must find the coins spent only with the runner owned: both are in one save.
+TEST_F(RunnerSessionTest, ADrawsCoinsReachTheDiskWithTheRunnerTheyBought) {
+    Manager().SetCurrency(Config().GachaPrice + 7);
+    const size_t owned = Progress().OwnedCharacters.size();
+    ASSERT_TRUE(Manager().menuController->GoToCatGatcha());
+
+    const auto onDisk = FileManager::GetJSONObject<ZentavoGameSaveContainer>("GameSave.json");
+    ASSERT_TRUE(onDisk && onDisk->GameSave);
+    EXPECT_EQ(onDisk->CurrencyAmount, 7);
+    EXPECT_EQ(onDisk->GameSave->OwnedCharacters.size(), owned + 1);
+
+    // The machine shows the runner that was paid for, and draws no other.
+    const std::string drawn = onDisk->GameSave->OwnedCharacters.back();
+    Play(3);
+    const Ref<BrammGacha> gacha = Manager().menuController->GachaPanel;
+    ASSERT_TRUE(gacha);
+    EXPECT_EQ(gacha->Given(), drawn);
+    EXPECT_FALSE(gacha->GivenWasOwned());
+    EXPECT_EQ(Progress().OwnedCharacters.size(), owned + 1);
 }
 
 // A configuration without the offer, as after one that failed to load, still records the purchase.

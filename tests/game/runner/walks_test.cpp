@@ -276,19 +276,22 @@ TEST_F(RunnerWalkTest, TheRunnersStandClearOfTheRunsFog) {
     EXPECT_TRUE(Atmosphere::fog.on);
 }
 
-// On a 4:3 phone the words sit lower down the screen than the hero does.
-TEST_F(RunnerWalkTest, TheHomeScreensWordsStayBelowTheHerosFeetOnEveryShape) {
+// On a 4:3 phone, and in a window on a low desktop, the hero stands lower down the screen, and the words go above him.
+TEST_F(RunnerWalkTest, TheHomeScreensWordsStayClearOfTheHeroOnEveryShape) {
     Run("include screens/menu.steps");
-    for (const Int2& window : {Int2{1280, 720}, Int2{960, 720}}) {
+    for (const Int2& window : {Int2{1280, 720}, Int2{960, 720}, Int2{540, 720}}) {
         Display::SetWindowSize(window);
         Run(R"(tap "Run!"
                until tappable "Play" within 10
                wait 1)");
         const GamePlayScript& run = *GameManager::Instance->GameView->GamePlay;
         const float feet = run.camera->Cam->WorldToScreen(run.Hero().position).y;
+        const float head = run.camera->Cam->WorldToScreen(run.Hero().position + Vec3(0, 2, 0)).y;
         const Rect words =
             Scene::FindComponent<HomeMenuController>()->TapToPlayText->object.Get<ui::Element>()->ScreenRect();
-        EXPECT_LT(words.Max().y, feet) << window.x << "x" << window.y;
+        EXPECT_TRUE(words.Max().y < feet || words.min.y > head)
+            << window.x << "x" << window.y << ": words " << words.min.y << ".." << words.Max().y << ", hero " << feet
+            << ".." << head;
         Run(R"(tap @HomeTop/Exit
                until tappable "Run!" within 10)");
     }

@@ -237,11 +237,15 @@ TEST_F(WidgetsTest, OnATabletShapedScreenAnElementShrinksOnceAtItsStart) {
         Object& panel = canvas.AddChild("Panel");
         panel.SetLocalScale(Vec3(2));
         panel.Add<ScaleInIpad>();
+        // A block's model in a cell of the bag or the hotbar is such an element.
+        Object& model = MeshPicture(canvas, "Model", 98).GetObject();
         Step();
         Display::SetWindowSize({1024, 768});
         Step();
         EXPECT_FLOAT_EQ(panel.LocalScale().y, scale) << window.x;
+        EXPECT_FLOAT_EQ(model.LocalScale().y, scale / 2) << window.x;
         panel.DestroyNow();
+        model.DestroyNow();
     }
 }
 

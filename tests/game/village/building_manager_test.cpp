@@ -1,4 +1,7 @@
+#include <fmt/format.h>
+
 #include "engine/scene/object.h"
+#include "game/creatures/camera/person_camera.h"
 #include "game/startup/settings/player_prefs_util.h"
 #include "game/startup/settings/pref_objects.h"
 #include "game/village/buildings/building_block.h"
@@ -61,6 +64,27 @@ TEST_F(BuildingManagerTest, AnObjectOnASiteCellBuildsThatCellWhenTapped) {
     EXPECT_FALSE(marker.Get<InteractAble>()->ClickAction(marker, marker.Position())) << "the tap goes on to others";
     EXPECT_EQ(At(kCorner).state, BlockState::FinishedBuilding);
     EXPECT_EQ(Backpack::Instance().GetBlockCount(kFloor), 299);
+}
+
+TEST_F(BuildingManagerTest, ATapOnTheHintsArrowBuildsTheMarkedBlockAndNoOther) {
+    const BuildingPtr site = AddHut(false);
+    // On a floor beside the site, from where a ray through the arrow passes over the marked cell.
+    Run(fmt::format("fill {},{},{} {},{},{} 3", kCorner.x - 1, kCorner.y - 1, kCorner.z - 5, kCorner.x + 3,
+                    kCorner.y - 1, kCorner.z - 1));
+    Run(fmt::format("stand {},{},{}", kCorner.x + 1, kCorner.y, kCorner.z - 4));
+    Play(0.5);
+    for (int left = 8; left > 6; --left) {
+        Step();
+        const Vector3i marked = Vector3i::Floor(Buildings().Hint->Position());
+        ASSERT_EQ(At(marked).state, BlockState::Building);
+        const int stock = Backpack::Instance().GetBlockCount(kFloor);
+        PersonCamera::Instance->LookAt(Buildings().Hint->FindChild("Arrow")->Position(), /*isSmooth=*/false);
+        Play(0.1);
+        Run("tap @BuildingHint/Arrow");
+        EXPECT_EQ(At(marked).state, BlockState::FinishedBuilding);
+        EXPECT_EQ(site->RestBlocks, left - 1);
+        EXPECT_EQ(Backpack::Instance().GetBlockCount(kFloor), stock - 1) << "one block, and none put by hand";
+    }
 }
 
 TEST_F(BuildingManagerTest, WithoutStockNothingIsBuilt) {

@@ -142,6 +142,7 @@ TEST_F(Meshing, AFullRingRefusesJobsAndAStoppedOneKeepsThem) {
     for (unsigned number : {1, 2}) {
         MeshJobData* job = thread.FreeJob();
         job->useCount = number;
+        job->snapshot = std::make_unique<ChunkSnapshot>();
         job->styles = env->Systems().renderQueue.Styles();
         thread.Submit();
     }

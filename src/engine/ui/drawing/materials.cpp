@@ -30,11 +30,11 @@ void main() {
 // vUv.z is the value of the distance field at the edge, or 0 for an emoji, which is an ordinary picture. The edge is
 // softened over one pixel of the screen at any scale.
 constexpr const char* kLetterStage = R"(
-uniform vec3 _Field;  // the atlas's size, and the texels over which the field runs from 0 to 1
+uniform float _Field;  // the texels over which the field runs from 0 to 1
 void main() {
     vec4 texel = texture(_Texture, vUv.xy);
-    float texelsPerPixel = max(length(fwidth(vUv.xy) * _Field.xy) * 0.707, 0.001);
-    float cover = clamp(min((texel.a - vUv.z) * _Field.z / texelsPerPixel + 0.5, texel.a * 16.0), 0.0, 1.0);
+    float texelsPerPixel = max(length(fwidth(vUv.xy) * vec2(textureSize(_Texture, 0))) * 0.707, 0.001);
+    float cover = clamp(min((texel.a - vUv.z) * _Field / texelsPerPixel + 0.5, texel.a * 16.0), 0.0, 1.0);
     oColor = vColor * (vUv.z > 0.0 ? vec4(1.0, 1.0, 1.0, cover) : texel);
 }
 )";
@@ -72,7 +72,7 @@ Material& GreyPictureMaterial() {
 Material& LetterMaterial() {
     return SharedAsset([] {
         Ref<Material> material = MakeFlat("letters", kLetterStage);
-        material->SetVector("_Field", {GlyphAtlas::kSize, 2 * GlyphAtlas::kSpread, 0});
+        material->SetFloat("_Field", 2 * GlyphAtlas::kSpread);
         return material;
     });
 }

@@ -21,6 +21,8 @@ struct CanvasOptions {
     int order = 0;
     Vec2 size = Canvas::kLandscape;
     std::optional<float> match;
+    // The least room that the layout fits in, for screens with fewer pixels than `size`: see Canvas::LeastSize.
+    std::optional<Vec2> least;
 };
 // Makes the object itself a canvas. Inside another canvas, it gets its own order.
 Built<Canvas> MakeCanvas(Object& object, const CanvasOptions& options = {});

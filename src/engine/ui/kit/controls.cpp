@@ -27,8 +27,9 @@ void AddSlotContent(CellWidget& cell, const CellOptions& options) {
     cell.restingLook = theme::Slot;
     cell.selectedLook = theme::SelectedSlot;
     cell.icon = Icon(cell, "Icon", options.icon).Fill(12);
-    cell.label = Label(cell, "Text", theme::Small, options.text).Along(Top, 24, 6);
-    cell.amount = Label(cell, "Amount", theme::SmallOutlined.Aligned(Right), options.amount).Along(Bottom, 24, {8, 2});
+    // The strips are taller than the letters, so that they can grow back to a readable size on a small screen.
+    cell.label = Label(cell, "Text", theme::Small, options.text).Along(Top, 28, {6, 4});
+    cell.amount = Label(cell, "Amount", theme::SmallOutlined.Aligned(Right), options.amount).Along(Bottom, 28, {8, 0});
 }
 
 void AddTileContent(CellWidget& cell, const CellOptions& options) {
@@ -53,7 +54,8 @@ Built<ButtonWidget> IconButton(Parent parent, std::string name, const IconButton
     const float rim = options.look.sprite.empty() ? 0 : 0.17f;
     button.icon =
         Icon(button, "Icon", options.icon).Fill({0, options.look.lip * 0.75f, 0, 0}, {Vec2(rim), Vec2(1 - 2 * rim)});
-    button.label = Label(button, "Text", theme::SmallOutlined.Sized(18), options.text).Along(Bottom, 24, {-10, -10});
+    // As in a slot, the strip is taller than the letters.
+    button.label = Label(button, "Text", theme::SmallOutlined.Sized(18), options.text).Along(Bottom, 30, {-10, -13});
     return Built(button);
 }
 

@@ -34,18 +34,39 @@ private:
         element.SetEffect({.scale = progress < 1 ? LerpUnclamped(kStartScale, 1, Eased(Ease::OutBack, progress)) : 1});
     }
 
-    // Writes the scale only when the fit changes, so as not to fight with others who animate it.
+    // Writes the scale and the place only when the fit changes, so as not to fight with others who animate them. A
+    // dialog also keeps clear of a banner along an edge of the screen.
     void ShrinkToCanvas() {
         const Ref<Canvas> canvas = element.RootCanvas();
         if (!canvas) return;
-        const Vec2 ratio = canvas->element.Size() / (element.Size() + kOverhang);
+        const Canvas::Edges covered = Canvas::CoveredEdges();
+        const float unitsPerPixel = 1 / canvas->ScaleFactor();
+        const Vec2 room = canvas->element.Size() - Vec2(0, (covered.top + covered.bottom) * unitsPerPixel);
+        const Vec2 ratio = room / (element.Size() + kOverhang);
         const float fit = std::min({ratio.x, ratio.y, 1.0f});
         if (std::exchange(fit_, fit) != fit) object.SetLocalScale(fit);
+
+        // Someone else has placed it anew since the last move.
+        if (Distance(element.Offset(), placed_) > 0.01f) moved_ = 0;
+        const float pixelsPerUnit = fit / unitsPerPixel;
+        const Rect place = element.ScreenRect();
+        const float restingTop = place.Max().y - moved_ / unitsPerPixel + kOverhang.y / 2 * pixelsPerUnit;
+        const float restingBottom = place.min.y - moved_ / unitsPerPixel;
+        const float highest = canvas->element.ScreenRect().Max().y - covered.top;
+        const float shift = std::max(std::min(highest - restingTop, 0.0f), covered.bottom - restingBottom);
+        const float move = shift * unitsPerPixel;
+        if (move != moved_) {
+            element.SetOffset(element.Offset() + Vec2(0, move - moved_));
+            moved_ = move;
+        }
+        placed_ = element.Offset();
     }
 
     bool springs_;
     float age_ = 0;
     float fit_ = 1;
+    float moved_ = 0;  // in the canvas's units, off a banner
+    Vec2 placed_{0, 0};
 };
 
 class VerticalBlend : public VertexModifier {
@@ -104,6 +125,7 @@ Built<Canvas> MakeCanvas(Object& object, const CanvasOptions& options) {
     canvas.SetOverridesOrder(!canvas.IsRoot());
     canvas.SetReferenceSize(options.size);
     canvas.SetMatch(options.match);
+    if (options.least) canvas.SetLeastSize(*options.least);
     return Built(canvas);
 }
 

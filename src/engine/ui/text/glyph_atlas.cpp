@@ -12,6 +12,9 @@ namespace {
 constexpr int kShrink = Fonts::kPixelsPerEm / GlyphAtlas::kTexelsPerEm;
 constexpr int kGutter = 2;
 
+// A game's letters seldom fill more than a part of the largest atlas, so it begins smaller and grows in height.
+constexpr Int2 kFirstSize{GlyphAtlas::kSize.x, GlyphAtlas::kSize.y / 4};
+
 Ref<Texture> texture;
 std::unordered_map<const Glyph*, GlyphAtlas::Entry> entries;
 int edition = 0;
@@ -19,8 +22,8 @@ int edition = 0;
 Int2 nextCorner;
 int shelfHeight = 0;
 
-void Wipe() {
-    Bitmap blank(GlyphAtlas::kSize);
+void Wipe(Int2 size) {
+    Bitmap blank(size);
     if (texture) {
         texture->SetPixels(std::move(blank));
     } else {
@@ -37,7 +40,8 @@ Int2 Reserve(Int2 size) {
     if (nextCorner.x + size.x > GlyphAtlas::kSize.x) {
         nextCorner = {kGutter, nextCorner.y + std::exchange(shelfHeight, 0) + kGutter};
     }
-    if (nextCorner.y + size.y > GlyphAtlas::kSize.y) Wipe();
+    const Int2 whole = texture->Size();
+    if (nextCorner.y + size.y > whole.y) Wipe({whole.x, std::min(whole.y * 2, GlyphAtlas::kSize.y)});
     shelfHeight = std::max(shelfHeight, size.y);
     return std::exchange(nextCorner, nextCorner + Int2(size.x + kGutter, 0));
 }
@@ -82,7 +86,7 @@ GlyphAtlas::Entry Add(const Glyph& glyph) {
     const Bitmap texels = glyph.isEmoji ? picture.pixels.Resized(picture.pixels.Size() / kShrink) : ToField(picture);
     const Int2 corner = Reserve(texels.Size());
     texture->Paste(texels, corner);
-    const Vec2 whole = GlyphAtlas::kSize;
+    const Vec2 whole = texture->Size();
     return {.uv = {Vec2(corner) / whole, Vec2(texels.Size()) / whole},
             .box = {-picture.origin / picture.pixelsPerEm, Vec2(picture.pixels.Size()) / picture.pixelsPerEm}};
 }
@@ -102,7 +106,7 @@ int GlyphAtlas::Edition() {
 }
 
 Texture& GlyphAtlas::GetTexture() {
-    if (!texture) Wipe();
+    if (!texture) Wipe(kFirstSize);
     return *texture;
 }
 

@@ -12,6 +12,7 @@ struct Glyph;
 
 class GlyphAtlas {
 public:
+    // The largest that it grows to.
     static constexpr Int2 kSize{2048, 2048};
     static constexpr int kTexelsPerEm = 48;
     // The field reaches this many texels to either side of a letter's edge.
@@ -22,7 +23,8 @@ public:
         Rect box;  // in ems from the pen; empty for a glyph without ink
     };
 
-    // Draws the glyph if need be. A full atlas is wiped, which begins a new edition and voids all earlier entries.
+    // Draws the glyph if need be. A full atlas grows, or is wiped once it is as large as it gets; either begins a new
+    // edition and voids all earlier entries.
     static Entry Find(const Glyph& glyph);
     static int Edition();
     static Texture& GetTexture();

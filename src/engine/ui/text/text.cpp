@@ -10,6 +10,8 @@ namespace {
 constexpr int kBestFitSteps = 7;
 // A line's height includes some air, which may jut out of the rectangle.
 constexpr float kSpareAirInEms = 0.15f;
+// Text designed at least this large is not drawn smaller on a screen that shrinks the interface, where it has room.
+constexpr float kLeastReadablePixels = 18;
 
 }  // namespace
 
@@ -53,9 +55,18 @@ bool Text::FitsAt(float fontSize) const {
     return !lines.splitsWord && lines.size.x <= room.x && lines.size.y <= room.y;
 }
 
+float Text::ReadableFontSize() const {
+    return std::max(style_.size, std::min(style_.size, kLeastReadablePixels) / ScreenScale());
+}
+
 float Text::FittedFontSize() const {
-    if (smallestScale_ == 1 || FitsAt(style_.size)) return style_.size;
-    float fitting = style_.size * smallestScale_, tooLarge = style_.size;
+    const float readable = ReadableFontSize();
+    if (readable > style_.size && FitsAt(readable)) return readable;
+    const bool fitsAsDesigned = FitsAt(style_.size);
+    if (!fitsAsDesigned && smallestScale_ == 1) return style_.size;
+    float fitting = fitsAsDesigned ? style_.size : style_.size * smallestScale_;
+    float tooLarge = fitsAsDesigned ? readable : style_.size;
+    if (fitting == tooLarge) return fitting;
     for (int step = 0; step < kBestFitSteps; ++step) {
         const float middle = (fitting + tooLarge) / 2;
         (FitsAt(middle) ? fitting : tooLarge) = middle;
@@ -76,10 +87,13 @@ Rect Text::TextRect() const {
 
 Ref<Texture> Text::MainTexture() const { return GlyphAtlas::GetTexture(); }
 Material& Text::DefaultMaterial(bool) const { return LetterMaterial(); }
-bool Text::IsGeometryOutdated() const { return atlasEdition_ != GlyphAtlas::Edition(); }
+bool Text::IsGeometryOutdated() const {
+    return atlasEdition_ != GlyphAtlas::Edition() || filledScale_ != ScreenScale();
+}
 
 void Text::FillVertices(VertexBuffer& buffer) {
     atlasEdition_ = GlyphAtlas::Edition();
+    filledScale_ = ScreenScale();
     const float fontSize = FittedFontSize();
     paragraph_.AddTo(buffer, LinesAt(fontSize), Style().Sized(fontSize), element.LocalRect());
 }

@@ -32,7 +32,8 @@ public:
     // Best fit: the letters shrink, down to this share of the font size, until the text fits the rectangle. 1, as at
     // first, switches that off.
     void SetSmallestScale(float share);
-    // The size that it is drawn at.
+    // The size that it is drawn at. On a screen that shrinks the interface, text that is designed 18 pixels or larger
+    // grows back towards that, as far as the rectangle has room.
     float FittedFontSize() const;
 
     // At the full font size: the width without wrapping, and the height at the present width.
@@ -52,12 +53,14 @@ protected:
 private:
     Paragraph::Lines LinesAt(float fontSize) const;
     bool FitsAt(float fontSize) const;
+    float ReadableFontSize() const;
 
     std::string text_;
     Paragraph paragraph_;
     TextStyle style_;
     float smallestScale_ = 1;
     int atlasEdition_ = 0;
+    float filledScale_ = 1;
     bool wraps_ = true;
     bool readsTags_ = true;
 };

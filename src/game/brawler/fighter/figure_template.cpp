@@ -18,6 +18,7 @@
 #include "game/brawler/fighter/dead_body_ctrl.h"
 #include "game/brawler/fighter/pet_controller.h"
 #include "game/brawler/fighter/weapon_bomb.h"
+#include "game/brawler/screens/animation_event.h"
 
 namespace brawlix {
 namespace {
@@ -82,6 +83,20 @@ Object& AddMark(Object& parent, std::string name, Vec3 position) {
     return mark;
 }
 
+// Each fall's clip calls event 0 where the body hits the ground, which throws up a puff of dust where its hips land.
+void AddLandingDust(Object& root, Object& figure) {
+    ParticleSettings dust = ParticlePresets::Dust();
+    dust.playsOnEnable = false;
+    const Ref<ParticleSystem> puff = root.AddChild("Dust").Add<ParticleSystem>(dust);
+    figure.Add<AnimationEvent>().listEvent = {[puff, ground = Ref<Object>(root), body = Ref<Object>(figure)] {
+        const Ref<Object> hips = body ? body->FindDescendant("Hips") : nullptr;
+        if (!puff || !hips) return;
+        const Vec3 at = hips->Position();
+        puff->object.SetPosition({at.x, ground->Position().y, at.z});
+        puff->Play();
+    }};
+}
+
 }  // namespace
 
 FighterFigure AddFighterFigure(Object& parent) {
@@ -131,6 +146,7 @@ Template DeathModelTemplate(Type_Job killer) {
                 Object& figure = AddModel(root, "Figure");
                 ShareOneMaterial(figure);
                 figure.Add<AnimationPlayer>(kKnockoutClips, swing);
+                AddLandingDust(root, figure);
                 Object& head = *figure.FindDescendant("Head");
                 Object& stars = Model::Load("brawler/stars")->AddTo(head, "Stars");
                 stars.SetLocalPosition({0, 14.0f / 16, 0});
@@ -153,6 +169,7 @@ Template DeadBodyCtrl::GetTemplate() {
                 AnimatorLayer& falls = animator.AddLayer();
                 for (const char* fall : kSkinFalls) falls.State(fall);
                 body.animatorBody = animator;
+                AddLandingDust(root, figure);
                 auto stars = [&](const char* name) {
                     Object& over = Model::Load("brawler/stars")->AddTo(root, name);
                     over.SetLocalPosition({0, 0.6f, 0});

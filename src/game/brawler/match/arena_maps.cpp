@@ -29,7 +29,11 @@ constexpr float kFenceSegment = 4;
 constexpr float kFenceHeight = 2.5f;
 constexpr float kBoardsApart = 8;
 constexpr float kBoardsOut = 2.5f;  // beyond the fence, clear of its posts
-constexpr float kSpawnsInside = 3;  // of the fence, at least
+// A board's sign stands on posts two units tall. Sunk this deep, they stand low round the pitch like hoardings, their
+// signs just over the ground, rather than high on stilts above the scenery.
+constexpr float kBoardsSunk = 1.8f;
+constexpr float kSpawnsInside = 3;   // of the fence, at least
+constexpr float kGroundBeyond = 80;  // of the fence, at least
 
 struct Ring {
     std::array<std::string_view, 2> models;  // in turn
@@ -57,12 +61,13 @@ Vec3 OnCircle(float share, float degrees, float halfSize) {
 }
 
 constexpr float kTileSpan = 3;  // of floor that one tile of its texture covers
+constexpr float kBitsSpan = 9;  // of floor that one tile of the things strewn over it covers
 
 // A floor's texture, repeated over a slab of this size.
-Ref<Material> Tiled(std::string_view texture, Vec2 size) {
+Ref<Material> Tiled(std::string_view texture, Vec2 size, Pass pass = Pass::Opaque, float span = kTileSpan) {
     Ref<Material> material =
-        Material::Create({.texture = Resources::Load<Texture>(fmt::format("brawler/{}", texture))});
-    material->textureScale = size / kTileSpan;
+        Material::Create({.pass = pass, .texture = Resources::Load<Texture>(fmt::format("brawler/{}", texture))});
+    material->textureScale = size / span;
     return material;
 }
 
@@ -111,7 +116,8 @@ void AddLand(GameMap& map, Object& root, const ArenaPlan& plan) {
 
     Object& look = root.AddChild("Ground");
     AddSlab(look, "Floor", {side, 0.2f, side}, {0, -0.1f, 0}, Tiled(fmt::format("floor_{}", plan.floor), {side, side}));
-    const float outside = side * 4;
+    // Far enough that a wide screen, looking past a corner from a grown fighter, sees ground up to its top edge.
+    const float outside = std::max(side * 4, side + 2 * kGroundBeyond);
     AddSlab(look, "Outside", {outside, 0.2f, outside}, {0, -0.16f, 0},
             Tiled(fmt::format("floor_{}_out", plan.floor), {outside, outside}));
     // Big plots of another ground, which show the floor moving under a runner.
@@ -123,6 +129,9 @@ void AddLand(GameMap& map, Object& root, const ArenaPlan& plan) {
         AddSlab(look, fmt::format("Patch{}", i), {plot.x, 0.02f, plot.y}, at + Vec3{0, 0.005f, 0},
                 Tiled(fmt::format("floor_{}_patch", plan.floor), plot));
     }
+    // Pebbles, tufts and the like over the floor and its plots, so that no stretch of it is bare.
+    AddSlab(look, "Bits", {side, 0.002f, side}, {0, 0.025f, 0},
+            Tiled(fmt::format("floor_{}_bits", plan.floor), {side, side}, Pass::Cutout, kBitsSpan));
 }
 
 void AddFence(Object& root, const ArenaPlan& plan) {
@@ -243,15 +252,16 @@ void AddCrates(GameMap& map, Object& root, const ArenaPlan& plan) {
 }
 
 // Boards stand on the ground just beyond the far fence and at the far ends of the sides, like hoardings round a
-// pitch, where the camera, which looks along +z, sees them. They bring their own posts.
+// pitch, where the camera, which looks along +z, sees them. They bring their own posts, which stand in the ground.
 void AddBoardPoints(GameMap& map, Object& root, const ArenaPlan& plan) {
     Object& boards = root.AddChild("AdBoards");
     const float h = plan.halfSize;
     // Far enough apart that neighbouring boards do not overlap.
     const float apart = std::max(h * 0.55f, kBoardsApart);
-    const std::array<Vec3, 5> points{Vec3{-apart, 0, h + kBoardsOut}, Vec3{0, 0, h + kBoardsOut},
-                                     Vec3{apart, 0, h + kBoardsOut}, Vec3{-h - kBoardsOut, 0, h * 0.4f},
-                                     Vec3{h + kBoardsOut, 0, h * 0.4f}};
+    const float y = -kBoardsSunk;
+    const std::array<Vec3, 5> points{Vec3{-apart, y, h + kBoardsOut}, Vec3{0, y, h + kBoardsOut},
+                                     Vec3{apart, y, h + kBoardsOut}, Vec3{-h - kBoardsOut, y, h * 0.4f},
+                                     Vec3{h + kBoardsOut, y, h * 0.4f}};
     for (const Vec3& at : points) map.allAdCanvasPos.push_back(boards.AddChild("Board", at));
 }
 

@@ -195,8 +195,8 @@ BrawlerScreens AddScreens(Object& root) {
     screens.PopupSelectJob = AddPopupSelectJob(canvas);
     screens.TopBar = AddTopBar(canvas);
     auto& names = screens.LayoutPlay->object.Add<NameLabels>();
-    for (std::string_view piece :
-         {"Progress", "LeaderboarGame", "RuneTimers", "btnAttack", "Joystick/Base", "AdBannerRoom"}) {
+    for (std::string_view piece : {"Progress", "LeaderboarGame", "RuneTimers", "btnAttack", "Joystick/Base",
+                                   "Joystick/Knob", "AdBannerRoom", "txtStartIn", "textKill", "textItem"}) {
         names.avoid.push_back(ui::Element::Of(*screens.LayoutPlay->object.FindChild(piece)));
     }
     for (std::string_view piece : {"btnSetting", "Coins"}) {

@@ -1,7 +1,11 @@
 #include "game/creatures/city/ai_npc.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "base/random.h"
 #include "engine/animation/animator.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
@@ -54,10 +58,15 @@ const Equipment* DrawPiece(EquipType type) {
 void AINpc::AtStart() {
     Roamer::AtStart();
     visibleDistance = kCullDistance;
+    body_ = object.Get<BoxCollider>();
+    if (body_) standingSize_ = body_->Size();
+    if (anim) hips_ = anim->object.FindDescendant("Hips");
+    if (playerInfo) tagAbove_ = playerInfo->LocalPosition().y - standingSize_.y;
 }
 
 void AINpc::Init() {
     ForgetContacts();
+    StandUp();
     nameText->SetText(Random::Pick(NpcManager::Instance->allName));
     health = MaxHealth;
     if (playerEquip) Dress();
@@ -75,7 +84,31 @@ void AINpc::Dress() {
 
 void AINpc::Think() {
     AIUpdate();
+    if (ai_ == AIState::Dead || lying_) FollowFigure();
     UpdateNameTag();
+}
+
+// The box spans the figure from its feet along the lean of its hips, as thick as it stands.
+void AINpc::FollowFigure() {
+    if (!body_ || !hips_) return;
+    const Vec3 lean = glm::inverse(object.Rotation()) * hips_->Rotation() * kUp;
+    const Vec3 tip = lean * standingSize_.y;
+    const float thickness = standingSize_.x;
+    const Vec3 size{std::abs(tip.x) + thickness, std::max(tip.y, thickness), std::abs(tip.z) + thickness};
+    lying_ = size.y < standingSize_.y * 0.98f;
+    if (!lying_) return StandUp();
+    if (Distance(size, body_->Size()) < 0.01f) return;
+    body_->SetSize(size);
+    body_->SetCenter({tip.x / 2, size.y / 2, tip.z / 2});
+    if (playerInfo) playerInfo->SetLocalPosition({tip.x, size.y + tagAbove_, tip.z});
+}
+
+void AINpc::StandUp() {
+    lying_ = false;
+    if (!body_ || body_->Size() == standingSize_) return;
+    body_->SetSize(standingSize_);
+    body_->SetCenter(kUp * (standingSize_.y / 2));
+    if (playerInfo) playerInfo->SetLocalPosition(kUp * (standingSize_.y + tagAbove_));
 }
 
 // The distance along z plays no part. Beyond a few blocks the tag grows, so that its name can still be read.

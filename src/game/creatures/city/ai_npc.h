@@ -10,6 +10,7 @@
 #include "game/creatures/roaming/roamer.h"
 
 class Animator;
+class BoxCollider;
 class PlayerEquip;
 class SpriteRenderer;
 namespace ui {
@@ -85,10 +86,19 @@ private:
 
     void Dress();
     void UpdateNameTag();
+    // The body, and the name tag over it, lie where the death clip has laid the figure, so that shots fly over it. They
+    // stand up with it.
+    void FollowFigure();
+    void StandUp();
 
     std::array<std::vector<TaskChange>, kTaskCount> next_;
     AIState ai_ = AIState::Idle;
     Phase status_ = Phase::Begin;
     InteractState gesture_ = InteractState::None;
     float deadSeconds_ = 0;  // left
+    Ref<BoxCollider> body_;
+    Ref<Object> hips_;  // whose lean is the figure's
+    Vec3 standingSize_;
+    float tagAbove_ = 0;  // the name tag's height over the head
+    bool lying_ = false;
 };

@@ -71,12 +71,13 @@ void BrammGacha::AtDisable() {
 
 // A first draw takes any runner; a draw after an exchange never gives the one it replaces, and gives one more chance
 // at a runner not owned yet. With nobody else to draw, an exchange keeps the result.
-void BrammGacha::InitGacha(bool reRoll) {
+bool BrammGacha::Draw(bool reRoll) {
     givenCharIsOwned_ = false;
-    if (GameSceneObject) GameSceneObject->SetActive(false);
-    if (GachaSceneObject) GachaSceneObject->SetActive(true);
     const std::vector<std::string> candidates = Eligible();
-    if (candidates.empty()) return Log::Warning("There is no runner to draw");
+    if (candidates.empty()) {
+        Log::Warning("There is no runner to draw");
+        return false;
+    }
     // An exchange with nobody else to draw keeps the result, which still cannot be exchanged again.
     const bool anyoneElse =
         std::ranges::any_of(candidates, [this](const std::string& id) { return id != lastCharGiven_; });
@@ -95,12 +96,22 @@ void BrammGacha::InitGacha(bool reRoll) {
 
     lastCharGiven_ = charcaterGiven_;
     givenCharIsOwned_ = GameManager::IsCharacterOwned(charcaterGiven_);
-    CatName->SetText(ToUpper(Localize(charcaterGiven_)));
-    CatOwned->SetText(Localize(givenCharIsOwned_ ? "gacha_already_owned" : "gacha_new_character"));
     GameProgressData& save = ZentavoSaveManager::Progress();
     if (!givenCharIsOwned_) save.OwnedCharacters.push_back(charcaterGiven_);
     save.TutoGachaDisplayed = true;
     save.SelectedCharacter = charcaterGiven_;
+    return true;
+}
+
+void BrammGacha::DrawAhead() { drawnAhead_ = Draw(false); }
+
+void BrammGacha::InitGacha(bool reRoll) {
+    if (GameSceneObject) GameSceneObject->SetActive(false);
+    if (GachaSceneObject) GachaSceneObject->SetActive(true);
+    const bool drawn = !reRoll && std::exchange(drawnAhead_, false);
+    if (!drawn && !Draw(reRoll)) return;
+    CatName->SetText(ToUpper(Localize(charcaterGiven_)));
+    CatOwned->SetText(Localize(givenCharIsOwned_ ? "gacha_already_owned" : "gacha_new_character"));
     ZentavoPlatform::SaveGame(false);
 
     if (const Ref<Object> previous = CharacterRoot->FindChild(kGiven)) previous->DestroyNow();

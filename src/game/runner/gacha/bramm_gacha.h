@@ -36,6 +36,9 @@ public:
 
     // Null when nothing could be drawn: with no runner to draw, the gacha neither opens nor costs anything.
     static bool CanDraw();
+    // Draws the runner that a paid draw gives and records it in the save, which the payment then writes with it: a
+    // kill before the machine has opened must not take the coins and leave the runner out. The machine shows it.
+    void DrawAhead();
     void InitGacha(bool reRoll);
     void OnGachaDisplayed() { isClosable_ = true; }
     void OnOKClicked();
@@ -56,12 +59,15 @@ private:
     Routine RebindAndStartAfterNextFrame();
     static std::vector<std::string> Eligible();
     static bool OpenedForADraw();
+    // Picks and records a runner; false when there is none to draw.
+    bool Draw(bool reRoll);
     void ShowRevealed(bool show);
 
     std::string charcaterGiven_;
     std::string lastCharGiven_;
     std::vector<Tween> revealFades_;
     bool givenCharIsOwned_ = false;
+    bool drawnAhead_ = false;
     bool isClosable_ = false;
 };
 

@@ -21,19 +21,22 @@ namespace runner {
 namespace {
 
 // On a screen narrower than 9:16 the camera widens its view, so that the torches beside the machine stay in sight.
+// Narrower than 9:16, the view keeps its width. Wider, the screen has less height for the interface, and the view
+// widens as well, so that the machine leaves room above it for the card and below it for the buttons.
 class KeepsWidth : public Component {
 public:
-    float fieldOfView = 40;  // at 9:16 and wider
+    float fieldOfView = 40;  // at 9:16
     float narrowestAspect = 9.f / 16;
 
 private:
     void EachFrame() override {
         Camera& camera = *object.Get<Camera>();
         const float aspect = camera.Aspect();
+        if (aspect <= 0) return;
         const float halfHeight = std::tan(glm::radians(fieldOfView / 2));
-        const float wanted =
-            aspect < narrowestAspect && aspect > 0 ? std::atan(halfHeight * narrowestAspect / aspect) * 2 : 0;
-        camera.fieldOfView = std::max(fieldOfView, glm::degrees(wanted));
+        const float wanted = aspect < narrowestAspect ? halfHeight * narrowestAspect / aspect
+                                                      : halfHeight * std::min(aspect, 1.0f) / narrowestAspect;
+        camera.fieldOfView = glm::degrees(std::atan(wanted) * 2);
     }
 };
 
@@ -136,7 +139,8 @@ GachaParts BuildGacha(Object& page, Object& world) {
     gacha.CatName = ui::Label(card, "Name", theme::Title.Sized(46).Colored(theme::Brick), "");
     gacha.CatOwned = ui::Label(card, "Owned", theme::Heading.Sized(28), "");
 
-    auto buttons = ui::Column(ui::Box(root, "Buttons").Along(ui::Bottom, 250, {0, 150, 0, 0}), {.gap = 18});
+    // At a share of the height, as the machine is: lower down a shorter screen, and still clear of the banner.
+    auto buttons = ui::Column(ui::Box(root, "Buttons").Pin({0.5f, 0.215f}).Size(720, 250), {.gap = 18});
     gacha.RevealedGroups.push_back(buttons->object.Add<ui::Group>());
     auto ok = KeyButton(buttons, "OK", {.text = "ok_button", .icon = "check"}).Width(420);
     ok.OnClick(&gacha, &BrammGacha::OnOKClicked);

@@ -94,7 +94,10 @@ void MenuTransitionsController::GoToHomeMenu(bool playSwoosh) {
 bool MenuTransitionsController::GoToCatGatcha() {
     // With nobody to draw, as after a configuration that failed to load, the gacha neither opens nor costs.
     if (!BrammGacha::CanDraw()) return false;
-    if (!GameManager::Instance->SpendCurrency(Config().GachaPrice, "CharacterGacha", "CharacterGacha")) {
+    // The runner is drawn before the coins are spent, so that the save that spends them keeps it too.
+    const bool affordable = GameManager::GetCurrentSave().CurrencyAmount >= Config().GachaPrice;
+    if (affordable && GachaPanel) GachaPanel->DrawAhead();
+    if (!affordable || !GameManager::Instance->SpendCurrency(Config().GachaPrice, "CharacterGacha", "CharacterGacha")) {
         if (ScreenTransitionSound) ScreenTransitionSound->Play();
         return false;
     }

@@ -85,11 +85,24 @@ HomeMenuController& AddHome(Object& canvas, MenuTransitionsController& menus, Re
     Arch(KeyLabel(title, "Name", theme::Huge.Sized(96), "game_name").Stretch(), 640, 44);
     KeyLabel(title, "Subtitle", kOverWorld.Sized(34), "home_subtitle");
 
-    // Down at the banner, so that on a short screen the words stay clear of the hero's feet.
+    // Down at the banner, clear of the hero's feet. A screen much shorter than 9:16 shows him lower down, behind them:
+    // there they go up beneath the title.
     auto bottom = ui::Column(ui::Box(page, "HomeBottom").Along(ui::Bottom, 460),
                              {.gap = 12, .padding = {0, kBannerRoom, 0, 0}, .align = ui::Bottom});
     auto tap = KeyLabel(bottom, "TapToPlay", kOverWorld.Sized(44), "home_taptoplay");
     home.TapToPlayText = tap->object.Get<TextLocalizer>();
+    constexpr float kLeastHeightForWordsBelow = 1100;
+    auto above = ui::Box(page, "HomeWordsAbove").Pin(ui::Center, 0, 100).Size(640, 64);
+    ui::Element::Of(page).resized.Add(
+        &home, [words = Ref<Object>(tap.GetObject()), page = Ref<Object>(page), above = Ref<Object>(above.GetObject()),
+                bottom = Ref<Object>(bottom.GetObject())] {
+            const bool low = ui::Element::Of(*page).Height() < kLeastHeightForWordsBelow;
+            const Ref<Object>& home = low ? above : bottom;
+            if (words->Parent() == home) return;
+            words->SetParent(home, Keep::LocalPose);
+            if (low) ui::Element::Of(*words).Fill();
+            if (!low) words->MoveToFirst();
+        });
     auto play = ActionButton(bottom, "Play", "play_button", "play").Size(420, 120);
     play->clicked.Add(&home, &HomeMenuController::StartNewGame);
     auto tools = ui::Row(bottom, {.gap = 24});
@@ -125,9 +138,11 @@ void AddTutorial(Object& view, GameViewScript& gameView) {
     gameView.TutorialHandler_ = handler;
 
     // The hero runs in the upper half. The hands lie below him, where a tap acts, and the panels at the foot of the
-    // screen, clear of the stretch just ahead of him that a lesson is about; both let taps through.
+    // screen, clear of the stretch just ahead of him that a lesson is about; both let taps through. They keep their
+    // share of the screen's height, so that a shorter screen leaves the cards whole.
+    const auto atHeight = [](float share) { return Vec2(0.5f, share); };
     const auto panel = [&](std::string name, std::string key, std::string_view icon) -> Ref<Object> {
-        auto card = ui::Panel(overlay, std::move(name), theme::Card).Pin(ui::Center, 0, -440).Size(620, 150);
+        auto card = ui::Panel(overlay, std::move(name), theme::Card).Pin(atHeight(0.14f)).Size(620, 150);
         card->blocksPointer = false;
         if (!icon.empty()) ui::Icon(card, "Icon", icon, 72).At(ui::Left, 24, 0);
         // A lesson of three lines, as in German, shrinks to stay on its card.
@@ -151,9 +166,9 @@ void AddTutorial(Object& view, GameViewScript& gameView) {
         return image;
     };
     handler.MatrixHand =
-        animate(ui::Icon(overlay, "MatrixHand", "glow", 300).Pin(ui::Center, 0, -240).Tint(theme::Gold), "Glow", 0);
+        animate(ui::Icon(overlay, "MatrixHand", "glow", 300).Pin(atHeight(0.32f)).Tint(theme::Gold), "Glow", 0);
     const auto hand = [&](std::string name, int index) {
-        return animate(ui::Icon(overlay, std::move(name), "hand", 140).Pin(ui::Center, 20, -250), "HandTap", index);
+        return animate(ui::Icon(overlay, std::move(name), "hand", 140).Pin(atHeight(0.31f), 20), "HandTap", index);
     };
     handler.TutoTurnHand = hand("TutoTurnHand", 1);
     handler.TutoShortJumpHand = hand("TutoShortJumpHand", 2);
@@ -389,7 +404,7 @@ void AddAnimator(MenuTransitionsController& menus) {
 
 RunnerScreens AddRunnerScreens(Object& parent) {
     Object& canvas = parent.AddChild("RunnerScreens");
-    ui::MakeCanvas(canvas, {.order = kCanvasOrder, .size = ui::Canvas::kPortrait});
+    ui::MakeCanvas(canvas, {.order = kCanvasOrder, .size = ui::Canvas::kPortrait, .least = kLeastCanvas});
     auto& menus = canvas.Add<MenuTransitionsController>();
     menus.adAudio = ui::Box(canvas, "AdAudio").At(ui::TopRight, 24, 160).Size(120, 120);
 

@@ -309,9 +309,9 @@ void GameManager::RewardedVideoDisplayFinishCallback(bool adDisplayed, bool rewa
     GameProgressData& progress = ZentavoSaveManager::Progress();
     if (rewardValidated) {
         ConsumedVideoGift = true;
-        GiveCoinReward(Config().WatchVideoRewardValue);
+        // Marked as taken in the save that pays it.
         progress.LastVideoGiftPlayIndex = progress.PlayIndex;
-        ZentavoSaveManager::SaveToDisk();
+        GiveCoinReward(Config().WatchVideoRewardValue);
     } else if (adDisplayed) {
         ShowMessage("cancelcontinue_message");
     }

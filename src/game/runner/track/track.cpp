@@ -22,7 +22,7 @@ constexpr float kSawReach = 1.5f;
 constexpr float kSawPass = 4;  // seconds
 constexpr float kCactusHeight = 1.85f;
 constexpr float kHighCactus = 3.5f;
-constexpr float kWarningAside = 1.6f;  // from the middle of the corner's block
+constexpr float kWarningAside = 1.5f;  // from the middle of the corner's block, along each way
 
 Quat Yaw(float degrees) { return FromEuler(0, degrees, 0); }
 
@@ -359,9 +359,9 @@ void Track::AddSegment(LevelSegment built, const Laying& laying) {
     if (segment.HasFireBall) {
         Object& warning = pools_->FireBallWarningPool.Instantiate();
         warning.SetParent(object, Keep::LocalPose);
-        // On the corner where the hero turns, but at the back edge of its block, away from the camera and from the
-        // hero's way on, so that the sign never stands on his head.
-        warning.SetLocalPosition(cursor_ - Heading(!levelGoingRight_) * kWarningAside);
+        // On the corner where the hero turns, at the outer corner of its block: off his way in and his way on, and to
+        // his side as the camera sees him, so that the sign never stands on his head.
+        warning.SetLocalPosition(cursor_ + (along - Heading(!levelGoingRight_)) * kWarningAside);
         warning.SetLocalRotation(Yaw(levelGoingRight_ ? 90 : 180));
         warning.SetActive(true);
         segment.Elements.push_back(warning);

@@ -124,7 +124,7 @@ ui::DialogParts KeyDialog(ui::Parent parent, ui::DialogOptions options) {
 
 ZentavoCanvas& AddOverlay(Object& parent) {
     Object& root = parent.AddChild("ZentavoCanvas");
-    ui::MakeCanvas(root, {.order = kOverlayOrder, .size = ui::Canvas::kPortrait});
+    ui::MakeCanvas(root, {.order = kOverlayOrder, .size = ui::Canvas::kPortrait, .least = kLeastCanvas});
     auto& canvas = root.Add<ZentavoCanvas>();
     canvas.LoadingColor = Color::Hex(0x1C2638, 0.85f);
     canvas.CanvasBG = ui::Shade(root, "Background", Color(0, 0, 0, 0)).Hidden();

@@ -12,6 +12,8 @@ ZentavoCanvas& AddOverlay(Object& parent);
 // Portrait screens are held closer, but have fewer things on them: everything is a size larger than the kit's.
 inline constexpr ui::TextStyle kBodyText = theme::Body.Sized(32);
 inline constexpr ui::TextStyle kButtonText = theme::Outlined.Sized(36);
+// The screens are laid out to fit a 3:4 phone as well, which is the room that a low desktop window gives them.
+inline constexpr Vec2 kLeastCanvas{720, 960};
 
 // Makes a label show the translation of a key, anew each time that it is enabled.
 void Translate(ui::Text& label, std::string key);

@@ -66,8 +66,9 @@ void BuildMenu(Object& root) {
     menu.audioSource->volume = kMusicVolume;
 
     Landscape(root);
-    ui::Icon(root, "Glow", "glow").Pin({0.5f, 0.76f}).Size(720).Tint(theme::Cream.WithAlpha(0.55f));
-    Logo(root, 448).Pin({0.5f, 0.735f});
+    // Low enough that the roof stays clear of the banner at the top.
+    ui::Icon(root, "Glow", "glow").Pin({0.5f, 0.74f}).Size(720).Tint(theme::Cream.WithAlpha(0.55f));
+    Logo(root, 448).Pin({0.5f, 0.712f});
 
     auto games = ui::Row(root, {.gap = 28, .align = ui::Bottom}).Named("Games").At(ui::Bottom, 0, 32);
     for (const GameCard& card : kCards) menu.modeBtns[static_cast<int>(card.type)] = AddGameCard(games, card);

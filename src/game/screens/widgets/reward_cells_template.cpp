@@ -16,8 +16,9 @@ UIGiftItem& BuildGiftCell(Object& root, const GiftCellOptions& options) {
     cell.iconImage = ui::Icon(root, "Icon", {}, size * 0.6f).Pin(ui::Center, 0, size * 0.09f);
     cell.iconImageOther = ItemIcon(root, "Picture", {}, size * 0.7f).Pin(ui::Center, 0, size * 0.08f).Hidden();
     const float textSize = std::max(18.0f, size * 0.23f);
-    cell.amountText =
-        ui::Label(root, "Amount", theme::SmallOutlined.Sized(textSize)).Along(ui::Bottom, textSize + 6, {2, size / 28});
+    // Taller than the letters, so that they can grow back to a readable size on a small screen.
+    cell.amountText = ui::Label(root, "Amount", theme::SmallOutlined.Sized(textSize))
+                          .Along(ui::Bottom, textSize + 10, {2, size / 28 - 2});
     return cell;
 }
 

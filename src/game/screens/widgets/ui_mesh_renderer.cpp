@@ -6,6 +6,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/ui.h"
+#include "game/screens/widgets/scale_in_ipad.h"
 
 namespace {
 
@@ -96,6 +97,8 @@ void UIMeshRenderer::Fit(const Mesh& mesh) {
 ui::Built<UIMeshRenderer> MeshPicture(ui::Parent parent, std::string name, float size) {
     Object& frame = ui::Model(parent, std::move(name)).Pin(ui::Center).Size(size);
     auto& picture = frame.Add<UIMeshRenderer>(frame.AddChild("Model").Add<MeshRenderer>());
+    // On a tablet-shaped screen the model leaves a little more room round it in its cell.
+    frame.Add<ScaleInIpad>();
     picture.meshRenderer->isInInterface = true;
     return ui::Built(picture);
 }

@@ -20,7 +20,8 @@ void SetUpPage(Page& page, Cache cache) {
 
 void BuildPopupManager(Object& root) {
     auto& manager = root.Add<PopupManager>();
-    manager.canvas = ui::MakeCanvas(root, {.order = canvas_order::kPopups});
+    // Dialogs shrink by themselves to stay on a screen that is too small for them.
+    manager.canvas = ui::MakeCanvas(root, {.order = canvas_order::kPopups, .least = Vec2(960, 640)});
     manager.parent = ui::Box(root, "Popups").Fill();
     manager.transparent = ui::Shade(manager.parent, "Backdrop").Hidden();
 }

@@ -3,6 +3,8 @@
 #include "engine/scene/object.h"
 #include "game/startup/session/sdk_manager.h"
 #include "game/village/buildings/building_manager.h"
+#include "game/world/blocks/block_def.h"
+#include "game/world/blocks/block_template.h"
 #include "game/world/editing/interact_able.h"
 
 void BuildingBlock::AtCreation() {
@@ -15,5 +17,8 @@ void BuildingBlock::AtCreation() {
 void BuildingBlock::Build() const {
     if (!SDKManager::Instance->checkConnection()) return;
     const Vector3i cell = Vector3i::Floor(object.Position());
-    BuildingManager::Instance->PlaceBuildingBlock(cell, BuildingManager::Instance->Find(cell));
+    // It sounds as a block put by hand does.
+    if (const int built = BuildingManager::Instance->PlaceBuildingBlock(cell, BuildingManager::Instance->Find(cell))) {
+        BlockDef::Get(built).PlayPutSound();
+    }
 }

@@ -3,8 +3,10 @@
 #include <fmt/format.h>
 
 #include "engine/render/texture.h"
+#include "engine/scene/frame.h"
 #include "engine/scene/resources.h"
 #include "game/world/blocks/block_ids.h"
+#include "game/world/blocks/native_mesh.h"
 #include "game/world/environment/vantrel_environment.h"
 #include "game/world/packaged_table.h"
 
@@ -135,6 +137,18 @@ std::array<Vec2, 4> PaddedCorners(int textureId, const Rect& padding) {
 void Append(std::vector<Vec4>& uvs, const std::array<Vec2, 4>& corners, Vec4 lights, float alpha) {
     for (int i = 0; i < 4; ++i) uvs.emplace_back(corners[i], alpha, lights[i]);
 }
+
+// The kinds are assets, which the engine frees as it shuts down; the table goes with them, so that an engine started
+// again in the same process reads it afresh.
+void ForgetTheTable() {
+    BlockDef::initialized = false;
+    BlockDef::Templates.assign(BlockDef::NumOfBlocks, {});
+    BlockDef::Sprites = {};
+    BlockDef::SpriteInfos.clear();
+    NativeMesh::AllModels.clear();
+}
+
+const FrameTask kForgetTheTable(FramePhase::ShutDown, ForgetTheTable);
 
 }  // namespace
 

@@ -1,4 +1,5 @@
-// The table of all kinds of block, by id, and the tiles of their atlas. It is read once and lasts for the process.
+// The table of all kinds of block, by id, and the tiles of their atlas. It is read once and lasts until the engine
+// shuts down.
 // docs/blocks.md describes its sources.
 #pragma once
 
@@ -56,7 +57,7 @@ public:
     static inline OrderedMap<std::string, SpriteInfo> Sprites;
     static inline std::vector<SpriteInfo> SpriteInfos;
     static inline std::vector<BlockTemplate> Templates = std::vector<BlockTemplate>(NumOfBlocks);
-    // Set by BlockWorld once everything is loaded.
+    // Set by BlockWorld once everything is loaded, and cleared with the table as the engine shuts down.
     static inline bool initialized = false;
 
     AtlasInfo BlockAtlasConfig;

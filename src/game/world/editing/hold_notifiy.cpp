@@ -61,8 +61,8 @@ bool HoldNotifiy::KeepHolding(Target target, Vector3i cell) {
 bool HoldNotifiy::Advance() {
     InputControllor& input = *InputControllor::Instance;
     const bool repeats = state_ == State::Repeating;
-    const double progress =
-        (Time::RealNow() - hold_->since) / (repeats ? kRepeatSeconds : InputControllor::LongClickThreshold);
+    const double seconds = repeats ? kRepeatSeconds : input.IsSecondButton() ? 0 : InputControllor::LongClickThreshold;
+    const double progress = seconds > 0 ? (Time::RealNow() - hold_->since) / seconds : 2;
 
     ui::Element::Of(*display).MoveToScreenPoint(input.inputPosition());
     sprite->object.SetLocalScale(repeats ? 0 : Clamp01(static_cast<float>(progress)));

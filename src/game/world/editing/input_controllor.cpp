@@ -12,6 +12,7 @@
 #include "game/creatures/city/npc_manager.h"
 #include "game/creatures/player/player.h"
 #include "game/creatures/player/player_controller.h"
+#include "game/village/buildings/building_block.h"
 #include "game/village/buildings/building_manager.h"
 #include "game/village/stock/equip.h"
 #include "game/world/block_world.h"
@@ -109,7 +110,8 @@ void InputControllor::OnPointerDown(ui::PointerEvent& event, bool isCurrent) {
 void InputControllor::OnDrag(ui::PointerEvent& event) { deltaValue_ += event.delta; }
 
 void InputControllor::OnPointerUp(ui::PointerEvent& event) {
-    const bool isTap = IsHold() && Time::RealNow() - pressedTime_ > kMinClickTime && IsClickDistThreshold();
+    const bool isTap =
+        IsHold() && !IsSecondButton() && Time::RealNow() - pressedTime_ > kMinClickTime && IsClickDistThreshold();
     if (isTap && PlayerCanTouchWorld()) {
         Click();
         cube->object.SetActive(false);
@@ -222,9 +224,11 @@ void InputControllor::Click() {
         if (item && item->OnClickItem()) return OnClickItem.Raise();
     }
 
-    bool consumed = false;
+    bool consumed = false, siteMarker = false;
     Ref<CubeSelector> cursor;
     for (const RayHit& hit : hits) {
+        // A site's marker builds its block itself, and the ray must not build a second one behind it.
+        siteMarker = siteMarker || ComponentOf<BuildingBlock>(hit);
         if (ComponentOf<CubeSelector>(hit)) {
             cursor = cube;
             cursor->Direct = FaceOf(hit.normal);
@@ -234,7 +238,7 @@ void InputControllor::Click() {
         consumed = target && target->ClickAction(Player::Instance->object, hit.point);
         if (consumed) break;
     }
-    if (BuildBuildingBlock() || consumed) return;
+    if (siteMarker || BuildBuildingBlock() || consumed) return;
 
     const auto refusal = cursor ? city_rule::Refusal(cursor->object.Position()) : std::nullopt;
     FloatNotify::ShowNotify(refusal.value_or("Too far"), inputPosition());

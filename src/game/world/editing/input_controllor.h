@@ -40,7 +40,10 @@ public:
     void OnDrag(ui::PointerEvent& event) override;
     void OnWheel(ui::PointerEvent& event, Vec2 notches) override;
 
+    // The mouse's right button digs at once where a finger must hold, and never taps.
+    bool TakesSecondButton() const override { return true; }
     bool IsHold() const { return static_cast<bool>(pointerEvent_); }
+    bool IsSecondButton() const { return pointerEvent_ && pointerEvent_->secondButton; }
     // The finger has moved so little that the press may still be a tap.
     bool IsClickDistThreshold() const;
     // In pixels; zero without a press.

@@ -61,6 +61,19 @@ size_t HashOf(const std::vector<T>& list) {
     return std::hash<std::string_view>()({reinterpret_cast<const char*>(list.data()), list.size() * sizeof(T)});
 }
 
+// The mesh moves into the scene whole, where the collider lives as long as the chunk and the look until it is drawn:
+// what the buffers grew by beyond that is given back here, on the worker.
+void FitToSize(ChunkMesh& mesh) {
+    MeshData& look = mesh.look;
+    look.positions.shrink_to_fit();
+    look.normals.shrink_to_fit();
+    look.colors.shrink_to_fit();
+    look.uvs.shrink_to_fit();
+    for (MeshData::Indices& part : look.parts) part.shrink_to_fit();
+    mesh.colliderVertices.shrink_to_fit();
+    mesh.colliderIndices.shrink_to_fit();
+}
+
 }  // namespace
 
 float ChunkMesher::ComputeVertexLight(int voxelLight, int side1, int side2, int corner) {
@@ -81,6 +94,7 @@ void ChunkMesher::GenerateMeshData(const ChunkSnapshot& snapshot, const VoxelSty
     mesh.middleWaterTops.clear();
     AddExposedCells(snapshot);
     Finish();
+    FitToSize(mesh);
 }
 
 // Most cells are air or buried. With a bit for each cell, whole rows of those are passed over at once.

@@ -46,7 +46,7 @@ void MeshingThread::Work() {
 void MeshingThread::GenerateChunkMeshDataOneJob(std::unique_lock<std::mutex>& lock) {
     MeshJobData& job = Job(finished_);
     lock.unlock();
-    Guard("meshing a chunk", [&] { mesher_.GenerateMeshData(job.snapshot, *job.styles, job.options, job.mesh); });
+    Guard("meshing a chunk", [&] { mesher_.GenerateMeshData(*job.snapshot, *job.styles, job.options, job.mesh); });
     lock.lock();
     ++finished_;
     changed_.notify_all();

@@ -14,7 +14,7 @@ struct MeshJobData {
     VoxelChunk* chunk = nullptr;  // these two are for the main thread only
     unsigned useCount = 0;
 
-    ChunkSnapshot snapshot;
+    std::unique_ptr<ChunkSnapshot> snapshot;  // only while the job is in hand: a ring of idle ones would hold megabytes
     std::shared_ptr<const VoxelStyles> styles;
     ChunkMesher::Options options;
     ChunkMesh mesh;

@@ -24,15 +24,18 @@ int WorkerCount() {
     return std::max(1, static_cast<int>(std::thread::hardware_concurrency()) - kReservedProcessors);
 }
 
-void UploadCollider(VoxelChunk& chunk, const ChunkMesh& mesh) {
+// The job's buffers move into the scene rather than being copied: a ring of jobs that kept what its largest chunks
+// needed would hold several megabytes for nothing.
+void UploadCollider(VoxelChunk& chunk, ChunkMesh& mesh) {
     if (std::exchange(chunk.voxelSignature, mesh.colliderSignature) == mesh.colliderSignature) return;
-    chunk.mc->SetTriangles(mesh.colliderVertices, mesh.colliderIndices);
-    chunk.mc->SetEnabled(!mesh.colliderIndices.empty());
+    const bool hasTriangles = !mesh.colliderIndices.empty();
+    chunk.mc->SetTriangles(std::move(mesh.colliderVertices), std::move(mesh.colliderIndices));
+    chunk.mc->SetEnabled(hasTriangles);
 }
 
-void UploadLook(MeshRenderer& renderer, const MeshData& look) {
+void UploadLook(MeshRenderer& renderer, MeshData&& look) {
     renderer.SetEnabled(!look.positions.empty());
-    renderer.mesh = look.positions.empty() ? nullptr : Mesh::Create(look);
+    renderer.mesh = look.positions.empty() ? nullptr : Mesh::Create(std::move(look));
     if (renderer.mesh) renderer.mesh->ForgetVerticesOnceDrawn();
 }
 
@@ -126,7 +129,8 @@ bool RenderQueue::CreateChunkMeshJob(VoxelChunk& chunk) {
     if (!job) return false;
     job->chunk = &chunk;
     job->useCount = chunk.useCount;
-    job->snapshot.Take(NeighbourhoodOf(chunk));
+    if (!job->snapshot) job->snapshot = std::make_unique<ChunkSnapshot>();
+    job->snapshot->Take(NeighbourhoodOf(chunk));
     job->styles = Styles();
     job->options = {.allowAO = env_.enableSmoothLighting, .enableColliders = env_.enableColliders};
     thread.Submit();
@@ -137,7 +141,8 @@ bool RenderQueue::CreateChunkMeshJob(VoxelChunk& chunk) {
 
 void RenderQueue::UploadFinished(const WorkBudget& budget) {
     for (const auto& thread : threads_) {
-        while (const MeshJobData* job = thread->FinishedJob()) {
+        while (MeshJobData* job = thread->FinishedJob()) {
+            job->snapshot.reset();
             thread->Release();
             if (job->chunk->useCount == job->useCount) UploadMeshData(*job);
             if (budget.IsSpent()) break;
@@ -145,10 +150,10 @@ void RenderQueue::UploadFinished(const WorkBudget& budget) {
     }
 }
 
-void RenderQueue::UploadMeshData(const MeshJobData& job) {
+void RenderQueue::UploadMeshData(MeshJobData& job) {
     VoxelChunk& chunk = *job.chunk;
     UploadCollider(chunk, job.mesh);
-    UploadLook(*chunk.mr, job.mesh.look);
+    UploadLook(*chunk.mr, std::move(job.mesh.look));
     chunk.renderState = ChunkRenderState::RenderingComplete;
     RenderModelsInVoxels(env_, chunk, job.mesh.mivs);
     for (auto [x, y, z] : job.mesh.middleWaterTops) VantrelEnvironment::waterSurfaceMeshed.Raise(chunk, x, y, z);

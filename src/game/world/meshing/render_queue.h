@@ -39,7 +39,8 @@ private:
     // False when its thread has no room.
     bool CreateChunkMeshJob(VoxelChunk& chunk);
     void UploadFinished(const WorkBudget& budget);
-    void UploadMeshData(const MeshJobData& job);
+    // Takes the job's buffers.
+    void UploadMeshData(MeshJobData& job);
 
     VantrelEnvironment& env_;
     std::vector<VoxelChunk*> waiting_;

@@ -2,6 +2,7 @@
 #include "engine/scene/scripted_run.h"
 #include "engine/scene/time.h"
 #include "engine/storage/settings.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/text/world_text.h"
 #include "engine/ui/ui.h"
 #include "game/brawler/bots/enemy_character.h"
@@ -18,6 +19,7 @@
 #include "game/brawler/screens/hud/name_labels.h"
 #include "game/brawler/screens/hud/text_kill.h"
 #include "game/brawler/screens/main_screen_ctrl.h"
+#include "game/brawler/screens/menu.h"
 #include "support/game_test.h"
 
 namespace brawlix {
@@ -106,6 +108,22 @@ TEST_F(MatchFlowTest, MostBotsPlayStupidUpToTheTenthLevelAndFewerAfter) {
             Run("key Ctrl+L\nkey Ctrl+K");
         }
     }
+}
+
+// One press is one swing: the match reads Space, and the HUD, whose button leads to the same swing, reads no keys.
+TEST_F(MatchFlowTest, SpaceSwingsThroughTheMatchAlone) {
+    Settings::SetText("KeyLastWeaponUnlock", "weapon_captain_0");
+    Enter();
+    Fight();
+    Run(R"(wait 3.2
+           forget)");
+    Match().SetEnabled(false);
+    Run(R"(key Space
+           wait 0.5
+           expect no heard "weapon_3")");
+    Match().SetEnabled(true);
+    Run(R"(key Space
+           until heard "weapon_3" within 0.5)");
 }
 
 TEST_F(MatchFlowTest, KillingAttacksEarnBannersAndAChainTurnsPerfect) {
@@ -204,10 +222,23 @@ TEST_F(MatchFlowTest, NamesStayOffTheHudAndOffEachOther) {
     Enter();
     Fight();
     const Camera& camera = *CameraCtrl::Instance()->cameraMain;
-    const NameLabels& names = *MainScreenCtrl::Instance()->LayoutPlay->object.Get<NameLabels>();
+    const Object& hud = MainScreenCtrl::Instance()->LayoutPlay->object;
+    // What of the HUD shows, but for the stick's invisible area and the arrows at the edges.
+    const auto seen = [&] {
+        std::vector<Ref<ui::Graphic>> pieces = hud.GetAllInChildren<ui::Graphic>();
+        for (const Ref<ui::Graphic>& piece :
+             MainScreenCtrl::Instance()->TopBar->object.GetAllInChildren<ui::Graphic>()) {
+            pieces.push_back(piece);
+        }
+        const Ref<Object> arrows = hud.FindChild("ParentBotDirect");
+        std::erase_if(pieces, [&](const Ref<ui::Graphic>& piece) {
+            return !piece->IsEnabled() || piece->object.name == "Joystick" || piece->object.IsWithin(*arrows);
+        });
+        return pieces;
+    };
     int sawShown = 0, sawHidden = 0;
-    for (int look = 0; look < 8; ++look) {
-        Play(0.5);
+    for (int look = 0; look < 16; ++look) {
+        Run("brawl 0.5");
         std::vector<Rect> shown;
         for (const Ref<BaseCharacter>& fighter : Match().getListBaseChar()) {
             const Ref<ui::WorldText>& label = fighter->txtName;
@@ -217,8 +248,9 @@ TEST_F(MatchFlowTest, NamesStayOffTheHudAndOffEachOther) {
                 continue;
             }
             const Rect rect = NameLabels::ScreenRectOf(*label, camera);
-            for (const Ref<ui::Element>& piece : names.avoid) {
-                if (piece->object.IsActive()) EXPECT_TRUE(piece->ScreenRect().Intersection(rect).IsEmpty());
+            for (const Ref<ui::Graphic>& piece : seen()) {
+                EXPECT_TRUE(ui::Element::Of(piece->object).ScreenRect().Intersection(rect).IsEmpty())
+                    << label->GetText() << " runs under " << piece->object.name;
             }
             for (const Rect& other : shown) {
                 const Rect both = other.Intersection(rect);

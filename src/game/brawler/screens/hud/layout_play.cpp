@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "engine/input/input.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/ui.h"
 #include "game/brawler/match/gameplay_ctrl.h"
@@ -107,10 +106,6 @@ void LayoutPlay::turnBtnAtk(bool on) { Show(btnAttack, on); }
 
 void LayoutPlay::onTouchBtnAttack() {
     if (GameBase::IsPlaying() && GameplayCtrl::Instance) GameplayCtrl::Instance->handleTouchAttack();
-}
-
-void LayoutPlay::EachFrame() {
-    if (Input::KeyPressed(Key::Space)) onTouchBtnAttack();
 }
 
 }  // namespace brawlix

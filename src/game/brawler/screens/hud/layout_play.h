@@ -48,8 +48,6 @@ public:
     void hidePanelTutorial() {}
 
 private:
-    void EachFrame() override;
-
     Routine CountDown(int seconds);
     void ShowPlayersLeft(int count);
     void ShowTime(int seconds);

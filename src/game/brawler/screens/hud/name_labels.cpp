@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
 #include "engine/ui/element.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/text/world_text.h"
 #include "game/brawler/fighter/base_character.h"
 #include "game/brawler/match/camera_ctrl.h"
@@ -37,11 +38,17 @@ Rect NameLabels::ScreenRectOf(const ui::WorldText& label, const Camera& camera) 
     return {Vec2(anchor) - size * label.Style().align, size};
 }
 
-bool NameLabels::UnderHud(const Rect& rect) const {
-    return std::ranges::any_of(avoid, [&](const Ref<ui::Element>& piece) {
-        return piece && piece->object.IsActive() &&
-               !Grown(piece->ScreenRect(), kHudMargin).Intersection(rect).IsEmpty();
-    });
+std::vector<Rect> NameLabels::HudRects() const {
+    std::vector<Rect> rects;
+    for (const Ref<ui::Element>& piece : avoid) {
+        if (!piece || !piece->object.IsActive()) continue;
+        rects.push_back(Grown(piece->ScreenRect(), kHudMargin));
+        // Its badges and captions may reach beyond its own box: whatever of it shows counts.
+        for (const Ref<ui::Graphic>& shown : piece->object.GetAllInChildren<ui::Graphic>()) {
+            if (shown->IsEnabled()) rects.push_back(Grown(ui::Element::Of(shown->object).ScreenRect(), kHudMargin));
+        }
+    }
+    return rects;
 }
 
 int NameLabels::Arrange(const Camera& camera) {
@@ -63,9 +70,13 @@ int NameLabels::Arrange(const Camera& camera) {
     std::ranges::sort(labels, {}, &Placed::depth);
     const Rect screen = camera.PixelRect();
     const auto onScreen = [&](const Rect& rect) { return screen.Contains(rect.min) && screen.Contains(rect.Max()); };
+    const std::vector<Rect> hud = HudRects();
+    const auto underHud = [&](const Rect& rect) {
+        return std::ranges::any_of(hud, [&](const Rect& piece) { return !piece.Intersection(rect).IsEmpty(); });
+    };
     std::vector<Rect> shown;
     for (const Placed& placed : labels) {
-        const bool clear = placed.depth > 0 && onScreen(placed.rect) && !UnderHud(placed.rect) &&
+        const bool clear = placed.depth > 0 && onScreen(placed.rect) && !underHud(placed.rect) &&
                            std::ranges::none_of(shown, [&](const Rect& other) {
                                return Area(other.Intersection(placed.rect)) > kTolerableShare * Area(placed.rect);
                            });

@@ -24,7 +24,8 @@ public:
 
 private:
     void AfterFrame() override;
-    bool UnderHud(const Rect& rect) const;
+    // Where the pieces to avoid show now, with a margin.
+    std::vector<Rect> HudRects() const;
 };
 
 }  // namespace brawlix

@@ -29,7 +29,7 @@ int StepFor(int draw) {
 
 int PrizeWheel::SlotFor(int draw) { return (kSlots - StepFor(draw)) % kSlots; }
 
-void PrizeWheel::Spin(std::function<void(int)> onStop) {
+int PrizeWheel::Spin(std::function<void(int)> onStop) {
     const int draw = Random::Range(0, 100), step = StepFor(draw);
     const int turns = Random::Range(kFewestTurns, kMostTurns + 1);
     const int jitter = Random::Range(-kJitterDegrees, kJitterDegrees);
@@ -41,4 +41,5 @@ void PrizeWheel::Spin(std::function<void(int)> onStop) {
     TweenLocalRotation(object, Vec3(0, 0, -degrees), seconds, TurnWay::Whole)
         .WithEase(Ease::OutQuart)
         .OnComplete([onStop = std::move(onStop), draw] { onStop(SlotFor(draw)); });
+    return SlotFor(draw);
 }

@@ -18,6 +18,6 @@ public:
 
     // The slot that a draw from 0 to 99 wins.
     static int SlotFor(int draw);
-    // It goes on turning while it is hidden.
-    void Spin(std::function<void(int slot)> onStop);
+    // It goes on turning while it is hidden. Gives the slot that it will stop on.
+    int Spin(std::function<void(int slot)> onStop);
 };

@@ -7,6 +7,7 @@
 #include "game/ads/ads_helper.h"
 #include "game/screens/screen_actions.h"
 #include "game/screens/widgets/atlas_image.h"
+#include "game/startup/settings/stored_setting.h"
 #include "game/village/rewards/item_manager.h"
 #include "game/village/rewards/wheel/prize_wheel.h"
 
@@ -14,6 +15,9 @@ namespace {
 
 constexpr std::string_view kAnimalsKey = "key_mem_list_ani_spin_4day";
 constexpr size_t kShortestAnimalList = 4;  // in characters
+// The slot that a spin which has been paid for will stop on, until its prize is paid: written with the payment, so
+// that a game that ends while the wheel turns still owes the prize, and pays it when the wheel opens again.
+constexpr StoredInt kOwedSlot{"spin_owed_slot", -1};
 
 bool HasTicket() { return GameRes::getRes(RES_type::SPIN_TICKET) > 0; }
 
@@ -23,6 +27,11 @@ void UISpinPre::AtEnable() {
     initSpin();
     RefreshPayButtons();
     AdsHelper::Instance->hideBanner();
+}
+
+void UISpinPre::OnShowFinish() {
+    SingletonPopup::OnShowFinish();
+    if (const int owed = kOwedSlot(); owed >= 0 && !spinning_) Pay(owed);
 }
 
 void UISpinPre::AtDisable() {
@@ -76,11 +85,18 @@ void UISpinPre::OnClickSpinGem() {
 
 void UISpinPre::spin() {
     SetStateButton(false);
-    SpinMc->Spin([this](int slot) {
-        ItemManager::Instance->ShowReward(PrizeOf(slot), /*isX2=*/false, /*isShowX2=*/true);
+    spinning_ = true;
+    kOwedSlot.Set(SpinMc->Spin([this](int slot) {
+        spinning_ = false;
+        Pay(slot);
         SetStateButton(true);
         After(0, [this] { RefreshPayButtons(); });
-    });
+    }));
+}
+
+void UISpinPre::Pay(int slot) {
+    kOwedSlot.Set(-1);
+    if (slot < PrizeWheel::kSlots) ItemManager::Instance->ShowReward(PrizeOf(slot), /*isX2=*/false, /*isShowX2=*/true);
 }
 
 ItemInfo UISpinPre::PrizeOf(int slot) const {

@@ -39,9 +39,13 @@ public:
 
 private:
     void AtEnable() override;
+    void OnShowFinish() override;
     void AtDisable() override;
     void initSpin();
     void spin();
+    void Pay(int slot);
     void SetStateButton(bool state);
     void RefreshPayButtons();
+
+    bool spinning_ = false;
 };
