@@ -15,6 +15,7 @@ struct PictureDecoder::Job {
     enum class State { Waiting, Decoding, Done, Taken };
 
     std::filesystem::path file;
+    std::optional<std::string> bytes;  // instead of the file, for a picture wanted now
     bool withMipmaps = false;
     State state = State::Waiting;
     bool abandoned = false;
@@ -51,13 +52,14 @@ size_t BytesOf(const Picture& picture) {
 
 bool HasRoom() { return bytesHeld < kMostBytesHeld; }
 
-// What a worker would do next, also for those that are waiting to decode.
-bool HasWork() {
-    return std::ranges::any_of(queue, [](const auto& job) { return job->state == State::Waiting && !job->abandoned; });
+// The next job that the worker may begin: a picture wanted now at any time, one asked for ahead while there is room.
+auto NextJob() {
+    std::erase_if(queue, [](const auto& job) { return job->state != State::Waiting || job->abandoned; });
+    return std::ranges::find_if(queue, [](const auto& job) { return job->bytes || HasRoom(); });
 }
 
-Picture Decode(const Job& job) {
-    const std::optional<std::string> bytes = TryReadFile(job.file);
+Picture Decode(Job& job) {
+    const std::optional<std::string> bytes = job.bytes ? std::exchange(job.bytes, std::nullopt) : TryReadFile(job.file);
     Picture picture{.pixels = bytes ? Bitmap::Decode(*bytes) : std::nullopt};
     if (picture.pixels && job.withMipmaps) picture.mipmaps = gl::TextureObject::MakeMipmaps(*picture.pixels);
     return picture;
@@ -66,11 +68,11 @@ Picture Decode(const Job& job) {
 void Work() {
     std::unique_lock lock(mutex);
     while (true) {
-        changed.wait(lock, [] { return stopping || (!queue.empty() && HasRoom()); });
+        changed.wait(lock, [] { return stopping || NextJob() != queue.end(); });
         if (stopping) return;
-        const std::shared_ptr<Job> job = std::move(queue.front());
-        queue.pop_front();
-        if (job->state != State::Waiting || job->abandoned) continue;
+        const auto next = NextJob();
+        const std::shared_ptr<Job> job = std::move(*next);
+        queue.erase(next);
         job->state = State::Decoding;
         ++busy;
         lock.unlock();
@@ -95,6 +97,18 @@ std::shared_ptr<Job> PictureDecoder::Ask(std::filesystem::path file, bool withMi
     auto job = std::make_shared<Job>();
     job->file = std::move(file);
     job->withMipmaps = withMipmaps;
+    Queue(job);
+    return job;
+}
+
+std::shared_ptr<Job> PictureDecoder::Ask(std::string bytes) {
+    auto job = std::make_shared<Job>();
+    job->bytes = std::move(bytes);
+    Queue(job);
+    return job;
+}
+
+void PictureDecoder::Queue(const std::shared_ptr<Job>& job) {
     const std::lock_guard lock(mutex);
     if (!worker.joinable()) {
         // The worker's large pictures are let go on the game's thread. With the allocator's sliding threshold, which
@@ -106,7 +120,6 @@ std::shared_ptr<Job> PictureDecoder::Ask(std::filesystem::path file, bool withMi
     }
     queue.push_back(job);
     changed.notify_all();
-    return job;
 }
 
 Picture PictureDecoder::Take(Job& job) {
@@ -143,7 +156,7 @@ void PictureDecoder::Abandon(Job& job) {
 
 void PictureDecoder::Settle() {
     std::unique_lock lock(mutex);
-    changed.wait(lock, [] { return busy == 0 && (!HasWork() || !HasRoom()); });
+    changed.wait(lock, [] { return busy == 0 && NextJob() == queue.end(); });
 }
 
 void PictureDecoder::ShutDown() {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/render/bitmap.h"
@@ -20,6 +21,9 @@ public:
 
     // Queues the file. The job is kept alive by the queue while it waits, and by whoever holds the result.
     static std::shared_ptr<Job> Ask(std::filesystem::path file, bool withMipmaps);
+    // The content of a picture that is wanted now, such as a download: it goes ahead of those asked for ahead once
+    // these fill the worker's room.
+    static std::shared_ptr<Job> Ask(std::string bytes);
     // The decoded picture, waiting for the worker if it is at it, or decoding it here if it has not begun. A job gives
     // its picture once.
     static Picture Take(Job& job);
@@ -33,4 +37,7 @@ public:
     static void Settle();
     // Abandons what waits, and joins the worker. It starts again when next asked.
     static void ShutDown();
+
+private:
+    static void Queue(const std::shared_ptr<Job>& job);
 };

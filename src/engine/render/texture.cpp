@@ -66,9 +66,9 @@ Texture::Texture(Bitmap pixels, Sampling sampling) : sampling_(sampling) { SetPi
 Texture::Texture(Int2 size, Sampling sampling) : size_(size), sampling_(sampling) {}
 
 Texture::~Texture() {
-    if (!decoding_) return;
-    PictureDecoder::Abandon(*decoding_);
+    // Also once its decode has been taken: it stays on the list until the next frame sees that.
     std::erase(Preparing(), this);
+    if (decoding_) PictureDecoder::Abandon(*decoding_);
 }
 
 Ref<Texture> Texture::Create(Bitmap pixels, Sampling sampling) {
@@ -218,4 +218,14 @@ gl::TextureObject& Texture::Uploaded() const {
     }
     object_->SetSampling(sampling_);
     return *object_;
+}
+
+TextureDecoding::TextureDecoding(std::string bytes, Sampling sampling)
+    : job_(PictureDecoder::Ask(std::move(bytes))), sampling_(sampling) {}
+
+TextureDecoding::~TextureDecoding() { PictureDecoder::Abandon(*job_); }
+
+Ref<Texture> TextureDecoding::Take() {
+    std::optional<Bitmap> pixels = PictureDecoder::Take(*job_).pixels;
+    return pixels ? Texture::Create(std::move(*pixels), sampling_) : nullptr;
 }

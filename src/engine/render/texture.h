@@ -17,6 +17,8 @@
 #include "engine/render/sampling.h"
 #include "engine/scene/asset.h"
 
+#include "engine/scene/routine.h"
+
 namespace gl {
 class TextureObject;
 }
@@ -94,4 +96,26 @@ private:
         Int2 corner;
     };
     mutable std::vector<Pasted> pastedOnCard_;  // not sent yet
+};
+
+// A picture, such as a download, decoded on the worker thread, so that a large one holds up no frame. Poll IsDone or
+// `co_await` it; Take then gives the texture, or nothing when the bytes are no picture.
+class TextureDecoding {
+public:
+    explicit TextureDecoding(std::string bytes, Sampling sampling = {});
+    TextureDecoding(const TextureDecoding&) = delete;
+    TextureDecoding& operator=(const TextureDecoding&) = delete;
+    // Tells the worker, if it has not begun.
+    ~TextureDecoding();
+
+    bool IsDone() const { return PictureDecoder::IsDone(*job_); }
+    Wait operator co_await() const {
+        return Until([this] { return IsDone(); });
+    }
+    // Once; waits for the worker when it is not done.
+    Ref<Texture> Take();
+
+private:
+    std::shared_ptr<PictureDecoder::Job> job_;
+    Sampling sampling_;
 };

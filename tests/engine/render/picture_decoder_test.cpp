@@ -92,16 +92,22 @@ TEST_F(PictureDecoderTest, AFrameSendsNoMoreThanOneLargePicture) {
 }
 
 // New pixels given while the worker has the file are not overwritten by its decode, and a texture that goes while it
-// waits for the worker leaves nothing behind.
+// waits for the worker, or after its decode was taken in a frame that drew nothing, leaves nothing behind.
 TEST_F(PictureDecoderTest, NewPixelsOrAnEndWinOverADecodeUnderWay) {
     Package("changed", Plain({512, 512}, kRed));
     Package("dropped", Plain({512, 512}, kRed));
+    Package("read", Plain({512, 512}, kRed));
     Ref<Texture> changed = Resources::Load<Texture>("changed");
     Ref<Texture> dropped = Resources::Load<Texture>("dropped");
-    changed->Prepare();
-    dropped->Prepare();
+    Ref<Texture> read = Resources::Load<Texture>("read");
+    for (const Ref<Texture>& texture : {changed, dropped, read}) texture->Prepare();
     changed->SetPixels(Plain({2, 2}, kGreen));
     dropped->Destroy();
+    EXPECT_EQ(read->Pixels().At(0, 0), Color32::From(kRed));
+    read->Destroy();
+    Drawing::SetEnabled(false);
+    Step();
+    Drawing::SetEnabled(true);
     Step(2);
     EXPECT_TRUE(Texture::AllPrepared());
     Square(Flat(kWhite)).SharedMaterial().texture = changed;
@@ -128,6 +134,31 @@ TEST_F(PictureDecoderTest, MipmapsMadeAheadShowTheMeanOfThePixels) {
     EXPECT_EQ(levels[0].Size(), Int2(3, 2));
     EXPECT_EQ(levels[1].Size(), Int2(1, 1));
     EXPECT_EQ(levels[1].At(0, 0), (Color32{128, 0, 128, 255}));
+}
+
+// A download is decoded on the worker, also while pictures asked for ahead fill its room, and bytes that are no
+// picture give nothing.
+TEST_F(PictureDecoderTest, ADecodingOnTheWorkerComesAlsoWhenItsRoomIsFull) {
+    // Four MiB each, and the fifth finds no room.
+    std::vector<Ref<Texture>> ahead;
+    for (const char* name : {"one", "two", "three", "four", "five"}) {
+        Package(name, Plain({1024, 1024}, kRed));
+        ahead.push_back(Resources::Load<Texture>(name));
+        ahead.back()->Prepare();
+    }
+    Drawing::SetEnabled(false);  // so no frame sends them on
+    Frame::Settle();
+
+    TextureDecoding download(Quarters()->Pixels().EncodePng(), {.pixelated = true});
+    TextureDecoding nonsense("no picture at all");
+    Frame::Settle();
+    EXPECT_TRUE(download.IsDone());
+    EXPECT_TRUE(nonsense.IsDone());
+    const Ref<Texture> texture = download.Take();
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->Pixels().At(1, 0), Color32::From(kGreen));
+    EXPECT_FALSE(nonsense.Take());
+    EXPECT_EQ(ahead.back()->Pixels().At(0, 0), Color32::From(kRed)) << "taken from the queue";
 }
 
 }  // namespace
