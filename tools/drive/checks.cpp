@@ -11,9 +11,6 @@
 #include "engine/storage/settings.h"
 
 namespace drive {
-namespace {
-
-constexpr double kDefaultPatienceSeconds = 10;
 
 Check ReadCondition(Session& session, Words& words) {
     bool wanted = !words.Accept("no");
@@ -25,6 +22,8 @@ Check ReadCondition(Session& session, Words& words) {
     };
 }
 
+namespace {
+
 void Expect(Session& session, Words& words) {
     Check check = ReadCondition(session, words);
     words.ExpectEnd();
@@ -33,7 +32,7 @@ void Expect(Session& session, Words& words) {
 
 void Until(Session& session, Words& words) {
     Check check = ReadCondition(session, words);
-    double seconds = words.Accept("within") ? words.Seconds() : kDefaultPatienceSeconds;
+    double seconds = words.Accept("within") ? words.Seconds() : kPatienceSeconds;
     words.ExpectEnd();
     Finding finding = check();
     for (int left = ScriptedRun::FramesIn(seconds); left > 0 && !finding.holds; --left) {

@@ -59,16 +59,39 @@ void Stroke(Session& session, Vec2 from, Vec2 to, double seconds, bool secondBut
     Lift(session, InputFeed::kMouse);
 }
 
-void Tap(Session& session, Words& words) {
+// A tap or a hold. With `until`, as a player goes again when something in the way took it, such as a pet in front of
+// a block: after a pause long enough for a pet to have greeted and walked on, aiming afresh, until the condition holds.
+void Touch(Session& session, Words& words, bool holds) {
+    constexpr double kAgainSeconds = 3;
+    const Words target = words;
     Vec2 place = Aim(session, words);
+    const double touchSeconds = holds ? words.Seconds() : kTapSeconds;
+    if (!words.Accept("until")) {
+        words.ExpectEnd();
+        return Stroke(session, place, place, touchSeconds);
+    }
+    const Check check = ReadCondition(session, words);
+    const double seconds = words.Accept("within") ? words.Seconds() : kPatienceSeconds;
     words.ExpectEnd();
-    Stroke(session, place, place, kTapSeconds);
+    for (int touches = 1;; ++touches) {
+        Stroke(session, place, place, touchSeconds);
+        Finding finding = check();
+        for (int left = FramesOf(kAgainSeconds); left > 0 && !finding.holds; --left) {
+            session.Step();
+            finding = check();
+        }
+        if (finding.holds) return;
+        if (touches * (touchSeconds + kAgainSeconds) >= seconds) {
+            Fail("after {} goes, {}", touches, finding.seen.empty() ? "it is still not so" : finding.seen);
+        }
+        Words again = target;
+        place = Aim(session, again);
+    }
 }
 
-void Hold(Session& session, Words& words) {
-    Vec2 place = Aim(session, words);
-    Stroke(session, place, place, words.Seconds());
-}
+void Tap(Session& session, Words& words) { Touch(session, words, false); }
+
+void Hold(Session& session, Words& words) { Touch(session, words, true); }
 
 // The mouse's right button, which goes down there and lets go after so long.
 void RightClick(Session& session, Words& words) {
@@ -142,8 +165,8 @@ void Type(Session& session, Words& words) {
 const FrameTask kForgetFinger(FramePhase::Close, [] { restingPlace.reset(); });
 
 const Vocabulary<Command> kCommands = {
-    {"tap TARGET", Tap},
-    {"hold TARGET SECONDS", Hold},
+    {"tap TARGET [until CONDITION [within SECONDS]]", Tap},
+    {"hold TARGET SECONDS [until CONDITION [within SECONDS]]", Hold},
     {"drag TARGET TARGET SECONDS", Drag},
     {"rightclick TARGET [SECONDS]", RightClick},
     {"press TARGET", Press},

@@ -51,6 +51,11 @@ struct Condition {
     Check (*read)(Session&, Words&);
 };
 
+// "[no] CONDITION", as `expect` and `until` read it.
+Check ReadCondition(Session& session, Words& words);
+// How long `until` waits unless told.
+constexpr double kPatienceSeconds = 10;
+
 // A place on the screen, in pixels from the bottom left. Fails when the thing cannot be touched there.
 struct Target {
     std::string_view usage;

@@ -12,6 +12,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/kits/template_pool.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
 #include "engine/scene/time.h"
@@ -55,10 +56,39 @@ Vector3i ReadCell(Words& words) { return Vector3i::Floor(ReadPoint(words)); }
 
 // ---- Targets
 
+// Whether a creature, such as a pet that follows the player, stands between the camera and the point.
+bool CreatureInFront(Vec3 point) {
+    constexpr float kSlack = 0.05f;
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera || !ActorManager::Instance) return false;
+    const Vec3 eye = camera->object.Position();
+    const float length = Length(point - eye) - kSlack;
+    if (length <= 0) return false;
+    const Ray ray{eye, Normalized(point - eye)};
+    return std::ranges::any_of(Physics::RaycastAll(ray, length), [](const RayHit& hit) {
+        return hit.collider->object.IsWithin(ActorManager::Instance->object);
+    });
+}
+
+// As a finger would, a face is tapped where it can be seen: in its middle, or nearer an edge where a creature stands
+// in front of the middle. With none of it to be seen, in the middle.
+Vec2 LocateFaceOfCell(Vector3i cell, Vector3i normal) {
+    constexpr float kOff = 0.3f;  // of a cell, from the middle
+    const Vec3 middle = cell.Center() + Vec3(normal) * 0.5f;
+    const Vec3 across = normal.x != 0 ? Vec3(0, 1, 0) : Vec3(1, 0, 0);
+    const Vec3 along = Cross(Vec3(normal), across);
+    for (const Vec2& step : {Vec2(0, 0), Vec2(-1, 0), Vec2(1, 0), Vec2(0, -1), Vec2(0, 1), Vec2(-1, -1), Vec2(1, -1),
+                             Vec2(-1, 1), Vec2(1, 1)}) {
+        const Vec3 point = middle + (across * step.x + along * step.y) * kOff;
+        if (!CreatureInFront(point)) return LocateInWorld(point);
+    }
+    return LocateInWorld(middle);
+}
+
 Vec2 LocateFace(Session&, Words& words) {
     const Vector3i cell = ReadCell(words);
     for (int face = 0; face < kFaceCount; ++face) {
-        if (words.Accept(kFaceNames[face])) return LocateInWorld(cell.Center() + Vec3(kFaceNormals[face]) * 0.5f);
+        if (words.Accept(kFaceNames[face])) return LocateFaceOfCell(cell, kFaceNormals[face]);
     }
     words.Reject("top, bottom, -x, +x, -z or +z");
 }
@@ -73,7 +103,7 @@ Vec2 LocateCell(Session&, Words& words) {
         if (isOpen && Dot(normal, toEye) > std::max(Dot(best, toEye), 0.5f)) best = normal;
     }
     if (best == Vec3()) Fail("no open face of that cell looks towards the camera");
-    return LocateInWorld(cell.Center() + best * 0.5f);
+    return LocateFaceOfCell(cell, Vector3i::Floor(best));
 }
 
 const Vocabulary<Target> kTargets = {
@@ -128,14 +158,30 @@ void Spawn(Session&, Words& words) {
     TemplatePool::Get(PoolId::Item).Spawn(name, {.position = ReadPoint(words)});
 }
 
-// It faces -z, and its middle is marked, since its own object lies at its feet.
+constexpr std::string_view kSummoned = "Summoned";
+
+// The marks of earlier summons on creatures that their pool has taken back, to hand out again to the city.
+void TakeMarksAway(Object& root) {
+    for (int child = root.ChildCount() - 1; child >= 0; --child) {
+        Object& below = root.Child(child);
+        if (below.name == kSummoned) {
+            below.DestroyNow();
+        } else {
+            TakeMarksAway(below);
+        }
+    }
+}
+
+// It faces -z, and its middle is marked, since its own object lies at its feet. Only the newest creature is marked.
 void Summon(Session&, Words& words) {
     World();
+    for (const Ref<Object>& mark : FindObjects(kSummoned)) mark->DestroyNow();
+    TakeMarksAway(SceneObjectManager::Instance()->object);
     Object& creature = *SceneObjectManager::Instance()->Obtain(words.Word());
     creature.SetParent(ActorManager::Instance->object);
     creature.SetPosition(ReadCell(words).Center() - kUp * 0.5f);
     creature.SetEuler({0, 180, 0});
-    creature.AddChild("Summoned", creature.Get<BoxCollider>()->Center());
+    creature.AddChild(std::string(kSummoned), creature.Get<BoxCollider>()->Center());
 }
 
 // Holds the gun's barrel on an object, as a player's thumb would follow someone who runs. The bullets leave the barrel

@@ -14,8 +14,10 @@ namespace {
 
 constexpr Int2 kFirstSize{1280, 720};
 constexpr int kSmallestSide = 320;
-constexpr float kShapeBetweenBars = 16.0f / 9;
+constexpr float kPhoneShape = 16.0f / 9;  // the long side over the short one
 constexpr float kWidestUprightShape = 3.0f / 4;
+// A landscape screen in a window that stands on end: the interface is laid out for this shape as well.
+constexpr float kSquarestLandscapeShape = 4.0f / 3;
 constexpr float kPhoneShortSideInches = 2.7f;
 constexpr float kLowestRenderScale = 0.25f;
 // Leaves room for the window's frame.
@@ -169,14 +171,15 @@ void Display::Alert(std::string_view text) {
 Int2 Display::Size() {
     const Window& window = TheWindow();
     Int2 size = window.size;
-    auto shortSide = [](int longSide) { return std::max(RoundToInt(longSide / kShapeBetweenBars), 1); };
-    if (window.orientation == Orientation::Landscape && size.x <= size.y) size.y = shortSide(size.x);
+    if (window.orientation == Orientation::Landscape && size.x <= size.y) {
+        size.y = std::max(RoundToInt(size.x / kSquarestLandscapeShape), 1);
+    }
     if (window.orientation == Orientation::Portrait && size.x >= size.y) size.x = UprightWidth(size.y);
     return size;
 }
 
 int Display::UprightWidth(int height) {
-    const int narrowest = RoundToInt(height / kShapeBetweenBars);
+    const int narrowest = RoundToInt(height / kPhoneShape);
     return std::max({narrowest, std::min(kFirstSize.y, RoundToInt(height * kWidestUprightShape)), 1});
 }
 

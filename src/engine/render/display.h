@@ -1,5 +1,6 @@
 // The window, and the screen that the game sees in it. The screen fills the window, except that it gets bars when the
-// window cannot follow the game's orientation. Nothing is opened until the first drawing, or until Open is called.
+// window cannot follow the game's orientation: a landscape screen is then 4:3 and an upright one as UprightWidth says.
+// Nothing is opened until the first drawing, or until Open is called.
 #pragma once
 
 #include <stdexcept>

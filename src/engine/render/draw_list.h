@@ -23,12 +23,17 @@ struct DrawCall {
     std::optional<Rect> clip;          // in pixels of the screen
     // In the interface: empties the depth buffer here first, so that a model lies over the models before it.
     std::optional<Rect> clearsDepth;
+    // Of the part's triangles, only these: the first and how many. All of them when the count is negative.
+    int firstTriangle = 0;
+    int triangleCount = -1;
 };
 
 struct DrawList {
     // The camera that will draw the list. It is none for the overlay, where x and y are pixels of the screen and z,
     // growing away from the viewer, reaches kOverlayDepth either way.
     const Camera* camera = nullptr;
+    // For the sun's shadows, which are drawn from the back faces, instead of for the camera's eye.
+    bool castsShadows = false;
     std::vector<DrawCall> calls;
 
     static constexpr float kOverlayDepth = 10000;

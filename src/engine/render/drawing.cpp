@@ -33,6 +33,8 @@ bool Drawing::IsEnabled() { return isEnabled; }
 Bitmap Drawing::ReadScreen() {
     RenderTarget film(Display::Size());
     DrawScreen(Destination::Of(film.GetSurface()));
+    // The scene may change before the frame's end.
+    Visibility::Forget();
     Bitmap picture = film.Read();
     picture.MakeOpaque();
     return picture;

@@ -1,7 +1,5 @@
 #include "engine/render/picture_decoder.h"
 
-#include <malloc.h>
-
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -32,8 +30,6 @@ using State = Job::State;
 // after the other, they would otherwise pile up in memory. A larger picture is decoded alone. There is a single worker,
 // so that no more than one picture is half decoded at a time: a decode briefly takes twice its pixels.
 constexpr size_t kMostBytesHeld = size_t(16) << 20;
-
-constexpr int kLargeBlock = 4 << 20;
 
 // One lock for the queue and every job's state: a job's state changes only a few times in its life.
 std::mutex mutex;
@@ -111,10 +107,6 @@ std::shared_ptr<Job> PictureDecoder::Ask(std::string bytes) {
 void PictureDecoder::Queue(const std::shared_ptr<Job>& job) {
     const std::lock_guard lock(mutex);
     if (!worker.joinable()) {
-        // The worker's large pictures are let go on the game's thread. With the allocator's sliding threshold, which
-        // rises to the size of each large block freed, the memory of later ones would stay with the worker's arena
-        // after it has been freed; at a fixed threshold, each large block is mapped on its own and goes back at once.
-        mallopt(M_MMAP_THRESHOLD, kLargeBlock);
         stopping = false;
         worker = std::thread(Work);
     }

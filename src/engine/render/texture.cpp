@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <unordered_set>
 
 #include "base/files.h"
 #include "base/log.h"
@@ -11,6 +12,7 @@
 #include "engine/render/shared_asset.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/resources.h"
+#include "engine/scene/time.h"
 
 namespace {
 
@@ -59,6 +61,12 @@ Bitmap WithColoredHoles(Bitmap tile) {
     return tile;
 }
 
+// The packaged pictures that have been sent to the graphics card, and may be let go of there.
+std::unordered_set<const Texture*>& SentFromFiles() {
+    static std::unordered_set<const Texture*> textures;
+    return textures;
+}
+
 }  // namespace
 
 Texture::Texture(Bitmap pixels, Sampling sampling) : sampling_(sampling) { SetPixels(std::move(pixels)); }
@@ -66,6 +74,7 @@ Texture::Texture(Bitmap pixels, Sampling sampling) : sampling_(sampling) { SetPi
 Texture::Texture(Int2 size, Sampling sampling) : size_(size), sampling_(sampling) {}
 
 Texture::~Texture() {
+    SentFromFiles().erase(this);
     // Also once its decode has been taken: it stays on the list until the next frame sees that.
     std::erase(Preparing(), this);
     if (decoding_) PictureDecoder::Abandon(*decoding_);
@@ -195,6 +204,7 @@ void Texture::UploadPrepared() {
         if (sent > 0 && sent + pixels > kUploadedPixelsPerFrame) return false;
         sent += pixels;
         texture->Uploaded();
+        texture->awaitsFirstDraw_ = true;
         return true;
     });
 }
@@ -203,6 +213,7 @@ gl::TextureObject& Texture::Uploaded() const {
     if (!object_) {
         Display::Open();
         object_ = std::make_unique<gl::TextureObject>(Int2(size_.x, size_.y / std::max(layers_, 1)), layers_);
+        if (!packagedFile_.empty()) SentFromFiles().insert(this);
     }
     if (firstStaleRow_ != endOfStaleRows_) {
         const Bitmap& pixels = ReadPixels();
@@ -217,7 +228,22 @@ gl::TextureObject& Texture::Uploaded() const {
         pixels_ = Bitmap();
     }
     object_->SetSampling(sampling_);
+    lastDrawn_ = Time::UnscaledNow();
+    awaitsFirstDraw_ = false;
     return *object_;
+}
+
+void Texture::LetGoOfUnshown(double seconds) {
+    const double now = Time::UnscaledNow();
+    std::erase_if(SentFromFiles(), [&](const Texture* texture) {
+        // One that has been changed since can no longer be read from its file.
+        if (texture->packagedFile_.empty() || !texture->object_) return true;
+        if (now - texture->lastDrawn_ < seconds || texture->awaitsFirstDraw_) return false;
+        texture->object_.reset();
+        texture->firstStaleRow_ = 0;
+        texture->endOfStaleRows_ = texture->size_.y;
+        return true;
+    });
 }
 
 TextureDecoding::TextureDecoding(std::string bytes, Sampling sampling)

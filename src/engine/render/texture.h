@@ -53,6 +53,12 @@ public:
     // card alone, and a paste goes there directly. Pixels() is then empty, until SetPixels gives it new ones.
     void KeepOnGraphicsCardOnly() { isOnCardOnly_ = true; }
 
+    // Packaged pictures as their files have them that no frame has drawn for so many seconds leave the graphics card,
+    // such as those of a screen left behind by a mode; each is read from its file again when it is next drawn. Those
+    // asked for ahead stay until they have been drawn.
+    static void LetGoOfUnshown(double seconds);
+    bool IsOnGraphicsCard() const { return object_ != nullptr; }
+
     // A new texture for a shader's sampler2DArray, with a layer for each square tile of this one, counted row by row
     // from the bottom left. Tiles can then repeat and have mipmaps without bleeding into each other.
     Ref<Texture> CutIntoLayers(int tileSize, Sampling sampling) const;
@@ -88,6 +94,8 @@ private:
     Int2 size_;
     Sampling sampling_;
     int layers_ = 0;
+    mutable double lastDrawn_ = 0;          // in unscaled seconds
+    mutable bool awaitsFirstDraw_ = false;  // sent to the card ahead, and not drawn since
     mutable int firstStaleRow_ = 0;
     mutable int endOfStaleRows_ = 0;
     bool isOnCardOnly_ = false;

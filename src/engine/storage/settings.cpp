@@ -1,6 +1,7 @@
 #include "engine/storage/settings.h"
 
 #include <optional>
+#include <utility>
 
 #include "base/files.h"
 #include "base/log.h"
@@ -16,6 +17,8 @@ struct Store {
     SettingsDatabase::Keys changed;
     std::optional<SettingsDatabase> database;
     bool lastCommitFailed = false;
+    int together = 0;  // the Together that live
+    bool commitWaits = false;
 };
 
 // Never freed: destruction hooks that run as the process ends may still use the settings.
@@ -111,6 +114,10 @@ void Settings::Open(const std::filesystem::path& file) {
 
 void Settings::Commit() {
     Store& store = TheStore();
+    if (store.together > 0) {
+        store.commitWaits = true;
+        return;
+    }
     if (store.changed.empty() || !store.database) return;
     try {
         store.database->Save(store.values, store.changed);
@@ -120,6 +127,13 @@ void Settings::Commit() {
         if (!store.lastCommitFailed) Log::Error(Concat("Cannot store the settings: ", error.what()));
         store.lastCommitFailed = true;
     }
+}
+
+Settings::Together::Together() { ++TheStore().together; }
+
+Settings::Together::~Together() {
+    Store& store = TheStore();
+    if (--store.together == 0 && std::exchange(store.commitWaits, false)) Commit();
 }
 
 void Settings::Close() {

@@ -38,6 +38,15 @@ public:
     static void Open(const std::filesystem::path& file);
     // Writes all changes or none. After a failure, which is logged once, they are kept for the next commit.
     static void Commit();
+    // While one lives, a commit that is asked for waits until the last one ends, so that what one deed changes, such
+    // as a purchase and all that it gives, reaches the database at once or not at all.
+    class Together {
+    public:
+        Together();
+        Together(const Together&) = delete;
+        Together& operator=(const Together&) = delete;
+        ~Together();
+    };
     // Commits, and forgets everything.
     static void Close();
 };

@@ -19,6 +19,8 @@ class Canvas : public ElementComponent {
 public:
     static constexpr Vec2 kLandscape{1280, 720};
     static constexpr Vec2 kPortrait{720, 1280};
+    // The least room for a canvas of dialogs, which shrink by themselves to stay on the screen: see LeastSize.
+    static constexpr Vec2 kLeastForDialogs{960, 640};
 
     Canvas();
     ~Canvas() override;

@@ -93,7 +93,11 @@ TEST_F(AtmosphereTest, TheSkyMeetsTheFogStaysBehindAndIsHiddenUnderWater) {
     Atmosphere::fog = {.on = true, .color = kGreen, .start = 2000, .end = 3000};
     Show(Primitives::Quad(), Flat(kRed), {-400, 300, 900}, Vec3(100));
     EXPECT_THAT(At({0, 0, 1}), IsColor(kGreen));
+    EXPECT_THAT(At({0, -0.5f, 1}), IsColor(kGreen)) << "below the horizon";
     EXPECT_GT(At({0, 0.5f, 1}).b, 180);
+    Atmosphere::fog.on = false;
+    EXPECT_THAT(At({0, -0.5f, 1}), IsColor(Atmosphere::sky.horizon));
+    Atmosphere::fog.on = true;
     EXPECT_THAT(At({-400, 300, 900}), IsColor(kRed));
 
     Bitmap before = Drawing::ReadScreen();

@@ -87,6 +87,21 @@ TEST_F(CameraTest, RenderersLearnWhetherTheyAreSeenWithoutDrawing) {
     EXPECT_FALSE(seenAt({0, 0, 5}));
 }
 
+// Where renderers stand is noted once for each drawing; one that moves after a picture is found where it went.
+TEST_F(CameraTest, ARendererThatMovesAfterAPictureIsSeenWhereItWent) {
+    MeshRenderer& square = Square(Flat(kRed));
+    for (bool drawn : {false, true}) {
+        Drawing::SetEnabled(drawn);
+        square.object.SetPosition({0, 0, 5});
+        Step();
+        ASSERT_TRUE(square.IsSeen());
+        Drawing::ReadScreen();
+        square.object.SetPosition({30, 0, 5});
+        Step();
+        EXPECT_FALSE(square.IsSeen()) << drawn;
+    }
+}
+
 TEST_F(CameraTest, WhatIsOutOfViewIsNotDrawn) {
     Square(Flat(kRed));
     Square(Flat(kRed), {30, 0, 5});

@@ -33,6 +33,10 @@ TEST_F(DisplayTest, AWindowOfTheWrongShapeGetsBars) {
     EXPECT_EQ(Display::Size(), Int2(480, 640));
     EXPECT_EQ(Display::WindowToScreen({270, 40}), Vec2(10, 600));
     EXPECT_EQ(Display::ScreenToWindow({10, 600}), Vec2(270, 40));
+
+    Display::SetOrientation(Orientation::Landscape);
+    Display::SetWindowSize({640, 1000});
+    EXPECT_EQ(Display::Size(), Int2(640, 480));
 }
 
 // Upright is 9:16 where the screen is tall enough, and up to 3:4 where it is not, so that the interface's 720 units

@@ -136,6 +136,24 @@ TEST_F(PictureDecoderTest, MipmapsMadeAheadShowTheMeanOfThePixels) {
     EXPECT_EQ(levels[1].At(0, 0), (Color32{128, 0, 128, 255}));
 }
 
+// Pictures left unshown leave the card, but not one sent ahead that has yet to show.
+TEST_F(PictureDecoderTest, APictureSentAheadStaysOnTheCardUntilItHasShown) {
+    Package("ahead", Quarters()->Pixels());
+    Ref<Texture> ahead = Resources::Load<Texture>("ahead");
+    ahead->Prepare();
+    Play(3);
+    Texture::LetGoOfUnshown(2);
+    EXPECT_TRUE(ahead->IsOnGraphicsCard());
+
+    MeshRenderer& square = Square(Flat(kWhite));
+    square.SharedMaterial().texture = ahead;
+    Step();
+    square.object.Destroy();
+    Play(3);
+    Texture::LetGoOfUnshown(2);
+    EXPECT_FALSE(ahead->IsOnGraphicsCard());
+}
+
 // A download is decoded on the worker, also while pictures asked for ahead fill its room, and bytes that are no
 // picture give nothing.
 TEST_F(PictureDecoderTest, ADecodingOnTheWorkerComesAlsoWhenItsRoomIsFull) {

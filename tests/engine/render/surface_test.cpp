@@ -259,6 +259,40 @@ TEST_F(SurfaceTest, APackagedTextureStillHasItsPixelsAfterDrawing) {
     EXPECT_EQ(cut->Pixels().Size(), Int2(2, 2));
 }
 
+// A packaged picture that has not been drawn for a while leaves the graphics card, and is read again when it shows.
+TEST_F(SurfaceTest, AnUnshownPackagedTextureLeavesTheCardAndComesBackTheSame) {
+    std::filesystem::path packaged = Resources::Folder();
+    Resources::SetFolder(DataFolder());
+    std::ofstream(DataFolder() / "quarters.png") << Quarters()->Pixels().EncodePng();
+    std::ofstream(DataFolder() / "quarters.texture") << "pixelated mipmaps";
+    std::ofstream(DataFolder() / "shown.png") << Bitmap({2, 2}, Color32::From(kBlue)).EncodePng();
+    Ref<Texture> hidden = Resources::Load<Texture>("quarters");
+    Ref<Texture> shown = Resources::Load<Texture>("shown");
+    Resources::SetFolder(packaged);
+    Ref<Texture> made = Quarters();
+    MeshRenderer& left = Square(Flat(kWhite), {-5, 0, 5});
+    MeshRenderer& middle = Square(Flat(kWhite), {0, 0, 5});
+    MeshRenderer& right = Square(Flat(kWhite), {5, 0, 5});
+    left.SharedMaterial().texture = hidden;
+    middle.SharedMaterial().texture = shown;
+    right.SharedMaterial().texture = made;
+    EXPECT_THAT(At({-4.5f, -0.5f, 5}), IsColor(kGreen));
+
+    left.object.SetActive(false);
+    right.object.SetActive(false);
+    for (int frame = 0; frame < 30; ++frame) Step();
+    EXPECT_THAT(At({0, 0, 5}), IsColor(kBlue));
+    Texture::LetGoOfUnshown(0.25);
+    EXPECT_FALSE(hidden->IsOnGraphicsCard());
+    EXPECT_TRUE(shown->IsOnGraphicsCard());
+    EXPECT_TRUE(made->IsOnGraphicsCard()) << "it has no file to come back from";
+
+    left.object.SetActive(true);
+    EXPECT_THAT(At({-4.5f, -0.5f, 5}), IsColor(kGreen));
+    EXPECT_THAT(At({-5.5f, 0.5f, 5}), IsColor(kBlue));
+    EXPECT_TRUE(hidden->IsOnGraphicsCard());
+}
+
 TEST_F(SurfaceTest, ALineHasItsWidthOnBothLegs) {
     LineRenderer& line = Object::CreateRoot("Line").Add<LineRenderer>();
     line.points = {{-8, 0, 5}, {0, 0, 5}, {8, 0, 9}};

@@ -69,6 +69,32 @@ TEST_F(StoredSettings, AreCommittedByEachFrameAndAtQuit) {
     EXPECT_THAT(Settings::Keys(), ElementsAre("finished frame", "quit"));
 }
 
+// A commit asked for in the middle, as the removal of ads asks for one, waits for the rest of the purchase.
+TEST_F(StoredSettings, WhatIsChangedTogetherIsCommittedTogether) {
+    PlayAndCrash([] {
+        const Settings::Together purchase;
+        Settings::SetInt("no ads", 1);
+        Settings::Commit();
+        Settings::SetInt("gems", 500);
+        _exit(0);  // killed before the purchase has given all
+    });
+    EXPECT_THAT(Settings::Keys(), ElementsAre());
+    PlayAndCrash([] {
+        {
+            const Settings::Together purchase;
+            Settings::SetInt("no ads", 1);
+            Settings::Commit();
+            {
+                const Settings::Together gift;
+                Settings::SetInt("gems", 500);
+            }
+            Settings::SetInt("paid", 1);
+        }
+        _exit(0);  // the commit came as the outer one ended
+    });
+    EXPECT_THAT(Settings::Keys(), ElementsAre("gems", "no ads", "paid"));
+}
+
 TEST_F(StoredSettings, AnUnchangedValueCostsNoWrite) {
     Settings::SetInt("level", 4);
     Settings::Commit();

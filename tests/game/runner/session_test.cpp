@@ -5,8 +5,12 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
+#include "engine/ui/element.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
 #include "game/runner/effects/gauges.h"
+#include "game/runner/effects/vertex_effects.h"
 #include "game/runner/gacha/bramm_gacha.h"
 #include "game/runner/screens/home_menu_controller.h"
 #include "game/runner/screens/interstitial_answer.h"
@@ -119,6 +123,72 @@ TEST_F(RunnerSessionTest, ASessionsFirstCardLeadsWithTheMissionAndAReadyGift) {
     EXPECT_EQ(offers[1], SpotOfferTypes::PeriodicGift);
     EXPECT_EQ(Manager().GetIndexOfSpotOffer(SpotOfferTypes::VideoGift), -1);
     EXPECT_EQ(Manager().ScoreCard->SpotOfferBars[1]->BarText->GetText(), "Free gift!");
+}
+
+TEST_F(RunnerSessionTest, AMissionsBarFillsWithItsCount) {
+    Progress().DidAutoReward = true;
+    GameManager::StartNewMission();
+    Progress().MissionObjective = 20;
+    Progress().MissionCounter = 5;
+    CloseARun(4);
+    const int slot = Manager().GetIndexOfSpotOffer(SpotOfferTypes::Challenge);
+    ASSERT_GE(slot, 0);
+    SpotOfferBar& bar = *Manager().ScoreCard->SpotOfferBars[slot];
+    ASSERT_TRUE(bar.MissionProgress);
+    EXPECT_TRUE(bar.MissionProgressHolder->IsActive());
+    const ui::Element& fill = ui::Element::Of(bar.MissionProgress->object);
+    EXPECT_NEAR(fill.OffsetMax().x - fill.OffsetMin().x, bar.MissionProgress->FullWidth / 4, 0.01f);
+    // Its notches span the whole bar, from where the fill starts.
+    Step();
+    const Rect filled = fill.ScreenRect();
+    const Rect notches = ui::Element::Of(*bar.MissionProgress->DentsTransform).ScreenRect();
+    EXPECT_NEAR(notches.min.x, filled.min.x, 0.5f);
+    EXPECT_NEAR(notches.size.x, filled.size.x * 4, 0.5f);
+    // Any other offer in that bar hides it.
+    bar.SetSpotOffer(SpotOfferTypes::VideoGift, false);
+    EXPECT_FALSE(bar.MissionProgressHolder->IsActiveSelf());
+}
+
+TEST_F(RunnerSessionTest, TheScoreCardsTitleLiesOnASlantedRibbonAndItsScoreShinesToGold) {
+    CloseARun(12);
+    ScoreCardScript& card = *Manager().ScoreCard;
+    ShearImage& ribbon = *card.TopPanel->FindDescendant("Slant")->Get<ShearImage>();
+    const std::vector<ui::Vertex> slant = ribbon.Geometry().TriangleList();
+    ASSERT_EQ(slant.size(), 6u);
+    // Bottom left, top left, top right, as the quad's corners run: the top edge lies further right.
+    EXPECT_NEAR(slant[1].position.x - slant[0].position.x, 40, 0.5f);
+    EXPECT_GT(slant[2].position.y, slant[1].position.y);
+
+    const std::vector<ui::Vertex> digits = card.ScoreDisplay->Geometry().TriangleList();
+    ASSERT_GE(digits.size(), 6u);
+    const ui::Vertex& left = digits[digits.size() - 6];
+    const ui::Vertex& right = digits[digits.size() - 4];
+    EXPECT_GT(left.color.b, right.color.b + 60) << "white on the left, gold on the right";
+}
+
+TEST_F(RunnerSessionTest, TheHomesSubtitleFadesInOnceAfterItFirstShows) {
+    const Ref<Object> subtitle = Manager().HomeMenu->object.FindDescendant("Subtitle");
+    const ui::Text& text = *subtitle->Get<ui::Text>();
+    float faintest = text.GetColor().a;
+    for (int frame = 0; frame < 120; ++frame) {
+        Step();
+        faintest = std::min(faintest, text.GetColor().a);
+    }
+    EXPECT_LT(faintest, 0.9f);
+    EXPECT_FLOAT_EQ(text.GetColor().a, 1);
+}
+
+TEST_F(RunnerSessionTest, TakingTheCoinsFlashesThePanel) {
+    CloseARun(3);
+    Manager().ScoreCard->SpotOfferBars[0]->OfferButtonClicked();
+    Play(1);
+    const ui::Image& flash = *Manager().RewardPopup_->object.FindDescendant("Flash")->Get<ui::Image>();
+    EXPECT_EQ(flash.GetColor().a, 0);
+    Manager().RewardPopup_->object.FindDescendant("OK")->Get<ui::ButtonWidget>()->Click();
+    EXPECT_GT(flash.GetColor().a, 0);
+    EXPECT_LT(flash.GetColor().b, 1) << "yellow";
+    Play(0.2);
+    EXPECT_EQ(flash.GetColor().a, 0);
 }
 
 TEST_F(RunnerSessionTest, ThreeRunsWithNextToNoScoreBringTheTutorialsOffer) {

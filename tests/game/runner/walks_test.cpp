@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "drive/runner_player.h"
+#include "engine/audio/audio_source.h"
 #include "engine/render/atmosphere.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
@@ -262,6 +263,21 @@ TEST_F(RunnerWalkTest, TheRunnerIsHeardAgainAfterTheInterstitialOnTheWayHome) {
                until object ScoreCardPage within 30
                until tappable "Home" within 10)");
     }
+}
+
+// The music sounds thin on the menus, opens up while the hero runs and thins again once he has fallen.
+TEST_F(RunnerWalkTest, TheMusicOpensUpForARunAndThinsAgainAfterIt) {
+    EnterPastTheTutorial();
+    const Ref<HighPassFilter> filter = SoundsManager::Instance->Music->object.Get<HighPassFilter>();
+    ASSERT_TRUE(filter);
+    EXPECT_FLOAT_EQ(filter->cutoffHertz, GamePlayScript::kMusicCutOffOffTrack);
+    Run(R"(tap "Play"
+           until object PauseButton within 5
+           wait 1)");
+    EXPECT_LT(filter->cutoffHertz, GamePlayScript::kMusicCutOffOffTrack / 2);
+    Run(R"(until object ScoreCardPage within 30
+           wait 1)");
+    EXPECT_FLOAT_EQ(filter->cutoffHertz, GamePlayScript::kMusicCutOffOffTrack);
 }
 
 // The run's fog lies at its track's height, and would swallow the runners of the selection, which stand lower.

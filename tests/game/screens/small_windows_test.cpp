@@ -1,7 +1,10 @@
 // The game's screens in desktop windows smaller than the 1280 by 720 that they are designed for: what is meant to be
-// read stays at least 18 pixels high, and a dialog keeps clear of a banner along the top.
+// read stays at least 18 pixels high.
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+
+#include <array>
+#include <span>
 
 #include "engine/render/display.h"
 #include "engine/scene/object.h"
@@ -40,13 +43,19 @@ std::vector<std::string> SmallTexts() {
 
 class SmallWindowTest : public GameTest {
 protected:
-    void ExpectReadable(std::string_view what) {
-        for (const Int2& window : {Int2{1024, 768}, Int2{960, 720}, Int2{900, 600}, Int2{1600, 900}}) {
+    static constexpr std::array kLandscapeWindows{Int2{1024, 768}, Int2{960, 720}, Int2{900, 600}, Int2{1600, 900}};
+    // The runner's window turned on end on a desktop 720 high, and on one 900 high; and its bars in a window of 720
+    // that cannot turn.
+    static constexpr std::array kUprightWindows{Int2{496, 662}, Int2{621, 828}, Int2{540, 720}};
+
+    void ExpectReadable(std::string_view what, std::span<const Int2> windows = kLandscapeWindows) {
+        const Int2 before = Display::WindowSize();
+        for (const Int2& window : windows) {
             Display::SetWindowSize(window);
             Step(2);
             EXPECT_THAT(SmallTexts(), testing::IsEmpty()) << what << " at " << window.x << "x" << window.y;
         }
-        Display::SetWindowSize({1280, 720});
+        Display::SetWindowSize(before);
         Step(2);
     }
 };
@@ -70,6 +79,50 @@ TEST_F(SmallWindowTest, TheMenuTheDailyGiftAndTheWorldsHudStayReadable) {
            until no object RealLoading
            wait 1)");
     ExpectReadable("world");
+}
+
+TEST_F(SmallWindowTest, TheRunnersScreensStayReadableInALowWindow) {
+    Run(R"(standin ads nofill
+           include runner/enter.steps
+           wait 1)");
+    ExpectReadable("home", kUprightWindows);
+    Run(R"(tap "Play"
+           until hero waiting within 10)");
+    ExpectReadable("tutorial", kUprightWindows);
+    Run(R"(tap 360,500
+           runner 2
+           until hero waiting within 10
+           tap 360,500
+           runner 4
+           until hero waiting within 10
+           tap 360,500
+           until hero waiting within 3
+           tap 360,500
+           wait 0.3
+           tap 360,500
+           runner 12 60
+           until tappable "Free gift!" within 10)");
+    ExpectReadable("score card", kUprightWindows);
+    Run(R"(tap "Free gift!"
+           until tappable "OK" within 5)");
+    ExpectReadable("gift", kUprightWindows);
+    Run(R"(tap "OK"
+           until tappable "Home" within 5
+           tap "Home"
+           until tappable "Play" within 10
+           tap @Options
+           wait 1)");
+    ExpectReadable("options", kUprightWindows);
+    Run(R"(tap @Dialog/Close
+           until tappable "Play" within 10
+           tap @Coins/Plus
+           wait 1)");
+    ExpectReadable("coin shop", kUprightWindows);
+    Run(R"(tap @Dialog/Close
+           until tappable "Play" within 10
+           tap @Characters
+           wait 1.5)");
+    ExpectReadable("runners", kUprightWindows);
 }
 
 }  // namespace

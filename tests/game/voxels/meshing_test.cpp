@@ -3,10 +3,12 @@
 #include "engine/render/atmosphere.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/mesh.h"
 #include "game/world/blocks/block_def.h"
 #include "game/world/blocks/native_mesh.h"
 #include "game/world/meshing/chunk_mesher.h"
 #include "game/world/meshing/chunk_renderer.h"
+#include "game/world/meshing/facings.h"
 #include "game/world/meshing/meshing_thread.h"
 #include "game/world/meshing/voxel_materials.h"
 #include "voxel_world_test.h"
@@ -172,6 +174,71 @@ TEST_F(Meshing, TheGroundFarBelowShowsInTheOpenAirButNotUnderWater) {
     Step();
     EXPECT_FALSE(drawsGround());
     Atmosphere::fog = before;
+}
+
+// Whatever the eye, every triangle that shows it its front is drawn; those that face away are left out where they are
+// many.
+TEST(Facings, EveryFrontTowardsTheEyeIsDrawnAndManyBacksAreNot) {
+    MeshData data;
+    for (int i = 0; i < 64; ++i) {
+        const Vec3 corner(i % 4 * 4 - 8, i / 4 % 4 * 4 - 8, i / 16 * 4 - 8);
+        data.AddBox({corner, corner + Vec3(1, 2, 3)});
+    }
+    // Slanted, as a roof.
+    data.positions.insert(data.positions.end(), {{0, 0, 0}, {1, 1, 0}, {1, 1, 1}});
+    const auto slanted = static_cast<uint32_t>(data.positions.size() - 3);
+    data.Part().insert(data.Part().end(), {slanted, slanted + 1, slanted + 2});
+    MeshData::Indices sorted = data.Part();
+    const FacingStarts starts = SortByFacing(data.positions, sorted);
+    ASSERT_EQ(starts.back() * 3, sorted.size());
+    EXPECT_TRUE(std::ranges::is_permutation(sorted, data.Part()));
+
+    const Bounds box = data.ComputeBounds();
+    const Vec3 eyes[] = {{0, 0, 0}, {30, 0, 0}, {-30, 5, 0}, {0, 40, 0}, {30, 30, 30}, {-30, -30, 30}, box.max};
+    for (const Vec3& eye : eyes) {
+        SCOPED_TRACE(testing::PrintToString(eye));
+        const std::vector<TriangleRun> runs = RunsOf(starts, FacingsSeenFrom(eye, box));
+        std::vector<bool> drawn(starts.back());
+        size_t drawnCount = 0;
+        for (const TriangleRun& run : runs) {
+            for (int t = run.first; t < run.first + run.count; ++t) drawn[t] = true, ++drawnCount;
+        }
+        size_t fronts = 0;
+        for (size_t t = 0; t < drawn.size(); ++t) {
+            const Vec3 a = data.positions[sorted[t * 3]], b = data.positions[sorted[t * 3 + 1]],
+                       c = data.positions[sorted[t * 3 + 2]];
+            if (Dot(eye - a, Cross(b - a, c - a)) <= 0) continue;
+            ++fronts;
+            EXPECT_TRUE(drawn[t]) << "triangle " << t;
+        }
+        // Beyond a corner, three facings of six are left out.
+        if (glm::all(glm::greaterThan(glm::abs(eye), box.max))) EXPECT_LT(drawnCount, drawn.size() * 3 / 5);
+        EXPECT_GE(drawnCount, fronts);
+    }
+}
+
+TEST_F(Meshing, AChunkLeavesOutWhatFacesAwayFromTheEyeButNotFromTheSun) {
+    Step();
+    // In a chunk of air above the ground's.
+    const Vector3i middle = kSpot + Vector3i(0, 8, 0);
+    for (int x = 0; x < 7; ++x) {
+        for (int z = 0; z < 7; ++z) Place(middle + Vector3i(x * 2 - 6, 0, z * 2 - 6), kStone);
+    }
+    Step(3);
+    ASSERT_TRUE(env->GetChunk(middle)->mr->mesh);
+    Camera& camera = env->object.AddChild("Eye", middle.Center() + Vec3(0, 5, 0)).Add<Camera>();
+    const auto triangles = [&](bool forShadows) {
+        DrawList list{.camera = &camera, .castsShadows = forShadows};
+        env->GetChunk(middle)->mr->Collect(list);
+        int count = 0;
+        for (const DrawCall& call : list.calls) {
+            count += call.triangleCount < 0 ? int(call.mesh->Data().parts[call.part].size() / 3) : call.triangleCount;
+        }
+        return count;
+    };
+    EXPECT_EQ(triangles(true), 49 * 12);
+    // The blocks' undersides.
+    EXPECT_EQ(triangles(false), 49 * 10);
 }
 
 }  // namespace

@@ -97,13 +97,18 @@ void MeshObject::UploadVertices(const MeshData& data) {
     }
 }
 
-int MeshObject::Draw(size_t index) const {
-    if (index >= parts_.size() || parts_[index].indexCount == 0) return 0;
+int MeshObject::Draw(size_t index, int first, int count) const {
+    if (index >= parts_.size()) return 0;
     const Part& part = parts_[index];
+    const GLsizei triangles = part.indexCount / 3;
+    first = std::clamp<GLsizei>(first, 0, triangles);
+    count = count < 0 ? triangles - first : std::min<GLsizei>(count, triangles - first);
+    if (count == 0) return 0;
     glBindVertexArray(layout_);
-    glDrawRangeElements(GL_TRIANGLES, part.lowestIndex, part.highestIndex, part.indexCount, GL_UNSIGNED_INT,
-                        reinterpret_cast<const void*>(part.byteOffset));
-    return part.indexCount / 3;
+    // The part's lowest and highest index hold for any share of it.
+    glDrawRangeElements(GL_TRIANGLES, part.lowestIndex, part.highestIndex, count * 3, GL_UNSIGNED_INT,
+                        reinterpret_cast<const void*>(part.byteOffset + size_t(first) * 3 * sizeof(uint32_t)));
+    return count;
 }
 
 }  // namespace gl

@@ -17,8 +17,8 @@ public:
 
     // Throws, and then draws nothing, when the data would make the driver read outside the vertices.
     void Upload(const MeshData& data);
-    // Returns the number of triangles.
-    int Draw(size_t part) const;
+    // Returns the number of triangles. Of the part's triangles, only `count` from `first`, unless it is negative.
+    int Draw(size_t part, int first = 0, int count = -1) const;
 
 private:
     struct Part {

@@ -204,6 +204,18 @@ void main() {
 }
 )";
 
+// A picture over the whole destination, texel by texel: the lowered render scale's stretch.
+constexpr std::string_view kCopy = R"(
+varying vec2 vUv;
+#vertex
+void main() {
+    vUv = aUv.xy;
+    gl_Position = uViewProjection * (uModel * vec4(aPosition, 1.0));
+}
+#fragment
+void main() { oColor = texture(_Texture, vUv); }
+)";
+
 constexpr std::pair<std::string_view, std::string_view> kSources[] = {
     {"prelude", kPrelude},
     {"fog", kFog},
@@ -214,6 +226,7 @@ constexpr std::pair<std::string_view, std::string_view> kSources[] = {
     {"unlit", "#include \"surface\""},
     {"interface", "#undef FOG\n#include \"surface\""},
     {"depth", kDepth},
+    {"copy", kCopy},
     {"blob", kBlob},
     {"sky_colors", kSkyColors},
     {"sky", kSky},

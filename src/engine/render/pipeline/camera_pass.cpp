@@ -82,11 +82,15 @@ void Draw(Painter painter, const DrawList& list, std::span<const Turn> turns) {
     for (const Turn& turn : turns) painter.Draw(list.calls[turn.call], turn.receivesShadows);
 }
 
+bool DrawsSky(const Camera& camera, const View& view) {
+    return camera.backdrop == Backdrop::Sky && !(view.fog && CurrentFogReach().hidesSky);
+}
+
 std::optional<Color> BackgroundOf(const Camera& camera, const View& view) {
     if (camera.backdrop == Backdrop::None) return std::nullopt;
     if (view.fog && CurrentFogReach().hidesSky) return Atmosphere::fog.color;
     if (camera.backdrop == Backdrop::Color) return camera.backgroundColor;
-    return std::nullopt;
+    return SkyBelowTheHorizon(view);
 }
 
 }  // namespace
@@ -110,12 +114,14 @@ void DrawCamera(const Camera& camera, const Destination& destination, Rect viewp
     Painter(destination, view).Clear(background);
     auto firstBlended = std::ranges::find(sorted.turns, true, &Turn::blended);
     Draw({destination, view}, sorted.list, {sorted.turns.begin(), firstBlended});
-    if (camera.backdrop == Backdrop::Sky && !background) DrawSky(camera, destination, view);
+    if (DrawsSky(camera, view)) DrawSky(camera, destination, view);
     Draw({destination, view}, sorted.list, {firstBlended, sorted.turns.end()});
 }
 
 void DrawCameraNow(const Camera& camera, const gl::Surface& surface, Rect viewport) {
     Painter::statistics = {};
     Drawing::preparing.Raise();
+    Visibility::Survey();
     DrawCamera(camera, Destination::Of(surface), viewport);
+    Visibility::Forget();
 }

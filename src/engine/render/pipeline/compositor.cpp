@@ -9,6 +9,7 @@
 #include "engine/render/material.h"
 #include "engine/render/pipeline/camera_pass.h"
 #include "engine/render/pipeline/painter.h"
+#include "engine/render/pipeline/visibility.h"
 #include "engine/render/primitives.h"
 #include "engine/render/render_target.h"
 #include "engine/render/shared_asset.h"
@@ -49,7 +50,7 @@ public:
         if (std::exchange(isSharp_, true)) return screen_;
         Wipe(screen_);
         if (!scaled_) return screen_;
-        Material& copy = SharedAsset([] { return Material::Create({.shader = "interface", .depthTest = false}); });
+        Material& copy = SharedAsset([] { return Material::Create({.shader = "copy", .depthTest = false}); });
         Painter(screen_, {})
             .Draw({.mesh = &Primitives::Quad(),
                    .material = &copy,
@@ -89,6 +90,7 @@ private:
 void DrawScreen(const Destination& screen) {
     Painter::statistics = {};
     Drawing::preparing.Raise();
+    Visibility::Survey();
     std::vector<Ref<Camera>> cameras = Camera::All();
     for (const Ref<Camera>& camera : cameras) {
         if (camera->target) DrawCamera(*camera, Destination::Of(camera->target->GetSurface()), camera->viewport);

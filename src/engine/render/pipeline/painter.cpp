@@ -99,7 +99,7 @@ void Painter::DrawOrThrow(const DrawCall& call, bool receivesShadows) {
     for (gl::Uniform& uniform : program->properties) SetProperty(uniform, material);
     gl::Apply(SwitchesOf(call));
 
-    statistics.triangles += call.mesh->Uploaded().Draw(call.part);
+    statistics.triangles += call.mesh->Uploaded().Draw(call.part, call.firstTriangle, call.triangleCount);
     ++statistics.drawCalls;
 }
 

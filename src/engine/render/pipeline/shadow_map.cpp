@@ -48,7 +48,7 @@ Mat4 SunViewProjection(const Camera& camera, int side) {
 }
 
 DrawList CollectCasters(const Camera& camera, const Mat4& viewProjection) {
-    DrawList list{.camera = &camera};
+    DrawList list{.camera = &camera, .castsShadows = true};
     for (const Visibility::Sighting& sighting : Visibility::Find(Frustum(viewProjection), camera.layers)) {
         if (sighting.renderer->castsShadows) Guard("collecting shadows", [&] { sighting.renderer->Collect(list); });
     }

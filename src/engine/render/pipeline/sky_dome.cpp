@@ -15,8 +15,9 @@
 namespace {
 
 constexpr int kSegments = 16;
-// Close together near the horizon, where the colour changes fastest.
-constexpr float kRingElevations[] = {-90, 1.7f, 5, 9, 14, 20, 28, 38, 56, 90};
+// Close together near the horizon, where the colour changes fastest. Up to the second ring it is the horizon's colour
+// alone (kSkyColors), so that band is not drawn.
+constexpr float kRingElevations[] = {1.7f, 5, 9, 14, 20, 28, 38, 56, 90};
 
 constexpr float kCloudSpan = 1500;
 constexpr int kCloudsAcross = 7;
@@ -137,13 +138,15 @@ void DrawClouds(Painter& painter, Material& material, Vec3 eye) {
 
 }  // namespace
 
+Color SkyBelowTheHorizon(const View& view) { return view.fog ? Atmosphere::fog.color : Atmosphere::sky.horizon; }
+
 void DrawSky(const Camera& camera, const Destination& destination, const View& view) {
     const Sky& sky = Atmosphere::sky;
     Material& dome = SharedAsset([] { return MakeMaterial({.shader = "sky", .sides = Sides::Both}); });
     Material& clouds = SharedAsset([] { return MakeMaterial({.shader = "sky_clouds"}); });
     for (Material* material : {&dome, &clouds}) {
         material->SetColor("_Zenith", sky.zenith);
-        material->SetColor("_Horizon", view.fog ? Atmosphere::fog.color : sky.horizon);
+        material->SetColor("_Horizon", SkyBelowTheHorizon(view));
     }
 
     Vec2 size = glm::max(destination.AreaOf(view.viewport).size, Int2(1));

@@ -27,8 +27,8 @@ namespace {
 constexpr float kBetween = 22.5f;
 constexpr float kFenceSegment = 4;
 constexpr float kFenceHeight = 2.5f;
-constexpr float kBoardsApart = 8;
-constexpr float kBoardsOut = 2.5f;  // beyond the fence, clear of its posts
+constexpr float kBoardsApart = 7.5f;  // more than a board is wide
+constexpr float kBoardsOut = 2.5f;    // beyond the fence, clear of its posts
 // A board's sign stands on posts two units tall. Sunk this deep, they stand low round the pitch like hoardings, their
 // signs just over the ground, rather than high on stilts above the scenery.
 constexpr float kBoardsSunk = 1.8f;
@@ -251,18 +251,18 @@ void AddCrates(GameMap& map, Object& root, const ArenaPlan& plan) {
     }
 }
 
-// Boards stand on the ground just beyond the far fence and at the far ends of the sides, like hoardings round a
-// pitch, where the camera, which looks along +z, sees them. They bring their own posts, which stand in the ground.
+// Boards stand in a row just beyond the far fence, like hoardings round a pitch, where the camera, which looks along
+// +z, sees their faces. Beside the side fences it would see them edge on, as they turn to the player. They bring their
+// own posts, which stand in the ground.
 void AddBoardPoints(GameMap& map, Object& root, const ArenaPlan& plan) {
     Object& boards = root.AddChild("AdBoards");
     const float h = plan.halfSize;
-    // Far enough apart that neighbouring boards do not overlap.
-    const float apart = std::max(h * 0.55f, kBoardsApart);
-    const float y = -kBoardsSunk;
-    const std::array<Vec3, 5> points{Vec3{-apart, y, h + kBoardsOut}, Vec3{0, y, h + kBoardsOut},
-                                     Vec3{apart, y, h + kBoardsOut}, Vec3{-h - kBoardsOut, y, h * 0.4f},
-                                     Vec3{h + kBoardsOut, y, h * 0.4f}};
-    for (const Vec3& at : points) map.allAdCanvasPos.push_back(boards.AddChild("Board", at));
+    // Far enough apart that neighbours, each turning on its own post, never meet.
+    const float apart = std::max(h * 0.45f, kBoardsApart);
+    const Vec3 middle{0, -kBoardsSunk, h + kBoardsOut};
+    for (const int step : {-1, 0, 1, -2, 2}) {
+        map.allAdCanvasPos.push_back(boards.AddChild("Board", middle + Vec3{apart * step, 0, 0}));
+    }
 }
 
 void BuildArena(Object& root, const ArenaPlan& plan) {

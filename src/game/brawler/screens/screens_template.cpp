@@ -177,6 +177,10 @@ LayoutPlay& AddLayoutPlay(Object& canvas, BrawlerScreens& parts) {
     attack->silent = true;
     attack->clicked.Add(&layout, &LayoutPlay::onTouchBtnAttack);
     layout.btnAttack = attack->object;
+    // Beside the top bar's way home: stops the match, with the sound switches.
+    auto pause = ui::IconButton(hud, "btnPause", {.icon = "pause", .text = "Pause", .look = theme::Neutral});
+    pause.At(ui::TopLeft, 102, 12);
+    pause->clicked.Add(&layout, &LayoutPlay::onClickBtnPause);
     // Where the ad banner lies over the bottom of the screen, on a narrow screen too, where the canvas shrinks.
     ui::Box(hud, "AdBannerRoom").At(ui::Bottom, 0, 0).Size(540, 86);
     hud.SetActive(false);
@@ -195,7 +199,7 @@ BrawlerScreens AddScreens(Object& root) {
     screens.PopupSelectJob = AddPopupSelectJob(canvas);
     screens.TopBar = AddTopBar(canvas);
     auto& names = screens.LayoutPlay->object.Add<NameLabels>();
-    for (std::string_view piece : {"Progress", "LeaderboarGame", "RuneTimers", "btnAttack", "Joystick/Base",
+    for (std::string_view piece : {"Progress", "LeaderboarGame", "RuneTimers", "btnAttack", "btnPause", "Joystick/Base",
                                    "Joystick/Knob", "AdBannerRoom", "txtStartIn", "textKill", "textItem"}) {
         names.avoid.push_back(ui::Element::Of(*screens.LayoutPlay->object.FindChild(piece)));
     }

@@ -20,6 +20,20 @@ constexpr float kSpace = 2.6f;              // between two runners
 constexpr float kBackdropPeriod = 24.448f;  // the hills repeat after this
 constexpr Vec3 kFacingCamera{0, 160, 0};    // a runner turned three quarters towards the camera
 
+// A screen wider than 9:16 is shorter in the interface's units, and leaves less room between the name and Play: there
+// the view keeps its width, so that the runners shrink with that room.
+class KeepsCarouselWidth : public Component {
+public:
+    float orthographicSize = 8;  // at 9:16 and narrower
+    float narrowestAspect = 9.f / 16;
+
+private:
+    void EachFrame() override {
+        Camera& camera = *object.Get<Camera>();
+        camera.orthographicSize = orthographicSize * std::max(camera.Aspect() / narrowestAspect, 1.0f);
+    }
+};
+
 void BuildSlot(Object& root) {
     auto& slot = root.Add<BrammShopElement>();
     Model::Load("runner_menus/plinth")->AddTo(root, "Plinth").SetLocalPosition({0, -0.35f, 0});
@@ -47,6 +61,10 @@ void BuildBackdrop(Object& root) {
             Object& hill = Model::Load("runner_menus/hill")->AddTo(strip, "Hill");
             hill.SetLocalPosition({x, -7.5f, 4 + (i % 2) * 2.f});
             hill.SetLocalScale(1.5f);
+            // Lower hills for the taller view of a wider screen.
+            Object& foot = Model::Load("runner_menus/hill")->AddTo(strip, "LowHill");
+            foot.SetLocalPosition({x + step * 0.5f, -12.5f, 3 + (i % 2) * 2.f});
+            foot.SetLocalScale(2.5f);
             Object& pine = Model::Load("runner_menus/pine")->AddTo(strip, "Pine");
             pine.SetLocalPosition({x + step * 0.45f, -4.2f, -1});
             pine.SetLocalScale(1.4f + 0.3f * (i % 3));
@@ -79,6 +97,7 @@ CharacterSelectParts BuildCharacterSelect(Object& page, Object& world) {
     // Wide and high enough that the chosen runner, grown to one and a half, keeps its hat, ears or plume below its
     // name, and its plinth above Play.
     camera.orthographicSize = 8;
+    eye.Add<KeepsCarouselWidth>();
     camera.nearPlane = -5;
     camera.backdrop = Backdrop::Sky;
     Object& characters = scene.AddChild("CharactersRoot");
@@ -111,7 +130,9 @@ CharacterSelectParts BuildCharacterSelect(Object& page, Object& world) {
     selector.DisplayText = ui::Label(name, "Name", theme::Heading.Sized(40), "");
     menu.CharacterName = name;
 
-    auto buttons = ui::Column(ui::Box(root, "ButtonsHolder").Along(ui::Bottom, 300, {0, 150, 0, 0}), {.gap = 18});
+    // At a share of the height, so that on a shorter screen they stay below the runner, who keeps his size, and
+    // still above the banner.
+    auto buttons = ui::Column(ui::Box(root, "ButtonsHolder").Pin({0.5f, 0.234f}).Size(720, 300), {.gap = 18});
     menu.ButtonsHolder = buttons;
     auto first = ui::Row(buttons, {.gap = 20});
     auto play = PriceButton(first, "Play", "select_play", theme::Confirm, "play")

@@ -348,7 +348,8 @@ void GamePlayScript::RefreeshBGLight() { backgrounds->RefreeshBGLight(); }
 void GamePlayScript::FadeMusicFrequency(bool inGame, float duration) {
     musicFilterTween_.Kill();
     if (!MusicHighPass) return;
-    musicFilterTween_ = TweenField(MusicHighPass, MusicHighPass->cutoffHertz, inGame ? 0.0f : 600.0f, duration);
+    musicFilterTween_ =
+        TweenField(MusicHighPass, MusicHighPass->cutoffHertz, inGame ? 0.0f : kMusicCutOffOffTrack, duration);
 }
 
 void GamePlayScript::PlaySound(std::string_view soundName, float volume, float pitch) {

@@ -37,7 +37,10 @@ public:
     Ref<Object> MainCharacter;  // a placeholder that gives the start pose, until a character is loaded
     Ref<Object> SoundsRoot;
     std::vector<Ref<TimeWarpScript>> TimeWarps;
-    Ref<HighPassFilter> MusicHighPass;  // optional
+    Ref<HighPassFilter> MusicHighPass;  // optional: the music's filter
+
+    // Hertz: the music's high-pass while no run goes on. During a run it is open.
+    static constexpr float kMusicCutOffOffTrack = 600;
 
     bool ForceRebuild = false;
 
@@ -57,6 +60,7 @@ public:
 
     void ResetCharacterAnimation();
     void RefreeshBGLight();
+    // Opens the music's filter for a run, or closes it to kMusicCutOffOffTrack, over `duration` seconds.
     void FadeMusicFrequency(bool inGame, float duration);
 
     const HeroMotion& Hero() const { return hero_; }

@@ -66,6 +66,11 @@ public:
     void ResumeTutorial();
     void CompleteTutorial();
 
+    // The screen's texts translate themselves and its buttons answer throughout, so these are left with nothing to do.
+    void LocaliseTexts() {}
+    void DisableInteractions() {}
+    void EnableInteractions() {}
+
 private:
     void AtEnable() override { StartAGame(); }
     void AtStart() override { SetUpBanner(); }

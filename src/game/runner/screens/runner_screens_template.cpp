@@ -4,6 +4,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/scene/object.h"
 #include "engine/ui/ui.h"
+#include "game/runner/effects/fades.h"
 #include "game/runner/effects/gauges.h"
 #include "game/runner/effects/vertex_effects.h"
 #include "game/runner/screens/game_view_script.h"
@@ -81,9 +82,14 @@ HomeMenuController& AddHome(Object& canvas, MenuTransitionsController& menus, Re
     coins = counter->label;
     counter->plus->clicked.Add(&home, [] { GameManager::Instance->OpenCoinShop(); });
 
-    auto title = ui::Column(ui::Box(page, "HomeTitle").Pin(ui::Center, 0, 300).Size(640, 300), {.gap = 8});
+    // At a share of the height, so that on a shorter screen it stays below the top row.
+    auto title = ui::Column(ui::Box(page, "HomeTitle").Pin({0.5f, 0.734f}).Size(640, 300), {.gap = 8});
     Arch(KeyLabel(title, "Name", theme::Huge.Sized(96), "game_name").Stretch(), 640, 44);
-    KeyLabel(title, "Subtitle", kOverWorld.Sized(34), "home_subtitle");
+    // The subtitle comes up softly, a moment after the home screen first shows.
+    auto& fadeIn = KeyLabel(title, "Subtitle", kOverWorld.Sized(34), "home_subtitle").GetObject().Add<FadingScript>();
+    fadeIn.LaunchFadeInOnStart = true;
+    fadeIn.DelayOfFadeInAtStart = 0.4f;
+    fadeIn.FadeInAtStartDuration = 0.8f;
 
     // Down at the banner, clear of the hero's feet. A screen much shorter than 9:16 shows him lower down, behind them:
     // there they go up beneath the title.
@@ -92,7 +98,7 @@ HomeMenuController& AddHome(Object& canvas, MenuTransitionsController& menus, Re
     auto tap = KeyLabel(bottom, "TapToPlay", kOverWorld.Sized(44), "home_taptoplay");
     home.TapToPlayText = tap->object.Get<TextLocalizer>();
     constexpr float kLeastHeightForWordsBelow = 1100;
-    auto above = ui::Box(page, "HomeWordsAbove").Pin(ui::Center, 0, 100).Size(640, 64);
+    auto above = ui::Box(page, "HomeWordsAbove").Pin(ui::Center, 0, 80).Size(640, 64);
     ui::Element::Of(page).resized.Add(
         &home, [words = Ref<Object>(tap.GetObject()), page = Ref<Object>(page), above = Ref<Object>(above.GetObject()),
                 bottom = Ref<Object>(bottom.GetObject())] {
@@ -138,11 +144,13 @@ void AddTutorial(Object& view, GameViewScript& gameView) {
     gameView.TutorialHandler_ = handler;
 
     // The hero runs in the upper half. The hands lie below him, where a tap acts, and the panels at the foot of the
-    // screen, clear of the stretch just ahead of him that a lesson is about; both let taps through. They keep their
-    // share of the screen's height, so that a shorter screen leaves the cards whole.
-    const auto atHeight = [](float share) { return Vec2(0.5f, share); };
+    // screen above the banner, clear of the stretch just ahead of him that a lesson is about; both let taps through.
+    // Both are placed from the foot, so that a shorter screen leaves them whole and apart.
+    constexpr float kCardHeight = 150, kCardMiddle = kBannerRoom + 5 + kCardHeight / 2;
+    constexpr float kHandMiddle = kCardMiddle + kCardHeight / 2 + 80;
     const auto panel = [&](std::string name, std::string key, std::string_view icon) -> Ref<Object> {
-        auto card = ui::Panel(overlay, std::move(name), theme::Card).Pin(atHeight(0.14f)).Size(620, 150);
+        auto card =
+            ui::Panel(overlay, std::move(name), theme::Card).Pin(ui::Bottom, 0, kCardMiddle).Size(620, kCardHeight);
         card->blocksPointer = false;
         if (!icon.empty()) ui::Icon(card, "Icon", icon, 72).At(ui::Left, 24, 0);
         // A lesson of three lines, as in German, shrinks to stay on its card.
@@ -165,10 +173,11 @@ void AddTutorial(Object& view, GameViewScript& gameView) {
         image.GetObject().SetActive(false);
         return image;
     };
-    handler.MatrixHand =
-        animate(ui::Icon(overlay, "MatrixHand", "glow", 300).Pin(atHeight(0.32f)).Tint(theme::Gold), "Glow", 0);
+    handler.MatrixHand = animate(
+        ui::Icon(overlay, "MatrixHand", "glow", 300).Pin(ui::Bottom, 0, kHandMiddle + 10).Tint(theme::Gold), "Glow", 0);
     const auto hand = [&](std::string name, int index) {
-        return animate(ui::Icon(overlay, std::move(name), "hand", 140).Pin(atHeight(0.31f), 20), "HandTap", index);
+        return animate(ui::Icon(overlay, std::move(name), "hand", 140).Pin(ui::Bottom, 20, kHandMiddle), "HandTap",
+                       index);
     };
     handler.TutoTurnHand = hand("TutoTurnHand", 1);
     handler.TutoShortJumpHand = hand("TutoShortJumpHand", 2);
@@ -274,6 +283,19 @@ SpotOfferBar& AddOfferBar(ui::Parent parent, std::string name) {
     bar.ItemsHolder = items;
     bar.ButtonImage = ui::Icon(items, "Icon", "gift", 88).At(ui::Left, 28, 0);
     bar.BarText = ui::Label(items, "Text", theme::Body.Sized(32)).Fill({140, 16, 170, 16});
+    // Under the mission's caption, a bar of how far its count has come.
+    auto track = ui::Picture(items, "MissionProgress", "bar").At(ui::Bottom, -10, 14).Size(300, 22);
+    auto fill = ui::Picture(track, "Fill", "bar_fill").Along(ui::Left, 0, {4, 4, 4, 4});
+    // Notches mark its fifths.
+    auto dents = ui::Picture(track, "Dents", "runner/hud/bar_dents").Along(ui::Left, 0, {4, 0, 4, 0});
+    dents->SetMode(ui::DrawMode::Tiled);
+    ui::Element::Of(dents.GetObject()).SetPivot({0, 0.5f});  // it is squeezed towards its left end
+    auto& progress = fill.GetObject().Add<ProgressBar>();
+    progress.FullWidth = 292;
+    progress.DentsTransform = dents.GetObject();
+    bar.MissionProgress = progress;
+    bar.MissionProgressHolder = track;
+    track.GetObject().SetActive(false);
     // A long mission in a long language shrinks rather than spilling out of the bar.
     bar.BarText->SetSmallestScale(0.7f);
     bar.MissionObjectiveDisplay =
@@ -314,8 +336,21 @@ ScoreCardScript& AddScoreCard(Object& canvas, MenuTransitionsController& menus) 
 
     auto topPanel = ui::Box(body, "TopPanel").Along(ui::Top, 380, {0, 0, 0, 80});
     auto top = ui::Column(topPanel, {.gap = 8});
-    KeyLabel(top, "Title", kOverWorld.Sized(44), "scorecard_title");
+    // The title on a slanted ribbon, as on a prize card.
+    constexpr float kRibbonSlant = 0.4f;  // its top edge lies 40 units right of its bottom edge
+    auto ribbon = ui::Box(top, "TitleRibbon").Size(420, 72);
+    auto& slant =
+        ui::Box(ribbon, "Slant").Pin(ui::Center, -kRibbonSlant * 50, 0).Size(420, 72)->object.Add<ShearImage>();
+    slant.SetSprite(theme::GetSprite("white"));
+    slant.SetColor(theme::Brick);
+    slant.ShearX = kRibbonSlant;
+    slant.ShearY = 0.03f;
+    KeyLabel(ribbon, "Title", kOverWorld.Sized(44), "scorecard_title").Fill();
     card.ScoreDisplay = Digits(top, "Score", theme::Huge.Sized(120));
+    // Each digit shines from white on its left to gold on its right.
+    auto& shine = card.ScoreDisplay->object.Add<Gradient>();
+    shine.vertex1 = kWhite;
+    shine.vertex2 = Color::Hex(0xFFD76A);
     card.ScoreSubText = ui::Label(top, "Best", kOverWorld.Sized(36).Colored(theme::Gold));
     card.TopPanel = topPanel;
 
@@ -364,9 +399,13 @@ RewardPopup& AddRewardPopup(Object& canvas) {
     popup.NumberX2Text = Digits(twice, "Doubled", kButtonText);
     twice->clicked.Add(&popup, &RewardPopup::DoubleButtonclicked);
     popup.DoubleButton = twice;
-    ActionButton(answers, "OK", "ok_button", "check")
-        .Size(250, 100)
-        ->clicked.Add(&popup, &RewardPopup::OKButtonclicked);
+    auto ok = ActionButton(answers, "OK", "ok_button", "check").Size(250, 100);
+    ok->clicked.Add(&popup, &RewardPopup::OKButtonclicked);
+    // The coins are taken with a flash of gold over the panel.
+    auto flash = ui::Picture(box, "Flash", "white").Fill();
+    flash->SetColor({1, 1, 1, 0});
+    auto& flashes = flash.GetObject().Add<Flash>();
+    for (ui::ButtonWidget* taken : {&*twice, &*ok}) taken->clicked.Add(&flashes, &Flash::FlashNow);
     root.SetActive(false);
     return popup;
 }

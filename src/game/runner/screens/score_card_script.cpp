@@ -56,6 +56,12 @@ float SpotOfferBar::MissionTimeShare(TimeSpan left) {
     return whole > 0 ? static_cast<float>(std::clamp(left.TotalMinutes() / whole, 0.0, 1.0)) : 0;
 }
 
+float SpotOfferBar::MissionShare(const GameProgressData& progress) {
+    if (progress.MissionObjective <= 0) return 0;
+    return std::clamp(static_cast<float>(progress.MissionCounter) / static_cast<float>(progress.MissionObjective), 0.0f,
+                      1.0f);
+}
+
 std::string SpotOfferBar::MissionTimerText(TimeSpan left) {
     const auto minutes = static_cast<int64_t>(std::ceil(std::max(0.0, left.TotalMinutes())));
     return fmt::format("x{:02}:{:02}", minutes / 60, minutes % 60);
@@ -122,6 +128,8 @@ void SpotOfferBar::SetSpotOffer(SpotOfferTypes offer, bool /*firstInit*/) {
                     "{}/{}", std::min(progress.MissionCounter, progress.MissionObjective), progress.MissionObjective));
             }
             Show(MissionTimerHolder, true);
+            Show(MissionProgressHolder, true);
+            if (MissionProgress) MissionProgress->SetValue(MissionShare(progress));
             const TimeSpan left = GameManager::MissionTimeLeft();
             if (MissionTimeDisplay) MissionTimeDisplay->SetTextValue(MissionTimerText(left));
             if (MissionGauge) MissionGauge->Value = MissionTimeShare(left);
@@ -169,6 +177,7 @@ void SpotOfferBar::OfferButtonClicked() {
 void SpotOfferBar::ResetOfferBar() {
     if (MissionObjectiveDisplay) MissionObjectiveDisplay->object.SetActive(false);
     Show(MissionTimerHolder, false);
+    Show(MissionProgressHolder, false);
     SetInteractable(true);
     if (CoinPrice) CoinPrice->object.SetActive(false);
     Show(TickedImg, false);

@@ -17,6 +17,7 @@ class BitmapDigitDisplay;
 class ButtonBehaviour;
 class CharacterUIDisplayer;
 class PieGauge;
+class ProgressBar;
 struct Offer;
 
 // One offer of the score card.
@@ -34,7 +35,9 @@ public:
     Ref<ui::Image> ButtonImage;
     std::array<std::string, 7> ButtonsDownSprites;  // by offer kind
     Ref<BitmapDigitDisplay> CoinPrice, MissionObjectiveDisplay, MissionTimeDisplay;
-    Ref<PieGauge> MissionGauge;  // optional: the share of the mission's time that is left
+    Ref<PieGauge> MissionGauge;        // optional: the share of the mission's time that is left
+    Ref<ProgressBar> MissionProgress;  // optional: how far the mission's count has come
+    Ref<Object> MissionProgressHolder;
 
     Event<SpotOfferBar&> OnOfferClicked;
 
@@ -53,6 +56,8 @@ public:
     // The mission's time left, as "x10:00": hours and minutes, the minutes rounded up.
     static std::string MissionTimerText(TimeSpan left);
     static float MissionTimeShare(TimeSpan left);
+    // The share of the mission's count that is done, from 0 to 1.
+    static float MissionShare(const GameProgressData& progress);
 
 private:
     void SetInteractable(bool interactable, bool greys = true);

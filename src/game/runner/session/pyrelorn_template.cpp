@@ -41,6 +41,10 @@ void BuildPyrelorn(Object& root) {
     BuildUpdatePopup(*overlay.UpdatePopup);
 
     GamePlayScript& run = AddRun(root.AddChild("Run"), std::make_shared<SessionRunHost>(), SoundsManager::Effects());
+    // The music sounds thin on the menus and opens up while the hero runs (the run moves the cut-off).
+    auto& musicHighPass = sounds.Music->object.Add<HighPassFilter>();
+    musicHighPass.cutoffHertz = GamePlayScript::kMusicCutOffOffTrack;
+    run.MusicHighPass = musicHighPass;
     RunnerScreens screens = AddRunnerScreens(root);
     screens.gameView.GamePlay = run;
     screens.gameView.ResumeSound = AddEffect(screens.gameView.object, "ResumeSound", "Sounds/Runner/Continue");

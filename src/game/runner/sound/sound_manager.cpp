@@ -26,9 +26,11 @@ bool EffectsOn() { return UserSettings::CurrentSettings().SfxActive; }
 
 void BuildListener(Object& /*root*/) {}
 
+// Every channel carries a low-pass filter, switched off until the music asks for it.
 void BuildChannel(Object& root) {
     auto& source = root.Add<AudioSource>();
     source.group = SoundsManager::Effects();
+    root.Add<LowPassFilter>().SetEnabled(false);
 }
 
 const TemplateRegistration kListenerTemplate(kListener, BuildListener);
@@ -168,6 +170,7 @@ void SoundManager::ReleaseChannel(const Ref<AudioSource>& channel) {
     channel->Stop();
     channel->clip = nullptr;
     PoolManager::Instance().Release(&channel->object);
+    if (const Ref<LowPassFilter> filter = channel->object.Get<LowPassFilter>()) filter->SetEnabled(false);
 }
 
 void SoundManager::ReleaseAudioSource(const Ref<AudioSource>& audioS) {
@@ -206,6 +209,7 @@ void SoundManager::PlayMusic(const std::string& musicResourceName, bool loop, fl
         ReleaseMusic(musicChannel_);
     }
     musicChannel_ = nullptr;
+    musicLowPassFilter_ = nullptr;
     volumeControlTweener_.Kill();
     musicLowPassTweener_.Kill();
     if (musicResourceName.empty()) {
@@ -235,6 +239,7 @@ void SoundManager::OnMusicLoaded(const std::any& musicLoadData) {
         return;
     }
     musicChannel_ = TakeChannel();
+    musicLowPassFilter_ = musicChannel_->object.Get<LowPassFilter>();
     musicChannel_->group = SoundsManager::MusicGroup();
     musicChannel_->clip = data->audioClip;
     crossFadeTween_.Kill();
@@ -269,6 +274,12 @@ void SoundManager::SetMusicVolumeControl(float value) {
 void SoundManager::SetMusicFadeControl(float value) {
     musicFadeControl_ = value;
     UpdateMusicVolume();
+}
+
+void SoundManager::UpdateLowPassFilter() {
+    if (!musicLowPassFilter_) return;
+    musicLowPassFilter_->cutoffHertz = static_cast<float>(LowPassCutOff());
+    musicLowPassFilter_->SetEnabled(LowPassEnabled());
 }
 
 void SoundManager::SetMusicLowPass(float value) {
@@ -316,6 +327,7 @@ void SoundManager::ResetForReboot() {
     listener_ = nullptr;
     musicLoader_ = nullptr;
     musicChannel_ = nullptr;
+    musicLowPassFilter_ = nullptr;
 }
 
 }  // namespace runner

@@ -14,6 +14,7 @@
 
 class AudioClip;
 class AudioSource;
+class LowPassFilter;
 
 namespace runner {
 
@@ -68,7 +69,7 @@ public:
     void PreloadMusic(const std::string& musicResourceName);
     void OnMusicLoaded(const std::any& musicLoadData);
     void FadeMusicVolumeControl(float volume, float fadeTime);
-    // The filter only notes its opening: this build's sources have no filter.
+    // 1 leaves the music open; below 0.99 a low-pass filter cuts it at that share of MAXIMUM_FREQUENCY.
     void FadeMusicLowPass(float limit, float fadeTime);
 
     float MusicVolumeControl() const { return musicVolumeControl_; }
@@ -77,7 +78,7 @@ public:
     void SetMusicFadeControl(float value);
     float MusicLowPass() const { return musicLowPass_; }
     void SetMusicLowPass(float value);
-    // Hertz, and whether the filter would be on.
+    // Hertz, and whether the filter is on.
     int LowPassCutOff() const { return static_cast<int>(musicLowPass_ * MAXIMUM_FREQUENCY); }
     bool LowPassEnabled() const { return musicLowPass_ < 0.99f; }
 
@@ -103,13 +104,14 @@ private:
 
     Ref<AudioSource> TakeChannel();
     void UpdateMusicVolume();
-    void UpdateLowPassFilter() {}
+    void UpdateLowPassFilter();
     Tween FadeControl(float SoundManager::*control, float to, float seconds, void (SoundManager::*apply)());
 
     bool initialized_ = false;
     Ref<Object> listener_;
     Ref<MusicLoader> musicLoader_;
     Ref<AudioSource> musicChannel_;
+    Ref<LowPassFilter> musicLowPassFilter_;
     float musicVolumeControl_ = 1, musicFadeControl_ = 1, musicLowPass_ = 1;
     std::map<std::string, Ref<AudioClip>> preloadedMusic_;
     std::string currentPlayingMusic_;

@@ -92,6 +92,8 @@ public:
     void Hide() override;
     // Leaves the block world for the main menu.
     void OnCloseClick() override;
+    // Escape says goodbye to the city character that the player is talking to.
+    bool CloseWithinFirst() override;
 
 private:
     void SetupUI() override;

@@ -5,6 +5,7 @@
 #include "game/creatures/figure/player_mounts.h"
 #include "game/creatures/player/game_joystick.h"
 #include "game/creatures/player/player.h"
+#include "game/screens/hud/interact_input.h"
 #include "game/screens/hud/ui_in_game.h"
 #include "game/screens/prefs_utils.h"
 #include "game/screens/screen_actions.h"
@@ -123,4 +124,11 @@ void UIInGame::OnCloseClick() {
     PopupManager::Instance().Release();
     ScreenManager::Instance().Release();
     BaseScreen::OnCloseClick();
+}
+
+bool UIInGame::CloseWithinFirst() {
+    if (!interactInput || !interactInput->object.IsActive()) return false;
+    const Ref<ui::ButtonWidget>& bye = interactInput->closeBtn;
+    if (bye && bye->object.IsActive() && bye->Answers()) bye->Click();
+    return true;
 }

@@ -1,6 +1,7 @@
 #include "game/screens/shop/offer_buttons.h"
 
 #include "base/text.h"
+#include "engine/storage/settings.h"
 #include "engine/ui/ui.h"
 #include "game/creatures/figure/player_equip.h"
 #include "game/creatures/figure/player_mounts.h"
@@ -75,7 +76,9 @@ void BuyItemButton::OnClickBuy() {
     }
 }
 
+// The bonus and its end are one write, so that no kill can leave the double paid and still on offer.
 void BuyItemButton::Grant() {
+    const Settings::Together grant;
     const int rate = HasBonus() ? 2 : 1;
     for (const ItemInfo& reward : baseItem.allItems) {
         GameRes::AddRes(reward.itemType, rate * reward.itemAmount, checkout::kShop);

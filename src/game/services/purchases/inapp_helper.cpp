@@ -174,7 +174,10 @@ bool InappHelper::BuySubscription(std::string_view skuid, std::string_view where
     return !_handleSub->hasSub(skuid) && BuyPackage(skuid, where, std::move(cb));
 }
 
+// What the store's record gives and what the buyer's screen grants are one write: the removal of ads, stored at once,
+// must not reach the disk without the gems that come with it.
 void InappHelper::ProcessPurchase(const Product& product) {
+    const Settings::Together purchase;
     mPurchaseDate = DateTime::FromUnixMilliseconds(product.purchaseTimeMs);
     HideWaitOverlay();
     if (std::exchange(CurrStatePurchase, false) && !SDKManager::isDeviceTest()) ReportPurchase(product, buyWhere);

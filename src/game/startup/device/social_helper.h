@@ -32,6 +32,12 @@ public:
     void showArchivement() {}
     void submitArchivement(std::string_view /*id*/, double /*progress*/) {}
     void incrementAchievement(std::string_view /*id*/, int /*step*/) {}
+    // What the public ones would hand on to the service once signed in.
+    void _submitScore(std::string_view /*lid*/, int /*score*/) {}
+    void _submitArchivement(std::string_view /*id*/, double /*progress*/) {}
+    void _incrementAchievement(std::string_view /*id*/, int /*step*/) {}
+    void _showArchivement() {}
+    void _showLeaderBoard() {}
 
     // Straight to the Android side, whose errors they pass on.
     static void javaAuthen();

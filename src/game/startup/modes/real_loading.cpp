@@ -4,6 +4,7 @@
 
 #include "engine/render/display.h"
 #include "engine/render/texture.h"
+#include "engine/scene/frame.h"
 #include "engine/scene/object.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene.h"
@@ -42,6 +43,12 @@ constexpr float kPictureSeconds = 1;
 
 constexpr const char* kBannerCall = "WaitShowBanner";
 constexpr float kSecondBannerSeconds = 3;
+
+// The pictures that the screens of the mode before still hold, but that have not been drawn for a while once the next
+// is on screen, leave the graphics card.
+constexpr const char* kLetGoCall = "LetGoOfPictures";
+constexpr float kSecondsBeforeLettingGo = 3;
+constexpr float kUnshownSeconds = 2;
 
 // By GameType. The block world's root is a template of the scene.
 constexpr std::array kModeResources{"", "GameSource/Pyrelorn", "GameSource/GameBrawlix_V1", "GameSource/iOS/GameWorld"};
@@ -90,6 +97,9 @@ Routine RealLoading::Load() {
     SetUpQuality();
     if (ApplicationManager::isGameYorvent()) ApplicationManager::Instance->ShowFull("open_game");
     Hide();
+    // What loading needed for a while is free again.
+    Frame::GiveBackFreedMemory();
+    LetGoOfPicturesLeftBehind();
 }
 
 Routine RealLoading::LoadResourceMode() {
@@ -168,6 +178,15 @@ void RealLoading::UnloadGame() {
     cacheObject = nullptr;
     // The mode holds its assets until the frame is over.
     After(0, Resources::UnloadUnused);
+    LetGoOfPicturesLeftBehind();
+}
+
+void RealLoading::LetGoOfPicturesLeftBehind() {
+    CancelCalls(kLetGoCall);
+    After(kLetGoCall, kSecondsBeforeLettingGo, [] {
+        Texture::LetGoOfUnshown(kUnshownSeconds);
+        Frame::GiveBackFreedMemory();
+    });
 }
 
 void RealLoading::CancelLoading() {

@@ -39,6 +39,8 @@ private:
     Routine LoadResourceMode();
     void MakeRoot(const Template& mode);
     void WaitShowBanner();
+    // Once a mode, or the menu, has been on screen for a moment.
+    void LetGoOfPicturesLeftBehind();
 
     bool isLoading_ = false;
     RoutineHandle loadSceneRoutine_;

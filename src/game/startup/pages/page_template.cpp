@@ -20,8 +20,7 @@ void SetUpPage(Page& page, Cache cache) {
 
 void BuildPopupManager(Object& root) {
     auto& manager = root.Add<PopupManager>();
-    // Dialogs shrink by themselves to stay on a screen that is too small for them.
-    manager.canvas = ui::MakeCanvas(root, {.order = canvas_order::kPopups, .least = Vec2(960, 640)});
+    manager.canvas = ui::MakeCanvas(root, {.order = canvas_order::kPopups, .least = ui::Canvas::kLeastForDialogs});
     manager.parent = ui::Box(root, "Popups").Fill();
     manager.transparent = ui::Shade(manager.parent, "Backdrop").Hidden();
 }

@@ -94,6 +94,12 @@ void ChunkMesher::GenerateMeshData(const ChunkSnapshot& snapshot, const VoxelSty
     mesh.middleWaterTops.clear();
     AddExposedCells(snapshot);
     Finish();
+    mesh.facings.assign(mesh.look.parts.size(), std::nullopt);
+    for (size_t slot = 0; slot < mesh.look.parts.size(); ++slot) {
+        if (VoxelMaterials::HidesBackFaces(static_cast<VoxelMaterials::Slot>(slot))) {
+            mesh.facings[slot] = SortByFacing(mesh.look.positions, mesh.look.parts[slot]);
+        }
+    }
     FitToSize(mesh);
 }
 

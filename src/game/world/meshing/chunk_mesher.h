@@ -2,16 +2,20 @@
 // thread has one of its own.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "game/world/meshing/chunk_snapshot.h"
 #include "game/world/meshing/face_tables.h"
+#include "game/world/meshing/facings.h"
 #include "game/world/meshing/greedy_mesher.h"
 #include "game/world/meshing/voxel_style.h"
 
 // Positions are from the chunk's middle.
 struct ChunkMesh {
     MeshData look;  // a part for each material slot; its coordinates are (u, v, alpha, light)
+    // Of each part whose order is free, sorted so.
+    std::vector<std::optional<FacingStarts>> facings;
     std::vector<Vec3> colliderVertices;
     std::vector<uint32_t> colliderIndices;
     int64_t colliderSignature = 0;          // differs when the collider does

@@ -45,10 +45,30 @@ void ChunkRenderer::Collect(DrawList& list) {
         const float fogEnd = thickFogReach.value_or(Atmosphere::fog.end);
         if (list.camera->showsFog && Atmosphere::fog.on && FogDistance(fromEye) >= fogEnd) return;
     }
+    const unsigned seen = FacingsSeen(list);
     for (int slot = 0; slot < mesh->PartCount(); ++slot) {
         if (mesh->Data().parts[slot].empty()) continue;
         if (slot == VoxelMaterials::kCutoutCross && distance > kPlantDistance) continue;
-        list.Add(
-            {.mesh = mesh.Get(), .part = slot, .material = &SharedMaterial(slot), .transform = object.WorldMatrix()});
+        const DrawCall whole{
+            .mesh = mesh.Get(), .part = slot, .material = &SharedMaterial(slot), .transform = object.WorldMatrix()};
+        if (size_t(slot) >= facings.size() || !facings[slot]) {
+            list.Add(whole);
+            continue;
+        }
+        for (const TriangleRun& run : RunsOf(*facings[slot], seen)) {
+            DrawCall share = whole;
+            share.firstTriangle = run.first;
+            share.triangleCount = run.count;
+            list.Add(share);
+        }
     }
+}
+
+unsigned ChunkRenderer::FacingsSeen(const DrawList& list) const {
+    constexpr unsigned kAll = (1u << static_cast<unsigned>(Facing::kCount)) - 1;
+    if (!list.camera || list.castsShadows || list.camera->orthographic) return kAll;
+    const Mat4& world = object.WorldMatrix();
+    if (glm::determinant(glm::mat3(world)) < 0) return kAll;
+    const Vec3 eye = TransformPoint(glm::inverse(world), list.camera->object.Position());
+    return FacingsSeenFrom(eye, mesh->GetBounds());
 }

@@ -1,7 +1,11 @@
 // Draws a chunk's mesh, less what the fog or the distance would hide anyway.
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "engine/render/mesh_renderer.h"
+#include "game/world/meshing/facings.h"
 
 class ChunkRenderer : public MeshRenderer {
 public:
@@ -10,5 +14,12 @@ public:
     // medium such as water. Once a frame.
     static void ShapeFog();
 
+    // Of each part of the mesh whose triangles are sorted by the way they face; the others are drawn whole.
+    std::vector<std::optional<FacingStarts>> facings;
+
     void Collect(DrawList& list) override;
+
+private:
+    // Those of which the eye may see a front. All for the sun's shadows, which are drawn from the back faces.
+    unsigned FacingsSeen(const DrawList& list) const;
 };

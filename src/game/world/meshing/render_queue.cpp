@@ -7,6 +7,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/frame.h"
 #include "game/world/environment/voxel_systems.h"
+#include "game/world/meshing/chunk_renderer.h"
 #include "game/world/meshing/meshing_thread.h"
 #include "game/world/meshing/voxel_models.h"
 
@@ -33,10 +34,12 @@ void UploadCollider(VoxelChunk& chunk, ChunkMesh& mesh) {
     chunk.mc->SetEnabled(hasTriangles);
 }
 
-void UploadLook(MeshRenderer& renderer, MeshData&& look) {
+void UploadLook(MeshRenderer& renderer, ChunkMesh& mesh) {
+    MeshData& look = mesh.look;
     renderer.SetEnabled(!look.positions.empty());
     renderer.mesh = look.positions.empty() ? nullptr : Mesh::Create(std::move(look));
     if (renderer.mesh) renderer.mesh->ForgetVerticesOnceDrawn();
+    if (auto* chunkRenderer = dynamic_cast<ChunkRenderer*>(&renderer)) chunkRenderer->facings = std::move(mesh.facings);
 }
 
 }  // namespace
@@ -153,7 +156,7 @@ void RenderQueue::UploadFinished(const WorkBudget& budget) {
 void RenderQueue::UploadMeshData(MeshJobData& job) {
     VoxelChunk& chunk = *job.chunk;
     UploadCollider(chunk, job.mesh);
-    UploadLook(*chunk.mr, std::move(job.mesh.look));
+    UploadLook(*chunk.mr, job.mesh);
     chunk.renderState = ChunkRenderState::RenderingComplete;
     RenderModelsInVoxels(env_, chunk, job.mesh.mivs);
     for (auto [x, y, z] : job.mesh.middleWaterTops) VantrelEnvironment::waterSurfaceMeshed.Raise(chunk, x, y, z);

@@ -48,6 +48,11 @@ std::array<Ref<Material>, VoxelMaterials::kSlotCount> MakeMaterials() {
 
 }  // namespace
 
+bool VoxelMaterials::HidesBackFaces(Slot slot) {
+    const Recipe& recipe = kRecipes[slot];
+    return recipe.sides == Sides::Front && recipe.pass <= Pass::Cutout;
+}
+
 VoxelMaterials::Slot VoxelMaterials::SlotOf(RenderType type, float alpha) {
     const bool isFaint = alpha < 1;
     switch (type) {

@@ -26,6 +26,9 @@ public:
     };
 
     static Slot SlotOf(RenderType type, float alpha);
+    // Whether the slot's faces show their fronts alone and hide what lies behind them, so that their order is free.
+    // For any thread.
+    static bool HidesBackFaces(Slot slot);
     // Shared. Those for cubes and liquids take only the tile's origin from a vertex, and repeat the tile by position.
     static Ref<Material> ForSlot(Slot slot);
 

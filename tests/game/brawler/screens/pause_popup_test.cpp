@@ -10,7 +10,7 @@
 namespace brawlix {
 namespace {
 
-// Nothing in the brawler opens it: it is shown here as any popup is.
+// The HUD's pause button opens it (play/brawler/pause); here it is shown as any popup is.
 TEST_F(GameTest, ThePausePopupSwitchesMusicAndSoundAndResumesTheGame) {
     Run("include brawler/enter.steps");
     PopupPause& pause = PopupManager::ShowPopup<PopupPause>();

@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "engine/render/camera.h"
+#include "engine/render/display.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/object.h"
@@ -77,29 +78,34 @@ protected:
     }
 };
 
-// Each runner, once chosen and grown, stands hat to plinth clear of its name above and of Play below.
+// Each runner, once chosen and grown, stands hat to plinth clear of its name above and of Play below, also on a
+// shorter screen such as a window on a low desktop gives.
 TEST_F(RunnerCharacterScreenTest, EveryChosenRunnerStandsWhollyBetweenItsNameAndPlay) {
     const Ref<BrammSelector> selector = Open();
     ASSERT_TRUE(selector);
     const Camera& eye = *selector->SelectorCamera;
     const Ref<Object> menu = selector->object.Root().FindDescendant("CharacterSelectMenu");
-    const Rect name = menu->FindChild("CharacterName")->Get<ui::Element>()->ScreenRect();
-    const Rect play = menu->FindDescendant("Play")->Get<ui::Element>()->ScreenRect();
-    for (int index = 0; index < selector->Count(); ++index) {
-        selector->TargetCharIndex = index;
-        selector->AnimMode = true;
-        ASSERT_TRUE(PlayUntil([&] { return !selector->AnimMode; }, 5));
-        Play(0.5);
-        float top = -1e9f, bottom = 1e9f;
-        for (const Ref<MeshRenderer>& part : selector->Slot(index).object.GetAllInChildren<MeshRenderer>()) {
-            for (const Vec3& corner : part->mesh->Data().positions) {
-                const float y = eye.WorldToScreen(part->object.ToWorld(corner)).y;
-                top = std::max(top, y);
-                bottom = std::min(bottom, y);
+    for (const Int2& window : {Int2{720, 1280}, Int2{540, 720}}) {
+        Display::SetWindowSize(window);
+        Step(2);
+        const Rect name = menu->FindChild("CharacterName")->Get<ui::Element>()->ScreenRect();
+        const Rect play = menu->FindDescendant("Play")->Get<ui::Element>()->ScreenRect();
+        for (int index = 0; index < selector->Count(); ++index) {
+            selector->TargetCharIndex = index;
+            selector->AnimMode = true;
+            ASSERT_TRUE(PlayUntil([&] { return !selector->AnimMode; }, 5));
+            Play(0.5);
+            float top = -1e9f, bottom = 1e9f;
+            for (const Ref<MeshRenderer>& part : selector->Slot(index).object.GetAllInChildren<MeshRenderer>()) {
+                for (const Vec3& corner : part->mesh->Data().positions) {
+                    const float y = eye.WorldToScreen(part->object.ToWorld(corner)).y;
+                    top = std::max(top, y);
+                    bottom = std::min(bottom, y);
+                }
             }
+            EXPECT_LT(top, name.min.y) << selector->SlotOffer(index).Id.Value() << " at " << window.y;
+            EXPECT_GT(bottom, play.min.y + play.size.y) << selector->SlotOffer(index).Id.Value() << " at " << window.y;
         }
-        EXPECT_LT(top, name.min.y) << selector->SlotOffer(index).Id.Value();
-        EXPECT_GT(bottom, play.min.y + play.size.y) << selector->SlotOffer(index).Id.Value();
     }
 }
 

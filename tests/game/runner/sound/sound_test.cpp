@@ -105,14 +105,25 @@ TEST_F(RunnerSoundTest, MusicPlaysOnceAndIsSilentWhileSwitchedOff) {
     effects.FadeMusicVolumeControl(0.5f, 0.2f);
     Play(0.3);
     EXPECT_FLOAT_EQ(music->volume, 0.5f * SoundManager::MUSIC_MASTER_VOLUME);
+    // The channel's own filter follows the control, and lets go of it with the channel.
+    const Ref<LowPassFilter> filter = music->object.Get<LowPassFilter>();
+    ASSERT_TRUE(filter);
+    EXPECT_FALSE(filter->IsEnabled());
     effects.SetMusicLowPass(0.5f);
     EXPECT_EQ(effects.LowPassCutOff(), 2500);
-    EXPECT_TRUE(effects.LowPassEnabled());
+    EXPECT_TRUE(filter->IsEnabled());
+    EXPECT_FLOAT_EQ(filter->cutoffHertz, 2500);
+    effects.FadeMusicLowPass(0.995f, 0.2f);
+    Play(0.3);
+    EXPECT_FALSE(filter->IsEnabled());
+    effects.SetMusicLowPass(0.2f);
+    EXPECT_FLOAT_EQ(filter->cutoffHertz, 1000);
 
     // Without a packaged clip or a file there is silence, and the next request is heard.
     effects.PlayMusic("unknown");
     Step();
     EXPECT_FALSE(effects.MusicChannel());
+    EXPECT_FALSE(filter->IsEnabled());
     effects.PlayMusic("ridgeleap");
     EXPECT_TRUE(effects.MusicChannel());
 }

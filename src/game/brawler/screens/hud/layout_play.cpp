@@ -10,6 +10,9 @@
 #include "game/brawler/prefs_brawlix.h"
 #include "game/brawler/screens/hud/leaderboard_brawlix.h"
 #include "game/brawler/screens/hud/text_kill.h"
+#include "game/brawler/screens/popups/match_calls.h"
+#include "game/brawler/screens/popups/match_popups.h"
+#include "game/startup/pages/popup_manager.h"
 
 namespace brawlix {
 namespace {
@@ -106,6 +109,20 @@ void LayoutPlay::turnBtnAtk(bool on) { Show(btnAttack, on); }
 
 void LayoutPlay::onTouchBtnAttack() {
     if (GameBase::IsPlaying() && GameplayCtrl::Instance) GameplayCtrl::Instance->handleTouchAttack();
+}
+
+void LayoutPlay::onClickBtnPause() {
+    match::Click();
+    OpenPause();
+}
+
+void LayoutPlay::AtPause(bool paused) {
+    if (paused && object.IsActive() && GameBase::IsPlaying()) OpenPause();
+}
+
+void LayoutPlay::OpenPause() {
+    match::Pause();
+    PopupManager::ShowPopup<PopupPause>();
 }
 
 }  // namespace brawlix

@@ -41,6 +41,8 @@ public:
 
     void turnBtnAtk(bool on);
     void onTouchBtnAttack();
+    // Stops the match under the pause popup, whose way back lets it go on.
+    void onClickBtnPause();
 
     // The first level teaches by itself, with bots that stand still: it needs no panel.
     void showPanelTut() {}
@@ -48,6 +50,10 @@ public:
     void hidePanelTutorial() {}
 
 private:
+    // A player who leaves the game in the middle of a match comes back to it paused.
+    void AtPause(bool paused) override;
+    void OpenPause();
+
     Routine CountDown(int seconds);
     void ShowPlayersLeft(int count);
     void ShowTime(int seconds);

@@ -97,14 +97,17 @@ void BuildPause(Object& root) {
     auto& popup = AddPopup<PopupPause>(root, {.cache = Cache::UntilRelease});
     auto dialog = PopupDialog(popup, {.title = "Paused", .size = {520, 0}, .closable = false});
     auto column = ui::Column(dialog.body, {.gap = 16});
+    // Each switch says what it is beside its ON or OFF.
     const auto addSwitch = [&](std::string name, std::string_view icon, Ref<ui::Text>& state) {
-        auto button = ui::Button(column, std::move(name), {.text = "ON", .icon = icon, .look = theme::Neutral});
+        auto field = ui::Field(column, name);
+        auto button = ui::Button(field, std::move(name), {.text = "ON", .icon = icon, .look = theme::Neutral});
+        button.Width(220);
         state = button->label;
         return button;
     };
     popup.btnTurnMusic = addSwitch("Music", "music", popup.txtMusic);
     popup.btnTurnSound = addSwitch("Sound", "sound", popup.txtSound);
-    popup.btnBack = ui::Button(column, "Back", {.text = "Back", .icon = "play", .look = theme::Confirm});
+    popup.btnBack = ui::Button(column, "Back", {.text = "Resume", .icon = "play", .look = theme::Confirm});
 }
 
 const PopupRegistration<PopupPause> kPause("Popup/PopupPauseBrawlix", BuildPause);
