@@ -61,10 +61,11 @@ Bitmap WithColoredHoles(Bitmap tile) {
     return tile;
 }
 
-// The packaged pictures that have been sent to the graphics card, and may be let go of there.
+// The packaged pictures that have been sent to the graphics card, and may be let go of there. Never destroyed, as
+// textures may outlive statics.
 std::unordered_set<const Texture*>& SentFromFiles() {
-    static std::unordered_set<const Texture*> textures;
-    return textures;
+    static auto* textures = new std::unordered_set<const Texture*>;
+    return *textures;
 }
 
 }  // namespace

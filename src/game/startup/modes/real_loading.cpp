@@ -181,6 +181,9 @@ void RealLoading::UnloadGame() {
     LetGoOfPicturesLeftBehind();
 }
 
+// TODO: the menu's atlases, let go while a mode plays, are decoded again by the menu's first frame on the way back
+// (about 170 ms with the software renderer); once pictures can be decoded ahead on a worker, ask for them as the mode
+// is left.
 void RealLoading::LetGoOfPicturesLeftBehind() {
     CancelCalls(kLetGoCall);
     After(kLetGoCall, kSecondsBeforeLettingGo, [] {
