@@ -249,8 +249,9 @@ void AddContinuePopup(Object& view, GameViewScript& gameView) {
     auto video = ActionButton(parts.dialog.body, "ContinueWAd", "continue_video", "ad", theme::Neutral).Size(420, 110);
     video->clicked.Add(&popup, &ContinuePopup::ContinueWithAd);
     popup.ContinueWAd = video;
-    auto decline = RunnerFeel(ui::Button(parts.dialog.body, "Decline", {.look = theme::Bare})).Size(300, 64);
-    KeyLabel(decline, "Text", theme::Body.Sized(28).Colored(theme::FadedInk), "continue_nothanks");
+    auto decline = ui::Button(parts.dialog.body, "Decline", {.look = theme::Bare}).Size(300, 64);
+    decline->label = KeyLabel(decline, "Text", theme::Body.Sized(28).Colored(theme::FadedInk), "continue_nothanks");
+    RunnerFeel(decline);
     decline->clicked.Add(&popup, &ContinuePopup::CancelContinue);
     gameView.Continuepopup = popup;
     parts.root.SetActive(false);
