@@ -20,6 +20,12 @@ namespace {
 
 constexpr int kFramesBetweenAssetSweeps = 30;
 
+// Blocks this large, such as a picture on its way to the graphics card, come from the system and go back to it when
+// freed. Otherwise the heap raises the bar after each one freed, and keeps the next ones as free space that the
+// process still holds until it is given back.
+constexpr int kLargestFromTheHeap = 2 << 20;
+const bool kLargeBlocksFromTheSystem = mallopt(M_MMAP_THRESHOLD, kLargestFromTheHeap) == 1;
+
 std::atomic<bool> quitRequested = false;
 bool isScripted = false;
 bool isPaused = false;

@@ -1,5 +1,7 @@
 #include "game/village/building_screens/ui_building_finish.h"
 
+#include <utility>
+
 #include "engine/render/camera.h"
 #include "engine/scene/time.h"
 #include "engine/ui/ui.h"
@@ -44,6 +46,7 @@ void UIBuildingFinish::SetUpData(BuildingPtr building) {
     ReportQuestEvent(QuestEvent::BuildingFinished);
     showTime_ = Time::RealNow();
     isShowFull_ = true;
+    isOwed_ = true;
 }
 
 void UIBuildingFinish::OnShowFinish() {
@@ -79,13 +82,22 @@ void UIBuildingFinish::OnAdState(AD_State state) {
     if (state == AD_REWARD_OK) GrantAndHide(2);
 }
 
-// Experience is never doubled.
+void UIBuildingFinish::AtQuit() {
+    if (isShowed) Grant(1);
+}
+
 void UIBuildingFinish::GrantAndHide(int factor) {
+    Grant(factor);
+    Hide();
+}
+
+// Experience is never doubled.
+void UIBuildingFinish::Grant(int factor) {
+    if (!std::exchange(isOwed_, false)) return;
     const BuildingInfo& info = *BuildingManager::Entry(buildingInstance_->Name);
     GameRes::AddRes(RES_type::GOLD, info.GainGold * factor);
     GameRes::AddRes(RES_type::CRYSTAL, info.GainGem * factor);
     Player::AddExp(info.GainExp);
-    Hide();
 }
 
 void UIBuildingFinish::Hide() {

@@ -1,5 +1,5 @@
 // Celebrates a finished building with a camera that circles it. Closing it pays the gains; an ad doubles the gold and
-// the gems instead.
+// the gems instead. A game closed while it shows pays them too, since it is not shown again.
 #pragma once
 
 #include "game/ads/ad_state.h"
@@ -36,9 +36,12 @@ private:
     void PlaceCamera();
     void OnAdState(AD_State state);
     void GrantAndHide(int factor);
+    void Grant(int factor);
+    void AtQuit() override;
 
     BuildingPtr buildingInstance_;
     double showTime_ = -1;
     float rotation_ = 0;
     bool isShowFull_ = true;  // closing may be followed by an interstitial
+    bool isOwed_ = false;     // the gains of the building shown
 };
