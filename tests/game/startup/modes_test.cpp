@@ -23,7 +23,7 @@ struct Modes : GameTest {
 
 TEST_F(Modes, TipsTakeTurnsAndSkipTheUnfinishedOne) {
     Settings::SetInt("key_curr_txt_tip", 5);
-    for (const char* word : {"dragon", "quests", "egg", "Level up", "dragon"}) {
+    for (const char* word : {"dragon", "quests", "eggs", "Level up", "dragon"}) {
         EXPECT_NE(RealLoading::NextTip().find(word), std::string::npos) << word;
     }
 }
@@ -31,12 +31,12 @@ TEST_F(Modes, TipsTakeTurnsAndSkipTheUnfinishedOne) {
 TEST_F(Modes, TheLoadWaitsForTheWorldAndCanBeCancelled) {
     App().OnLoadGame(GameType::Mortarvale);
     App().OnLoadGame(GameType::Mortarvale);
-    Run("wait 5\nexpect text \"Tip:\"\nexpect object Mode/Spawned");
+    Run("wait 5\nexpect text \"Tips:\"\nexpect object Mode/Spawned");
     EXPECT_EQ(Scene::FindComponents<ModeContent>().size(), 1u);
     EXPECT_TRUE(App().IsLoading());
 
     App().UnloadGame(true);
-    Run("wait 0.1\nexpect no text \"Tip:\"\nexpect no object Spawned");
+    Run("wait 0.1\nexpect no text \"Tips:\"\nexpect no object Spawned");
     EXPECT_FALSE(App().IsLoading());
 }
 
@@ -44,7 +44,7 @@ TEST_F(Modes, AModeThatIsNotPackagedDoesNotTrapThePlayer) {
     App().OnLoadGame(GameType::Quillfen);
     EXPECT_ANY_THROW(Play(1)) << "the fault is reported";
     EXPECT_FALSE(App().IsLoading());
-    Run("expect no text \"Tip:\"");
+    Run("expect no text \"Tips:\"");
 }
 
 TEST_F(Modes, TheDeviceNeverReportsAFullDisk) {

@@ -71,7 +71,7 @@ void Keepsake::Buy(PriceTag& tag, Action unlock) const {
     const auto countAd = [&tag, key = adCountKey, needed = ware.price, unlock = std::move(unlock)] {
         const StoredInt watched{key};
         watched.Set(watched() + 1);
-        tag.adsPriceText->SetText(Format("{0}/{1} Free", watched(), needed));
+        tag.adsPriceText->SetText(Format("{0}/{1} free", watched(), needed));
         if (watched() >= needed) unlock();
     };
     WatchAdFor(tag, adPlacement, countAd, GameRes::GetLevel(Level_type::Normal));

@@ -150,7 +150,7 @@ void BuyRiderButton::Initialized(const MountsData::MountsInfo& mount) {
     baseItem = mount;
     object.name = mount.art;
     Draw(mount.name, mount.icon());
-    adsDescText->SetText(Format(mount.price == 1 ? "Free for {0} ad" : "Free for {0} ads", mount.price));
+    adsDescText->SetText(Format("Watch x{0} ad for free skin", mount.price));
     adsDescText->object.SetActive(mount.buyType == BuyType::Ads && !mount.isUnlock());
 }
 

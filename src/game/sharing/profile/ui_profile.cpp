@@ -145,7 +145,7 @@ void UIProfile::UpdateLikes() {
     auto show = [this](const std::optional<VisitGetLikeViewResult>& answer) {
         if (!answer || !answer->data) return;
         Pref::SetInt(kLikesKey, answer->data->like);
-        myLikeCount->SetText(Format("Visitor likes: {0}", answer->data->like));
+        myLikeCount->SetText(Format("Visitor likes : {0}", answer->data->like));
     };
     VisitGetLikeView::Instance().getInfo(GameHelper::Instance->deviceid, Bind(this, show));
 }
@@ -228,11 +228,11 @@ void UIProfile::OnShare() {
 
 void UIProfile::OnShared(bool succeeded, int secondsToWait) {
     if (succeeded) {
-        Tell("Your village has been shared!", "OK");
+        Tell("Your village has been shared", "Ok");
     } else if (secondsToWait > 0) {
-        Tell(Format("Your village could not be shared yet. Please try again in {0} seconds.", secondsToWait), "OK");
+        Tell(Format("Your village share failed please try again in {0} seconds", secondsToWait), "OK");
     } else {
-        Tell("Your village could not be shared. Please try again.", "OK");
+        Tell("Your village share failed please try again", "OK");
     }
     shareButton->SetInteractable(true);
 }

@@ -23,11 +23,11 @@ namespace {
 
 constexpr StoredInt kNextTip{"key_curr_txt_tip"};
 constexpr std::array kTips{
-    "Tip: If you own a dragon, you can ride it and fly",
-    "Tip: Complete daily quests for great rewards",
-    "Tip: A pet's egg hatches within 24 hours",
-    "Tip: Flying skill will be unlocked at level",
-    "Tip: Level up to unlock new buildings",
+    "Tips: You can ride and fly a dragon if you already own it ",
+    "Tips: Complete daily quests to receive many attractive rewards",
+    "Tips: Pets' eggs will hatch within 24 hours",
+    "Tips: Flying skill will be unlocked at level",
+    "Tips: Level up to unlock new buildings",
 };
 constexpr int kTipCount = kTips.size();
 constexpr int kUnfinishedTip = 3;
