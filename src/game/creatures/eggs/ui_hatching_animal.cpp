@@ -49,7 +49,7 @@ void UIHatchingAnimal::SetupData(Egg& item, Ref<Object> target, bool isGoto) {
     CancelCalls("countdown");
     gotoButton->object.SetActive(isGoto);
     downHour->object.SetActive(!isGoto);
-    if (isGoto) return timeTxt->SetText("Your egg has hatched! Go and meet your new pet?");
+    if (isGoto) return timeTxt->SetText("Your pet's eggs have hatched. Would you like to visit them?");
     ShowCountdown();
     Every("countdown", 1, 1, [this] { ShowCountdown(); });
 }
@@ -57,7 +57,7 @@ void UIHatchingAnimal::SetupData(Egg& item, Ref<Object> target, bool isGoto) {
 // When the time is up, the egg itself sets the popup up anew.
 void UIHatchingAnimal::ShowCountdown() {
     if (!eegItem_) return;
-    timeTxt->SetText(fmt::format("Your egg hatches in: <color=#29FF00>{}</color>", eegItem_->Countdown()));
+    timeTxt->SetText(fmt::format("Animal Egg well hatch within: <color=#29FF00>{}</color>", eegItem_->Countdown()));
 }
 
 void UIHatchingAnimal::WatchAdsDownTime() {

@@ -54,7 +54,7 @@ void BuildingDetail::SetBuilding(const BuildingInfo& building, bool force) {
     Displayer->SetBuilding(building);
     nameText->SetText(building.BuildingName);
     coinsText->SetText(Format("+{0} COINS", building.GainGold));
-    blocksText->SetText(Format(building.Count == 1 ? "{0} BLOCK" : "{0} BLOCKS", building.Count));
+    blocksText->SetText(Format("{0} BLOCK", building.Count));
     expText->SetText(Format("+{0} EXP", building.GainExp));
     unlockMessage->SetText(
         MutilLanguage::getStringWithKey("lv_n_unlocked", StateCapText::None, FormatText::F_Int, building.Level));

@@ -19,7 +19,7 @@ constexpr int kFirstRidingMount = 14;
 
 constexpr const char* kTerms =
     "Subscription Terms:\n7-day subscription of VIP MEMBERSHIP for only $9.99. After purchasing this subscription you "
-    "will unlock the following features: no ads, 5 mounts, 1000 gold coins, 20 gems, and 1 ticket per day. This is an "
+    "will unlock the following features: no ads, 5 mounts, get 1000 golds, 20 gems, and 1 ticket per day. This is an "
     "Auto-Renew subscription. Payment will be charged to your account upon confirmation. The subscription will be "
     "renewed unless you turn it off 24 hours before the package expires. Your account will also be charged for the "
     "renewal. For more information, check the link below:";
