@@ -1,12 +1,12 @@
 #!/bin/bash
 # read_only.sh BRICKMOOR-DRIVE-TEST: a data folder that cannot be written. The game starts on it, says that it will keep
 # nothing, and once the folder can be written again, everything that was saved before is there. Root may write
-# anywhere, so root plays the middle part as nobody.
+# anywhere, so root plays the middle part without the capabilities that let it pass over a file's modes. (Playing it
+# as another user would fail wherever the checkout lies in a private home, as /root is.)
 set -euo pipefail
 program=$1
 work=$(mktemp -d)
 trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
-chmod 1777 "$work"  # for the failure picture of the middle part
 mkdir "$work/data"
 
 cat >"$work/before.play" <<'END'
@@ -40,13 +40,12 @@ until no object RealLoading
 expect block 500,60,500 4
 expect balance gold 1234
 END
-chmod 644 "$work"/*.play
 
 "$program" --data "$work/data" --picture "$work/before.png" "$work/before.play"
 chmod -R a-w,a+rX "$work/data"
-as_player=()
-[ "$(id -u)" != 0 ] || as_player=(setpriv --reuid=nobody --regid=nogroup --clear-groups env HOME="$work")
-"${as_player[@]}" "$program" --data "$work/data" --picture "$work/unwritable.png" "$work/unwritable.play"
+without_override=()
+[ "$(id -u)" != 0 ] || without_override=(setpriv --bounding-set=-dac_override,-dac_read_search --)
+"${without_override[@]}" "$program" --data "$work/data" --picture "$work/unwritable.png" "$work/unwritable.play"
 chmod -R u+w "$work/data"
 "$program" --data "$work/data" --picture "$work/after.png" "$work/after.play"
 if find "$work/data" -name '*.damaged' | grep -q .; then
