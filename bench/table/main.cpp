@@ -26,9 +26,9 @@ constexpr int kFullFrames = 1200;
 constexpr int kShortFrames = 30;
 
 const std::map<std::string_view, Measure> kMeasures = {
-    {"village", MeasureVillage}, {"city", MeasureCity},       {"brawler", MeasureBrawler},
-    {"runner", MeasureRunner},   {"flying", MeasureFlying},   {"entry", MeasureEntry},
-    {"splash", MeasureSplash},   {"placing", MeasurePlacing}, {"entries", MeasureEntries},
+    {"village", MeasureVillage}, {"city", MeasureCity},   {"brawler", MeasureBrawler}, {"runner", MeasureRunner},
+    {"flying", MeasureFlying},   {"entry", MeasureEntry}, {"splash", MeasureSplash},   {"placing", MeasurePlacing},
+    {"entries", MeasureEntries}, {"back", MeasureBack},
 };
 
 using Results = std::map<std::string, double>;

@@ -77,6 +77,7 @@ void MeasureBrawler(int frames);
 void MeasureRunner(int frames);
 void MeasureFlying(int frames);
 void MeasureEntry(int frames);
+void MeasureBack(int frames);
 void MeasureSplash(int frames);
 void MeasurePlacing(int frames);
 void MeasureEntries(int frames);

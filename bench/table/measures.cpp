@@ -252,6 +252,29 @@ void MeasurePlacing(int frames) {
     Report("placing.worst", laps.Worst());
 }
 
+// From the world back to the main menu, after long enough in the world for the menu's pictures to have left the
+// graphics card: the frames from the tap on "Menu" until the menu has been up for a moment, as a player gets them.
+void MeasureBack(int) {
+    constexpr int kStayFrames = 6 * ScriptedRun::kFramesPerSecond;
+    constexpr InputFeed::Finger kDriversFinger = 1;  // the one that the driver's `press` puts down
+    Game game;
+    game.Run(R"(set FirstGift 0
+                include screens/menu.steps
+                tap @Mortarvale
+                until world within 60
+                until no object RealLoading within 60)");
+    game.RunFrames(kStayFrames, true);
+    game.Run("press \"Menu\"");
+    const Laps laps = game.RunFrames(2 * ScriptedRun::kFramesPerSecond, true, [](int frame) {
+        if (frame == 0) InputFeed::Release(kDriversFinger);
+        return true;
+    });
+    game.Run("until tappable @Mortarvale within 10");
+    Report("back.worst", laps.Worst());
+    Report("back.worst_frame", double(laps.WorstIndex()));
+    Report("back.peak_mib", PeakMemory());
+}
+
 // Into each mode and out again from the main menu, with the memory in each mode after its 2nd and its last entry. Each
 // stay ends with a drawn second, so that the pictures that a player's screen shows are held from the first entry on, as
 // they are for a player; undrawn, the first pictures drawn would be those of the world's picture taken on a later way

@@ -1,6 +1,10 @@
 #include "engine/render/display.h"
+#include "engine/render/drawing.h"
+#include "engine/render/texture.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/settings.h"
+#include "engine/ui/graphic.h"
+#include "game/screens/menu/ui_wellcome.h"
 #include "game/startup/modes/application_manager.h"
 #include "game/startup/modes/real_loading.h"
 #include "support/game_test.h"
@@ -58,6 +62,31 @@ TEST_F(Modes, TheRunnerIsUprightAndTheMenuLandscapeAgain) {
     EXPECT_LT(Display::Aspect(), 1);
     App().OnShowWelcome();
     EXPECT_GT(Display::Aspect(), 1);
+}
+
+// As a mode plays, the menu's pictures leave the graphics card. On the way back the loading panel covers the menu until
+// the workers have decoded them, so that its first frame does not.
+TEST_F(Modes, TheWayBackDecodesTheMenusPicturesBehindThePanel) {
+    std::vector<Ref<Texture>> menuPictures;
+    for (const Ref<ui::Graphic>& graphic : UIWellcome::Instance->object.GetAllInChildren<ui::Graphic>(Inactive::Skip)) {
+        if (graphic->MainTexture()) menuPictures.push_back(graphic->MainTexture());
+    }
+    ASSERT_FALSE(menuPictures.empty());
+    Drawing::SetEnabled(true);
+    Run("wait 0.1");
+    UIWellcome::Instance->Hide();
+    Run("wait 2.5");
+    Texture::LetGoOfUnshown(2);
+    ASSERT_TRUE(std::ranges::any_of(menuPictures, [](const Ref<Texture>& t) { return !t->IsOnGraphicsCard(); }));
+
+    App().UnloadGame(false);
+    App().OnShowWelcome();
+    EXPECT_FALSE(Texture::AllPrepared()) << "the menu's pictures are on their way";
+    EXPECT_FALSE(UIWellcome::Instance->object.IsActive());
+    Run("expect text \"Tips:\"\nuntil no text \"Tips:\" within 1");
+    EXPECT_TRUE(UIWellcome::Instance->object.IsActive());
+    EXPECT_TRUE(std::ranges::all_of(menuPictures, [](const Ref<Texture>& t) { return t->IsOnGraphicsCard(); }));
+    Drawing::SetEnabled(false);
 }
 
 TEST_F(Modes, TheSaveKeyDoesNothingOutsideTheBlockWorld) { Run("key Ctrl+O\nwait 0.1"); }

@@ -7,10 +7,12 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
+#include "engine/render/texture.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/object.h"
 #include "engine/scene/time.h"
 #include "engine/storage/settings.h"
+#include "engine/ui/prepare_pictures.h"
 #include "game/screens/menu/ui_wellcome.h"
 #include "game/screens/shop/offers/vip_popups.h"
 #include "game/screens/ui_notification.h"
@@ -29,6 +31,8 @@ constexpr StoredInt kSecondsBetweenInterstitials{"wait_show_ads_popup", 180, Sto
 constexpr int kResolutionPercent = 85;
 constexpr int kFramesPerSecond = 60;
 constexpr int kLeastFreeMegabytes = 50;
+// The longest that the way back to the menu waits for the menu's pictures.
+constexpr float kMenuPictureSeconds = 0.5f;
 
 // Helps to find out why a native ad takes no clicks.
 void PhysicNativeAds() {
@@ -63,6 +67,24 @@ void ApplicationManager::EachFrame() {
 }
 
 void ApplicationManager::OnShowWelcome() {
+    // The menu's pictures left the graphics card while a mode played. The loading panel covers the way back while the
+    // workers decode them, so that the menu's first frame does not.
+    if (UIWellcome::Instance) PreparePictures(UIWellcome::Instance->object, Inactive::Include);
+    if (Texture::AllPrepared()) return ShowWelcome();
+    realLoading->Cover();
+    Start([](ApplicationManager* manager) -> Routine {
+        for (float waited = 0; !Texture::AllPrepared() && waited < kMenuPictureSeconds;
+             waited += Time::UnscaledDelta()) {
+            co_await NextFrame();
+        }
+        // A mode that the player chose meanwhile keeps its panel.
+        if (manager->IsLoading()) co_return;
+        manager->realLoading->Hide();
+        manager->ShowWelcome();
+    }(this));
+}
+
+void ApplicationManager::ShowWelcome() {
     startup_ads::HideBanner();
     // First, so that the menu and the banner are fitted to the turned screen.
     Display::SetOrientation(Orientation::Landscape);

@@ -52,6 +52,7 @@ public:
     static int TypeMap();
 
 private:
+    void ShowWelcome();
     void AtCreation() override;
     void AtStart() override;
     void EachFrame() override;

@@ -181,9 +181,8 @@ void RealLoading::UnloadGame() {
     LetGoOfPicturesLeftBehind();
 }
 
-// TODO: the menu's atlases, let go while a mode plays, are decoded again by the menu's first frame on the way back
-// (about 170 ms with the software renderer); once pictures can be decoded ahead on a worker, ask for them as the mode
-// is left.
+// The menu's pictures, let go while a mode plays, are asked for again on the way back
+// (ApplicationManager::OnShowWelcome).
 void RealLoading::LetGoOfPicturesLeftBehind() {
     CancelCalls(kLetGoCall);
     After(kLetGoCall, kSecondsBeforeLettingGo, [] {
@@ -195,6 +194,13 @@ void RealLoading::LetGoOfPicturesLeftBehind() {
 void RealLoading::CancelLoading() {
     loadSceneRoutine_.Stop();
     Hide();
+}
+
+void RealLoading::Cover() {
+    lbTip->SetText(NextTip());
+    bar->SetValue(kWaitingFill);
+    PopupManager::Instance().SetCameraDepth(kRaisedPopupDepth);
+    object.SetActive(true);
 }
 
 void RealLoading::Hide() {

@@ -25,6 +25,8 @@ public:
     void UnloadGame();
     void CancelLoading();
     void Hide();
+    // Shows the panel over the way back to the menu, until Hide.
+    void Cover();
     bool IsLoading() const { return isLoading_; }
     // Sets light, orientation and banners for the mode.
     void SetUpQuality();
