@@ -24,6 +24,13 @@ TEST_F(Eggs, APickedEggGoesBackToTheBagAndKeepsItsTime) {
     EXPECT_NEAR(Lay()->Remaining().TotalHours(), 18, 0.01);
 }
 
+TEST_F(Eggs, AClockTurnedBackStartsTheBroodingAgainFromNow) {
+    const Ref<Egg> egg = Lay();
+    Run("clock -7200\nwait 0.1");
+    EXPECT_NEAR(egg->Remaining().TotalHours(), 24, 0.01);
+    EXPECT_EQ(egg->Countdown().substr(0, 6), "23:59:");
+}
+
 TEST_F(Eggs, AnUnreadableTimeHatchesAtOnceAndLateHelpStoresNothing) {
     Pref::SetString(kKey, "soon");
     EXPECT_FALSE(Lay());
