@@ -1,5 +1,6 @@
 #include "game/creatures/eggs/egg.h"
 
+#include "base/clock.h"
 #include "creature_test.h"
 #include "engine/ui/text/world_text.h"
 #include "game/startup/settings/pref.h"
@@ -24,9 +25,11 @@ TEST_F(Eggs, APickedEggGoesBackToTheBagAndKeepsItsTime) {
     EXPECT_NEAR(Lay()->Remaining().TotalHours(), 18, 0.01);
 }
 
-TEST_F(Eggs, AClockTurnedBackStartsTheBroodingAgainFromNow) {
+// As after the computer's clock was turned back.
+TEST_F(Eggs, AStartAheadOfTheClockBeginsTheBroodingAgainFromNow) {
+    Pref::SetString(kKey, ToText(Clock::Now().AddHours(2)));
     const Ref<Egg> egg = Lay();
-    Run("clock -7200\nwait 0.1");
+    Run("wait 0.1");
     EXPECT_NEAR(egg->Remaining().TotalHours(), 24, 0.01);
     EXPECT_EQ(egg->Countdown().substr(0, 6), "23:59:");
 }
