@@ -61,6 +61,12 @@ double Laps::Percentile(double percent) const {
 
 double Laps::Worst() const { return times_.empty() ? 0 : std::ranges::max(times_); }
 
+size_t Laps::WorstIndex() const { return size_t(std::ranges::max_element(times_) - times_.begin()); }
+
+size_t Laps::CountOver(double milliseconds) const {
+    return size_t(std::ranges::count_if(times_, [&](double time) { return time > milliseconds; }));
+}
+
 void Report(std::string_view key, double value) {
     fmt::print("{} {}\n", key, value);
     std::fflush(stdout);

@@ -120,8 +120,10 @@ void PrintTable(const Results& r) {
     row("frame with drawing, runner", "median 10 ms", frames("runner"));
     const bool hasHoles = r.contains("flying.frames_with_holes") && r.at("flying.frames_with_holes") > 0;
     row("flying straight over new terrain", "no frame over 50 ms, and no hole nearer than the fog",
-        fmt::format("median {} ms, worst {} ms; {} (the fog ends at {} blocks)", Value(r, "flying.median"),
-                    Value(r, "flying.worst"),
+        fmt::format("median {} ms, worst {} ms (the game's thread {} ms of it), {} frames over 50 ms; {} (the fog "
+                    "ends at {} blocks)",
+                    Value(r, "flying.median"), Value(r, "flying.worst"), Value(r, "flying.worst_main"),
+                    Value(r, "flying.over_50", "{}"),
                     hasHoles ? fmt::format("{} frames with a hole, the nearest at {} blocks",
                                            Value(r, "flying.frames_with_holes", "{}"),
                                            Value(r, "flying.nearest_hole", "{:.0f}"))

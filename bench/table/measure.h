@@ -20,6 +20,10 @@ public:
     double Median() const { return Percentile(50); }
     double Percentile(double percent) const;
     double Worst() const;
+    // Where the worst one lies among them.
+    size_t WorstIndex() const;
+    double At(size_t index) const { return times_.at(index); }
+    size_t CountOver(double milliseconds) const;
 
 private:
     std::vector<double> times_;

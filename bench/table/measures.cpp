@@ -31,6 +31,7 @@ constexpr int kFramesOfATurn = 150;
 constexpr float kFlyingSpeed = 20;       // blocks a second, as a mount flies
 constexpr float kFlyingHeight = 24;      // above the ground below
 constexpr float kFlightDistance = 5000;  // for the memory after a long flight
+constexpr double kSlowFrame = 50;        // milliseconds: a frame that long is a visible hitch
 constexpr float kHoleCheckAngle = 0.6f;  // radians either side of the way ahead, within the camera's view
 // Drawn before a measure's frames are timed, as the loading screen and the first frames are for a player: the bench
 // sets each scene up without drawing, so its first drawn frames decode and upload all that is shown.
@@ -192,6 +193,8 @@ void MeasureFlying(int frames) {
     });
     Report("flying.median", laps.Median());
     Report("flying.worst", laps.Worst());
+    Report("flying.over_50", double(laps.CountOver(kSlowFrame)));
+    if (laps.Count() > 0) Report("flying.worst_main", game.LastCosts().mainThread.At(laps.WorstIndex()));
     Report("flying.frames_with_holes", framesWithHoles);
     Report("flying.nearest_hole", worst.count > 0 ? worst.nearest : 0);
     Report("flying.fog_end", Atmosphere::fog.end);

@@ -44,8 +44,10 @@ constexpr int kFloorY = 60, kWest = 502, kEast = 521, kNorth = 517, kBlocksFrom 
 constexpr std::pair<int, int> kEggPlaces[] = {{509, 508}, {511, 508}, {513, 508}, {510, 511}, {512, 511}};
 
 // The first life plays the runner's tutorial and takes its gift, then lays the yard out in the world. It buys nothing:
-// the first handful of gems, which pays double, is left for a kill.
+// the first handful of gems, which pays double, is left for a kill. The playtime gifts, which would open on their own
+// once the lives have spent five minutes in the world, stay away.
 constexpr std::string_view kFirstLife = R"(set FirstGift 0
+set OnlineGiftSecond -9999
 include runner/tutorial.steps
 until tappable "Free gift!" within 10
 tap "Free gift!"

@@ -13,6 +13,8 @@ namespace desktop {
 namespace {
 
 int nextTurn = 0;
+// Posters asked for ahead of each fill: a few boards often come into reach together.
+constexpr int kPostersAhead = 2;
 
 }  // namespace
 
@@ -22,7 +24,15 @@ BoardContent& BoardContent::Fill(Object& surface, platform::BoardFormat format) 
     content.isVideo = format == platform::BoardFormat::Video4x3;
     content.frame_ = 0;
     content.Paint();
+    PrepareNext(format);
     return content;
+}
+
+void BoardContent::PrepareNext(platform::BoardFormat format) {
+    const bool isVideo = format == platform::BoardFormat::Video4x3;
+    for (int ahead = 0; ahead < (isVideo ? 1 : kPostersAhead); ++ahead) {
+        Resources::Load<Texture>(PictureOf(isVideo, nextTurn + ahead, 0))->Prepare();
+    }
 }
 
 const TestProduct& BoardContent::ProductOn(const Object& surface) {
@@ -39,12 +49,16 @@ void BoardContent::EachFrame() {
     Paint();
 }
 
+std::string BoardContent::PictureOf(bool isVideo, int turn, int frame) {
+    return isVideo ? fmt::format("desktop/ads/reel_{}", frame) : TestProduct::InTurn(turn).Picture("_board");
+}
+
 void BoardContent::Paint() {
     const Ref<MeshRenderer> renderer = object.Get<MeshRenderer>();
     if (!renderer) return;
-    const std::string picture =
-        isVideo ? fmt::format("desktop/ads/reel_{}", frame_) : TestProduct::InTurn(productTurn).Picture("_board");
-    renderer->OwnMaterial().texture = Resources::Load<Texture>(picture);
+    renderer->OwnMaterial().texture = Resources::Load<Texture>(PictureOf(isVideo, productTurn, frame_));
+    // The film's next frame, before it is due.
+    if (isVideo) Resources::Load<Texture>(PictureOf(true, productTurn, (frame_ + 1) % kFrames))->Prepare();
 }
 
 }  // namespace desktop

@@ -32,6 +32,7 @@ void LocalGadsme::SetTouchHandling(bool enabled) { Record("SetTouchHandling", {f
 
 void LocalGadsme::PlacementEnabled(platform::GadsmePlacement& placement) {
     Record("PlacementEnabled", {placement.object.name});
+    BoardContent::PrepareNext(placement.format);
     context_.Later(Bind(&placement,
                         [this, &placement] {
                             if (!placement.IsRunning() || switches.withholdsContent) return;
@@ -71,6 +72,7 @@ void LocalAdverty::Stop() {
 
 void LocalAdverty::PlacementEnabled(platform::AdvertyPlacement& placement) {
     Record("PlacementEnabled", {placement.object.name});
+    BoardContent::PrepareNext(placement.format);
     context_.Later(Bind(&placement,
                         [this, &placement] {
                             if (!placement.IsRunning()) return;

@@ -5,11 +5,18 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
+#include "engine/render/texture.h"
 #include "engine/scene/object.h"
 
 Material& MeshRenderer::SharedMaterial(size_t index) const {
     Material* material = materials.empty() ? nullptr : materials[std::min(index, materials.size() - 1)].Get();
     return material ? *material : Material::Default();
+}
+
+void MeshRenderer::AtCreation() {
+    for (const Ref<Material>& material : materials) {
+        if (material && material->texture) material->texture->Prepare();
+    }
 }
 
 Material& MeshRenderer::OwnMaterial(size_t index) {

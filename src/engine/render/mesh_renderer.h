@@ -30,5 +30,8 @@ public:
     void Collect(DrawList& list) override;
 
 private:
+    // Asks ahead for the pictures of its materials, which may show before long.
+    void AtCreation() override;
+
     std::vector<Ref<Material>> copies_;
 };

@@ -7,6 +7,10 @@
 #include "engine/render/texture.h"
 #include "engine/scene/object.h"
 
+void SpriteRenderer::AtCreation() {
+    if (sprite && sprite->texture) sprite->texture->Prepare();
+}
+
 Rect SpriteRenderer::LocalRect() const {
     if (!sprite) return {};
     Vec2 size = sprite->Size() / sprite->pixelsPerUnit;

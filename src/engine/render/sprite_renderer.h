@@ -18,6 +18,8 @@ public:
     void Collect(DrawList& list) override;
 
 private:
+    // Asks ahead for its sprite's picture, which may show before long.
+    void AtCreation() override;
     Rect LocalRect() const;
 
     Mesh quad_;

@@ -1,13 +1,16 @@
 #include "engine/render/texture.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <unordered_set>
 
 #include "base/files.h"
 #include "base/log.h"
 #include "engine/render/display.h"
+#include "engine/render/drawing.h"
 #include "engine/render/gl/texture_object.h"
 #include "engine/render/shared_asset.h"
+#include "engine/scene/frame.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/time.h"
 
@@ -34,6 +37,20 @@ std::optional<Int2> PngSize(std::string_view bytes) {
     return Int2(width, height);
 }
 
+// A frame sends this many pixels of pictures asked for ahead, or a single picture that is larger: on a software
+// renderer a million take about a millisecond.
+constexpr int64_t kUploadedPixelsPerFrame = 1 << 20;
+
+// Asked for ahead and not on the graphics card yet, in the order asked. Not Refs, which would keep them from being let
+// go: a texture takes itself off as it ends.
+std::vector<const Texture*>& Preparing() {
+    static std::vector<const Texture*> textures;
+    return textures;
+}
+
+// Before the cameras draw, so that what they draw first in this frame is ready.
+const FrameTask kUploadPrepared(FramePhase::Draw, Texture::UploadPrepared, -1);
+
 // Gives clear pixels the mean colour of the others, or mipmaps would darken leaves and fences towards black.
 Bitmap WithColoredHoles(Bitmap tile) {
     Color32 hole = tile.Resized({1, 1}).At(0, 0);
@@ -44,10 +61,11 @@ Bitmap WithColoredHoles(Bitmap tile) {
     return tile;
 }
 
-// The packaged pictures that have been sent to the graphics card, and may be let go of there.
+// The packaged pictures that have been sent to the graphics card, and may be let go of there. Never destroyed, as
+// textures may outlive statics.
 std::unordered_set<const Texture*>& SentFromFiles() {
-    static std::unordered_set<const Texture*> textures;
-    return textures;
+    static auto* textures = new std::unordered_set<const Texture*>;
+    return *textures;
 }
 
 }  // namespace
@@ -56,7 +74,12 @@ Texture::Texture(Bitmap pixels, Sampling sampling) : sampling_(sampling) { SetPi
 
 Texture::Texture(Int2 size, Sampling sampling) : size_(size), sampling_(sampling) {}
 
-Texture::~Texture() { SentFromFiles().erase(this); }
+Texture::~Texture() {
+    SentFromFiles().erase(this);
+    // Also once its decode has been taken: it stays on the list until the next frame sees that.
+    std::erase(Preparing(), this);
+    if (decoding_) PictureDecoder::Abandon(*decoding_);
+}
 
 Ref<Texture> Texture::Create(Bitmap pixels, Sampling sampling) {
     return MakeAsset<Texture>(std::move(pixels), sampling);
@@ -92,7 +115,14 @@ const Bitmap& Texture::Pixels() const {
 
 const Bitmap& Texture::ReadPixels() const {
     if (!pixels_.IsEmpty() || packagedFile_.empty()) return pixels_;
-    std::optional<Bitmap> read = Bitmap::Decode(TryReadFile(packagedFile_).value_or(""));
+    std::optional<Bitmap> read;
+    if (decoding_) {
+        PictureDecoder::Picture picture = PictureDecoder::Take(*std::exchange(decoding_, nullptr));
+        read = std::move(picture.pixels);
+        mipmaps_ = std::move(picture.mipmaps);
+    } else {
+        read = Bitmap::Decode(TryReadFile(packagedFile_).value_or(""));
+    }
     if (read && read->Size() == size_) {
         pixels_ = std::move(*read);
     } else {
@@ -107,8 +137,10 @@ Texture& Texture::White() {
 }
 
 void Texture::SetPixels(Bitmap pixels) {
+    if (decoding_) PictureDecoder::Abandon(*std::exchange(decoding_, nullptr));
     packagedFile_.clear();
     pastedOnCard_.clear();
+    mipmaps_.clear();
     if (pixels.Size() != size_ || layers_ > 0) object_.reset();
     pixels_ = std::move(pixels);
     size_ = pixels_.Size();
@@ -128,6 +160,7 @@ void Texture::Paste(const Bitmap& source, Int2 corner) {
     }
     Pixels();
     packagedFile_.clear();
+    mipmaps_.clear();
     pixels_.Paste(source, corner);
     int first = Clamp(corner.y, 0, pixels_.Height());
     int end = Clamp(corner.y + source.Height(), 0, pixels_.Height());
@@ -150,6 +183,33 @@ Ref<Texture> Texture::CutIntoLayers(int tileSize, Sampling sampling) const {
     return array;
 }
 
+void Texture::Prepare() const {
+    // While nothing is drawn, nothing would send it to the card, and its pixels would only wait in memory.
+    if (!Drawing::IsEnabled()) return;
+    if (decoding_ || !pixels_.IsEmpty() || packagedFile_.empty() || firstStaleRow_ == endOfStaleRows_) return;
+    decoding_ = PictureDecoder::Ask(packagedFile_, sampling_.mipmaps);
+    Preparing().push_back(this);
+}
+
+bool Texture::AllPrepared() {
+    std::erase_if(Preparing(), [](const Texture* texture) { return !texture->decoding_; });
+    return Preparing().empty();
+}
+
+void Texture::UploadPrepared() {
+    if (!Drawing::IsEnabled() || AllPrepared()) return;
+    int64_t sent = 0;
+    std::erase_if(Preparing(), [&](const Texture* texture) {
+        if (!PictureDecoder::IsDone(*texture->decoding_)) return false;
+        const int64_t pixels = int64_t(texture->size_.x) * texture->size_.y;
+        if (sent > 0 && sent + pixels > kUploadedPixelsPerFrame) return false;
+        sent += pixels;
+        texture->Uploaded();
+        texture->awaitsFirstDraw_ = true;
+        return true;
+    });
+}
+
 gl::TextureObject& Texture::Uploaded() const {
     if (!object_) {
         Display::Open();
@@ -159,7 +219,9 @@ gl::TextureObject& Texture::Uploaded() const {
     if (firstStaleRow_ != endOfStaleRows_) {
         const Bitmap& pixels = ReadPixels();
         object_->UploadRows(pixels, firstStaleRow_, endOfStaleRows_);
-        if (sampling_.mipmaps) object_->UploadMipmaps(pixels);
+        if (sampling_.mipmaps && mipmaps_.empty()) object_->UploadMipmaps(pixels);
+        if (sampling_.mipmaps && !mipmaps_.empty()) object_->UploadMipmaps(mipmaps_);
+        mipmaps_.clear();
     }
     for (const Pasted& pasted : std::exchange(pastedOnCard_, {})) object_->UploadRegion(pasted.pixels, pasted.corner);
     firstStaleRow_ = endOfStaleRows_ = 0;
@@ -168,6 +230,7 @@ gl::TextureObject& Texture::Uploaded() const {
     }
     object_->SetSampling(sampling_);
     lastDrawn_ = Time::UnscaledNow();
+    awaitsFirstDraw_ = false;
     return *object_;
 }
 
@@ -176,10 +239,20 @@ void Texture::LetGoOfUnshown(double seconds) {
     std::erase_if(SentFromFiles(), [&](const Texture* texture) {
         // One that has been changed since can no longer be read from its file.
         if (texture->packagedFile_.empty() || !texture->object_) return true;
-        if (now - texture->lastDrawn_ < seconds) return false;
+        if (now - texture->lastDrawn_ < seconds || texture->awaitsFirstDraw_) return false;
         texture->object_.reset();
         texture->firstStaleRow_ = 0;
         texture->endOfStaleRows_ = texture->size_.y;
         return true;
     });
+}
+
+TextureDecoding::TextureDecoding(std::string bytes, Sampling sampling)
+    : job_(PictureDecoder::Ask(std::move(bytes))), sampling_(sampling) {}
+
+TextureDecoding::~TextureDecoding() { PictureDecoder::Abandon(*job_); }
+
+Ref<Texture> TextureDecoding::Take() {
+    std::optional<Bitmap> pixels = PictureDecoder::Take(*job_).pixels;
+    return pixels ? Texture::Create(std::move(*pixels), sampling_) : nullptr;
 }

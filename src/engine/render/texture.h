@@ -1,5 +1,8 @@
 // A picture that can be drawn. Its pixels go to the graphics card when it is first drawn, and again after a change.
 //
+// A packaged picture that a scene will need can be asked for ahead with Prepare: a worker decodes it, and a later frame
+// sends it to the graphics card, so that its first draw costs the frame nothing.
+//
 // Packaged as PATH.png or PATH.jpg. A text file PATH.texture beside it may hold any of the words "pixelated", "repeat"
 // and "mipmaps".
 #pragma once
@@ -10,8 +13,11 @@
 #include <vector>
 
 #include "engine/render/bitmap.h"
+#include "engine/render/picture_decoder.h"
 #include "engine/render/sampling.h"
 #include "engine/scene/asset.h"
+
+#include "engine/scene/routine.h"
 
 namespace gl {
 class TextureObject;
@@ -48,13 +54,25 @@ public:
     void KeepOnGraphicsCardOnly() { isOnCardOnly_ = true; }
 
     // Packaged pictures as their files have them that no frame has drawn for so many seconds leave the graphics card,
-    // such as those of a screen left behind by a mode; each is read from its file again when it is next drawn.
+    // such as those of a screen left behind by a mode; each is read from its file again when it is next drawn. Those
+    // asked for ahead stay until they have been drawn.
     static void LetGoOfUnshown(double seconds);
     bool IsOnGraphicsCard() const { return object_ != nullptr; }
 
     // A new texture for a shader's sampler2DArray, with a layer for each square tile of this one, counted row by row
     // from the bottom left. Tiles can then repeat and have mipmaps without bleeding into each other.
     Ref<Texture> CutIntoLayers(int tileSize, Sampling sampling) const;
+
+    // Has a worker decode a packaged PNG ahead of its first draw; once decoded, a frame sends it to the graphics card
+    // and lets go of the pixels again. Whatever needs the pixels before the worker is done waits for that decode, or
+    // decodes it at once if no worker has begun. Does nothing for a picture that is on the card or has its pixels, nor
+    // while nothing is drawn.
+    void Prepare() const;
+    // Whether every picture asked for ahead is on the graphics card, or no longer wanted.
+    static bool AllPrepared();
+    // For the frame: sends the pictures that the workers have decoded to the graphics card, several small ones or a
+    // single large one at a time.
+    static void UploadPrepared();
 
     // Up to date. For the drawing code.
     virtual gl::TextureObject& Uploaded() const;
@@ -67,14 +85,17 @@ private:
     const Bitmap& ReadPixels() const;
 
     mutable std::unique_ptr<gl::TextureObject> object_;
+    mutable std::shared_ptr<PictureDecoder::Job> decoding_;  // while a worker has the file
     mutable Bitmap pixels_;
+    mutable std::vector<Bitmap> mipmaps_;  // made by a worker along with the pixels, not sent yet
     // Of the file that holds the pixels, while they are as it has them and nothing has read them since the upload.
     std::filesystem::path packagedFile_;
     mutable bool keepsPixels_ = false;
     Int2 size_;
     Sampling sampling_;
     int layers_ = 0;
-    mutable double lastDrawn_ = 0;  // in unscaled seconds
+    mutable double lastDrawn_ = 0;          // in unscaled seconds
+    mutable bool awaitsFirstDraw_ = false;  // sent to the card ahead, and not drawn since
     mutable int firstStaleRow_ = 0;
     mutable int endOfStaleRows_ = 0;
     bool isOnCardOnly_ = false;
@@ -83,4 +104,26 @@ private:
         Int2 corner;
     };
     mutable std::vector<Pasted> pastedOnCard_;  // not sent yet
+};
+
+// A picture, such as a download, decoded on the worker thread, so that a large one holds up no frame. Poll IsDone or
+// `co_await` it; Take then gives the texture, or nothing when the bytes are no picture.
+class TextureDecoding {
+public:
+    explicit TextureDecoding(std::string bytes, Sampling sampling = {});
+    TextureDecoding(const TextureDecoding&) = delete;
+    TextureDecoding& operator=(const TextureDecoding&) = delete;
+    // Tells the worker, if it has not begun.
+    ~TextureDecoding();
+
+    bool IsDone() const { return PictureDecoder::IsDone(*job_); }
+    Wait operator co_await() const {
+        return Until([this] { return IsDone(); });
+    }
+    // Once; waits for the worker when it is not done.
+    Ref<Texture> Take();
+
+private:
+    std::shared_ptr<PictureDecoder::Job> job_;
+    Sampling sampling_;
 };

@@ -292,8 +292,9 @@ TEST_F(RunnerWalkTest, TheRunnersStandClearOfTheRunsFog) {
     EXPECT_TRUE(Atmosphere::fog.on);
 }
 
-// On a 4:3 phone, and in a window on a low desktop, the hero stands lower down the screen, and the words go above him.
-TEST_F(RunnerWalkTest, TheHomeScreensWordsStayClearOfTheHeroOnEveryShape) {
+// On a 4:3 phone, and in a window on a low desktop, the hero stands lower down the screen: the words go above him, and
+// Play stays below his feet.
+TEST_F(RunnerWalkTest, TheHomeScreensWordsAndPlayStayClearOfTheHeroOnEveryShape) {
     Run("include screens/menu.steps");
     for (const Int2& window : {Int2{1280, 720}, Int2{960, 720}, Int2{540, 720}}) {
         Display::SetWindowSize(window);
@@ -308,6 +309,9 @@ TEST_F(RunnerWalkTest, TheHomeScreensWordsStayClearOfTheHeroOnEveryShape) {
         EXPECT_TRUE(words.Max().y < feet || words.min.y > head)
             << window.x << "x" << window.y << ": words " << words.min.y << ".." << words.Max().y << ", hero " << feet
             << ".." << head;
+        const Rect play =
+            Scene::FindComponent<HomeMenuController>()->object.FindDescendant("Play")->Get<ui::Element>()->ScreenRect();
+        EXPECT_LT(play.Max().y, feet) << window.x << "x" << window.y;
         Run(R"(tap @HomeTop/Exit
                until tappable "Run!" within 10)");
     }

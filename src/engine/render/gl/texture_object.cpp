@@ -20,11 +20,8 @@ GLint ShrinkingFilter(Sampling sampling) {
     return sampling.pixelated ? GL_NEAREST : GL_LINEAR;
 }
 
-bool IsPowerOfTwo(int value) { return value > 0 && (value & (value - 1)) == 0; }
-
 // The next level down of each layer, which lie one above the other.
-std::vector<Color32> Halved(std::span<const Color32> pixels, Int2 size, int layers, Int2 half) {
-    std::vector<Color32> smaller(static_cast<size_t>(half.x) * half.y * layers);
+void Halved(std::span<const Color32> pixels, Int2 size, int layers, Int2 half, std::span<Color32> smaller) {
     const int stepX = size.x > 1 ? 2 : 1, stepY = size.y > 1 ? 2 : 1;
     const int count = stepX * stepY;
     Color32* out = smaller.data();
@@ -44,7 +41,6 @@ std::vector<Color32> Halved(std::span<const Color32> pixels, Int2 size, int laye
             }
         }
     }
-    return smaller;
 }
 
 }  // namespace
@@ -88,19 +84,33 @@ void TextureObject::UploadRegion(const Bitmap& pixels, Int2 corner) {
 }
 
 void TextureObject::UploadMipmaps(const Bitmap& pixels) {
+    if (format_ != GL_RGBA8 || pixels.Size() != Int2(size_.x, size_.y * std::max(layers_, 1))) return;
+    UploadMipmaps(MakeMipmaps(pixels, std::max(layers_, 1)));
+}
+
+void TextureObject::UploadMipmaps(std::span<const Bitmap> levels) {
     const int layers = std::max(layers_, 1);
-    if (format_ != GL_RGBA8 || !IsPowerOfTwo(size_.x) || !IsPowerOfTwo(size_.y)) return;
-    if (pixels.Size() != Int2(size_.x, size_.y * layers)) return;
     BindForChange();
-    std::vector<Color32> level(pixels.Pixels().begin(), pixels.Pixels().end());
     Int2 size = size_;
-    for (int index = 1; size != Int2(1, 1); ++index) {
-        const Int2 half = glm::max(size / 2, Int2(1));
-        level = Halved(level, size, layers, half);
-        size = half;
-        UploadLevel(index, size, level.data());
+    for (size_t index = 0; index < levels.size(); ++index) {
+        size = glm::max(size / 2, Int2(1));
+        if (levels[index].Size() != Int2(size.x, size.y * layers)) return;
+        UploadLevel(int(index) + 1, size, levels[index].Pixels().data());
     }
-    hasMipmaps_ = true;
+    hasMipmaps_ = size == Int2(1, 1);
+}
+
+std::vector<Bitmap> TextureObject::MakeMipmaps(const Bitmap& pixels, int layers) {
+    std::vector<Bitmap> levels;
+    Int2 size(pixels.Width(), pixels.Height() / layers);
+    while (size != Int2(1, 1) && !pixels.IsEmpty()) {
+        const Int2 half = glm::max(size / 2, Int2(1));
+        Bitmap smaller(Int2(half.x, half.y * layers));
+        Halved((levels.empty() ? pixels : levels.back()).Pixels(), size, layers, half, smaller.Pixels());
+        levels.push_back(std::move(smaller));
+        size = half;
+    }
+    return levels;
 }
 
 void TextureObject::UploadLevel(int level, Int2 size, const Color32* data) const {

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "engine/render/bitmap.h"
 #include "engine/render/gl/state.h"
@@ -25,10 +27,16 @@ public:
     void UploadRows(const Bitmap& pixels, int firstRow, int endRow);
     // Not for an array, nor with mipmaps.
     void UploadRegion(const Bitmap& pixels, Int2 corner);
-    // The smaller pictures of the whole of `pixels`, each pixel the mean of the four that it stands for, made here:
-    // a software renderer makes them many times slower. Only where each side is a power of two; for other sizes,
-    // SetSampling has the driver make them.
+    // The smaller pictures of the whole of `pixels`, made here with MakeMipmaps: a software renderer makes them many
+    // times slower.
     void UploadMipmaps(const Bitmap& pixels);
+    // Levels 1 and below, as MakeMipmaps gives them.
+    void UploadMipmaps(std::span<const Bitmap> levels);
+
+    // The smaller pictures below `pixels` down to a single pixel, each pixel the mean of the four that it stands for
+    // (an odd last row or column is left out, as each level is half as large, rounded down). An array's layers lie one
+    // above the other in each. Needs no graphics card, so a worker can make them ahead.
+    static std::vector<Bitmap> MakeMipmaps(const Bitmap& pixels, int layers = 1);
     void SetSampling(Sampling sampling);
     void Bind(int unit) const;
 

@@ -43,7 +43,11 @@ void AdCanvasHelper::AtCreation() {
         if (provider) listAdUse.try_emplace(provider->TypeAdCanvas, provider);
     }
     configDefault();
-    if (textureDefault) textureDefault->name = kDefaultTextureName;
+    if (textureDefault) {
+        textureDefault->name = kDefaultTextureName;
+        // Boards show it while they wait for an ad, as they come into reach.
+        textureDefault->Prepare();
+    }
     forEachProvider([](BaseAdCanvas& provider) { provider.onAwake(); });
     GameAdsHelperBridge::CBRequestGDPR.Add(this, &AdCanvasHelper::onShowCmp);
     object.SurviveSceneLoads();

@@ -1,7 +1,11 @@
 #include "game/creatures/city/npc_manager.h"
 
+#include "engine/render/atlas.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
 #include "engine/scene/object.h"
+#include "engine/scene/resources.h"
 #include "game/creatures/actors/actor_manager.h"
 #include "game/creatures/actors/scene_object_manager.h"
 #include "game/creatures/camera/person_camera.h"
@@ -28,6 +32,10 @@ constexpr float kRefillEvery = 5;  // blocks moved
 constexpr int kMostInRefill = 6;
 constexpr int kTriesAhead = 12;
 
+// What the people's name tags show: the picture of their clothes, or the Plonko's.
+constexpr const char* kClothesAtlas = "sprites/outfits";
+constexpr const char* kPlonkoPicture = "sprites/items/Plonko";
+
 bool IsInCity(Vector3i cell) { return BlockWorld::Instance->HasInCityPoint(cell); }
 
 bool IsStreet(Vector3i top) { return top.y < kRoofHeight; }
@@ -43,6 +51,9 @@ Vector3i TopOf(int x, int z) { return {x, BlockWorld::Instance->GetVoxelTop(x, z
 std::string NpcManager::TemplateName(int number) { return number == 0 ? "human" : fmt::format("human ({})", number); }
 
 void NpcManager::Initialized() {
+    // A tag shows as its person comes near, often mid-flight: its picture is decoded ahead, while the world loads.
+    for (const auto& [name, sprite] : Resources::Load<Atlas>(kClothesAtlas)->All()) sprite->texture->Prepare();
+    Resources::Load<Sprite>(kPlonkoPicture)->texture->Prepare();
     const Vector3i centre = Player::Instance->lastPos;
     if (!IsInCity(centre)) return;
     for (int slot = 0; slot < kFirstCrowd; ++slot) {

@@ -28,6 +28,9 @@ namespace {
 constexpr auto kClips = "Clips/Runner/Screens";
 constexpr int kCanvasOrder = 5;
 constexpr float kBannerRoom = 120;  // at the bottom, where the banner shows
+// The home's column of buttons, and the same closer to the banner on a short screen.
+constexpr ui::LineSettings kHomeBottom{.gap = 12, .padding = {0, kBannerRoom, 0, 0}, .align = ui::Bottom};
+constexpr ui::LineSettings kLowHomeBottom{.gap = 8, .padding = {0, kBannerRoom - 28, 0, 0}, .align = ui::Bottom};
 
 constexpr ui::TextStyle kHeading = theme::Heading.Sized(40);
 constexpr ui::TextStyle kOverWorld = theme::Outlined.Sized(40);
@@ -92,9 +95,8 @@ HomeMenuController& AddHome(Object& canvas, MenuTransitionsController& menus, Re
     fadeIn.FadeInAtStartDuration = 0.8f;
 
     // Down at the banner, clear of the hero's feet. A screen much shorter than 9:16 shows him lower down, behind them:
-    // there they go up beneath the title.
-    auto bottom = ui::Column(ui::Box(page, "HomeBottom").Along(ui::Bottom, 460),
-                             {.gap = 12, .padding = {0, kBannerRoom, 0, 0}, .align = ui::Bottom});
+    // there they go up beneath the title, and the buttons close up to the banner.
+    auto bottom = ui::Column(ui::Box(page, "HomeBottom").Along(ui::Bottom, 460), kHomeBottom);
     auto tap = KeyLabel(bottom, "TapToPlay", kOverWorld.Sized(44), "home_taptoplay");
     home.TapToPlayText = tap->object.Get<TextLocalizer>();
     constexpr float kLeastHeightForWordsBelow = 1100;
@@ -103,6 +105,7 @@ HomeMenuController& AddHome(Object& canvas, MenuTransitionsController& menus, Re
         &home, [words = Ref<Object>(tap.GetObject()), page = Ref<Object>(page), above = Ref<Object>(above.GetObject()),
                 bottom = Ref<Object>(bottom.GetObject())] {
             const bool low = ui::Element::Of(*page).Height() < kLeastHeightForWordsBelow;
+            bottom->Get<ui::LineLayout>()->SetSettings(low ? kLowHomeBottom : kHomeBottom);
             const Ref<Object>& home = low ? above : bottom;
             if (words->Parent() == home) return;
             words->SetParent(home, Keep::LocalPose);

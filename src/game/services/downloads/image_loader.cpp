@@ -34,13 +34,27 @@ Ref<Texture> ReadPicture(const std::filesystem::path& file) {
     return bytes ? Texture::Decode(*bytes) : nullptr;
 }
 
-Ref<Texture> PictureIn(const HttpResponse& response, std::string_view url) {
-    const Ref<Texture> texture = response.Succeeded() ? Texture::Decode(response.body) : nullptr;
+constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
+
+void LogIfNone(const Ref<Texture>& texture, const HttpResponse& response, std::string_view url) {
     if (!texture) {
         Log::Info(
             Concat("diror: ImageLoader err=", response.Succeeded() ? "no picture" : response.error, " url=", url));
     }
+}
+
+Ref<Texture> PictureIn(const HttpResponse& response, std::string_view url) {
+    const Ref<Texture> texture = response.Succeeded() ? Texture::Decode(response.body) : nullptr;
+    LogIfNone(texture, response, url);
     return texture;
+}
+
+void StoreInCache(std::string_view name, const std::function<std::string()>& png) {
+    try {
+        DownLoadUtil::Store(DownLoadUtil::CacheFile(name), png());
+    } catch (const std::exception& error) {
+        Log::Error(Concat("diror: ImageLoader-saveTextturetocache err=", error.what()));
+    }
 }
 
 std::filesystem::path NamedPicture(std::string_view name) { return Paths::Data() / Concat(name, ".png"); }
@@ -78,16 +92,33 @@ Routine ImageLoader::coDownloadImage(Object4Imageloadder request) {
     const bool isCached = IsCached(request.url);
     if (isCached && !request.cbTT) co_return;
 
-    Ref<Texture> texture;
+    HttpResponse response;
+    std::optional<std::string> bytes;
     if (isCached) {
         co_await NextFrame();
-        texture = ReadPicture(DownLoadUtil::CacheFile(name));
+        bytes = TryReadFile(DownLoadUtil::CacheFile(name));
     } else {
-        texture = PictureIn(co_await Http::Send({.url = request.url}), request.url);
+        response = co_await Http::Send({.url = request.url});
+        if (response.Succeeded()) bytes = response.body;
     }
+    // On the worker: a large picture, decoded here, would hold up the frame.
+    Ref<Texture> texture;
+    if (bytes) {
+        TextureDecoding decoding(std::move(*bytes));
+        co_await decoding;
+        texture = decoding.Take();
+    }
+    if (!isCached) LogIfNone(texture, response, request.url);
     if (!texture) co_return;
     Guard("a picture's callback", [&] { Call(request.cbTT, texture); });
-    if (!isCached) saveTextturetocache(*texture, name);
+    if (isCached) co_return;
+    if (response.body.starts_with(kPngSignature)) {
+        // Kept as it came, which spares the frame encoding it again.
+        texture->SetSampling({.pixelated = true});
+        StoreInCache(name, [&] { return response.body; });
+    } else {
+        saveTextturetocache(*texture, name);
+    }
 }
 
 void ImageLoader::loadTexttureFromCache(std::string_view name, int /*w*/, int /*h*/, onLoadImageTexture cbLoad) {
@@ -99,11 +130,7 @@ void ImageLoader::loadTexttureFromCache(std::string_view name, int /*w*/, int /*
 
 void ImageLoader::saveTextturetocache(Texture& texture, std::string_view name) {
     texture.SetSampling({.pixelated = true});
-    try {
-        DownLoadUtil::Store(DownLoadUtil::CacheFile(name), texture.Pixels().EncodePng());
-    } catch (const std::exception& error) {
-        Log::Error(Concat("diror: ImageLoader-saveTextturetocache err=", error.what()));
-    }
+    StoreInCache(name, [&] { return texture.Pixels().EncodePng(); });
 }
 
 Ref<Sprite> ImageLoader::CreateSprite(const Ref<Texture>& texture) {

@@ -7,7 +7,9 @@
 #include "engine/scene/frame.h"
 #include "engine/scene/object.h"
 #include "engine/scene/resources.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/time.h"
+#include "engine/ui/prepare_pictures.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/readouts.h"
 #include "game/startup/modes/application_manager.h"
@@ -35,6 +37,9 @@ constexpr int kPopupDepth = 50;
 // The bar runs by itself up to the first, and then with the load up to the second.
 constexpr float kFreeFill = 0.5f;
 constexpr float kWaitingFill = 0.9f;
+
+// The longest that the panel waits for the world's pictures.
+constexpr float kPictureSeconds = 1;
 
 constexpr const char* kBannerCall = "WaitShowBanner";
 constexpr float kSecondBannerSeconds = 3;
@@ -115,6 +120,13 @@ Routine RealLoading::LoadBlockWorld() {
         if (BlockWorldIsReady()) break;
         co_await NextFrame();
     }
+    // What the world and its interface show first decodes while the panel is up.
+    for (const Ref<Object>& root : Scene::Roots()) {
+        if (root.Get() != &object) PreparePictures(*root, Inactive::Skip);
+    }
+    for (float waited = 0; !Texture::AllPrepared() && waited < kPictureSeconds; waited += Time::UnscaledDelta()) {
+        co_await NextFrame();
+    }
     bar->SetValue(1);
     co_await EndOfFrame();
     co_await Seconds(0.1f);
@@ -169,6 +181,9 @@ void RealLoading::UnloadGame() {
     LetGoOfPicturesLeftBehind();
 }
 
+// TODO: the menu's atlases, let go while a mode plays, are decoded again by the menu's first frame on the way back
+// (about 170 ms with the software renderer); once pictures can be decoded ahead on a worker, ask for them as the mode
+// is left.
 void RealLoading::LetGoOfPicturesLeftBehind() {
     CancelCalls(kLetGoCall);
     After(kLetGoCall, kSecondsBeforeLettingGo, [] {

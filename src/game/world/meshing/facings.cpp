@@ -28,7 +28,10 @@ Facing FacingOf(Vec3 a, Vec3 b, Vec3 c) {
 
 FacingStarts SortByFacing(const std::vector<Vec3>& positions, MeshData::Indices& part) {
     const size_t triangles = part.size() / 3;
-    std::vector<Facing> facings(triangles);
+    // Meshing runs on several threads, each with its own.
+    thread_local std::vector<Facing> facings;
+    thread_local MeshData::Indices sorted;
+    facings.resize(triangles);
     std::array<uint32_t, kFacings> counts{};
     for (size_t t = 0; t < triangles; ++t) {
         facings[t] = FacingOf(positions[part[t * 3]], positions[part[t * 3 + 1]], positions[part[t * 3 + 2]]);
@@ -39,12 +42,12 @@ FacingStarts SortByFacing(const std::vector<Vec3>& positions, MeshData::Indices&
 
     std::array<uint32_t, kFacings> next;
     std::copy(starts.begin(), starts.end() - 1, next.begin());
-    MeshData::Indices sorted(triangles * 3);
+    sorted.resize(triangles * 3);
     for (size_t t = 0; t < triangles; ++t) {
         const uint32_t to = next[static_cast<size_t>(facings[t])]++;
         std::copy_n(part.begin() + t * 3, 3, sorted.begin() + to * 3);
     }
-    part = std::move(sorted);
+    std::copy(sorted.begin(), sorted.end(), part.begin());
     return starts;
 }
 
