@@ -96,11 +96,11 @@ TEST_F(ChainWalkTest, EveryTaskCanBeDoneWithoutBuyingAnything) {
     Run("include quests/egg_task.steps");
     Do(Task::BuildWorkShop, "wait 0.1");
     Raise();
-    Do(Task::BuildWell, R"(until text "Click build button!"
+    Do(Task::BuildWell, R"(until text "Tap the Build button!"
                            tap @Build
-                           until text "Select well house!"
+                           until text "Pick the Well!"
                            tap "Well"
-                           until text "Click building a house!"
+                           until text "Tap Build to place it!"
                            tap @Detail/BuildButton
                            tap @Buttons/Build
                            wait 1)");

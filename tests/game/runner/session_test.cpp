@@ -194,11 +194,14 @@ TEST_F(RunnerSessionTest, TakingTheCoinsFlashesThePanel) {
     Play(1);
     const ui::Image& flash = *Manager().RewardPopup_->object.FindDescendant("Flash")->Get<ui::Image>();
     EXPECT_EQ(flash.GetColor().a, 0);
+    EXPECT_FALSE(flash.IsEnabled()) << "a clear flash still left a pale square over the run";
     Manager().RewardPopup_->object.FindDescendant("OK")->Get<ui::ButtonWidget>()->Click();
+    EXPECT_TRUE(flash.IsEnabled());
     EXPECT_GT(flash.GetColor().a, 0);
     EXPECT_LT(flash.GetColor().b, 1) << "yellow";
     Play(0.2);
     EXPECT_EQ(flash.GetColor().a, 0);
+    EXPECT_FALSE(flash.IsEnabled());
 }
 
 TEST_F(RunnerSessionTest, ThreeRunsWithNextToNoScoreBringTheTutorialsOffer) {

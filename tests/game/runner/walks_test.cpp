@@ -9,16 +9,23 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/element.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text/text.h"
+#include "engine/ui/widgets/button.h"
 #include "game/runner/run/follow_camera.h"
 #include "game/runner/run/game_play_script.h"
 #include "game/runner/screens/game_view_script.h"
 #include "game/runner/screens/home_menu_controller.h"
 #include "game/runner/screens/reward_popup.h"
 #include "game/runner/session/game_manager.h"
+#include "game/runner/sharing/share_photo_script.h"
+#include "game/runner/sound/sound_manager.h"
 #include "game/runner/sound/sounds_manager.h"
+#include "game/runner/widgets/text_widgets.h"
 #include "game/runner_platform/localization/localized_texts.h"
 #include "game/runner_platform/save/zentavo_save_manager.h"
 #include "game/runner_platform/storage/local_registry.h"
+#include "game/runner_platform/storage/user_settings.h"
 #include "support/game_test.h"
 
 namespace runner {
@@ -29,6 +36,10 @@ protected:
     // In the runner's home screen, past the tutorial.
     void EnterPastTheTutorial() {
         Run("include runner/enter.steps");
+        SkipTheTutorial();
+    }
+
+    void SkipTheTutorial() {
         ZentavoSaveManager::Progress().WasTutorialPlayed = true;
         ZentavoSaveManager::SaveToDisk();
         GameManager& manager = *GameManager::Instance;
@@ -91,8 +102,11 @@ TEST_F(RunnerWalkTest, TheFirstCardHasOnlyTheGiftWhichThenWaitsThreeMinutes) {
     EXPECT_EQ(gift % 5, 0);
     EXPECT_GE(gift, 15);
     EXPECT_LE(gift, 100);
-    // Once the gift is taken, the back key leads home too.
-    Run(R"(expect text "Next gift in 3"
+    // The bar counts the wait down while it shows. Once the gift is taken, the back key leads home too.
+    Run(R"(expect text "Next gift in 2m 5"
+           clock +60
+           wait 0.1
+           expect text "Next gift in 1m 5"
            expect tappable "Home"
            key Escape
            until tappable "Play" within 10
@@ -290,6 +304,126 @@ TEST_F(RunnerWalkTest, TheRunnersStandClearOfTheRunsFog) {
            until tappable "Play" within 5
            wait 0.5)");
     EXPECT_TRUE(Atmosphere::fog.on);
+}
+
+// The runner's buttons dip while held, with their caption going down beside its icon, and click through the runner's
+// own sound, so that its sound switch silences them; the kit's own dip and click stay out of the way.
+TEST_F(RunnerWalkTest, TheRunnersButtonsDipAndClickThroughItsOwnSound) {
+    Run("include runner/enter.steps");
+    const Ref<Object> play = Scene::Find("Play");
+    ASSERT_TRUE(play);
+    const ui::ButtonWidget& button = *play->Get<ui::ButtonWidget>();
+    EXPECT_FALSE(button.dips);
+    EXPECT_TRUE(button.silent);
+    const ui::Element& caption = button.label->element;
+    const Vec2 rest = caption.Offset();
+    const Vec2 icon = button.icon->element.Offset();
+    Run(R"(press "Play"
+           wait 0.2)");
+    EXPECT_NEAR(play->LocalScale().x, 0.95f, 1e-3f);
+    EXPECT_LT(caption.Offset().y, rest.y - 1);
+    EXPECT_EQ(caption.Offset().x, rest.x);
+    EXPECT_EQ(button.icon->element.Offset(), icon);
+    Run(R"(move 20,20 0.1
+           release
+           wait 0.2)");
+    EXPECT_NEAR(play->LocalScale().x, 1, 1e-3f);
+    EXPECT_EQ(caption.Offset(), rest);
+    // The leaderboard button shows the games service's icon.
+    const Ref<SocialButtonScript> social = Scene::Find("Leaderboard")->Get<SocialButtonScript>();
+    ASSERT_TRUE(social);
+    EXPECT_TRUE(social->GooglePlayImg && social->GooglePlayImg->IsActive());
+
+    const auto clicks = [] {
+        const Ref<Object> listener = SoundManager::instance().Listener();
+        int playing = 0;
+        for (int index = 0; listener && index < listener->ChildCount(); ++index) {
+            const Ref<AudioSource> channel = listener->Child(index).Get<AudioSource>();
+            playing += channel && channel->IsPlaying() && channel->clip && channel->clip->name == "button_click";
+        }
+        return playing;
+    };
+    for (const bool on : {false, true}) {
+        SCOPED_TRACE(on);
+        UserSettings::CurrentSettings().SfxActive = on;
+        Run(R"(until tappable @Characters within 5
+               tap @Characters)");
+        EXPECT_EQ(clicks(), on ? 1 : 0);
+        Run(R"(key Escape
+               until tappable "Play" within 5
+               wait 0.5)");
+        // The screen comes back with the caption where its row puts it.
+        EXPECT_EQ(caption.Offset(), rest);
+    }
+}
+
+// Coins won on the card make the home screen's counter blink once it shows them, and then it settles.
+TEST_F(RunnerWalkTest, TheCoinCounterBlinksWhenItShowsCoinsWonOnTheCard) {
+    EnterPastTheTutorial();
+    const ui::Text& counter = *GameManager::Instance->CurrencyDisplay;
+    const Color ink = counter.GetColor();
+    TakeTheFirstGift();
+    const auto blinks = [&] {
+        bool blinked = false;
+        for (int frame = 0; frame < 20 && !blinked; ++frame) {
+            Step();
+            blinked = counter.GetColor() == GameManager::Instance->CurrencyPop->BlinkColor;
+        }
+        return blinked;
+    };
+    Run(R"(tap "Home"
+           until tappable "Play" within 10)");
+    EXPECT_TRUE(blinks());
+    Run("wait 1.5");
+    EXPECT_EQ(counter.GetColor(), ink);
+    EXPECT_FALSE(blinks());
+    EXPECT_EQ(counter.GetText(), std::to_string(GameManager::GetCurrentSave().CurrencyAmount));
+}
+
+// The way home slides the card away when the card is what is left; coming in, or back from the options, shows no
+// empty card on the way.
+TEST_F(RunnerWalkTest, OnlyTheWayHomeFromTheCardShowsTheCard) {
+    Run(R"(include screens/menu.steps
+           tap "Run!"
+           until object HomePage within 10
+           expect no object TopPanel
+           expect no object ButtomButtons
+           until tappable "Play" within 10
+           tap @Options
+           wait 1
+           key Escape
+           wait 0.1
+           expect no object TopPanel
+           expect no object ButtomButtons
+           until tappable "Play" within 5)");
+    SkipTheTutorial();
+    TakeTheFirstGift();
+    Run(R"(tap "Home"
+           wait 0.1
+           expect object TopPanel
+           expect object ButtomButtons
+           until tappable "Play" within 10
+           tap "Play"
+           until tappable "Home" within 30
+           expect object TopPanel
+           expect object ButtomPanel)");
+}
+
+// The reward's coin flips in edgewise and lands whole, each time the popup shows an amount.
+TEST_F(RunnerWalkTest, TheRewardsCoinFlipsInWithEachAmount) {
+    EnterPastTheTutorial();
+    Run(R"(tap "Play"
+           until object Offer1/TutoHand within 30
+           tap "Free gift!"
+           wait 0.2)");
+    const Ref<Object> coin = Scene::Find("RewardModel");
+    ASSERT_TRUE(coin);
+    EXPECT_GT(std::abs(coin->LocalScale().x - 1), 0.01f);
+    const auto upright = [&] { return std::abs(coin->LocalRotation().w); };
+    EXPECT_LT(upright(), 0.999f);
+    Run("wait 1");
+    EXPECT_NEAR(coin->LocalScale().x, 1, 1e-3f);
+    EXPECT_NEAR(upright(), 1, 1e-3f);
 }
 
 // On a 4:3 phone, and in a window on a low desktop, the hero stands lower down the screen: the words go above him, and

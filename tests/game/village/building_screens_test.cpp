@@ -1,6 +1,7 @@
 #include "engine/render/display.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/element.h"
+#include "engine/ui/text/text.h"
 #include "game/ads/ads_helper.h"
 #include "game/screens/hud/ui_top_bar.h"
 #include "game/screens/prefs_utils.h"
@@ -10,6 +11,7 @@
 #include "game/village/building_screens/map_building_displayer.h"
 #include "game/village/building_screens/ui_building.h"
 #include "game/village/building_screens/ui_building_map.h"
+#include "game/village/building_screens/ui_building_node.h"
 #include "village_test.h"
 
 namespace {
@@ -88,6 +90,19 @@ TEST_F(BuildingScreensTest, ATabShowsItsOwnKindAndKeepsItsPlace) {
     Run("tap @Tabs/All");
     EXPECT_EQ(list.Count(), std::ssize(Buildings().BuildingList));
     EXPECT_NEAR(list.Position(), 500, 0.1);
+}
+
+TEST_F(BuildingScreensTest, OnlyOpenBuildingsShowHowManyArePlaced) {
+    Run("tap @UIInGame/Build\nwait 0.5");
+    int locked = 0, open = 0;
+    for (const Ref<UIBuildingNode>& node : Scene::FindComponents<UIBuildingNode>()) {
+        const bool isLocked = node->lockMark->IsActiveSelf();
+        (isLocked ? locked : open) += 1;
+        // A locked building's count read "0/0" beside its padlock.
+        EXPECT_EQ(node->buildingCount->object.IsActiveSelf(), !isLocked) << node->title->GetText();
+    }
+    EXPECT_GT(locked, 0);
+    EXPECT_GT(open, 0);
 }
 
 TEST_F(BuildingScreensTest, TheNearPanelFinishesASiteForExactlyItsPrice) {

@@ -13,11 +13,11 @@ protected:
     void PlaceTheEgg() {
         Guide::Instance->PlayTasks();
         Run(R"(carry 2
-               until text "Set a egg here!"
+               until text "Place your egg here!"
                wait 1
                expect no object UIInGame/Close
                tap face 444,27,606 top
-               until text "Check a egg here!"
+               until text "Check on your egg!"
                wait 1)");
     }
 
@@ -60,15 +60,15 @@ TEST_F(GuideTest, TheFirstFinishedBuildingLeadsToTheWell) {
     AddHut(true, 0, {440, 28, 596});
     Run(R"(wait 1
            tap @UIBuildingFinish/Claim
-           until text "Click build button!"
+           until text "Tap the Build button!"
            expect no object Errands/Map
            tap @UIInGame/Build
-           until text "Select well house!"
+           until text "Pick the Well!"
            tap "Farm"
            tap @UIBuilding/Close
-           expect text "Select well house!"
+           expect text "Pick the Well!"
            tap "Well"
-           until text "Click building a house!"
+           until text "Tap Build to place it!"
            tap @Detail/BuildButton
            until no object UITutorial
            tap @Buttons/Build

@@ -83,13 +83,20 @@ void FadingScript::Flash(Color colorStart, Color colorEnd, float durationA, floa
         .OnComplete([this, colorEnd] { OnFadeOutComplete(colorEnd, {}); });
 }
 
-void Flash::AtStart() { flashImage_ = object.Get<ui::Image>(); }
+// Between flashes the picture is not drawn at all: even clear, it left a pale square over what lies behind the panel.
+void Flash::AtStart() {
+    flashImage_ = object.Get<ui::Image>();
+    if (flashImage_) flashImage_->SetEnabled(false);
+}
 
 void Flash::FlashNow() {
     if (!flashImage_) return;
+    flashImage_->SetEnabled(true);
     flashImage_->SetColor({1, 1, 0, 0.15f});
     Tweens::Kill(*flashImage_);
-    TweenColor(*flashImage_, {1, 1, 1, 0}, 0.07f).WithEase(Ease::OutQuad);
+    TweenColor(*flashImage_, {1, 1, 1, 0}, 0.07f).WithEase(Ease::OutQuad).OnComplete([image = flashImage_] {
+        if (image) image->SetEnabled(false);
+    });
 }
 
 void BlingScript::AtStart() {

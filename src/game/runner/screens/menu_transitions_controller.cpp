@@ -75,6 +75,11 @@ void MenuTransitionsController::GoToCoinShop() {
     Swoosh("GoToCoinShop");
 }
 
+void MenuTransitionsController::GoToScoreCard() {
+    if (ScoreCardMenu) ScoreCardMenu->DisplayScoreCard();
+    SetTrigger("GoToScoreCard");
+}
+
 void MenuTransitionsController::GoToGame() {
     Log::Info("Go to game");
     SetTrigger("GoToGame");
@@ -83,6 +88,13 @@ void MenuTransitionsController::GoToGame() {
 
 void MenuTransitionsController::GoToHomeMenu(bool playSwoosh) {
     if (Gameplay) Gameplay->ResetCharacterAnimation();
+    // The way home slides the card away. From any other page there is no card to see, and its clip would flash an
+    // empty one.
+    const bool fromCard = AnimController && AnimController->CurrentState(0).Is("ScoreCardScreen");
+    if (ScoreCardMenu && !fromCard) {
+        ScoreCardMenu->HideScoreCard();
+        ScoreCardMenu->HideButtomButtons();
+    }
     if (playSwoosh) {
         Swoosh("GoToHome");
     } else {

@@ -47,7 +47,7 @@ public:
     void GoToCoinShop();
     void CloseCoinShop() { Swoosh("CloseCoinShop"); }
     void GachaReRoll() { Swoosh("GachaReRoll"); }
-    void GoToScoreCard() { SetTrigger("GoToScoreCard"); }
+    void GoToScoreCard();
     // One screen back, for the menus' back buttons.
     void GoBack();
 

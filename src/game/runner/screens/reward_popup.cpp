@@ -29,6 +29,7 @@ void RewardPopup::Init(int amount) {
     amount_ = amount;
     object.SetActive(true);
     if (AnimController) AnimController->Play("RewardPopup_appear", 0);
+    if (Reward3D) Reward3D->Replay();
     // The coins arrive with a little tune.
     if (SoundsManager::Instance) SoundsManager::Instance->PlayGoodWordSound();
 

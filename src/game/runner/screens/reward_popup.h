@@ -12,6 +12,7 @@ namespace runner {
 
 class BitmapDigitDisplay;
 class GameViewScript;
+class Reward3DController;
 class ScoreCardScript;
 
 class RewardPopup : public BehaviourPopup {
@@ -24,6 +25,7 @@ public:
     Ref<ScoreCardScript> ScoreCardController;
     Ref<BitmapDigitDisplay> NumberText, NumberX2Text;
     Ref<Object> DoubleButton;
+    Ref<Reward3DController> Reward3D;  // the reward's model, which comes in again with each amount
 
     RewardPopup();
 

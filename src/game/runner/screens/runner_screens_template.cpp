@@ -15,11 +15,13 @@
 #include "game/runner/screens/score_card_script.h"
 #include "game/runner/screens/tutorial_handler.h"
 #include "game/runner/session/game_manager.h"
+#include "game/runner/sharing/share_photo_script.h"
 #include "game/runner/widgets/bitmap_digit_display.h"
 #include "game/runner/widgets/button_behaviour.h"
+#include "game/runner/widgets/button_widgets.h"
+#include "game/runner/widgets/text_widgets.h"
 #include "game/runner_platform/localization/localized_texts.h"
 #include "game/runner_platform/overlay/overlay_template.h"
-#include "game/runner_platform/zentavo_platform.h"
 
 namespace runner {
 
@@ -35,10 +37,42 @@ constexpr ui::LineSettings kLowHomeBottom{.gap = 8, .padding = {0, kBannerRoom -
 constexpr ui::TextStyle kHeading = theme::Heading.Sized(40);
 constexpr ui::TextStyle kOverWorld = theme::Outlined.Sized(40);
 
+constexpr float kCaptionSink = 5;  // how far a held button's caption goes down
+
+// The button's row places its caption, again whenever the caption or its neighbours change size, so the caption's
+// rest is taken afresh while the button is not held.
+class CaptionRest : public Component {
+public:
+    Ref<AnimButtonTexts> caption;
+
+private:
+    void EachFrame() override {
+        if (!caption || !caption->TextToAnimate || caption->IsHolding()) return;
+        caption->OriginPoz = caption->TextToAnimate->Offset();
+        caption->AnimPoz = caption->OriginPoz - Vec2(0, kCaptionSink);
+    }
+};
+
+// The runner's buttons dip and click through the runner's own sound, which its options can silence. A caption goes
+// down while its button is held.
+ui::Built<ui::ButtonWidget> RunnerFeel(ui::Built<ui::ButtonWidget> button) {
+    button->dips = false;
+    button->silent = true;
+    Object& object = button.GetObject();
+    object.Add<ButtonFXScript>();
+    if (button->label) {
+        auto& rest = object.Add<CaptionRest>();  // made first, so that it runs first
+        rest.caption = object.Add<AnimButtonTexts>();
+        rest.caption->TextToAnimate = ui::Element::Of(button->label->object);
+    }
+    return button;
+}
+
 // A button of the runner's size whose caption is a text key.
 ui::Built<ui::ButtonWidget> ActionButton(ui::Parent parent, std::string name, std::string key,
                                          std::string_view icon = {}, const theme::Look& look = theme::Confirm) {
-    return KeyButton(parent, std::move(name), {.text = std::move(key), .icon = icon, .look = look}).Size(300, 96);
+    return RunnerFeel(
+        KeyButton(parent, std::move(name), {.text = std::move(key), .icon = icon, .look = look}).Size(300, 96));
 }
 
 // A shaded page with a dialog in a box that the clips can scale.
@@ -72,7 +106,8 @@ void Arch(ui::Built<ui::Text> label, float width, float height) {
 
 // ---- Home
 
-HomeMenuController& AddHome(Object& canvas, MenuTransitionsController& menus, Ref<ui::Text>& coins) {
+HomeMenuController& AddHome(Object& canvas, MenuTransitionsController& menus, Ref<ui::Text>& coins,
+                            Ref<PoppingTextScript>& coinsPop) {
     Object& page = Page(canvas, "HomePage");
     auto& home = page.Add<HomeMenuController>();
 
@@ -83,6 +118,7 @@ HomeMenuController& AddHome(Object& canvas, MenuTransitionsController& menus, Re
     ui::Space(top);
     auto counter = ui::Counter(top, "Coins", {.icon = "coin", .text = "0", .plus = true});
     coins = counter->label;
+    coinsPop = counter.GetObject().Add<PoppingTextScript>();
     counter->plus->clicked.Add(&home, [] { GameManager::Instance->OpenCoinShop(); });
 
     // At a share of the height, so that on a shorter screen it stays below the top row.
@@ -115,15 +151,17 @@ HomeMenuController& AddHome(Object& canvas, MenuTransitionsController& menus, Re
     auto play = ActionButton(bottom, "Play", "play_button", "play").Size(420, 120);
     play->clicked.Add(&home, &HomeMenuController::StartNewGame);
     auto tools = ui::Row(bottom, {.gap = 24});
-    const auto tool = [&](std::string name, std::string_view icon, Action action) {
-        auto button = ui::IconButton(tools, std::move(name), {.icon = icon, .look = theme::Plain}).Size(96, 96);
-        button->clicked.Add(&home, std::move(action));
+    const auto tool = [&](std::string name, std::string_view icon) {
+        return RunnerFeel(ui::IconButton(tools, std::move(name), {.icon = icon, .look = theme::Plain}).Size(96, 96));
     };
-    tool("Characters", "person", [&menus] { menus.GoToSelectCat(); });
-    tool("ReplayTutorial", "help", [&home] { home.SetTutorialModeAndPlay(false); });
-    tool("Options", "settings", [&menus] { menus.GoToOptionsMenu(true); });
-    tool("Leaderboard", "trophy",
-         [] { ZentavoPlatform::ShowStoreLeaderBoard(GameManager::Instance->GetLeaderboardPlatformId("Main")); });
+    tool("Characters", "person")->clicked.Add(&home, [&menus] { menus.GoToSelectCat(); });
+    tool("ReplayTutorial", "help")->clicked.Add(&home, [&home] { home.SetTutorialModeAndPlay(false); });
+    tool("Options", "settings")->clicked.Add(&home, [&menus] { menus.GoToOptionsMenu(true); });
+    // The games service's own icon stands for it; the desktop's service has the trophy.
+    auto leaderboard = tool("Leaderboard", "trophy");
+    auto& social = leaderboard.GetObject().Add<SocialButtonScript>();
+    social.GooglePlayImg = leaderboard->icon->object;
+    leaderboard->clicked.Add(&social, &SocialButtonScript::GoToLeaderBoards);
 
     auto popup = Popup(page, "TutoPopup", "TutoPanel", "tuto_replay_title", {600, 0}, true);
     KeyLabel(popup.dialog.body, "Message", kBodyText, "tuto_replay_message");
@@ -212,7 +250,8 @@ void AddContinuePopup(Object& view, GameViewScript& gameView) {
     video->clicked.Add(&popup, &ContinuePopup::ContinueWithAd);
     popup.ContinueWAd = video;
     auto decline = ui::Button(parts.dialog.body, "Decline", {.look = theme::Bare}).Size(300, 64);
-    KeyLabel(decline, "Text", theme::Body.Sized(28).Colored(theme::FadedInk), "continue_nothanks");
+    decline->label = KeyLabel(decline, "Text", theme::Body.Sized(28).Colored(theme::FadedInk), "continue_nothanks");
+    RunnerFeel(decline);
     decline->clicked.Add(&popup, &ContinuePopup::CancelContinue);
     gameView.Continuepopup = popup;
     parts.root.SetActive(false);
@@ -255,7 +294,7 @@ GameViewScript& AddGame(Object& canvas) {
 
     Object& hud = ui::Box(view, "GameHud").Fill();
     gameView.ScoreDisplayer = Digits(hud, "Score", theme::Huge.Sized(112)).At(ui::Top, 0, 40).Size(400, 150);
-    auto pause = ui::IconButton(hud, "PauseButton", {.icon = "pause", .look = theme::Plain})
+    auto pause = RunnerFeel(ui::IconButton(hud, "PauseButton", {.icon = "pause", .look = theme::Plain}))
                      .At(ui::TopLeft, 24, 40)
                      .Size(96, 96);
     pause->clicked.Add(&gameView, &GameViewScript::Pause);
@@ -301,6 +340,10 @@ SpotOfferBar& AddOfferBar(ui::Parent parent, std::string name) {
     track.GetObject().SetActive(false);
     // A long mission in a long language shrinks rather than spilling out of the bar.
     bar.BarText->SetSmallestScale(0.7f);
+    auto& giftTimer = bar.BarText->object.Add<TimerText>();
+    giftTimer.TextTemplate = "spotoffer_timer_next";
+    giftTimer.ShortTime = true;
+    bar.GiftTimer = giftTimer;
     bar.MissionObjectiveDisplay =
         Digits(items, "Objective", theme::Heading.Sized(34)).At(ui::TopRight, 28, 24).Hidden();
     auto timer = ui::Row(ui::Box(items, "MissionTimer").At(ui::BottomRight, 24, 28).Size(150, 44), {.gap = 6});
@@ -394,10 +437,18 @@ RewardPopup& AddRewardPopup(Object& canvas) {
     auto box = ui::Box(root, "RewardPanel").Size(600, 620);
     auto dialog = ui::Dialog(box, {.size = {600, 0}, .closable = false, .springs = false});
     auto column = ui::Column(dialog.body, {.gap = 16});
-    ui::Icon(column, "RewardCoin", "coin", 180);
+    // The coin flips in, a turn of its own inside the holder that the popup's clips swing.
+    auto coin = ui::Icon(ui::Box(column, "RewardCoin").Size(180, 180), "RewardModel", "coin", 180);
+    auto& flips = coin.GetObject().Add<Animator>(kClips);
+    flips.unscaledTime = true;
+    flips.AddLayer().States({"Reward_Appear"});
+    auto& model = coin.GetObject().Add<Reward3DController>();
+    model.AnimController = flips;
+    popup.Reward3D = model;
     popup.NumberText = Digits(column, "Amount", theme::Huge.Sized(96).Colored(theme::Gold));
     auto answers = ui::Row(column, {.gap = 24});
-    auto twice = ui::Button(answers, "Double", {.icon = "ad", .look = {"button_blue", kButtonText, 6}}).Size(250, 100);
+    auto twice = RunnerFeel(ui::Button(answers, "Double", {.icon = "ad", .look = {"button_blue", kButtonText, 6}}))
+                     .Size(250, 100);
     ui::Icon(twice, "Coin", "coin", 44);
     popup.NumberX2Text = Digits(twice, "Doubled", kButtonText);
     twice->clicked.Add(&popup, &RewardPopup::DoubleButtonclicked);
@@ -451,7 +502,8 @@ RunnerScreens AddRunnerScreens(Object& parent) {
     menus.adAudio = ui::Box(canvas, "AdAudio").At(ui::TopRight, 24, 160).Size(120, 120);
 
     Ref<ui::Text> coins;
-    HomeMenuController& home = AddHome(canvas, menus, coins);
+    Ref<PoppingTextScript> coinsPop;
+    HomeMenuController& home = AddHome(canvas, menus, coins, coinsPop);
     GameViewScript& gameView = AddGame(canvas);
     ScoreCardScript& scoreCard = AddScoreCard(canvas, menus);
     const Ref<Object> selectCat = MenuPage(canvas, "SelectCat");
@@ -470,7 +522,7 @@ RunnerScreens AddRunnerScreens(Object& parent) {
     menus.GameView = gameView;
     menus.ScoreCardMenu = scoreCard;
     AddAnimator(menus);
-    return {menus, home, gameView, scoreCard, reward, coins, options, selectCat, gacha, shop};
+    return {menus, home, gameView, scoreCard, reward, coins, coinsPop, options, selectCat, gacha, shop};
 }
 
 }  // namespace runner

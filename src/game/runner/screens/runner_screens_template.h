@@ -12,6 +12,7 @@ namespace runner {
 class GameViewScript;
 class HomeMenuController;
 class MenuTransitionsController;
+class PoppingTextScript;
 class RewardPopup;
 class ScoreCardScript;
 
@@ -22,6 +23,7 @@ struct RunnerScreens {
     ScoreCardScript& scoreCard;
     RewardPopup& reward;
     Ref<ui::Text> coins;
+    Ref<PoppingTextScript> coinsPop;  // on the coin counter
     // Build into these; the clips slide them in.
     Ref<Object> optionsBody, selectCatBody, gachaBody, coinShopBody;
 };

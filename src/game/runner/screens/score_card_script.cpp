@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/clock.h"
 #include "base/log.h"
 #include "base/text.h"
 #include "engine/animation/clip_driver.h"
@@ -22,6 +23,7 @@
 #include "game/runner/sound/sounds_manager.h"
 #include "game/runner/widgets/bitmap_digit_display.h"
 #include "game/runner/widgets/button_behaviour.h"
+#include "game/runner/widgets/text_widgets.h"
 #include "game/runner_platform/config/game_config.h"
 #include "game/runner_platform/config/offer.h"
 #include "game/runner_platform/localization/localization_manager.h"
@@ -98,6 +100,10 @@ void SpotOfferBar::SetSpotOffer(SpotOfferTypes offer, bool /*firstInit*/) {
             const TimeSpan left = GameManager::NextPeriodicGift();
             if (left > TimeSpan()) {
                 SetDisabled(texts.Localize("spotoffer_label_next") + " " + texts.LocalizeTime(left, true, false));
+                if (GiftTimer) {
+                    GiftTimer->SetReferenceDate(Clock::UtcNow() + left);
+                    GiftTimer->TextComponent = BarText;
+                }
             } else {
                 BarText->SetText(texts.Localize("PeriodicGift"));
             }
@@ -175,6 +181,7 @@ void SpotOfferBar::OfferButtonClicked() {
 }
 
 void SpotOfferBar::ResetOfferBar() {
+    if (GiftTimer) GiftTimer->TextComponent = nullptr;
     if (MissionObjectiveDisplay) MissionObjectiveDisplay->object.SetActive(false);
     Show(MissionTimerHolder, false);
     Show(MissionProgressHolder, false);

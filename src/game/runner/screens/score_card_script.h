@@ -18,6 +18,7 @@ class ButtonBehaviour;
 class CharacterUIDisplayer;
 class PieGauge;
 class ProgressBar;
+class TimerText;
 struct Offer;
 
 // One offer of the score card.
@@ -37,6 +38,7 @@ public:
     Ref<BitmapDigitDisplay> CoinPrice, MissionObjectiveDisplay, MissionTimeDisplay;
     Ref<PieGauge> MissionGauge;        // optional: the share of the mission's time that is left
     Ref<ProgressBar> MissionProgress;  // optional: how far the mission's count has come
+    Ref<TimerText> GiftTimer;          // optional: counts the wait for the next gift down on the bar's text
     Ref<Object> MissionProgressHolder;
 
     Event<SpotOfferBar&> OnOfferClicked;

@@ -18,6 +18,7 @@
 #include "game/runner/screens/menu_transitions_controller.h"
 #include "game/runner/screens/score_card_script.h"
 #include "game/runner/sound/sounds_manager.h"
+#include "game/runner/widgets/text_widgets.h"
 #include "game/runner_platform/analytics_manager.h"
 #include "game/runner_platform/config/game_config.h"
 #include "game/runner_platform/localization/localization_manager.h"
@@ -192,7 +193,19 @@ bool GameManager::IsCountOfGamesInADimension(int64_t count) {
 // ---- Coins
 
 void GameManager::UpdateCurrencyDisplay() {
-    if (CurrencyDisplay) CurrencyDisplay->SetText(std::to_string(GetCurrentSave().CurrencyAmount));
+    if (!CurrencyDisplay) return;
+    const int64_t amount = GetCurrentSave().CurrencyAmount;
+    CurrencyDisplay->SetText(std::to_string(amount));
+    if (!CurrencyDisplay->object.IsActive()) return;
+    if (!shownCurrency_) currencyInk_ = CurrencyDisplay->GetColor();
+    if (CurrencyPop && shownCurrency_ && amount > *shownCurrency_) {
+        CurrencyPop->SetColor(currencyInk_, true);
+        currencyPopEnd_.Kill();
+        currencyPopEnd_ = Tween::DelayedCall(this, kCurrencyPopSeconds, [this] {
+            if (CurrencyPop) CurrencyPop->SetColor(currencyInk_, false);
+        });
+    }
+    shownCurrency_ = amount;
 }
 
 void GameManager::SetCurrency(int64_t amount) {

@@ -3,11 +3,14 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "base/color.h"
 #include "base/event.h"
 #include "engine/scene/component.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/fwd.h"
 #include "game/runner_platform/config/secure_value.h"
 #include "game/runner_platform/event_callback.h"
@@ -23,6 +26,7 @@ class GameViewScript;
 class HomeMenuController;
 class MenuTransitionsController;
 class OptionsScreenManager;
+class PoppingTextScript;
 class RewardPopup;
 class ScoreCardScript;
 struct Offer;
@@ -36,10 +40,12 @@ public:
     static inline Ref<GameManager> Instance;
     // How many runs in a row have ended with next to no score.
     static inline int AutoReplayTutoPopupCounter = 0;
+    static constexpr float kCurrencyPopSeconds = 1.2f;
 
     // Set by the template.
     Ref<AudioSource> CoinSpendSound;
     Ref<ui::Text> CurrencyDisplay;
+    Ref<PoppingTextScript> CurrencyPop;  // optional: makes the counter blink when it grows in sight
     Ref<HomeMenuController> HomeMenu;
     Ref<GameViewScript> GameView;
     Ref<ScoreCardScript> ScoreCard;
@@ -150,6 +156,10 @@ private:
     void OfferGacha();
     void RefreshOfferBar(SpotOfferTypes offer);
 
+    // The amount that the counter last showed in sight, so that coins won out of it pop once it shows again.
+    std::optional<int64_t> shownCurrency_;
+    Color currencyInk_;  // the counter's colour when it does not blink
+    Tween currencyPopEnd_;
     bool usedContinueForCurrentGame_ = false;
     int countOfGamesInSession_ = 0;
     std::vector<SpotOfferTypes> spotOfferToDisplay_;

@@ -67,6 +67,7 @@ void BuildPyrelorn(Object& root) {
     auto& manager = root.Add<GameManager>();
     manager.CoinSpendSound = AddEffect(root, "CoinSpend", "Sounds/Runner/coin_spend");
     manager.CurrencyDisplay = screens.coins;
+    manager.CurrencyPop = screens.coinsPop;
     manager.OptionsScreen = options;
     manager.CharacterSelectionMenu = select.menu;
     manager.Gacha = gacha.gacha;

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/animation/animator.h"
+#include "engine/render/display.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/ui.h"
@@ -141,6 +142,19 @@ TEST_F(ShopTest, EveryListScrollsInsideTheShelfsRimAndAboveItsShadow) {
             EXPECT_LE(onShelf.x, face.min.x + face.size.x + 0.01f) << view->object.name;
             EXPECT_LE(onShelf.y, face.min.y + face.size.y + 0.01f) << view->object.name;
         }
+    }
+}
+
+TEST_F(ShopTest, ThePreviewsPanelHugsItsPictureOnWideAndSquareScreens) {
+    PopupShop& shop = Open();
+    const ui::Element& picture = *shop.object.FindChild("Preview/Picture")->Get<ui::Element>();
+    for (const Int2& window : {Int2(1280, 720), Int2(1024, 768), Int2(1600, 720)}) {
+        SCOPED_TRACE(window.x);
+        Display::SetWindowSize(window);
+        Step();
+        // The picture is 400 by 560: a panel of another shape shows bare bands beside the figure.
+        const Vec2 inside = picture.LocalRect().size;
+        EXPECT_NEAR(inside.y / inside.x, 560.0f / 400.0f, 0.01f);
     }
 }
 

@@ -15,6 +15,10 @@ namespace {
 // Far below the arena, where no camera of the match looks.
 constexpr Vec3 kStage{0, -500, 0};
 constexpr Int2 kPreviewPixels{400, 560};
+constexpr float kPreviewWidth = 256;
+constexpr float kPreviewInset = 8;
+// Below the header with the way back, the title and the purse.
+constexpr float kHeaderRoom = 96;
 constexpr Vec2 kEntrySize{184, 236};
 // The banner at the bottom keeps its height in pixels, which is most units where the canvas is scaled least (4:3).
 constexpr float kBannerRoom = 88;
@@ -108,13 +112,17 @@ Object& AddPopupShop(Object& canvas, Object& world) {
     shop.txtGold = gold->label;
 
     const Ref<RenderTarget> picture = RenderTarget::Create(kPreviewPixels);
-    auto stage = ui::Panel(root, "Preview", theme::Well).Along(ui::Left, 256, ui::Margins(20, kBannerRoom, 0, 96));
-    auto photo = ui::Photo(stage, "Picture").Fill(8);
+    // The panel hugs the picture, so that a taller screen leaves no empty bands above and below the figure.
+    auto stage = ui::Panel(root, "Preview", theme::Well)
+                     .At(ui::TopLeft, 20, kHeaderRoom)
+                     .Size(kPreviewWidth, (kPreviewWidth - 2 * kPreviewInset) * kPreviewPixels.y / kPreviewPixels.x +
+                                              2 * kPreviewInset);
+    auto photo = ui::Photo(stage, "Picture").Fill(kPreviewInset);
     photo->SetTexture(picture);
     photo->SetPreserveAspect(true);
     shop.previewPlayer = AddPreviewStage(world, picture, shop.previewCamera);
 
-    auto side = ui::Box(root, "Lists").Fill(ui::Margins(292, kBannerRoom, 20, 96));
+    auto side = ui::Box(root, "Lists").Fill(ui::Margins(292, kBannerRoom, 20, kHeaderRoom));
     auto tabs = ui::Row(side, {.gap = 8}).Along(ui::Top, 64);
     shop.btnSelectShopSkin = ui::Tab(tabs, "Skins", {.text = "Skins"});
     shop.btnSelectShopWeapon = ui::Tab(tabs, "Weapons", {.text = "Weapons"});
