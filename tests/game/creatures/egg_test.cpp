@@ -1,5 +1,6 @@
 #include "game/creatures/eggs/egg.h"
 
+#include "base/clock.h"
 #include "creature_test.h"
 #include "engine/ui/text/world_text.h"
 #include "game/startup/settings/pref.h"
@@ -22,6 +23,15 @@ TEST_F(Eggs, APickedEggGoesBackToTheBagAndKeepsItsTime) {
     egg->PickItem();
     Run("wait 0.1\nexpect stock Egg-389 1\nexpect block 442,90,610 0");
     EXPECT_NEAR(Lay()->Remaining().TotalHours(), 18, 0.01);
+}
+
+// As after the computer's clock was turned back.
+TEST_F(Eggs, AStartAheadOfTheClockBeginsTheBroodingAgainFromNow) {
+    Pref::SetString(kKey, ToText(Clock::Now().AddHours(2)));
+    const Ref<Egg> egg = Lay();
+    Run("wait 0.1");
+    EXPECT_NEAR(egg->Remaining().TotalHours(), 24, 0.01);
+    EXPECT_EQ(egg->Countdown().substr(0, 6), "23:59:");
 }
 
 TEST_F(Eggs, AnUnreadableTimeHatchesAtOnceAndLateHelpStoresNothing) {

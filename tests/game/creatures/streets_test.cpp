@@ -28,6 +28,27 @@ TEST_F(Walkers, TurnRoundAtBothEndsOfALineWithoutGroundAndGoWithTheStreets) {
     EXPECT_FALSE(walker);
 }
 
+// A line of the pavement runs through where the player stands: the walker goes round, at arm's length, both ways.
+TEST_F(CreatureTest, WalkersGoRoundThePlayerWhoStandsInTheirWay) {
+    Object& streets = LayStreets({.waypoints = "name,x,y,z,width,next,branches\n"
+                                               "a,442.5,90,604.5,0.01,b,\nb,442.5,90,622.5,0.01,,\n"});
+    StandAt({0, 0, 7});
+    const Vec3 player = Me().object.Position();
+    const Ref<Object> walker = streets.GetInChildren<pedrano::WaypointNavigator>()->object;
+    float nearest = 100;
+    for (float z : {622.5f, 604.5f, 622.5f}) {
+        EXPECT_TRUE(PlayUntil(
+            [&] {
+                nearest = std::min(nearest, Length(WithY(walker->Position() - player, 0)));
+                return Distance(WithY(walker->Position(), 0), Vec3(442.5f, 0, z)) < 0.8f;
+            },
+            30))
+            << z;
+    }
+    EXPECT_GT(nearest, 0.95f);
+    EXPECT_LT(Length(WithY(Me().object.Position() - player, 0)), 0.2f);  // nobody shoved the player aside
+}
+
 struct Cars : CreatureTest {
     // One lane along the floor, which ends at a light beside the player.
     VehicleComponent& AwaitCar() {

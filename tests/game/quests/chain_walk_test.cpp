@@ -92,7 +92,7 @@ protected:
 
 TEST_F(ChainWalkTest, EveryTaskCanBeDoneWithoutBuyingAnything) {
     // Keeps the ads and the playtime gifts out of the way.
-    Run("standin ads nofill\nset OnlineGiftSecond -9999");
+    Run("standin ads nofill\nset online_gift_step \"99999,99999,99999,99999,99999\"");
     Run("include quests/egg_task.steps");
     Do(Task::BuildWorkShop, "wait 0.1");
     Raise();

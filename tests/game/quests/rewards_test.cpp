@@ -75,6 +75,15 @@ TEST_F(QuestsTest, TheLastPlaytimeGiftStartsThemAllAgain) {
     EXPECT_LE(InGameGift::onlineGiftSecond(), 1);
 }
 
+TEST_F(QuestsTest, APlaytimeCountBelowNothingWaitsForTheSameGiftFromNothing) {
+    Run("set OnlineGiftPreGet 2\nset OnlineGiftSecond -9999");
+    EnterWorld();
+    Run("until text \"00:01\" within 4\nset OnlineGiftSecond -40\nuntil text \"00:00\" within 2");
+    EXPECT_EQ(InGameGift::onlineGiftPreGet(), 2);
+    EXPECT_GE(InGameGift::onlineGiftSecond(), 0);
+    EXPECT_LE(InGameGift::onlineGiftSecond(), 3);
+}
+
 TEST_F(QuestsTest, LevelsShowTheirGainsAndAskTheirQuestionsOnce) {
     MakeAdsPayAtOnce();
     EnterWorld();
@@ -152,6 +161,8 @@ TEST_F(QuestsTest, TheTimedWheelIsFreeEveryTwentyHours) {
     EXPECT_EQ(spins, 1);
     Run("clock +72000\nwait 0.1\ntap @UISpin/Free\nwait 7");
     EXPECT_EQ(spins, 2);
+    // With the clock turned back, the last spin counts as one just now.
+    Run("clock -36000\nwait 0.1\nexpect text \"Free in 19:59:5\"");
 }
 
 }  // namespace

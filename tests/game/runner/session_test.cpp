@@ -125,6 +125,16 @@ TEST_F(RunnerSessionTest, ASessionsFirstCardLeadsWithTheMissionAndAReadyGift) {
     EXPECT_EQ(Manager().ScoreCard->SpotOfferBars[1]->BarText->GetText(), "Free gift!");
 }
 
+// As after the computer's clock was turned back: the gift's wait and the mission's time begin again from now.
+TEST_F(RunnerSessionTest, TimesStoredAheadOfTheClockStartTheirWaitsFromNow) {
+    Progress().LastPeriodicGiftIndex = 0;
+    Progress().LastPeriodicGift = Clock::Now().AddHours(50);
+    EXPECT_NEAR(GameManager::NextPeriodicGift().TotalMinutes(), Config().GetPeriodicGiftDelaysMin(0), 0.01);
+    GameManager::StartNewMission();
+    Progress().MissionStart = Clock::Now().AddHours(50);
+    EXPECT_NEAR(GameManager::MissionTimeLeft().TotalHours(), Config().MissionDurationHours, 0.01);
+}
+
 TEST_F(RunnerSessionTest, AMissionsBarFillsWithItsCount) {
     Progress().DidAutoReward = true;
     GameManager::StartNewMission();

@@ -37,6 +37,9 @@ public:
 
 private:
     void AtStart() override;
+    // Escape presses the close or back button of the brawler's topmost panel, or the match's pause button. The menu's
+    // way home is left to the player's own tap.
+    bool TakeBackKey();
 };
 
 }  // namespace brawlix

@@ -181,6 +181,7 @@ LayoutPlay& AddLayoutPlay(Object& canvas, BrawlerScreens& parts) {
     auto pause = ui::IconButton(hud, "btnPause", {.icon = "pause", .text = "Pause", .look = theme::Neutral});
     pause.At(ui::TopLeft, 102, 12);
     pause->clicked.Add(&layout, &LayoutPlay::onClickBtnPause);
+    layout.btnPause = pause;
     // Where the ad banner lies over the bottom of the screen, on a narrow screen too, where the canvas shrinks.
     ui::Box(hud, "AdBannerRoom").At(ui::Bottom, 0, 0).Size(540, 86);
     hud.SetActive(false);

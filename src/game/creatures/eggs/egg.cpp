@@ -43,6 +43,8 @@ void Egg::AtStart() {
 
 void Egg::EachFrame() {
     if (IsVisiting()) return;
+    // A start ahead of the clock, as after the clock was turned back, begins the brooding again from now.
+    if (startDay_ > Clock::Now()) SetStartDay(Clock::Now());
     text->SetText(Countdown());
     if (Remaining() <= TimeSpan() || Input::KeyHeld(Key::A)) OnHatching();
 }

@@ -27,7 +27,7 @@ constexpr float kCoinForce = 70;
 constexpr float kCoinLifeSeconds = 15;
 // A walker that keeps below this share of its speed for so long gives up, as it does in front of a wall.
 constexpr float kStallingShare = 0.2f;
-constexpr float kStallSeconds = 1.5f;
+constexpr float kStallSeconds = 0.75f;  // a walker that makes no headway for so long gives up
 
 void AddChecker(Component& owner, const char* name, Vec3 center, Vec3 size, FrontCheck::Callback onStay) {
     Object& checker = owner.object.AddChild(name);
@@ -163,12 +163,14 @@ BehaviourStatus Roamer::StepAlong(Walking& walk, bool canBeBlocked) {
     if ((canBeBlocked && meetsSomething && !JumpDetect.empty()) || IsStalled(walk)) {
         walk.Target = object.Position();
         stalledSeconds_ = 0;
+        lastStep_ = object.Position();
         return BehaviourStatus::Failure;
     }
     const Vec3 way = WithY(walk.Target - object.Position(), 0);
     // On a slow frame it would otherwise step over its target, back and forth for ever.
     if (Length(way) <= std::max(kArrived, walk.Speed * Time::Delta())) {
         stalledSeconds_ = 0;
+        lastStep_ = object.Position();
         return BehaviourStatus::Success;
     }
 
@@ -180,13 +182,15 @@ BehaviourStatus Roamer::StepAlong(Walking& walk, bool canBeBlocked) {
     return BehaviourStatus::Running;
 }
 
-// Something that the feelers miss, such as the edge of a slab or a lamp post, can hold a walker where it is.
+// Something that the feelers miss, such as the edge of a slab or a lamp post, can hold a walker where it is, or let it
+// only shake to and fro against it: what counts is its headway over a stretch of time, not any one step.
 bool Roamer::IsStalled(const Walking& walk) {
-    const float step = Length(WithY(object.Position() - lastStep_, 0));
+    stalledSeconds_ += Time::Delta();
+    if (stalledSeconds_ < kStallSeconds) return false;
+    const float headway = Length(WithY(object.Position() - lastStep_, 0));
     lastStep_ = object.Position();
-    const bool isStuck = step < kStallingShare * walk.Speed * Time::Delta();
-    stalledSeconds_ = isStuck ? stalledSeconds_ + Time::Delta() : 0;
-    return stalledSeconds_ > kStallSeconds;
+    stalledSeconds_ = 0;
+    return headway < kStallingShare * walk.Speed * kStallSeconds;
 }
 
 // ---- Being hit

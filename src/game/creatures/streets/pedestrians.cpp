@@ -4,11 +4,35 @@
 #include "engine/physics/character_controller.h"
 #include "engine/scene/object.h"
 #include "engine/scene/time.h"
+#include "game/creatures/player/player_controller.h"
 
 namespace pedrano {
 namespace {
 
 constexpr float kStandsWithin = 0.1f;
+// Walkers pass the player this far to the side, and begin to turn aside this far ahead, rather than brushing past the
+// player's eyes, or through them.
+constexpr float kBerth = 1.5f;
+constexpr float kLookAhead = 4;
+constexpr float kBerthHeight = 2;
+
+// Straight for the destination, or past the player's side while the player stands in the way. The walker never stops
+// for the player, so that nobody is left standing in a doorway.
+Vec3 Heading(Vec3 from, Vec3 way) {
+    const Vec3 ahead = Normalized(WithY(way, 0));
+    const Ref<PlayerController>& player = PlayerController::Instance;
+    if (!player) return ahead;
+    const Vec3 toPlayer = player->object.Position() - from;
+    const Vec3 across = WithY(toPlayer, 0);
+    const float along = Dot(across, ahead);
+    const Vec3 beside = across - ahead * along;  // from the walker's line to the player
+    const bool inTheWay = along > 0 && along < std::min(kLookAhead, Length(WithY(way, 0)) + kBerth) &&
+                          Length(beside) < kBerth && std::abs(toPlayer.y) < kBerthHeight;
+    if (!inTheWay) return ahead;
+    // Round the side where the walker already is, or one side always when the player is dead ahead.
+    const Vec3 aside = Length(beside) > 0.01f ? -Normalized(beside) : Cross(kUp, ahead);
+    return Normalized(WithY(across + aside * kBerth + ahead * 0.5f, 0));
+}
 
 }  // namespace
 
@@ -28,8 +52,9 @@ void CharacterNavigationController::EachFrame() {
 
     if (controller_->IsGrounded() && fallSpeed_ < 0) fallSpeed_ = 0;
     fallSpeed_ += gravityValue * Time::Delta();
-    controller_->Move((Normalized(way) * playerSpeed + kUp * fallSpeed_) * Time::Delta());
-    object.SetRotation(LookRotation(WithY(way, 0)));
+    const Vec3 heading = Heading(object.Position(), way);
+    controller_->Move((heading * playerSpeed + kUp * fallSpeed_) * Time::Delta());
+    object.SetRotation(LookRotation(heading));
 }
 
 void WaypointNavigator::AtCreation() { controller_ = object.Get<CharacterNavigationController>(); }

@@ -25,6 +25,10 @@ namespace {
 
 constexpr auto kPeriodicGiftNotif = "periodicGiftNotif";
 
+// A moment stored ahead of the clock, as after the clock was turned back, is taken as now: the wait that began there
+// starts again rather than running long.
+DateTime NotAhead(DateTime moment) { return std::min(moment, Clock::Now()); }
+
 struct MissionDefinition {
     std::string id;
     int objective;
@@ -127,7 +131,8 @@ std::string GameManager::MissionCaption() {
 }
 
 TimeSpan GameManager::MissionTimeLeft() {
-    const GameProgressData& progress = ZentavoSaveManager::Progress();
+    GameProgressData& progress = ZentavoSaveManager::Progress();
+    progress.MissionStart = NotAhead(progress.MissionStart);
     return progress.MissionStart.AddHours(Config().MissionDurationHours) - Clock::Now();
 }
 
@@ -159,6 +164,7 @@ std::vector<SpotOfferTypes> GameManager::NextSpotOffer(bool exitFromPause) {
         return progress.PlayIndex - progress.GetLastOfferDisplayPlayIdx(offer);
     };
 
+    progress.MissionStart = NotAhead(progress.MissionStart);
     if (!progress.HasMission() || Clock::Now() > progress.MissionStart.AddHours(config.MissionDurationHours)) {
         StartNewMission();
     }
@@ -223,8 +229,9 @@ int GameManager::GetIndexOfSpotOffer(SpotOfferTypes offer) const {
 }
 
 TimeSpan GameManager::NextPeriodicGift() {
-    const GameProgressData& progress = ZentavoSaveManager::Progress();
+    GameProgressData& progress = ZentavoSaveManager::Progress();
     if (progress.LastPeriodicGiftIndex < 0) return {};
+    progress.LastPeriodicGift = NotAhead(progress.LastPeriodicGift);
     const int delay = Config().GetPeriodicGiftDelaysMin(progress.LastPeriodicGiftIndex);
     return progress.LastPeriodicGift.AddMinutes(delay) - Clock::Now();
 }

@@ -54,6 +54,7 @@ void ResetPlayState() {
     NpcManager::interactEnable = true;
     CubeSelector::EnableClick = true;
     CubeSelector::EnableHold = true;
+    CubeSelector::EnableSecondButtonHold = true;
     BlockWorld::GameMode = StateGame::Play;
     VantrelEnvironment::isReadOnly = false;
 }

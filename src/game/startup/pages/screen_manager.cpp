@@ -10,15 +10,20 @@ namespace {
 
 constexpr float kTabletMatch = 0.3f;
 
-// A hidden or switched-off close button does nothing, as it would for a tap.
-bool PressBack(const Page& page) {
-    if (!page.escapeCloses || !page.backBtn || !page.backBtn->object.IsActive() || !page.backBtn->Answers())
-        return false;
-    page.backBtn->Click();
+bool PressBack(const Page& page) { return page.escapeCloses && PressCloseButton(page.backBtn); }
+
+}  // namespace
+
+bool PressCloseButton(const Ref<ui::ButtonWidget>& button) {
+    if (!button || !button->object.IsActive() || !button->Answers()) return false;
+    button->Click();
     return true;
 }
 
-}  // namespace
+void ScreenManager::SetBackKeyTaker(Component& owner, std::function<bool()> take) {
+    takerOwner_ = &owner;
+    taker_ = std::move(take);
+}
 
 ScreenManager& ScreenManager::Instance() {
     return mInstance ? *mInstance : LoadResource<ScreenManager>("Screen/ScreenManager");
@@ -35,14 +40,19 @@ void ScreenManager::AtCreation() {
     RegisterPlacedScreens();
 }
 
-// Escape closes the topmost popup, and with none open the current screen, by its own close button.
+// Escape closes the topmost popup, and with none open the current screen, by its own close button. One press does one
+// thing at most.
 void ScreenManager::EachFrame() {
     if (!Input::KeyPressed(Key::Escape)) return;
     if (const Ref<BasePopup> popup = PopupManager::GetCurrentPopup()) {
         PressBack(*popup);
-    } else if (currentScreen && !currentScreen->CloseWithinFirst()) {
-        PressBack(*currentScreen);
+        return;
     }
+    if (takerOwner_ && takerOwner_->object.IsActive() && taker_) {
+        const std::function<bool()> take = taker_;  // it may hand the key on as it closes something
+        if (take()) return;
+    }
+    if (currentScreen && !currentScreen->CloseWithinFirst()) PressBack(*currentScreen);
 }
 
 void ScreenManager::RegisterPlacedScreens() {

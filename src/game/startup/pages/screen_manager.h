@@ -1,6 +1,7 @@
 // Shows screens, which replace each other. The manager is made on first use and lasts for the process.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "game/startup/pages/base_screen.h"
@@ -50,6 +51,10 @@ public:
     // Destroys the cached screens that are not fixed.
     void Release() { cacheScreen.Release(); }
 
+    // Escape asks `take` before the current screen whenever no popup is open, while `owner` is alive and active: a
+    // game whose panels are no pages closes them there, and answers false where it has nothing to close.
+    static void SetBackKeyTaker(Component& owner, std::function<bool()> take);
+
 private:
     void AtCreation() override;
     void EachFrame() override;
@@ -66,4 +71,9 @@ private:
     }
 
     static inline Ref<ScreenManager> mInstance;
+    static inline Ref<Component> takerOwner_;
+    static inline std::function<bool()> taker_;
 };
+
+// Presses a close button as a tap would; a hidden or switched-off one does nothing, and this answers false.
+bool PressCloseButton(const Ref<ui::ButtonWidget>& button);

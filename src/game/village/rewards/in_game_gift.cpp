@@ -20,6 +20,11 @@ void RestartCycle() {
     InGameGift::onlineGiftSecond.Set(0);
 }
 
+// A count below nothing cannot have been played; such a stored value starts the wait for the same gift again.
+void StartAgainFromNothing() {
+    if (InGameGift::onlineGiftSecond() < 0) InGameGift::onlineGiftSecond.Set(0);
+}
+
 }  // namespace
 
 int InGameGift::StepSeconds(std::string_view steps, int index) { return ParseInt(Split(steps, ',').at(index)); }
@@ -34,6 +39,7 @@ void InGameGift::AtStart() {
     const int today = Clock::Now().Day();
     if (Settings::GetInt(kDayOfMonthKey, today) != today) RestartCycle();
     Settings::SetInt(kDayOfMonthKey, today);
+    StartAgainFromNothing();
     ShowTime();
 }
 
@@ -52,6 +58,7 @@ Routine InGameGift::Count() {
 }
 
 void InGameGift::CountSecond() {
+    StartAgainFromNothing();
     ShowTime();
     if (IsOnlineGiftOk()) {
         if (!UIInGameGift::Instance) PopupManager::ShowPopup<UIInGameGift>({}, {}, /*overlay=*/true);

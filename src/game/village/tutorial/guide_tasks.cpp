@@ -139,12 +139,13 @@ void PlaceRemoveBlockTask::OnBlockAdded() {
     added_ = true;
     CubeSelector::EnableClick = false;
     CubeSelector::EnableHold = true;
+    CubeSelector::EnableSecondButtonHold = false;  // only a finger's long press takes the egg back
     CubeSelector::BlockAdded.Remove(this);
 }
 
 void PlaceRemoveBlockTask::Kill() {
     CubeSelector::FixedPosition = false;
-    CubeSelector::EnableClick = CubeSelector::EnableHold = true;
+    CubeSelector::EnableClick = CubeSelector::EnableHold = CubeSelector::EnableSecondButtonHold = true;
     CubeSelector::BlockAdded.Remove(this);
     SetPlayerFree(true);
 }

@@ -16,6 +16,9 @@ public:
 
     static inline bool EnableClick = true;
     static inline bool EnableHold = true;
+    // The mouse's right button digs at once where a finger must hold; the egg's lesson turns that off, so that a
+    // stray right click cannot take the egg away before it is tapped.
+    static inline bool EnableSecondButtonHold = true;
     // The cursor stays where the tutorial has put it.
     static inline bool FixedPosition = false;
     // A tap has placed a block or hung up an item.

@@ -30,6 +30,7 @@ void HoldNotifiy::EachFrame() {
 
 void HoldNotifiy::HoldDetect(const std::vector<RayHit>& hits) {
     if (!CubeSelector::EnableHold) return;
+    if (InputControllor::Instance->IsSecondButton() && !CubeSelector::EnableSecondButtonHold) return;
     for (const RayHit& hit : hits) {
         const Object& target = hit.collider->object;
         if (const Ref<CubeSelector> cursor = target.Get<CubeSelector>()) {

@@ -20,6 +20,7 @@ public:
     Ref<ui::Text> txtStartIn, textCurrLv, textNextLv, textPlayerLeft;
     Ref<TextKill> textKill, textItem;
     Ref<Object> bgTxtCurrLv, bgTxtNextLv, btnAttack, bgItemSpeed, bgItemShield;
+    Ref<ui::ButtonWidget> btnPause;
     Ref<ui::BarWidget> progressPlayer, progressItemSpeed, progressItemShield;
     Ref<LeaderboardBrawlix> LeaderboarGame;
     Ref<brawlix::ParentBotDirect> ParentBotDirect;

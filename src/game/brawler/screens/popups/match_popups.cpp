@@ -272,8 +272,7 @@ void PopupProgressGift::Hide() {
 // ---- Pause
 
 void PopupPause::SetupUI() {
-    SingletonPopup::SetupUI();
-    btnBack->clicked.Add(this, &PopupPause::onClickBtnBack);
+    SingletonPopup::SetupUI();  // wires Resume, the close button
     btnTurnMusic->clicked.Add(this, &PopupPause::onClickBtnMusic);
     btnTurnSound->clicked.Add(this, &PopupPause::onClickBtnSound);
 }

@@ -102,7 +102,7 @@ private:
     Tween animGiftBox;  // the full box wobbles until it is opened
 };
 
-// Music and sound switches. Nothing in the brawler opens it.
+// Stops a match, with the music and sound switches. Its way back, Resume, is its close button.
 class PopupPause : public SingletonPopup<PopupPause> {
 public:
     // Set by the template.
@@ -111,6 +111,7 @@ public:
     std::string keyOn = "ON", keyOff = "OFF";
 
     void onClickBtnBack();
+    void OnCloseClick() override { onClickBtnBack(); }
     void onClickBtnMusic();
     void onClickBtnSound();
 

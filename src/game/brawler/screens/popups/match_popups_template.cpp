@@ -108,6 +108,7 @@ void BuildPause(Object& root) {
     popup.btnTurnMusic = addSwitch("Music", "music", popup.txtMusic);
     popup.btnTurnSound = addSwitch("Sound", "sound", popup.txtSound);
     popup.btnBack = ui::Button(column, "Back", {.text = "Resume", .icon = "play", .look = theme::Confirm});
+    popup.backBtn = popup.btnBack;
 }
 
 const PopupRegistration<PopupPause> kPause("Popup/PopupPauseBrawlix", BuildPause);

@@ -16,7 +16,10 @@ constexpr double kHoursBetweenFreeSpins = 20;
 constexpr StoredTime kLastFreeSpin{"last_spin_time"};
 constexpr StoredInt kAdSpinsLeft{"count_ads_spin_in_day", UISpin::MaxAdsSpinInDay, StoredIn::Scrambled};
 
+// A last spin that lies ahead of the clock, as after the clock was turned back, counts as one just now: the wait begins
+// again rather than running past its twenty hours.
 TimeSpan WaitForFreeSpin() {
+    if (kLastFreeSpin() > Clock::UnixMilliseconds()) kLastFreeSpin.Set(Clock::UnixMilliseconds());
     return DateTime::FromUnixMilliseconds(kLastFreeSpin()).AddHours(kHoursBetweenFreeSpins) - Clock::UtcNow();
 }
 
