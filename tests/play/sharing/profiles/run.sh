@@ -9,15 +9,21 @@ service=
 trap 'if [ -n "$service" ]; then kill "$service"; wait "$service" || true; fi; rm -rf "$work"' EXIT
 
 # Starts the service on a free port, and sets `address` to where it listens.
+# Each start has a log of its own: the shell opens a background command's log only once that command is under way,
+# so a shared one could still show the last service's address.
+starts=0
 start() {
-    "$bin/brickmoor-village" "$work/service" 0 >"$work/service.log" 2>&1 &
+    starts=$((starts + 1))
+    log="$work/service-$starts.log"
+    : >"$log"
+    "$bin/brickmoor-village" "$work/service" 0 >"$log" 2>&1 &
     service=$!
     for _ in $(seq 100); do
-        address=$(sed -n 's/.*Serving at \(http[^ ]*\).*/\1/p' "$work/service.log")
+        address=$(sed -n 's/.*Serving at \(http[^ ]*\).*/\1/p' "$log")
         if [ -n "$address" ]; then return; fi
         sleep 0.1
     done
-    cat "$work/service.log" >&2
+    cat "$log" >&2
     exit 1
 }
 
