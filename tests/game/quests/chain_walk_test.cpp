@@ -96,11 +96,11 @@ TEST_F(ChainWalkTest, EveryTaskCanBeDoneWithoutBuyingAnything) {
     Run("include quests/egg_task.steps");
     Do(Task::BuildWorkShop, "wait 0.1");
     Raise();
-    Do(Task::BuildWell, R"(until text "Tap the Build button!"
+    Do(Task::BuildWell, R"(until text "Click build button!"
                            tap @Build
-                           until text "Pick the Well!"
+                           until text "Select well house!"
                            tap "Well"
-                           until text "Tap Build to place it!"
+                           until text "Click building a house!"
                            tap @Detail/BuildButton
                            tap @Buttons/Build
                            wait 1)");

@@ -13,11 +13,11 @@ protected:
     void PlaceTheEgg() {
         Guide::Instance->PlayTasks();
         Run(R"(carry 2
-               until text "Place your egg here!"
+               until text "Set a egg here!"
                wait 1
                expect no object UIInGame/Close
                tap face 444,27,606 top
-               until text "Check on your egg!"
+               until text "Check a egg here!"
                wait 1)");
     }
 
@@ -60,15 +60,15 @@ TEST_F(GuideTest, TheFirstFinishedBuildingLeadsToTheWell) {
     AddHut(true, 0, {440, 28, 596});
     Run(R"(wait 1
            tap @UIBuildingFinish/Claim
-           until text "Tap the Build button!"
+           until text "Click build button!"
            expect no object Errands/Map
            tap @UIInGame/Build
-           until text "Pick the Well!"
+           until text "Select well house!"
            tap "Farm"
            tap @UIBuilding/Close
-           expect text "Pick the Well!"
+           expect text "Select well house!"
            tap "Well"
-           until text "Tap Build to place it!"
+           until text "Click building a house!"
            tap @Detail/BuildButton
            until no object UITutorial
            tap @Buttons/Build

@@ -105,12 +105,12 @@ Routine PlaceRemoveBlockTask::CheckPlaceAndRemove() {
 
     const Vec3 feet = GameUtils::ObjectToWorld(Player::Instance->object.Position());
     const Vec3 ground = WithY(feet + kEggOffset, kGreenHeight), egg = ground + kUp;
-    PointAt(ground, "<color=#FF9900>Place</color> your egg here!", {0, 80});
+    PointAt(ground, "<color=#FF9900>Set</color> a egg here!", {0, 80});
     co_await WatchTargetUntil([this] { return added_; });
     HideHint();
 
     Player::Instance->Equip->Set(0, Item::FromString("1"));
-    PointAt(egg, "<color=#FF9900>Check</color> on your egg!", {0, -25});
+    PointAt(egg, "<color=#FF9900>Check</color> a egg here!", {0, -25});
     // A long press puts the egg back into the bag, and then there is nothing left to tap.
     const auto isEggGone = [egg] { return !VantrelEnvironment::instance->GetVoxel(egg).hasContent; };
     co_await WatchTargetUntil([egg, isEggGone] {
@@ -186,7 +186,7 @@ void ClickBuildingTask::Play() {
 
 Routine ClickBuildingTask::Lead() {
     co_await NextFrame();
-    UIInGame::Instance->ShowBuildTutorial("<color=#FF9900>Tap</color> the Build button!");
+    UIInGame::Instance->ShowBuildTutorial("<color=#FF9900>Click</color> build button!");
     co_await Until(IsCatalogueOpen);
 
     const BuildingInfo& first = BuildingManager::Instance->Repertory.Buildings.at(kFirstShownEntry);
@@ -194,13 +194,13 @@ Routine ClickBuildingTask::Lead() {
     BuildingDetail::Instance->SetBuilding(first, /*force=*/false);
     UIBuildingNode::clickBuildingEvent.Raise(first);
     Player::Instance->object.SetPosition(kWellSpot);
-    UIBuilding::Instance->ShowSetWellTutorial("<color=#FF9900>Pick</color> the Well!");
+    UIBuilding::Instance->ShowSetWellTutorial("<color=#FF9900>Select</color> well house!");
 
     // The catalogue's build button ends the task at any time, also when it only opens the shop.
     const auto isOver = [this] { return !IsPlaying() || !IsCatalogueOpen(); };
     const auto showsWell = [] { return BuildingDetail::Instance->Shown()->GetName() == UIBuildingNode::kWell; };
     co_await Until([=] { return isOver() || showsWell(); });
-    if (!isOver()) BuildingDetail::Instance->ShowClickBuildTutorial("<color=#FF9900>Tap</color> Build to place it!");
+    if (!isOver()) BuildingDetail::Instance->ShowClickBuildTutorial("<color=#FF9900>Click</color> building a house!");
     co_await Until(isOver);
 
     UIBuilding::Instance->SetTutorialControl(true);
