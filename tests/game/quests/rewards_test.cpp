@@ -136,6 +136,15 @@ TEST_F(QuestsTest, TheWheelPaysTheSlotUnderThePointer) {
     }
 }
 
+TEST_F(QuestsTest, AnOwedSpinShowsTheWheelStoppedOnTheSlotItPays) {
+    Run("set spin_owed_slot 3");
+    OpenMenu();
+    Run("tap @UIWellcome/Spin\nuntil object UIReward within 3");
+    const UISpinPre& popup = *UISpinPre::Instance;
+    EXPECT_EQ(SlotUnderPointer(popup.SpinMc->object), 3);
+    EXPECT_EQ(UIReward::Instance->curGiftData.at(0).itemName, popup.PrizeOf(3).itemName);
+}
+
 TEST_F(QuestsTest, ASpinPaysAfterTheWheelIsClosedAndNoneStartsUnpaid) {
     OpenMenu();
     GameRes::AddRes(RES_type::SPIN_TICKET, 1);

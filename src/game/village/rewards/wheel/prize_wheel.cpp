@@ -43,3 +43,8 @@ int PrizeWheel::Spin(std::function<void(int)> onStop) {
         .OnComplete([onStop = std::move(onStop), draw] { onStop(SlotFor(draw)); });
     return SlotFor(draw);
 }
+
+void PrizeWheel::RestOn(int slot) {
+    const int step = (kSlots - slot % kSlots) % kSlots;
+    object.SetLocalEuler(Vec3(0, 0, -kSlotDegrees * static_cast<float>(step)));
+}

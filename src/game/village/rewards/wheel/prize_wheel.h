@@ -20,4 +20,6 @@ public:
     static int SlotFor(int draw);
     // It goes on turning while it is hidden. Gives the slot that it will stop on.
     int Spin(std::function<void(int slot)> onStop);
+    // Stands still with `slot` under the pointer, as a spin that won it ends.
+    void RestOn(int slot);
 };

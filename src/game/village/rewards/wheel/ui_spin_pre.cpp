@@ -25,6 +25,8 @@ bool HasTicket() { return GameRes::getRes(RES_type::SPIN_TICKET) > 0; }
 
 void UISpinPre::AtEnable() {
     initSpin();
+    // A spin that a closed game left unpaid shows the wheel where it stopped.
+    if (const int owed = kOwedSlot(); owed >= 0 && !spinning_) SpinMc->RestOn(owed);
     RefreshPayButtons();
     AdsHelper::Instance->hideBanner();
 }
