@@ -18,8 +18,6 @@ namespace {
 
 constexpr TimeSpan kBrooding{TimeSpan::kTicksPerDay};
 
-bool IsVisiting() { return BlockWorld::GameMode == StateGame::Visiting; }
-
 UIHatchingAnimal& ShowPopup() {
     const Ref<UIHatchingAnimal> open = PopupManager::FindOpen<UIHatchingAnimal>();
     return open ? *open : PopupManager::ShowPopup<UIHatchingAnimal>();
@@ -31,7 +29,7 @@ void Egg::AtStart() {
     Item::AtStart();
     position = VantrelEnvironment::GetVoxelPosition(*itemChunk, itemVoxelIndex);
     EggId = itemChunk->voxels[itemVoxelIndex].type().DefId;
-    if (IsVisiting()) {
+    if (BlockWorld::IsVisiting()) {
         text->object.SetActive(false);
     } else if (Pref::HasKey(StoredKey())) {
         // What cannot be read was long ago.
@@ -42,7 +40,7 @@ void Egg::AtStart() {
 }
 
 void Egg::EachFrame() {
-    if (IsVisiting()) return;
+    if (BlockWorld::IsVisiting()) return;
     // A start ahead of the clock, as after the clock was turned back, begins the brooding again from now.
     if (startDay_ > Clock::Now()) SetStartDay(Clock::Now());
     text->SetText(Countdown());
@@ -78,7 +76,7 @@ void Egg::DownTime(int hour) {
 }
 
 void Egg::OnHatching() {
-    if (IsVisiting() || !object.IsActiveSelf()) return;
+    if (BlockWorld::IsVisiting() || !object.IsActiveSelf()) return;
     Pref::DeleteKey(StoredKey());
     object.SetActive(false);
     const Ref<Object> animal = BlockWorld::Instance->HatchingAnimal(EggId, position);
@@ -99,7 +97,7 @@ void Egg::AddItem() const {
 }
 
 bool Egg::OnClickItem() {
-    if (IsVisiting()) return false;
+    if (BlockWorld::IsVisiting()) return false;
     ShowPopup().SetupData(*this, nullptr, /*isGoto=*/false);
     return true;
 }
