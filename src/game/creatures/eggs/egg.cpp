@@ -1,6 +1,7 @@
 #include "game/creatures/eggs/egg.h"
 
 #include "base/clock.h"
+#include "base/date_time.h"
 #include "engine/input/input.h"
 #include "engine/scene/object.h"
 #include "engine/ui/text/world_text.h"
@@ -55,7 +56,7 @@ TimeSpan Egg::Remaining() const { return kBrooding - (Clock::Now() - startDay_);
 
 std::string Egg::Countdown() const {
     const TimeSpan left = std::max(Remaining(), TimeSpan());
-    return fmt::format("{:02}:{:02}:{:02}", left.Hours(), left.Minutes(), left.Seconds());
+    return ToClockText(left);
 }
 
 void Egg::SetStartDay(DateTime day) {
