@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/table.h"
+#include "engine/scene/packaged_table.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
 #include "game/creatures/player/player.h"
@@ -14,7 +15,6 @@
 #include "game/village/stock/equip.h"
 #include "game/world/blocks/template_manager.h"
 #include "game/world/item.h"
-#include "game/world/packaged_table.h"
 
 namespace {
 

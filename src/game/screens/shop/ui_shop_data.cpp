@@ -4,9 +4,9 @@
 
 #include "base/table.h"
 #include "base/text.h"
+#include "engine/scene/packaged_table.h"
 #include "engine/ui/kit/theme.h"
 #include "game/village/rewards/reward_tables.h"
-#include "game/world/packaged_table.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include "base/table.h"
 #include "engine/render/model.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/packaged_table.h"
 #include "engine/scene/resources.h"
 #include "game/startup/settings/stored_setting.h"
-#include "game/world/packaged_table.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include "base/table.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/packaged_table.h"
 #include "engine/scene/resources.h"
 #include "game/creatures/figure/figure_template.h"
 #include "game/startup/settings/pref.h"
-#include "game/world/packaged_table.h"
 
 namespace {
 

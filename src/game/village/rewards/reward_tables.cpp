@@ -2,8 +2,8 @@
 
 #include "base/table.h"
 #include "base/text.h"
+#include "engine/scene/packaged_table.h"
 #include "game/village/catalogue/equipment_data.h"
-#include "game/world/packaged_table.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 
 #include "engine/render/texture.h"
 #include "engine/scene/frame.h"
+#include "engine/scene/packaged_table.h"
 #include "engine/scene/resources.h"
 #include "game/screens/common_utils.h"
 #include "game/world/blocks/block_ids.h"
 #include "game/world/blocks/native_mesh.h"
 #include "game/world/environment/vantrel_environment.h"
-#include "game/world/packaged_table.h"
 
 namespace {
 
