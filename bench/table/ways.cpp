@@ -71,7 +71,9 @@ private:
 void MeasureWays(int) {
     Game game;
     WayTimer ways(game);
-    // The runner first, as its tutorial needs a fresh profile; a player who has played it comes back later.
+    // The runner first, as its tutorial needs a fresh profile; a player who has played it comes back later. Drawn, so
+    // that what the screens on the way show is on the graphics card, as it is for a player.
+    Drawing::SetEnabled(true);
     game.Run(R"(set FirstGift 0
                 include runner/tutorial.steps
                 until tappable "Free gift!" within 10
@@ -81,6 +83,7 @@ void MeasureWays(int) {
                 until tappable @Again within 5
                 tap @Again
                 until tappable "Play" within 5)");
+    Drawing::SetEnabled(false);
     ways.Stay();
     ways.Time("run_start", "\"Play\"", {"tappable @PauseButton"});
     // With no tap the hero runs off the first corner.
