@@ -34,6 +34,8 @@ struct DrawList {
     const Camera* camera = nullptr;
     // For the sun's shadows, which are drawn from the back faces, instead of for the camera's eye.
     bool castsShadows = false;
+    // Of the camera's view as drawn, when the list is for it: a renderer may leave out what lies outside.
+    std::optional<Mat4> viewProjection;
     std::vector<DrawCall> calls;
 
     static constexpr float kOverlayDepth = 10000;

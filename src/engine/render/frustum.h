@@ -13,6 +13,8 @@ public:
     // Never false for a box that is partly inside, but may be true for one just outside a corner.
     bool Intersects(const Bounds& box) const;
     bool Contains(Vec3 point) const { return Intersects({point, point}); }
+    // Each as (normal, offset): a point is on the inner side where Dot(normal, point) + offset >= 0.
+    const std::array<Vec4, 6>& Planes() const { return planes_; }
 
 private:
     std::array<Vec4, 6> planes_;  // facing inwards

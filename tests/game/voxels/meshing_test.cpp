@@ -1,3 +1,4 @@
+#include <glm/gtc/matrix_transform.hpp>
 #include <set>
 
 #include "engine/render/atmosphere.h"
@@ -206,7 +207,7 @@ TEST(Facings, EveryFrontTowardsTheEyeIsDrawnAndManyBacksAreNot) {
     };
     for (const auto& [eye, seesFew] : eyes) {
         SCOPED_TRACE(testing::PrintToString(eye));
-        const std::vector<TriangleRun> runs = RunsSeenFrom(order, eye);
+        const std::vector<TriangleRun> runs = RunsSeenFrom(order, {.eye = eye});
         std::vector<bool> drawn(order.starts.back());
         size_t drawnCount = 0;
         for (const TriangleRun& run : runs) {
@@ -222,6 +223,41 @@ TEST(Facings, EveryFrontTowardsTheEyeIsDrawnAndManyBacksAreNot) {
         }
         if (seesFew) EXPECT_LT(drawnCount, drawn.size() * 3 / 5);
         EXPECT_GE(drawnCount, fronts);
+    }
+}
+
+// Looking along each way from the middle of a grid of boxes, with a narrow view: of the faces that show their fronts,
+// every one that the frustum may reach is drawn, and many of those beside or behind the view are not.
+TEST(Facings, PlanesOfFacesOutsideTheViewAreLeftOut) {
+    MeshData data;
+    for (int i = 0; i < 512; ++i) {
+        const Vec3 corner(i % 8 * 4 - 16, i / 8 % 8 * 4 - 16, i / 64 * 4 - 16);
+        data.AddBox({corner, corner + Vec3(1, 2, 3)});
+    }
+    MeshData::Indices sorted = data.Part();
+    const FacingOrder order = SortByFacing(data.positions, sorted);
+    const Bounds box = data.ComputeBounds();
+    const Vec3 eye(0.5f, 0.5f, 0.5f);
+    for (const Vec3& ahead : {kForward, -kForward, kRight, -kRight, kUp, Normalized(Vec3(1, -1, 2))}) {
+        SCOPED_TRACE(testing::PrintToString(ahead));
+        const Mat4 view = glm::lookAtLH(eye, eye + ahead, std::abs(ahead.y) > 0.9f ? kForward : kUp);
+        const Frustum frustum(glm::perspectiveLH_NO(0.6f, 1.5f, 0.3f, 40.0f) * view);
+        std::vector<bool> drawn(order.starts.back());
+        size_t drawnCount = 0;
+        for (const TriangleRun& run : RunsSeenFrom(order, {.eye = eye, .frustum = frustum, .box = box})) {
+            for (int t = run.first; t < run.first + run.count; ++t) drawn[t] = true, ++drawnCount;
+        }
+        size_t inView = 0;
+        for (size_t t = 0; t < drawn.size(); ++t) {
+            const Vec3 a = data.positions[sorted[t * 3]], b = data.positions[sorted[t * 3 + 1]],
+                       c = data.positions[sorted[t * 3 + 2]];
+            if (Dot(eye - a, Cross(b - a, c - a)) <= 0) continue;
+            if (!frustum.Intersects({glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))})) continue;
+            ++inView;
+            EXPECT_TRUE(drawn[t]) << "triangle " << t;
+        }
+        EXPECT_GT(inView, 0u);
+        EXPECT_LT(drawnCount, drawn.size() / 3);
     }
 }
 

@@ -46,7 +46,7 @@ struct SortedCalls {
 
 // Solid things go from near to far, so that hidden pixels are never shaded; blended ones the other way.
 SortedCalls CollectSorted(const Camera& camera, const View& view) {
-    SortedCalls sorted{.list = {.camera = &camera}};
+    SortedCalls sorted{.list = {.camera = &camera, .viewProjection = view.viewProjection}};
     std::unordered_map<const void*, size_t> shaders, materials;
     const auto indexIn = [](std::unordered_map<const void*, size_t>& seen, const void* each) {
         return seen.try_emplace(each, seen.size()).first->second;

@@ -20,7 +20,7 @@ public:
     void Collect(DrawList& list) override;
 
 private:
-    // In the mesh's coordinates, the eye whose backs are left out. None for the sun's shadows, which are drawn from the
-    // back faces, nor for a view from afar or in a mirror.
-    std::optional<Vec3> EyeForFacings(const DrawList& list) const;
+    // In the mesh's coordinates, the eye whose backs are left out, and what it sees through. None for the sun's
+    // shadows, which are drawn from the back faces, nor for a view from afar or in a mirror.
+    std::optional<Sight> SightOf(const DrawList& list) const;
 };

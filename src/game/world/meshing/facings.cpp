@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 
 namespace {
 
@@ -48,6 +49,36 @@ uint64_t SortingKey(Facing facing, float height, size_t triangle) {
 }
 
 constexpr uint64_t kTriangleBits = (uint64_t(1) << 29) - 1;
+
+// Heights of planes, from low up to before high.
+struct Span {
+    float low, high;
+
+    bool Holds(float height) const { return height >= low && height < high; }
+};
+
+// Of the planes of a facing, those that the eye is beyond and that the frustum reaches. The frustum's test of a box
+// is linear in where the box lies along an axis, so each of its planes bounds the heights on one side.
+Span HeightsSeen(size_t facing, const Sight& sight) {
+    const Vec3 look = kLooks[facing];
+    Span span{-INFINITY, Dot(sight.eye, look) + kMargin};
+    if (!sight.frustum) return span;
+    const int axis = look.x != 0 ? 0 : look.y != 0 ? 1 : 2;
+    const float sign = look[axis];
+    for (const Vec4& plane : sight.frustum->Planes()) {
+        // What the rest of the box adds at best, and how much each step along the look does.
+        float rest = plane.w;
+        for (int other = 0; other < 3; ++other) {
+            if (other != axis)
+                rest += std::max(plane[other] * sight.box.min[other], plane[other] * sight.box.max[other]);
+        }
+        const float slope = plane[axis] * sign;
+        if (slope > 0) span.low = std::max(span.low, -rest / slope - kMargin);
+        if (slope < 0) span.high = std::min(span.high, -rest / slope + kMargin);
+        if (slope == 0 && rest < 0) return {0, 0};
+    }
+    return span;
+}
 
 void Join(std::vector<TriangleRun>& runs, uint32_t from, uint32_t to) {
     if (from == to) return;
@@ -97,24 +128,22 @@ FacingOrder SortByFacing(const std::vector<Vec3>& positions, MeshData::Indices& 
     return order;
 }
 
-std::vector<TriangleRun> RunsSeenFrom(const FacingOrder& order, Vec3 eye) {
+std::vector<TriangleRun> RunsSeenFrom(const FacingOrder& order, const Sight& sight) {
     std::vector<TriangleRun> runs;
     for (size_t facing = 0; facing < kFacings; ++facing) {
         uint32_t from = order.starts[facing], to = order.starts[facing + 1];
         if (HasPlanes(facing)) {
-            // The eye sees the fronts of the planes that it is beyond.
+            const Span heights = HeightsSeen(facing, sight);
             const auto first = order.layers.begin() + order.layerStarts[facing];
             const auto end = order.layers.begin() + order.layerStarts[facing + 1];
-            const float reach = Dot(eye, kLooks[facing]) + kMargin;
-            if (kSeenAtTheEnd[facing]) {
-                const auto seen =
-                    std::partition_point(first, end, [&](const FacingLayer& layer) { return layer.height >= reach; });
-                from = seen != end ? seen->first : to;
-            } else {
-                const auto hidden =
-                    std::partition_point(first, end, [&](const FacingLayer& layer) { return layer.height < reach; });
-                if (hidden != end) to = hidden->first;
-            }
+            const auto isSeen = [&](const FacingLayer& layer) { return heights.Holds(layer.height); };
+            // The layers go up or down, so those seen lie together.
+            const auto seen = std::partition_point(first, end, [&](const FacingLayer& layer) {
+                return kSeenAtTheEnd[facing] ? layer.height >= heights.high : layer.height < heights.low;
+            });
+            const auto unseen = std::partition_point(seen, end, isSeen);
+            from = seen == end ? to : seen->first;
+            if (unseen != end) to = unseen->first;
         }
         Join(runs, from, to);
     }

@@ -5,8 +5,10 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
+#include "engine/render/frustum.h"
 #include "engine/render/mesh_data.h"
 
 // In the order in which the groups lie in a part. Those that one eye sees come together most often so.
@@ -43,8 +45,17 @@ struct TriangleRun {
 // share a plane.
 FacingOrder SortByFacing(const std::vector<Vec3>& positions, MeshData::Indices& part);
 
-// The stretches that hold every triangle of which the eye, in the part's own coordinates, may see a front. One that is
-// only a few triangles away from the next is joined to it, since a call costs more than those.
-std::vector<TriangleRun> RunsSeenFrom(const FacingOrder& order, Vec3 eye);
+// Where a part is seen from, in its own coordinates.
+struct Sight {
+    Vec3 eye;
+    // What the eye sees through, when known, and a box that holds the whole part: a plane of faces that lies wholly
+    // outside the frustum, as a stretch of the box across it, is left out too.
+    std::optional<Frustum> frustum;
+    Bounds box;
+};
+
+// The stretches that hold every triangle of which the eye may see a front. One that is only a few triangles away from
+// the next is joined to it, since a call costs more than those.
+std::vector<TriangleRun> RunsSeenFrom(const FacingOrder& order, const Sight& sight);
 // The stretches that hold every triangle, as few as there can be.
 std::vector<TriangleRun> AllRuns(const FacingOrder& order);
