@@ -1,6 +1,7 @@
 #include "game/creatures/eggs/egg.h"
 
 #include "base/clock.h"
+#include "base/date_time.h"
 #include "base/text.h"
 #include "engine/input/input.h"
 #include "engine/scene/object.h"
@@ -23,8 +24,6 @@ constexpr TimeSpan kBrooding{TimeSpan::kTicksPerDay};
 // What the stored time becomes while the egg hatches: "hatched 12".
 constexpr std::string_view kHatchedMark = "hatched ";
 
-bool IsVisiting() { return BlockWorld::GameMode == StateGame::Visiting; }
-
 UIHatchingAnimal& ShowPopup() {
     const Ref<UIHatchingAnimal> open = PopupManager::FindOpen<UIHatchingAnimal>();
     return open ? *open : PopupManager::ShowPopup<UIHatchingAnimal>();
@@ -36,7 +35,7 @@ void Egg::AtStart() {
     Item::AtStart();
     position = VantrelEnvironment::GetVoxelPosition(*itemChunk, itemVoxelIndex);
     EggId = itemChunk->voxels[itemVoxelIndex].type().DefId;
-    if (IsVisiting()) {
+    if (BlockWorld::IsVisiting()) {
         text->object.SetActive(false);
     } else if (Pref::HasKey(StoredKey())) {
         const std::string stored = Pref::GetString(StoredKey());
@@ -50,7 +49,7 @@ void Egg::AtStart() {
 }
 
 void Egg::EachFrame() {
-    if (IsVisiting()) return;
+    if (BlockWorld::IsVisiting()) return;
     // The game ended while it hatched, after its animal was kept.
     if (hatchedInto_ && ActorManager::Instance && ActorManager::Instance->Owns(*hatchedInto_)) {
         Pref::DeleteKey(StoredKey());
@@ -71,7 +70,7 @@ TimeSpan Egg::Remaining() const { return kBrooding - (Clock::Now() - startDay_);
 
 std::string Egg::Countdown() const {
     const TimeSpan left = std::max(Remaining(), TimeSpan());
-    return fmt::format("{:02}:{:02}:{:02}", left.Hours(), left.Minutes(), left.Seconds());
+    return ToClockText(left);
 }
 
 void Egg::SetStartDay(DateTime day) {
@@ -92,7 +91,7 @@ void Egg::DownTime(int hour) {
 }
 
 void Egg::OnHatching() {
-    if (IsVisiting() || !object.IsActiveSelf()) return;
+    if (BlockWorld::IsVisiting() || !object.IsActiveSelf()) return;
     // The mark is on the disk before the animal is, and leaves it once the egg's block has gone.
     Pref::SetString(StoredKey(), Concat(kHatchedMark, ActorManager::NextSerial()));
     Settings::Commit();
@@ -116,7 +115,7 @@ void Egg::AddItem() const {
 }
 
 bool Egg::OnClickItem() {
-    if (IsVisiting()) return false;
+    if (BlockWorld::IsVisiting()) return false;
     ShowPopup().SetupData(*this, nullptr, /*isGoto=*/false);
     return true;
 }

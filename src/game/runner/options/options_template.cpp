@@ -10,6 +10,7 @@ namespace runner {
 namespace {
 
 constexpr ui::TextStyle kCaption = theme::Heading.Sized(32).Aligned(ui::Left);
+constexpr float kSmallestLinkScale = 0.65f;  // of 28 pixels: still above 18
 
 // A pill that shows one side or the other; the manager registers what it does.
 OnOffButton& Switch(ui::Parent parent, std::string name) {
@@ -37,6 +38,9 @@ ui::Built<ui::ButtonWidget> SmallButton(ui::Parent parent, std::string name, std
     ui::ButtonOptions options{.text = " ", .look = look};
     options.look.text = look.text.Sized(28);
     auto button = ui::Button(parent, std::move(name), options).Size(252, 88);
+    // One line, which shrinks for a long word such as "Restore purchases" rather than breaking it in two.
+    button->label->SetWraps(false);
+    button->label->SetSmallestScale(kSmallestLinkScale);
     Translate(*button->label, std::move(key));
     return button;
 }

@@ -114,7 +114,7 @@ void BuildingManager::MoveStoredListToFile() {
         buildings_.push_back(std::make_shared<BuildingInstance>(std::move(stored)));
     }
     // The setting is the only copy until the file has it.
-    if (BlockWorld::GameMode != StateGame::Visiting && file_->WriteAll(buildings_)) Pref::DeleteKey(StateName());
+    if (!BlockWorld::IsVisiting() && file_->WriteAll(buildings_)) Pref::DeleteKey(StateName());
 }
 
 void BuildingManager::DeleteAllWorldKey() {
@@ -125,8 +125,7 @@ void BuildingManager::DeleteAllWorldKey() {
 
 std::optional<size_t> BuildingManager::WritableSlotOf(const BuildingPtr& building) const {
     const auto found = std::ranges::find(buildings_, building);
-    if (found == buildings_.end() || !file_ || !IsWorldReady() || BlockWorld::GameMode == StateGame::Visiting)
-        return {};
+    if (found == buildings_.end() || !file_ || !IsWorldReady() || BlockWorld::IsVisiting()) return {};
     return found - buildings_.begin();
 }
 
@@ -157,7 +156,7 @@ void BuildingManager::PayGains(const BuildingInfo& info, int factor) {
 
 // On the disk at once: the building is stored as finished in the same frame, before the settings are committed.
 void BuildingManager::OweGains(const BuildingInstance& building) const {
-    if (BlockWorld::GameMode == StateGame::Visiting) return;
+    if (BlockWorld::IsVisiting()) return;
     Pref::SetString(OwedKey(), OwedMark(building));
     Settings::Commit();
 }
@@ -201,7 +200,7 @@ bool BuildingManager::IsWorldReady() {
 }
 
 void BuildingManager::EachFrame() {
-    if (IsWorldReady() && Player::Instance && BlockWorld::GameMode != StateGame::Visiting) {
+    if (IsWorldReady() && Player::Instance && !BlockWorld::IsVisiting()) {
         if (std::exchange(mayOweGains_, false)) PayOwedGains();
         UpdateNearBuilding();
     } else {
