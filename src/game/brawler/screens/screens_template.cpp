@@ -30,6 +30,7 @@ TopBar& AddTopBar(Object& canvas) {
     auto& top = bar.Add<TopBar>();
     auto back = ui::IconButton(bar, "btnSetting", {.icon = "home", .text = "Back", .look = theme::Danger});
     back.At(ui::TopLeft, 14, 12);
+    back->silent = true;  // each of the brawler's own buttons plays its click in its handler
     back->clicked.Add(&top, &TopBar::onClickBtnBack);
     auto coins = ui::Counter(bar, "Coins", {.icon = "coin", .text = "0"}).At(ui::TopRight, 18, 18);
     top.txtCoin = coins->label;
@@ -43,9 +44,11 @@ LayoutMain& AddLayoutMain(Object& canvas) {
     auto play = ui::Button(menu, "btnPlay", {.text = "Play", .icon = "play", .look = theme::Confirm});
     play.Pin(ui::Bottom, 0, 150).Size(260, 84);
     play->label->SetFontSize(38);
+    play->silent = true;
     play->clicked.Add(&layout, &LayoutMain::onClickPlayGame);
     auto shop = ui::IconButton(menu, "btnShopItem", {.icon = "shop", .text = "Shop", .look = theme::Reward});
     shop.At(ui::BottomRight, 24, 96).Size(96, 98);
+    shop->silent = true;
     shop->clicked.Add(&layout, &LayoutMain::onClickShopItem);
     return layout;
 }
@@ -180,6 +183,7 @@ LayoutPlay& AddLayoutPlay(Object& canvas, BrawlerScreens& parts) {
     // Beside the top bar's way home: stops the match, with the sound switches.
     auto pause = ui::IconButton(hud, "btnPause", {.icon = "pause", .text = "Pause", .look = theme::Neutral});
     pause.At(ui::TopLeft, 102, 12);
+    pause->silent = true;
     pause->clicked.Add(&layout, &LayoutPlay::onClickBtnPause);
     layout.btnPause = pause;
     // Where the ad banner lies over the bottom of the screen, on a narrow screen too, where the canvas shrinks.
