@@ -17,6 +17,7 @@
 #include "game/runner/screens/game_view_script.h"
 #include "game/runner/screens/home_menu_controller.h"
 #include "game/runner/screens/reward_popup.h"
+#include "game/runner/screens/score_card_script.h"
 #include "game/runner/session/game_manager.h"
 #include "game/runner/sharing/share_photo_script.h"
 #include "game/runner/sound/sound_manager.h"
@@ -448,6 +449,43 @@ TEST_F(RunnerWalkTest, TheHomeScreensWordsAndPlayStayClearOfTheHeroOnEveryShape)
         EXPECT_LT(play.Max().y, feet) << window.x << "x" << window.y;
         Run(R"(tap @HomeTop/Exit
                until tappable "Run!" within 10)");
+    }
+}
+
+// A card with a mission and the gift's wait: in a window much shorter than 9:16, as on a low desktop, its best score,
+// its two bars and its buttons still stand apart, as they do on a tall phone.
+TEST_F(RunnerWalkTest, TheCardsBestScoreBarsAndButtonsStandApartOnEveryShape) {
+    EnterPastTheTutorial();
+    TakeTheFirstGift();
+    Run(R"(tap "Home"
+           until tappable @Exit within 10
+           tap @Exit
+           until tappable "Run!" within 10
+           tap "Run!"
+           until tappable "Play" within 10
+           tap "Play"
+           until object ScoreCardPage within 30
+           wait 2)");
+    const ScoreCardScript& card = *Scene::FindComponent<ScoreCardScript>();
+    ASSERT_TRUE(card.SpotOfferBars[0]->object.IsActive());
+    // The gift's wait under the mission, as a card shows it on a later day.
+    SpotOfferBar& second = *card.SpotOfferBars[1];
+    second.object.SetActive(true);
+    second.SetSpotOffer(SpotOfferTypes::PeriodicGift, false);
+    const auto rectOf = [](const Object& object) { return object.Get<ui::Element>()->ScreenRect(); };
+    for (const Int2& window : {Int2{720, 1280}, Int2{540, 720}, Int2{496, 662}}) {
+        Display::SetWindowSize(window);
+        Step(2);
+        const std::array<std::pair<const char*, Rect>, 4> parts{{
+            {"best", rectOf(card.ScoreSubText->object)},
+            {"first bar", rectOf(card.SpotOfferBars[0]->object)},
+            {"second bar", rectOf(card.SpotOfferBars[1]->object)},
+            {"buttons", rectOf(*card.ButtomButtonsHolder->FindDescendant("Home"))},
+        }};
+        for (size_t upper = 0; upper + 1 < parts.size(); ++upper) {
+            EXPECT_GE(parts[upper].second.min.y, parts[upper + 1].second.Max().y)
+                << window.x << "x" << window.y << ": " << parts[upper].first << " over " << parts[upper + 1].first;
+        }
     }
 }
 
