@@ -28,7 +28,7 @@ constexpr int kShortFrames = 30;
 const std::map<std::string_view, Measure> kMeasures = {
     {"village", MeasureVillage}, {"city", MeasureCity},   {"brawler", MeasureBrawler}, {"runner", MeasureRunner},
     {"flying", MeasureFlying},   {"entry", MeasureEntry}, {"splash", MeasureSplash},   {"placing", MeasurePlacing},
-    {"entries", MeasureEntries}, {"back", MeasureBack},
+    {"entries", MeasureEntries}, {"back", MeasureBack},   {"ways", MeasureWays},
 };
 
 using Results = std::map<std::string, double>;
@@ -161,6 +161,22 @@ void PrintCosts(const Results& r) {
     }
 }
 
+// The ways between the modes: how long each took from its tap to the first frame that answers a tap, its worst frame
+// up to a second after that, the game's thread in that frame, and the worst frame while the loading panel showed.
+void PrintWays(const Results& r) {
+    if (!r.contains("ways.peak_mib")) return;
+    fmt::print(
+        "\n| way | tap to first answering frame | worst frame | game's thread in it | worst under the loading panel |\n"
+        "|---|---|---|---|---|\n");
+    for (const Way& way : kWays) {
+        const std::string name = fmt::format("ways.{}", way.key);
+        fmt::print("| {} | {} s | {} ms (frame {}) | {} ms | {} ms |\n", way.name,
+                   Value(r, name + ".seconds", "{:.2f}"), Value(r, name + ".worst"),
+                   Value(r, name + ".worst_frame", "{:.0f}"), Value(r, name + ".worst_main"),
+                   Value(r, name + ".worst_covered"));
+    }
+}
+
 int Main(std::span<char*> arguments) {
     bool isShort = false;
     std::vector<std::string> only;
@@ -169,7 +185,7 @@ int Main(std::span<char*> arguments) {
         // How the table runs each measure: --measure NAME --frames N.
         if (word == "--measure" && i + 3 < arguments.size()) {
             const auto found = kMeasures.find(arguments[i + 1]);
-            if (found == kMeasures.end()) throw drive::SyntaxError(fmt::format("there is no measure {}", word));
+            if (found == kMeasures.end()) throw drive::SyntaxError(fmt::format("there is no measure {}", arguments[i + 1]));
             found->second(std::atoi(arguments[i + 3]));
             return EXIT_SUCCESS;
         }
@@ -193,6 +209,7 @@ int Main(std::span<char*> arguments) {
     if (wanted("meshing")) MeasureMeshing(isShort, results);
     PrintTable(results);
     PrintCosts(results);
+    PrintWays(results);
     return EXIT_SUCCESS;
 }
 

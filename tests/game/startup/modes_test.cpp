@@ -89,6 +89,29 @@ TEST_F(Modes, TheWayBackDecodesTheMenusPicturesBehindThePanel) {
     Drawing::SetEnabled(false);
 }
 
+// The loading panel goes up over the mode being left, before anything of the menu can be decoded: its pictures stay on
+// the graphics card while modes play, where the menu's leave it.
+TEST_F(Modes, TheLoadingPanelsPicturesStayOnTheCardWhileAModePlays) {
+    std::vector<Ref<Texture>> panelPictures;
+    for (const Ref<ui::Graphic>& graphic : App().realLoading->object.GetAllInChildren<ui::Graphic>(Inactive::Include)) {
+        if (graphic->MainTexture()) panelPictures.push_back(graphic->MainTexture());
+    }
+    ASSERT_FALSE(panelPictures.empty());
+    Drawing::SetEnabled(true);
+    App().realLoading->Cover();
+    Run("wait 0.1");
+    App().realLoading->Hide();
+    UIWellcome::Instance->Hide();
+    Run("wait 2.5");
+    Texture::LetGoOfUnshown(2);
+    EXPECT_TRUE(std::ranges::all_of(panelPictures, [](const Ref<Texture>& t) { return t->IsOnGraphicsCard(); }));
+    const auto menuGraphics = UIWellcome::Instance->object.GetAllInChildren<ui::Graphic>(Inactive::Include);
+    EXPECT_TRUE(std::ranges::any_of(menuGraphics, [](const Ref<ui::Graphic>& graphic) {
+        return graphic->MainTexture() && !graphic->MainTexture()->IsOnGraphicsCard();
+    })) << "the rest are let go";
+    Drawing::SetEnabled(false);
+}
+
 TEST_F(Modes, TheSaveKeyDoesNothingOutsideTheBlockWorld) { Run("key Ctrl+O\nwait 0.1"); }
 
 }  // namespace

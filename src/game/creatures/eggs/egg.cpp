@@ -1,6 +1,7 @@
 #include "game/creatures/eggs/egg.h"
 
 #include "base/clock.h"
+#include "base/date_time.h"
 #include "engine/input/input.h"
 #include "engine/scene/object.h"
 #include "engine/ui/text/world_text.h"
@@ -18,8 +19,6 @@ namespace {
 
 constexpr TimeSpan kBrooding{TimeSpan::kTicksPerDay};
 
-bool IsVisiting() { return BlockWorld::GameMode == StateGame::Visiting; }
-
 UIHatchingAnimal& ShowPopup() {
     const Ref<UIHatchingAnimal> open = PopupManager::FindOpen<UIHatchingAnimal>();
     return open ? *open : PopupManager::ShowPopup<UIHatchingAnimal>();
@@ -31,7 +30,7 @@ void Egg::AtStart() {
     Item::AtStart();
     position = VantrelEnvironment::GetVoxelPosition(*itemChunk, itemVoxelIndex);
     EggId = itemChunk->voxels[itemVoxelIndex].type().DefId;
-    if (IsVisiting()) {
+    if (BlockWorld::IsVisiting()) {
         text->object.SetActive(false);
     } else if (Pref::HasKey(StoredKey())) {
         // What cannot be read was long ago.
@@ -42,7 +41,7 @@ void Egg::AtStart() {
 }
 
 void Egg::EachFrame() {
-    if (IsVisiting()) return;
+    if (BlockWorld::IsVisiting()) return;
     // A start ahead of the clock, as after the clock was turned back, begins the brooding again from now.
     if (startDay_ > Clock::Now()) SetStartDay(Clock::Now());
     text->SetText(Countdown());
@@ -57,7 +56,7 @@ TimeSpan Egg::Remaining() const { return kBrooding - (Clock::Now() - startDay_);
 
 std::string Egg::Countdown() const {
     const TimeSpan left = std::max(Remaining(), TimeSpan());
-    return fmt::format("{:02}:{:02}:{:02}", left.Hours(), left.Minutes(), left.Seconds());
+    return ToClockText(left);
 }
 
 void Egg::SetStartDay(DateTime day) {
@@ -78,7 +77,7 @@ void Egg::DownTime(int hour) {
 }
 
 void Egg::OnHatching() {
-    if (IsVisiting() || !object.IsActiveSelf()) return;
+    if (BlockWorld::IsVisiting() || !object.IsActiveSelf()) return;
     Pref::DeleteKey(StoredKey());
     object.SetActive(false);
     const Ref<Object> animal = BlockWorld::Instance->HatchingAnimal(EggId, position);
@@ -99,7 +98,7 @@ void Egg::AddItem() const {
 }
 
 bool Egg::OnClickItem() {
-    if (IsVisiting()) return false;
+    if (BlockWorld::IsVisiting()) return false;
     ShowPopup().SetupData(*this, nullptr, /*isGoto=*/false);
     return true;
 }

@@ -12,6 +12,7 @@
 #include "engine/ui/prepare_pictures.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/readouts.h"
+#include "game/screens/directory_const.h"
 #include "game/startup/modes/application_manager.h"
 #include "game/startup/pages/popup_manager.h"
 #include "game/startup/session/startup_ads.h"
@@ -51,7 +52,7 @@ constexpr float kSecondsBeforeLettingGo = 3;
 constexpr float kUnshownSeconds = 2;
 
 // By GameType. The block world's root is a template of the scene.
-constexpr std::array kModeResources{"", "GameSource/Pyrelorn", "GameSource/GameBrawlix_V1", "GameSource/iOS/GameWorld"};
+constexpr std::array kModeResources{"", DirectoryConst::pyrelorn, DirectoryConst::brawlix, DirectoryConst::brackwyn};
 
 bool BlockWorldIsReady() {
     return VantrelEnvironment::instance && VantrelEnvironment::instance->initialized && BlockWorld::initialized;

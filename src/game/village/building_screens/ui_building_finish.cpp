@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "engine/render/camera.h"
 #include "engine/scene/time.h"
 #include "engine/ui/ui.h"
 #include "game/ads/ads_helper.h"

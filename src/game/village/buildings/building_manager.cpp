@@ -105,7 +105,7 @@ void BuildingManager::MoveStoredListToFile() {
         buildings_.push_back(std::make_shared<BuildingInstance>(std::move(stored)));
     }
     // The setting is the only copy until the file has it.
-    if (BlockWorld::GameMode != StateGame::Visiting && file_->WriteAll(buildings_)) Pref::DeleteKey(StateName());
+    if (!BlockWorld::IsVisiting() && file_->WriteAll(buildings_)) Pref::DeleteKey(StateName());
 }
 
 void BuildingManager::DeleteAllWorldKey() {
@@ -116,8 +116,7 @@ void BuildingManager::DeleteAllWorldKey() {
 
 std::optional<size_t> BuildingManager::WritableSlotOf(const BuildingPtr& building) const {
     const auto found = std::ranges::find(buildings_, building);
-    if (found == buildings_.end() || !file_ || !IsWorldReady() || BlockWorld::GameMode == StateGame::Visiting)
-        return {};
+    if (found == buildings_.end() || !file_ || !IsWorldReady() || BlockWorld::IsVisiting()) return {};
     return found - buildings_.begin();
 }
 
@@ -164,7 +163,7 @@ bool BuildingManager::IsWorldReady() {
 }
 
 void BuildingManager::EachFrame() {
-    if (IsWorldReady() && Player::Instance && BlockWorld::GameMode != StateGame::Visiting) {
+    if (IsWorldReady() && Player::Instance && !BlockWorld::IsVisiting()) {
         UpdateNearBuilding();
     } else {
         Hint->SetActive(false);
