@@ -59,6 +59,20 @@ protected:
                until tappable "Home")");
     }
 
+    // From the first card back to the main menu, into the runner again and through one more run, whose card shows the
+    // mission that the visit brought.
+    void ComeBackAndRunAgain() {
+        Run(R"(tap "Home"
+               until tappable @Exit within 10
+               tap @Exit
+               until tappable "Run!" within 10
+               tap "Run!"
+               until tappable "Play" within 10
+               tap "Play"
+               until object ScoreCardPage within 30
+               wait 1)");
+    }
+
     // A good player runs on to the fourth segment, where a fall may be continued, and then lets the hero fall.
     void RunToTheFourthSegment() {
         GamePlayScript& run = *GameManager::Instance->GameView->GamePlay;
@@ -224,15 +238,7 @@ TEST_F(RunnerWalkTest, TheCoinsAndTheSessionCountOutliveAVisit) {
 TEST_F(RunnerWalkTest, TheNextVisitShowsTheMissionWhichPaysOnceFinished) {
     EnterPastTheTutorial();
     TakeTheFirstGift();
-    Run(R"(tap "Home"
-           until tappable @Exit within 10
-           tap @Exit
-           until tappable "Run!" within 10
-           tap "Run!"
-           until tappable "Play" within 10
-           tap "Play"
-           until object ScoreCardPage within 30
-           wait 1)");
+    ComeBackAndRunAgain();
     const GameProgressData& progress = ZentavoSaveManager::Progress();
     ASSERT_TRUE(progress.HasMission());
     const std::string objective = fmt::format("0/{}", progress.MissionObjective);
@@ -457,15 +463,8 @@ TEST_F(RunnerWalkTest, TheHomeScreensWordsAndPlayStayClearOfTheHeroOnEveryShape)
 TEST_F(RunnerWalkTest, TheCardsBestScoreBarsAndButtonsStandApartOnEveryShape) {
     EnterPastTheTutorial();
     TakeTheFirstGift();
-    Run(R"(tap "Home"
-           until tappable @Exit within 10
-           tap @Exit
-           until tappable "Run!" within 10
-           tap "Run!"
-           until tappable "Play" within 10
-           tap "Play"
-           until object ScoreCardPage within 30
-           wait 2)");
+    ComeBackAndRunAgain();
+    Play(1);
     const ScoreCardScript& card = *Scene::FindComponent<ScoreCardScript>();
     ASSERT_TRUE(card.SpotOfferBars[0]->object.IsActive());
     // The gift's wait under the mission, as a card shows it on a later day.
