@@ -185,7 +185,8 @@ int Main(std::span<char*> arguments) {
         // How the table runs each measure: --measure NAME --frames N.
         if (word == "--measure" && i + 3 < arguments.size()) {
             const auto found = kMeasures.find(arguments[i + 1]);
-            if (found == kMeasures.end()) throw drive::SyntaxError(fmt::format("there is no measure {}", arguments[i + 1]));
+            if (found == kMeasures.end())
+                throw drive::SyntaxError(fmt::format("there is no measure {}", arguments[i + 1]));
             found->second(std::atoi(arguments[i + 3]));
             return EXIT_SUCCESS;
         }
