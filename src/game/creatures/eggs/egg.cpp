@@ -5,6 +5,7 @@
 #include "engine/scene/object.h"
 #include "engine/ui/text/world_text.h"
 #include "game/creatures/eggs/ui_hatching_animal.h"
+#include "game/screens/sounds.h"
 #include "game/startup/device/game_helper.h"
 #include "game/startup/language/mutil_language.h"
 #include "game/startup/pages/popup_manager.h"
@@ -100,6 +101,7 @@ void Egg::AddItem() const {
 
 bool Egg::OnClickItem() {
     if (IsVisiting()) return false;
+    Sounds::PlayOneShot("ui_click");  // the popup opens as a button's would
     ShowPopup().SetupData(*this, nullptr, /*isGoto=*/false);
     return true;
 }
