@@ -11,6 +11,7 @@
 #include "bench/table/measure.h"
 #include "drive/failure.h"
 #include "drive/script.h"
+#include "drive/targets.h"
 #include "engine/render/drawing.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/scripted_run.h"
@@ -84,6 +85,11 @@ void Game::Run(std::string_view lines) {
                         session_.DescribeFailure(drive::FailurePicture("bench")));
         }
     }
+}
+
+Vec2 Game::Locate(std::string_view target) {
+    drive::Words words(target);
+    return drive::AwaitTarget(session_, words);
 }
 
 drive::Check Game::Condition(std::string_view condition) {

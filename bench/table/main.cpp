@@ -18,6 +18,7 @@
 #include "base/text.h"
 #include "bench/table/measure.h"
 #include "drive/failure.h"
+#include "engine/storage/paths.h"
 
 namespace bench {
 namespace {
@@ -28,12 +29,10 @@ constexpr int kShortFrames = 30;
 const std::map<std::string_view, Measure> kMeasures = {
     {"village", MeasureVillage}, {"city", MeasureCity},   {"brawler", MeasureBrawler}, {"runner", MeasureRunner},
     {"flying", MeasureFlying},   {"entry", MeasureEntry}, {"splash", MeasureSplash},   {"placing", MeasurePlacing},
-    {"entries", MeasureEntries}, {"back", MeasureBack},
+    {"entries", MeasureEntries}, {"back", MeasureBack},   {"ways", MeasureWays},
 };
 
 using Results = std::map<std::string, double>;
-
-std::filesystem::path ProgramFolder() { return std::filesystem::read_symlink("/proc/self/exe").parent_path(); }
 
 std::string MonotonicNanoseconds() {
     timespec now{};
@@ -70,8 +69,9 @@ std::optional<std::string> Output(const std::vector<std::string>& command) {
 
 void Measure(std::string_view name, int frames, Results& results) {
     fmt::print(stderr, "measuring {}\n", name);
-    const std::optional<std::string> output = Output({(ProgramFolder() / "brickmoor-bench").string(), "--measure",
-                                                      std::string(name), "--frames", fmt::format("{}", frames)});
+    const std::optional<std::string> output =
+        Output({(Paths::ProgramFolder() / "brickmoor-bench").string(), "--measure", std::string(name), "--frames",
+                fmt::format("{}", frames)});
     if (!output) return fmt::print(stderr, "{} failed\n", name);
     for (const std::string& line : Split(*output, '\n')) {
         const std::vector<std::string> words = Split(line, ' ');
@@ -84,10 +84,11 @@ void MeasureMeshing(bool isShort, Results& results) {
     fmt::print(stderr, "measuring meshing\n");
     const TemporaryFolder folder;
     const std::filesystem::path file = folder.Path() / "meshing.json";
-    const bool ran = Output({(ProgramFolder() / "voxel_world_bench").string(), "--benchmark_filter=^MeshSurfaceChunk$",
-                             "--benchmark_out_format=json", "--benchmark_out=" + file.string(),
-                             isShort ? "--benchmark_min_time=0.01" : "--benchmark_min_time=2"})
-                         .has_value();
+    const bool ran =
+        Output({(Paths::ProgramFolder() / "voxel_world_bench").string(), "--benchmark_filter=^MeshSurfaceChunk$",
+                "--benchmark_out_format=json", "--benchmark_out=" + file.string(),
+                isShort ? "--benchmark_min_time=0.01" : "--benchmark_min_time=2"})
+            .has_value();
     const std::optional<std::string> text = TryReadFile(file);
     if (!ran || !text) return fmt::print(stderr, "meshing failed\n");
     const Json report = Json::Parse(*text);
@@ -161,6 +162,22 @@ void PrintCosts(const Results& r) {
     }
 }
 
+// The ways between the modes: how long each took from its tap to the first frame that answers a tap, its worst frame
+// up to a second after that, the game's thread in that frame, and the worst frame while the loading panel showed.
+void PrintWays(const Results& r) {
+    if (!r.contains("ways.peak_mib")) return;
+    fmt::print(
+        "\n| way | tap to first answering frame | worst frame | game's thread in it | worst under the loading panel |\n"
+        "|---|---|---|---|---|\n");
+    for (const Way& way : kWays) {
+        const std::string name = fmt::format("ways.{}", way.key);
+        fmt::print("| {} | {} s | {} ms (frame {}) | {} ms | {} ms |\n", way.name,
+                   Value(r, name + ".seconds", "{:.2f}"), Value(r, name + ".worst"),
+                   Value(r, name + ".worst_frame", "{:.0f}"), Value(r, name + ".worst_main"),
+                   Value(r, name + ".worst_covered"));
+    }
+}
+
 int Main(std::span<char*> arguments) {
     bool isShort = false;
     std::vector<std::string> only;
@@ -169,7 +186,8 @@ int Main(std::span<char*> arguments) {
         // How the table runs each measure: --measure NAME --frames N.
         if (word == "--measure" && i + 3 < arguments.size()) {
             const auto found = kMeasures.find(arguments[i + 1]);
-            if (found == kMeasures.end()) throw drive::SyntaxError(fmt::format("there is no measure {}", word));
+            if (found == kMeasures.end())
+                throw drive::SyntaxError(fmt::format("there is no measure {}", arguments[i + 1]));
             found->second(std::atoi(arguments[i + 3]));
             return EXIT_SUCCESS;
         }
@@ -193,6 +211,7 @@ int Main(std::span<char*> arguments) {
     if (wanted("meshing")) MeasureMeshing(isShort, results);
     PrintTable(results);
     PrintCosts(results);
+    PrintWays(results);
     return EXIT_SUCCESS;
 }
 

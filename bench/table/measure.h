@@ -49,6 +49,8 @@ public:
 
     // Lines of a script; includes are named from the folder of the play scripts.
     void Run(std::string_view lines);
+    // Where a target of the driver's is, once it has come to rest as a player waits for it to.
+    Vec2 Locate(std::string_view target);
     // The driver's condition, to be asked after each frame.
     drive::Check Condition(std::string_view condition);
 
@@ -81,5 +83,28 @@ void MeasureBack(int frames);
 void MeasureSplash(int frames);
 void MeasurePlacing(int frames);
 void MeasureEntries(int frames);
+void MeasureWays(int frames);
+
+// The ways between the modes that MeasureWays times, in the order in which it takes them: the key of its lines, and
+// how the table names it.
+struct Way {
+    std::string_view key, name;
+};
+inline constexpr Way kWays[] = {
+    {"run_start", "a run's start: tap on Play to the run taking taps"},
+    {"run_end", "a run's end: the fall to the score card"},
+    {"runner_menu", "runner to the main menu"},
+    {"menu_world", "main menu to a new world"},
+    {"world_menu", "world to the main menu"},
+    {"menu_brawler", "main menu to the brawler"},
+    {"match_start", "a match's start: tap on Play to the fight"},
+    {"match_end", "a match's end: the last knock-out to its popup"},
+    {"brawler_menu", "brawler to the main menu"},
+    {"menu_runner", "main menu to the runner"},
+    {"runner_menu_again", "runner to the main menu, again"},
+    {"menu_visit", "main menu to a visited village"},
+    {"visit_menu", "visited village to the main menu"},
+    {"menu_saved_world", "main menu to a saved world"},
+};
 
 }  // namespace bench

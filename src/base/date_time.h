@@ -102,6 +102,8 @@ inline constexpr std::string_view kDefaultDatePattern = "MM/dd/yyyy HH:mm:ss";
 inline constexpr std::string_view kHttpDatePattern = "ddd, dd MMM yyyy HH:mm:ss 'GMT'";
 
 std::string ToText(DateTime date, std::string_view pattern = kDefaultDatePattern);
+// A countdown's "HH:mm:ss": the span's hours, minutes and seconds, two digits each. Whole days are left out.
+std::string ToClockText(TimeSpan span);
 // The result's kind is unspecified.
 std::optional<DateTime> TryParseDate(std::string_view text, std::string_view pattern = kDefaultDatePattern);
 

@@ -153,6 +153,10 @@ std::optional<DateTime> TryParseDate(std::string_view text, std::string_view pat
     return text.empty() ? date : std::nullopt;
 }
 
+std::string ToClockText(TimeSpan span) {
+    return fmt::format("{:02}:{:02}:{:02}", span.Hours(), span.Minutes(), span.Seconds());
+}
+
 std::string ToIsoText(DateTime date) {
     std::string fraction = fmt::format(".{:0{}}", date.Ticks() % TimeSpan::kTicksPerSecond, kFractionDigits);
     fraction.resize(fraction.find_last_not_of(".0") + 1);

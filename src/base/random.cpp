@@ -59,11 +59,6 @@ float Random::Value() { return ToValue(Fraction()); }
 int Random::Range(int low, int high) { return ToRange(Fraction(), low, high); }
 float Random::Range(float low, float high) { return std::lerp(low, high, Value()); }
 
-Vec2 Random::InsideUnitCircle() {
-    float angle = Range(0.0f, 2 * kPi);
-    return std::sqrt(Value()) * Vec2(std::cos(angle), std::sin(angle));
-}
-
 Vec3 Random::InsideUnitSphere() {
     float angle = Range(0.0f, 2 * kPi);
     float height = Range(-1.0f, 1.0f);

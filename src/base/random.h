@@ -36,7 +36,6 @@ public:
     static float Value();
     static int Range(int low, int high);
     static float Range(float low, float high);
-    static Vec2 InsideUnitCircle();
     static Vec3 InsideUnitSphere();
 
     // Throws std::out_of_range for an empty list.

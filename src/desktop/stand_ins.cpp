@@ -47,7 +47,11 @@ StandIns::StandIns() {
     host.Add<LifecycleWatcher>();
 }
 
-StandIns::~StandIns() { context.pluginThread.Stop(); }
+StandIns::~StandIns() {
+    context.pluginThread.Stop();
+    // The web client outlives the stand-ins; the next ones find the network as a new phone does.
+    Http::SetOffline(false);
+}
 
 void StandIns::SetOffline(bool offline) {
     switches.offline = offline;

@@ -40,6 +40,9 @@ TEST_F(Dates, WritesAndReadsPatterns) {
     EXPECT_EQ(TryParseDate(kHeader, kHttpDatePattern).value().UnixSeconds(), 784887151);
     EXPECT_EQ(ToText(DateTime::FromUnixSeconds(784887151), kHttpDatePattern), kHeader);
 
+    EXPECT_EQ(ToClockText(TimeSpan::FromSeconds(3 * 86400 + 5 * 3600 + 7 * 60 + 9)), "05:07:09");
+    EXPECT_EQ(ToClockText(TimeSpan()), "00:00:00");
+
     for (const char* bad :
          {"", "02/30/2024 00:00:00", "03/09/2024 18:30", "03/09/2024 18:30:01 ", "+3/09/2024 18:30:01"}) {
         EXPECT_EQ(TryParseDate(bad), std::nullopt) << bad;

@@ -1,6 +1,6 @@
 // The fixture for tests of the game: a session of brickmoor-drive within the test's own process, so that the test can
 // mix lines of a script with C++. Frames can be played without `launch` too, on whatever the test has put into the
-// scene. The game's statics are not reset, so each test needs a process of its own, as CTest gives it.
+// scene. The game forgets what it held as it shuts down, so the tests of a program also pass in one process.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,10 +10,15 @@
 
 #include "base/files.h"
 #include "drive/session.h"
+#include "engine/scene/resources.h"
 
 class GameTest : public testing::Test {
 protected:
-    void TearDown() override { session.Quit(); }
+    void TearDown() override {
+        session.Quit();
+        // Some tests point the game at resources of their own in the data folder.
+        Resources::SetFolder(packaged_);
+    }
 
     // One line or several. A line that fails ends the test, with the driver's report.
     void Run(std::string lines);
@@ -23,6 +28,7 @@ protected:
     // False when the time ran out.
     [[nodiscard]] bool PlayUntil(const std::function<bool()>& done, double seconds = 10);
 
+    const std::filesystem::path packaged_ = Resources::Folder();
     const TemporaryFolder data;
     drive::Session session{{.dataFolder = data.Path()}};
 };

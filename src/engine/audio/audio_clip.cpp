@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 
 #include "engine/scene/resources.h"
@@ -19,8 +20,12 @@ struct WavShape {
     size_t frames = 0;
 };
 
-// From the chunks of a WAV file of one or two channels of 16 bits, without reading its samples; empty for any other.
-std::optional<WavShape> ShapeOfWav(std::string_view bytes) {
+// The chunks before a WAV file's samples lie within this much of its start, in the files that we package.
+constexpr size_t kWavHeadBytes = 4096;
+
+// From the chunks at the start of a WAV file of one or two channels of 16 bits, without its samples: `bytes` may be its
+// start only, and `fileSize` is that of the whole. Empty for any other file, or when its samples begin further in.
+std::optional<WavShape> ShapeOfWav(std::string_view bytes, size_t fileSize) {
     const auto number = [&](size_t at, size_t size) {
         uint32_t value = 0;
         for (size_t i = at + size; i-- > at;) value = value << 8 | static_cast<uint8_t>(bytes[i]);
@@ -37,13 +42,24 @@ std::optional<WavShape> ShapeOfWav(std::string_view bytes) {
             if (format != 1 || bits != 16 || channels < 1 || channels > 2) return std::nullopt;
             shape = WavShape{.channels = int(channels), .sampleRate = int(number(body + 4, 4))};
         } else if (id == "data") {
-            if (!shape || shape->sampleRate <= 0 || size == 0 || body + size > bytes.size()) return std::nullopt;
+            if (!shape || shape->sampleRate <= 0 || size == 0 || body + size > fileSize) return std::nullopt;
             shape->frames = size / (sizeof(int16_t) * size_t(shape->channels));
             return shape;
         }
         at = body + size + size % 2;
     }
     return std::nullopt;
+}
+
+// The start of a packaged file, and the size of the whole.
+std::optional<std::pair<std::string, size_t>> HeadOfPackaged(const std::string& path, size_t length) {
+    std::ifstream file(Resources::Folder() / path, std::ios::binary | std::ios::ate);
+    if (!file) return std::nullopt;
+    const auto size = static_cast<size_t>(file.tellg());
+    std::string head(std::min(size, length), '\0');
+    file.seekg(0);
+    if (!file.read(head.data(), std::streamsize(head.size()))) return std::nullopt;
+    return std::pair(std::move(head), size);
 }
 
 }  // namespace
@@ -53,15 +69,17 @@ AudioClip::AudioClip(std::string name, std::vector<int16_t> samples, int channel
     this->name = std::move(name);
 }
 
+// Only the start of the file is read, for the shape of its samples: the samples follow when it is first played.
 Ref<AudioClip> AudioClip::ReadPackaged(const std::string& path) {
-    const std::optional<std::string> bytes = Resources::Bytes(path + std::string(kExtension));
-    if (!bytes) return nullptr;
+    const std::string file = path + std::string(kExtension);
+    const auto head = HeadOfPackaged(file, kWavHeadBytes);
+    if (!head) return nullptr;
     std::string name = std::filesystem::path(path).filename();
     Ref<AudioClip> clip;
-    if (const std::optional<WavShape> shape = ShapeOfWav(*bytes)) {
+    if (const std::optional<WavShape> shape = ShapeOfWav(head->first, head->second)) {
         clip = MakeAsset<AudioClip>(std::move(name), std::vector<int16_t>(), shape->channels, shape->sampleRate);
         clip->frames_ = shape->frames;
-    } else {
+    } else if (const std::optional<std::string> bytes = Resources::Bytes(file)) {
         clip = FromWav(std::move(name), *bytes);
     }
     if (clip) clip->packagedPath_ = path;

@@ -1,9 +1,9 @@
 #include "engine/input/key.h"
 
-#include <algorithm>
-#include <cctype>
 #include <string>
 #include <utility>
+
+#include "base/text.h"
 
 namespace {
 
@@ -17,8 +17,7 @@ constexpr std::pair<std::string_view, Key> kNames[] = {
 }  // namespace
 
 std::optional<Key> FindKey(std::string_view name) {
-    std::string lower(name);
-    std::ranges::transform(lower, lower.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    const std::string lower = ToLower(name);
     if (lower.size() == 1 && lower[0] >= 'a' && lower[0] <= 'z') return static_cast<Key>(lower[0] - 'a');
     if (lower.size() == 1 && lower[0] >= '0' && lower[0] <= '9') return Digit(lower[0] - '0');
     for (auto [known, key] : kNames) {

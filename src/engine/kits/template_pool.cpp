@@ -84,12 +84,6 @@ void TemplatePool::Return(Object& instance, float delaySeconds) {
     if (!instance.IsActiveSelf()) instance.SetParent(object, Keep::LocalPose);
 }
 
-void TemplatePool::ReturnAll() {
-    for (const Item& item : std::vector(items_)) {
-        if (item.instance) Return(*item.instance);
-    }
-}
-
 void TemplatePool::EachFrame() {
     std::vector<Ref<Object>> due;
     for (const Item& item : items_) {

@@ -36,7 +36,6 @@ public:
     // Kills the instance's own tweens, switches it off and keeps it for the next Spawn. With a delay, in scaled time,
     // the request replaces any that is pending. An object that is not out on loan is left alone.
     void Return(Object& instance, float delaySeconds = 0);
-    void ReturnAll();
 
 private:
     struct Item {

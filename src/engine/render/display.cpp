@@ -9,6 +9,7 @@
 #include "engine/render/bitmap.h"
 #include "engine/render/gl/state.h"
 #include "engine/render/sdl_surface.h"
+#include "engine/scene/frame.h"
 
 namespace {
 
@@ -122,6 +123,14 @@ void ChangeScreen(Change change) {
     change(TheWindow());
     if (Display::Size() != before) Display::sizeChanged.Raise();
 }
+
+// The window stays open for a game started again in the same process, and that game finds it as the first one did.
+void ForgetTheGamesChoices() {
+    Display::SetOrientation(Orientation::Landscape);
+    Display::SetRenderScale(1);
+}
+
+const FrameTask kForgetTheGamesChoices(FramePhase::Close, ForgetTheGamesChoices);
 
 }  // namespace
 

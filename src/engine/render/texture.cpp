@@ -239,7 +239,7 @@ void Texture::LetGoOfUnshown(double seconds) {
     std::erase_if(SentFromFiles(), [&](const Texture* texture) {
         // One that has been changed since can no longer be read from its file.
         if (texture->packagedFile_.empty() || !texture->object_) return true;
-        if (now - texture->lastDrawn_ < seconds || texture->awaitsFirstDraw_) return false;
+        if (now - texture->lastDrawn_ < seconds || texture->awaitsFirstDraw_ || texture->staysOnCard_) return false;
         texture->object_.reset();
         texture->firstStaleRow_ = 0;
         texture->endOfStaleRows_ = texture->size_.y;

@@ -57,6 +57,9 @@ public:
     // such as those of a screen left behind by a mode; each is read from its file again when it is next drawn. Those
     // asked for ahead stay until they have been drawn.
     static void LetGoOfUnshown(double seconds);
+    // Exempts it from LetGoOfUnshown: for a picture that shows now and then and must draw at once when it does, such
+    // as a loading panel's, which shows as the mode before it is torn down.
+    void StayOnGraphicsCard() { staysOnCard_ = true; }
     bool IsOnGraphicsCard() const { return object_ != nullptr; }
 
     // A new texture for a shader's sampler2DArray, with a layer for each square tile of this one, counted row by row
@@ -99,6 +102,7 @@ private:
     mutable int firstStaleRow_ = 0;
     mutable int endOfStaleRows_ = 0;
     bool isOnCardOnly_ = false;
+    bool staysOnCard_ = false;
     struct Pasted {
         Bitmap pixels;
         Int2 corner;

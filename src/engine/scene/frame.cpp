@@ -130,7 +130,7 @@ void Frame::ShutDown() {
     Resources::UnloadUnused();
     Asset::FreeAll();
     Run(FramePhase::Close);
-    Time::SetScale(1);
+    Time::Restart();
     isPaused = false;
     quitRequested = false;
 }

@@ -116,7 +116,6 @@ public:
     void Move(Vec3 worldOffset) { SetPosition(Position() + worldOffset); }
     // About the object's own axes.
     void Rotate(Vec3 degrees) { SetLocalRotation(localRotation_ * FromEuler(degrees)); }
-    void RotateAround(Vec3 point, Vec3 axis, float degrees);
     void LookAt(Vec3 point, Vec3 up = kUp);
 
     // ---- Components. Lookups match base classes and interfaces; those that go up or down include the object itself.

@@ -33,12 +33,6 @@ Vec3 Object::ToLocal(Vec3 worldPoint) const {
     return local;
 }
 
-void Object::RotateAround(Vec3 point, Vec3 axis, float degrees) {
-    const Quat turn = AngleAxis(degrees, axis);
-    SetPosition(point + turn * (Position() - point));
-    SetRotation(turn * Rotation());
-}
-
 void Object::LookAt(Vec3 point, Vec3 up) {
     const Vec3 direction = Normalized(point - Position());
     if (direction != Vec3(0)) SetRotation(LookRotation(direction, up));

@@ -1,16 +1,16 @@
 #include "engine/scene/resources.h"
 
-#include <fstream>
 #include <map>
 
+#include "base/files.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/template.h"
+#include "engine/storage/paths.h"
 
 namespace {
 
 std::filesystem::path& CurrentFolder() {
-    static auto folder =
-        std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "share/brickmoor";
+    static auto folder = Paths::ProgramFolder().parent_path() / "share/brickmoor";
     return folder;
 }
 
@@ -23,8 +23,7 @@ void Resources::SetFolder(std::filesystem::path folder) { CurrentFolder() = std:
 
 std::optional<std::string> Resources::Bytes(std::string_view path) {
     if (!std::filesystem::is_regular_file(Folder() / path)) return std::nullopt;
-    std::ifstream file(Folder() / path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), {});
+    return TryReadFile(Folder() / path);
 }
 
 std::optional<std::string> Resources::Text(std::string_view path) {

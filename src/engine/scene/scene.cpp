@@ -107,10 +107,6 @@ Ref<Object> Scene::Find(std::string_view name) {
     return FindActive(Object::Roots(), [&](Object& object) { return PathEndsWith(object, name); });
 }
 
-Ref<Object> Scene::FindTagged(std::string_view tag) {
-    return FindActive(Object::Roots(), [&](Object& object) { return object.tag == tag; });
-}
-
 std::vector<Ref<Object>> Scene::FindAllTagged(std::string_view tag) {
     std::vector<Ref<Object>> found;
     FindActive(Object::Roots(), [&](Object& object) {

@@ -30,9 +30,9 @@ public:
     static const std::string& CurrentName();
 
     static std::vector<Ref<Object>> Roots();
-    // The first active object of this name or tag. A name may be "Parent/Name".
+    // The first active object of this name, which may be "Parent/Name".
     static Ref<Object> Find(std::string_view name);
-    static Ref<Object> FindTagged(std::string_view tag);
+    // Every active object with this tag.
     static std::vector<Ref<Object>> FindAllTagged(std::string_view tag);
 
     // These walk the whole scene: keep the result.

@@ -34,6 +34,15 @@ Time::Hold::Hold() { ++state.holds; }
 Time::Hold::~Hold() { --state.holds; }
 bool Time::IsHeld() { return state.holds > 0; }
 
+void Time::Restart() {
+    state.now = 0;
+    state.unscaledNow = state.realNow = state.unstepped = 0;
+    state.delta = state.unscaledDelta = 0;
+    state.scale = 1;
+    state.frame = 0;
+    state.inPhysicsStep = false;
+}
+
 void Time::BeginFrame(double realSeconds) {
     const double unscaled = std::min<double>(realSeconds, kLongestFrame);
     const double scaled = IsHeld() ? 0 : unscaled * state.scale;

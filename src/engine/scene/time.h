@@ -39,6 +39,9 @@ public:
 private:
     friend class Frame;
 
+    // For a game started again in the same process: time begins at nought, at the normal scale, as it did for the
+    // first. Holds stay.
+    static void Restart();
     static void BeginFrame(double realSeconds);
     // True while another physics step is due in this frame.
     static bool NextPhysicsStep();

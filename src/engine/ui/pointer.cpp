@@ -3,7 +3,6 @@
 #include <map>
 
 #include "engine/input/input.h"
-#include "engine/render/camera.h"
 #include "engine/scene/frame.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/drawing/sheet.h"

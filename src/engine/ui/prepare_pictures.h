@@ -7,3 +7,7 @@
 // that they are on the graphics card before they first show (see Texture::Prepare). With inactive objects, also what
 // may show later on.
 void PreparePictures(const Object& root, Inactive inactive);
+
+// Keeps the pictures that `root` and below it draw, hidden parts included, on the graphics card once they are there
+// (see Texture::StayOnGraphicsCard).
+void KeepPicturesOnGraphicsCard(const Object& root);

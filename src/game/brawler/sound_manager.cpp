@@ -6,6 +6,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/scene/object.h"
 #include "engine/scene/resources.h"
+#include "engine/ui/kit/theme.h"
 #include "game/brawler/prefs_brawlix.h"
 
 namespace brawlix {
@@ -73,9 +74,13 @@ void BrawlixSoundManager::AtCreation() {
     if (!IsEnable) IsEnableMusic = IsEnableEffect = false;
     setEnableEffect(IsEnableEffect);
     setEnableMusic(IsEnableMusic);
+    // While the brawler lives, the kit's buttons click with its own click, which its sound switch silences.
+    otherClickSound_ =
+        std::exchange(theme::clickSound, Bind(this, [] { PlayEffect(&BrawlixSoundManager::effClickBtnUI); }));
 }
 
 void BrawlixSoundManager::AtDestruction() {
+    if (otherClickSound_) theme::clickSound = std::move(otherClickSound_);
     if (Instance == this) Instance = {};
     if (silencedForAd_) Audio::SetMasterVolume(1);
 }

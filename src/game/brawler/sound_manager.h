@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/bind.h"
 #include "engine/scene/component.h"
 
 class AudioClip;
@@ -69,6 +70,7 @@ private:
 
     std::vector<Ref<AudioSource>> mListAudioPrivate;
     bool silencedForAd_ = false;
+    Action otherClickSound_;  // the kit's click from before the brawler
 };
 
 // The effect of this field as a one-shot: PlayEffect(&BrawlixSoundManager::effClickBtnUI).

@@ -3,6 +3,7 @@
 #include "base/clock.h"
 #include "base/log.h"
 #include "base/text.h"
+#include "engine/scene/frame.h"
 #include "engine/scene/object.h"
 #include "game/ads/ads_helper.h"
 #include "game/runner/session/game_manager.h"
@@ -25,6 +26,8 @@ constexpr int kFirstNotificationId = 1000;
 LocalRegistry& Registry() { return LocalRegistryManager::GetLocalRegistry(); }
 
 void SaveRegistry() { LocalRegistryManager::TrySaveLocalRegistry(); }
+
+const FrameTask kForgetTheStart(FramePhase::ShutDown, ZentavoPlatform::ForgetTheStart);
 
 }  // namespace
 

@@ -29,8 +29,10 @@ public:
     static constexpr int CountOfModulesToLoad = 2;
     static inline Ref<ZentavoPlatform> Instance;
 
-    // ---- Starting. Once the framework is ready, it stays so for the process, and later calls call back at once.
+    // ---- Starting. Once the framework is ready, it stays so until the game shuts down, and later calls call back at
+    // once.
     void InitPlatform(EventCallback initComplete);
+    static void ForgetTheStart() { platformInitialized_ = false; }
     void ModuleLoadingComplete();
     // The social sign-in of this build never answers, so the step runs when this time-out ends.
     void TimeOutSocialAuth() { OnSocialPlatformInitializationComplete(); }

@@ -1,4 +1,4 @@
-// Reading plain comma-separated tables, and the resource paths of the game modes.
+// Reading plain comma-separated tables, and putting a whole tree of objects on one layer.
 #pragma once
 
 #include <functional>
@@ -7,13 +7,6 @@
 #include <vector>
 
 #include "engine/scene/object.h"
-
-struct DirectoryConst {
-    static constexpr const char* brawlix = "GameSource/GameBrawlix_V1";
-    static constexpr const char* pyrelorn = "GameSource/Pyrelorn";
-    static constexpr const char* brackwyn = "GameSource/iOS/GameWorld";
-    static constexpr const char* miniGame = "GameSource/iOS/MiniGame";
-};
 
 struct CommonUtils {
     using Fields = std::vector<std::string>;

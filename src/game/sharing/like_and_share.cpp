@@ -2,6 +2,7 @@
 
 #include "base/clock.h"
 #include "base/files.h"
+#include "engine/scene/frame.h"
 #include "engine/ui/ui.h"
 #include "game/creatures/player/player.h"
 #include "game/services/downloads/down_load_util.h"
@@ -16,6 +17,19 @@ constexpr size_t kShortestEntry = 6;  // shorter stored text is no like
 
 // "seconds,owner" for each like, joined by ";".
 std::string StoreFile() { return DownLoadUtil::CacheFile("memplike.dat"); }
+
+}  // namespace
+
+// A game started again prunes its store afresh, and remembers only what that store holds.
+void LikeAndShare::Forget() {
+    ischeckOverTime = true;
+    listLiked.clear();
+    curUser = {};
+}
+
+namespace {
+
+const FrameTask kForgetTheLikes(FramePhase::ShutDown, LikeAndShare::Forget);
 
 }  // namespace
 

@@ -19,6 +19,8 @@ public:
     // True also for an id that is merely part of the stored text.
     static bool IsLike(const std::string& uid);
     static void SaveLike(const std::string& uid);
+    // As the game shuts down.
+    static void Forget();
 
     void OnClickLike();
     void OnClickShare() {}
@@ -30,7 +32,7 @@ private:
     static std::string WithoutOldLikes(const std::string& stored, int64_t now);
     static void Remember(const std::string& uid);
 
-    static inline bool ischeckOverTime = true;  // the store has not been pruned in this process
+    static inline bool ischeckOverTime = true;  // the store has not been pruned in this run
     static inline std::deque<std::string> listLiked;
 
     Ref<ui::ButtonWidget> likeButton;

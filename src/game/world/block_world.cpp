@@ -5,7 +5,6 @@
 
 #include "base/text.h"
 #include "engine/scene/time.h"
-#include "engine/storage/paths.h"
 #include "game/creatures/actors/actor_manager.h"
 #include "game/creatures/player/player.h"
 #include "game/screens/hud/ui_in_game.h"

@@ -27,6 +27,8 @@ public:
     // The player stands in the world. Cleared when the mode starts loading.
     static inline bool initialized = false;
     static inline StateGame GameMode = StateGame::Play;
+    // Someone else's village is shown, and nothing of it is the player's to change or keep.
+    static bool IsVisiting() { return GameMode == StateGame::Visiting; }
 
     // Set by the template.
     std::string BlockCofig;  // the block table's text

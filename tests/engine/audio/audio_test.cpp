@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 
 #include "engine/audio/audio_source.h"
 #include "engine/scene/object.h"
@@ -225,6 +226,48 @@ TEST_F(AudioTest, PackagedSoundsStartAndEndSoftlyAndLoopsHaveNoSeam) {
     }
     EXPECT_GT(Resources::Load<AudioClip>("Music/menu")->Length(), 30);
     EXPECT_FALSE(AudioClip::FromWav("junk", "RIFF and then nothing of use"));
+}
+
+// A WAV file of 16-bit mono samples, with a chunk of `padding` bytes before them.
+std::string Wav(const std::vector<int16_t>& samples, size_t padding) {
+    std::string bytes;
+    const auto number = [&](uint32_t value, int size) {
+        for (int i = 0; i < size; ++i) bytes.push_back(char(value >> (8 * i) & 0xff));
+    };
+    const size_t data = samples.size() * sizeof(int16_t);
+    bytes += "RIFF";
+    number(uint32_t(4 + 24 + 8 + padding + 8 + data), 4);
+    bytes += "WAVEfmt ";
+    number(16, 4);
+    number(1, 2);
+    number(1, 2);
+    number(kRate, 4);
+    number(kRate * 2, 4);
+    number(2, 2);
+    number(16, 2);
+    bytes += "LIST";
+    number(uint32_t(padding), 4);
+    bytes.append(padding, 'x');
+    bytes += "data";
+    number(uint32_t(data), 4);
+    for (const int16_t sample : samples) number(uint16_t(sample), 2);
+    return bytes;
+}
+
+// The shape of a packaged clip comes from the start of its file; one whose samples begin further in is read whole.
+TEST_F(AudioTest, APackagedClipHasItsLengthWhereverItsSamplesBegin) {
+    const std::filesystem::path packaged = Resources::Folder();
+    Resources::SetFolder(DataFolder());
+    std::vector<int16_t> samples(kRate / 2);
+    for (size_t i = 0; i < samples.size(); ++i) samples[i] = int16_t(i % 2000);
+    for (const size_t padding : {size_t(10), size_t(20000)}) {
+        std::ofstream(DataFolder() / "clip.wav", std::ios::binary) << Wav(samples, padding);
+        const Ref<AudioClip> clip = AudioClip::ReadPackaged("clip");
+        ASSERT_TRUE(clip) << padding;
+        EXPECT_FLOAT_EQ(clip->Length(), 0.5f) << padding;
+        EXPECT_TRUE(std::ranges::equal(clip->Samples(), samples)) << padding;
+    }
+    Resources::SetFolder(packaged);
 }
 
 }  // namespace

@@ -11,8 +11,6 @@
 
 class UiTest : public EngineTest {
 protected:
-    UiTest() { Display::SetWindowSize({1280, 720}); }
-
     void Press(Vec2 place, int finger = InputFeed::kMouse) { InputFeed::Press(place, finger), Step(); }
     void Move(Vec2 place, int finger = InputFeed::kMouse) { InputFeed::Move(place, finger), Step(); }
     void Release(int finger = InputFeed::kMouse) { InputFeed::Release(finger), Step(); }
@@ -31,6 +29,8 @@ protected:
             .Size(rect.size.x, rect.size.y);
     }
 
+    // Before the canvas, which takes its scale from the screen that it is made on.
+    const bool sized_ = (Display::SetWindowSize({1280, 720}), true);
     ui::Built<ui::Canvas> canvas = ui::MakeCanvas(Object::CreateRoot("Canvas"));
 };
 

@@ -502,9 +502,10 @@ class AdmobNativeCollapseTest : public ServicesTest {};
 
 TEST_F(AdmobNativeCollapseTest, APanelLoadsWhenAskedForAndTellsItsOpeningAndClosing) {
     Launch("set cf_placement_ntcl \"cl_default,-1,ca-app-pub-8/1\"");
+    // The event outlives the test, and must not call it afterwards.
+    const Referable listening;
     std::vector<std::pair<std::string, AD_State>> heard;
-    AdsHelper::CB4BnCl.Add(Owner::Forever(),
-                           [&](const std::string& pl, AD_State state) { heard.emplace_back(pl, state); });
+    AdsHelper::CB4BnCl.Add(listening, [&](const std::string& pl, AD_State state) { heard.emplace_back(pl, state); });
     AdsAdmobMy& admob = static_cast<AdsAdmobMy&>(*AdsHelper::Instance->adsAdmobMy);
     admob.showNtCl("cl_menu", {.pos = AD_BANNER_POS::BOTTOM, .width = 320}, false, {});
     EXPECT_EQ(Calls("admob.showNativeCl(cl_default"), 1);

@@ -95,7 +95,7 @@ class AdmobBridgeTest : public ServicesTest {
 protected:
     void SetUp() override {
         Launch();
-        AdsHelper::CB4BnCl.Add(Owner::Forever(), [this](const std::string& placement, AD_State state) {
+        AdsHelper::CB4BnCl.Add(listening_, [this](const std::string& placement, AD_State state) {
             if (placement == kKey) heard_.push_back(NameOf(state));
         });
     }
@@ -133,6 +133,8 @@ protected:
     CallbackTap tap{platform::JavaHost::Get()};
 
 private:
+    // The event outlives the test, and must not call it afterwards.
+    const Referable listening_;
     Texts heard_;
     const AdCallBack listener_ = [this](AD_State state) { heard_.push_back(NameOf(state)); };
 };

@@ -48,14 +48,16 @@ TEST_F(IdlePluginsTest, TheOpenAdBridgeOnlyEverRefusesAShortPath) {
     ASSERT_TRUE(MyAdsOpenBridge::Instance);
     EXPECT_EQ(MyAdsOpenBridge::Instance->object.name, "MyAdsOpenBridge");
 
+    // The bridge's events outlive the test, and must not call it afterwards.
+    const Referable listening;
     std::vector<std::string> failures;
-    MyAdsOpenBridge::onLoadFail.Add(Owner::Forever(), [&](const std::string& err) { failures.push_back(err); });
+    MyAdsOpenBridge::onLoadFail.Add(listening, [&](const std::string& err) { failures.push_back(err); });
     for (const std::string path : {"", "a.mp", "b.mp4"}) MyAdsOpenBridge::Instance->load(path, true);
     EXPECT_EQ(failures, (std::vector<std::string>{"Path not correct", "Path not correct"}));
     EXPECT_FALSE(MyAdsOpenBridge::Instance->show("b.mp4", 1, 1));
 
     int opens = 0;
-    MyAdsOpenBridge::onOpen.Add(Owner::Forever(), [&] { ++opens; });
+    MyAdsOpenBridge::onOpen.Add(listening, [&] { ++opens; });
     MyAdsOpenBridge::Instance->object.Send("iOSCBOpen", {.text = "anything"});
     plugin_android::MyAdsOpenAndroid().onStart();
     EXPECT_EQ(opens, 2);

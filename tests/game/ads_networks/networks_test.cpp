@@ -318,12 +318,14 @@ TEST_F(NetworksTest, SecondAdsComeFromAdMobAndMaxWithoutCounters) {
 
 TEST_F(NetworksTest, TheMessageHooksSpeakForTheirPlugin) {
     Launch();
+    // The events outlive the test, and must not call it afterwards.
+    const Referable listening;
     std::vector<AdNotice> heardByMyTarget;
     int heardByYandex = 0;
     for (PluginEvent event : {PluginEvent::LoadFail, PluginEvent::Paid}) {
-        AdsMyTargetBridge::events.Add(Owner::Forever(), PluginFormat::Interstitial, event,
+        AdsMyTargetBridge::events.Add(listening, PluginFormat::Interstitial, event,
                                       [&](const AdNotice& notice) { heardByMyTarget.push_back(notice); });
-        AdsMyYandexBridge::events.Add(Owner::Forever(), PluginFormat::Interstitial, event,
+        AdsMyYandexBridge::events.Add(listening, PluginFormat::Interstitial, event,
                                       [&](const AdNotice&) { ++heardByYandex; });
     }
     AdsMyTargetBridge::Instance->object.Send("iOSCBonFullLoadFail", {.text = "no fill"});

@@ -256,9 +256,11 @@ TEST_F(PluginProxyTest, ABridgeWhosePluginIsMissingServesWithoutIt) {
 TEST_F(PluginProxyTest, ACallbackIsHeardOnTheMainThreadOnlyByThoseSubscribedWhenItCame) {
     Make<AdsMaxMyBridge>();
     const JavaObject plugin = host.callbacks;
+    // The events outlive the test, and must not call it afterwards.
+    const Referable listening;
     std::vector<std::string> heard;
     const auto subscribe = [&](PluginEvent event, const char* name) {
-        AdsMaxMyBridge::events.Add(Owner::Forever(), NativeFull, event, [&, name](const AdNotice& notice) {
+        AdsMaxMyBridge::events.Add(listening, NativeFull, event, [&, name](const AdNotice& notice) {
             heard.push_back(Concat(name, " ", notice.placement, " ", notice.adNet));
         });
     };
@@ -291,9 +293,11 @@ TEST_F(PluginProxyTest, EachPluginObjectSpeaksOnlyToItsOwnBridge) {
     const JavaObject myTargetCallbacks = host.callbacks;
     Make<AdsMyYandexBridge>();
 
+    // The events outlive the test, and must not call it afterwards.
+    const Referable listening;
     std::vector<std::string> heard;
     const auto listen = [&](PluginEvents& events, const char* bridge, PluginFormat format, PluginEvent event) {
-        events.Add(Owner::Forever(), format, event, [&, bridge](const AdNotice&) { heard.emplace_back(bridge); });
+        events.Add(listening, format, event, [&, bridge](const AdNotice&) { heard.emplace_back(bridge); });
     };
     for (PluginEvent event : {Reward, Loaded}) {
         listen(AdsAdmobMyBridge::events, "main", Rewarded, event);

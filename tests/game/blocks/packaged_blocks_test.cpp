@@ -9,12 +9,12 @@
 #include "game/creatures/eggs/egg.h"
 #include "game/screens/bag/ui_bag.h"
 
+#include "engine/scene/packaged_table.h"
 #include "game/world/blocks/block_def.h"
 #include "game/world/blocks/block_ids.h"
 #include "game/world/blocks/native_mesh.h"
 #include "game/world/blocks/template_sample.h"
 #include "game/world/environment/bare_world.h"
-#include "game/world/packaged_table.h"
 #include "game/world/props/flag_savepoint_scr.h"
 #include "game/world/props/tnt_block.h"
 #include "support/engine_test.h"

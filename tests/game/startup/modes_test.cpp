@@ -1,5 +1,6 @@
 #include "engine/render/display.h"
 #include "engine/render/drawing.h"
+#include "engine/render/render_target.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/settings.h"
@@ -86,6 +87,47 @@ TEST_F(Modes, TheWayBackDecodesTheMenusPicturesBehindThePanel) {
     Run("expect text \"Tips:\"\nuntil no text \"Tips:\" within 1");
     EXPECT_TRUE(UIWellcome::Instance->object.IsActive());
     EXPECT_TRUE(std::ranges::all_of(menuPictures, [](const Ref<Texture>& t) { return t->IsOnGraphicsCard(); }));
+    Drawing::SetEnabled(false);
+}
+
+// The loading panel goes up over the mode being left, before anything of the menu can be decoded: its pictures stay on
+// the graphics card while modes play, where the menu's leave it.
+TEST_F(Modes, TheLoadingPanelsPicturesStayOnTheCardWhileAModePlays) {
+    std::vector<Ref<Texture>> panelPictures;
+    for (const Ref<ui::Graphic>& graphic : App().realLoading->object.GetAllInChildren<ui::Graphic>(Inactive::Include)) {
+        if (graphic->MainTexture()) panelPictures.push_back(graphic->MainTexture());
+    }
+    ASSERT_FALSE(panelPictures.empty());
+    Drawing::SetEnabled(true);
+    App().realLoading->Cover();
+    Run("wait 0.1");
+    App().realLoading->Hide();
+    UIWellcome::Instance->Hide();
+    Run("wait 2.5");
+    Texture::LetGoOfUnshown(2);
+    EXPECT_TRUE(std::ranges::all_of(panelPictures, [](const Ref<Texture>& t) { return t->IsOnGraphicsCard(); }));
+    const auto menuGraphics = UIWellcome::Instance->object.GetAllInChildren<ui::Graphic>(Inactive::Include);
+    EXPECT_TRUE(std::ranges::any_of(menuGraphics, [](const Ref<ui::Graphic>& graphic) {
+        return graphic->MainTexture() && !graphic->MainTexture()->IsOnGraphicsCard();
+    })) << "the rest are let go";
+    Drawing::SetEnabled(false);
+}
+
+// Whatever the brawler shows, in its menu and later in its matches and popups, is on the graphics card by the time the
+// panel lifts, so that no first match or popup decodes a picture.
+TEST_F(Modes, AModesPicturesAreOnTheCardWhenThePanelLifts) {
+    Drawing::SetEnabled(true);
+    App().OnLoadGame(GameType::Brawlix);
+    Run("expect text \"Tips:\"\nuntil no text \"Tips:\" within 10");
+    const auto graphics = ApplicationManager::ModeRoot()->GetAllInChildren<ui::Graphic>(Inactive::Include);
+    ASSERT_GT(graphics.size(), 50u);
+    for (const Ref<ui::Graphic>& graphic : graphics) {
+        // A camera's picture, such as the shop's preview, is drawn when it shows.
+        const Ref<Texture> texture = graphic->MainTexture();
+        if (texture && !dynamic_cast<RenderTarget*>(texture.Get())) {
+            EXPECT_TRUE(texture->IsOnGraphicsCard()) << graphic->object.name;
+        }
+    }
     Drawing::SetEnabled(false);
 }
 

@@ -102,10 +102,9 @@ Vec3 Field::Triple() const {
 Color Field::HexColor() const {
     std::string digits = Text().starts_with('#') ? text_.substr(1) : "";
     if (digits.size() == 3) digits = {digits[0], digits[0], digits[1], digits[1], digits[2], digits[2]};
-    if (digits.size() == 6) digits += "ff";
-    uint32_t rgba = 0;
-    if (digits.size() != 8 || !ParseWhole(digits, rgba, 16)) Fail(fmt::format("'{}' is not a colour", text_));
-    return Color::Hex(rgba >> 8, (rgba & 0xFF) / 255.0f);
+    const std::optional<Color> color = ParseHexColor(digits);
+    if (!color) Fail(fmt::format("'{}' is not a colour", text_));
+    return *color;
 }
 
 void Field::Fail(std::string_view message) const { line_->Fail(message); }

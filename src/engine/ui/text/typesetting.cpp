@@ -24,10 +24,7 @@ std::optional<Color> ParseColor(std::string_view text) {
     for (auto [name, rgb] : kColorNames) {
         if (EqualsIgnoringCase(text, name)) return Color::Hex(rgb);
     }
-    const std::optional<uint64_t> value = text.starts_with('#') ? TryParseHex(text.substr(1)) : std::nullopt;
-    if (value && text.size() == 7) return Color::Hex(*value);
-    if (value && text.size() == 9) return Color::Hex(*value >> 8, (*value & 0xFF) / 255.0f);
-    return std::nullopt;
+    return text.starts_with('#') ? ParseHexColor(text.substr(1)) : std::nullopt;
 }
 
 // Takes a tag off the text, if it starts with one. Any other "<" is an ordinary character.

@@ -1,9 +1,9 @@
 #include "game/ads_ingame/placement/placement_template.h"
 
 #include "engine/scene/object.h"
+#include "engine/scene/packaged_table.h"
 #include "game/ads_ingame/placement/adcanvas_world_helper.h"
 #include "game/ads_ingame/placement/group_adcanvas_city.h"
-#include "game/world/packaged_table.h"
 
 void AddAdPlacements(Object& root) {
     Object& city = root.AddChild("GroupAdcanvasCity");

@@ -1,5 +1,4 @@
 #include "game/brawler/fighter/character_anim.h"
-#include "engine/scene/object.h"
 
 namespace brawlix {
 

@@ -3,10 +3,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cctype>
 #include <limits>
 
 #include "base/log.h"
+#include "base/text.h"
 #include "game/brawler/constant.h"
 #include "game/brawler/items/base_item_manager.h"
 #include "game/brawler/prefs_brawlix.h"
@@ -18,11 +18,6 @@ namespace {
 constexpr size_t kMostWeaponsForBots = 70;
 // How much likelier the player is to fight with a weapon that they bought than with a job's default one.
 constexpr int kOwnedWeaponWeight = 3;
-
-std::string LowerCase(std::string text) {
-    std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
 
 }  // namespace
 
@@ -55,7 +50,7 @@ void WeaponItem::Init() {
 }
 
 std::string WeaponManager::getKeyWeapon(int idx, Type_Job type) {
-    return fmt::format("weapon_{}_{}", LowerCase(Constant::getNameJob(type)), idx);
+    return fmt::format("weapon_{}_{}", ToLower(Constant::getNameJob(type)), idx);
 }
 
 void WeaponManager::setKeyNewWeaponUnlock(std::string_view key) { PrefsBrawlix::SetKeyLastWeaponUnlock(key); }

@@ -4,6 +4,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/time.h"
 #include "engine/tween/transform_tweens.h"
+#include "engine/ui/canvas.h"
 
 namespace brawlix {
 namespace {
@@ -17,6 +18,16 @@ constexpr float kSettleSeconds = 0.35f;
 constexpr Shake kGrowthShake{.seconds = 0.075f, .strength = 0.35f, .vibrato = 10, .randomness = 90, .fadeOut = true};
 
 }  // namespace
+
+void CameraCtrl::EachFrame() {
+    if (!cameraMain || cameraMain->orthographic) return;
+    const float height = cameraMain->PixelRect().size.y;
+    if (height <= 0) return;
+    const ui::Canvas::Edges cover = ui::Canvas::CoveredEdges();
+    const float rise = (cover.bottom - cover.top) / 2;  // in pixels, from the screen's middle to that of what shows
+    const float focal = height / 2 / std::tan(glm::radians(cameraMain->fieldOfView) / 2);
+    cameraMain->object.SetLocalRotation(AngleAxis(glm::degrees(std::atan(rise / focal)), kRight));
+}
 
 void CameraCtrl::setMoveFirst(const Object& mark) {
     object.SetPosition(mark.Position());

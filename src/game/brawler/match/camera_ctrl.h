@@ -1,5 +1,6 @@
 // The camera rig. It follows the player from further off while they run and as they grow, and swings between the menu,
-// fight and victory views. The camera is its child, so that it can shake.
+// fight and victory views. The camera is its child, so that it can shake, and so that it can look down a little where a
+// banner covers the bottom of the screen: the rig's point of aim stays in the middle of what the banner leaves.
 #pragma once
 
 #include "base/math.h"
@@ -27,6 +28,8 @@ public:
     void ShakeCamera(Action done = {});
 
 private:
+    void EachFrame() override;
+
     Vec3 offsetMain, offsetOrigin;
     float offsetDelta = 1;  // up to about 1.3 while the player runs
     Vec3 velocity;

@@ -1,5 +1,6 @@
 #include "game/brawler/screens/screens_template.h"
 
+#include "engine/render/sprite.h"
 #include "engine/scene/resources.h"
 #include "engine/ui/ui.h"
 #include "game/brawler/constant.h"
@@ -30,6 +31,7 @@ TopBar& AddTopBar(Object& canvas) {
     auto& top = bar.Add<TopBar>();
     auto back = ui::IconButton(bar, "btnSetting", {.icon = "home", .text = "Back", .look = theme::Danger});
     back.At(ui::TopLeft, 14, 12);
+    back->silent = true;  // each of the brawler's own buttons plays its click in its handler
     back->clicked.Add(&top, &TopBar::onClickBtnBack);
     auto coins = ui::Counter(bar, "Coins", {.icon = "coin", .text = "0"}).At(ui::TopRight, 18, 18);
     top.txtCoin = coins->label;
@@ -43,9 +45,11 @@ LayoutMain& AddLayoutMain(Object& canvas) {
     auto play = ui::Button(menu, "btnPlay", {.text = "Play", .icon = "play", .look = theme::Confirm});
     play.Pin(ui::Bottom, 0, 150).Size(260, 84);
     play->label->SetFontSize(38);
+    play->silent = true;
     play->clicked.Add(&layout, &LayoutMain::onClickPlayGame);
     auto shop = ui::IconButton(menu, "btnShopItem", {.icon = "shop", .text = "Shop", .look = theme::Reward});
     shop.At(ui::BottomRight, 24, 96).Size(96, 98);
+    shop->silent = true;
     shop->clicked.Add(&layout, &LayoutMain::onClickShopItem);
     return layout;
 }
@@ -58,6 +62,9 @@ PopupSelectJob& AddPopupSelectJob(Object& canvas) {
                            {.gap = 10, .padding = 20});
     ui::Label(card, "Caption", theme::Body, "Your weapon");
     job.iconWeapon = ui::Icon(card, "iconWeapon", {}, 150);
+    // Show puts the player's weapon in; until then one of the same atlas, so that the atlas is decoded with the mode's
+    // pictures rather than as the first match begins.
+    job.iconWeapon->SetSprite(Resources::Load<Sprite>("brawler/items/sword"));
     job.txtTypeJob = ui::Label(card, "txtTypeJob", theme::Huge.Sized(48).Colored(theme::Brick), "CAPTAIN");
     popup.SetActive(false);
     return job;
@@ -180,6 +187,7 @@ LayoutPlay& AddLayoutPlay(Object& canvas, BrawlerScreens& parts) {
     // Beside the top bar's way home: stops the match, with the sound switches.
     auto pause = ui::IconButton(hud, "btnPause", {.icon = "pause", .text = "Pause", .look = theme::Neutral});
     pause.At(ui::TopLeft, 102, 12);
+    pause->silent = true;
     pause->clicked.Add(&layout, &LayoutPlay::onClickBtnPause);
     layout.btnPause = pause;
     // Where the ad banner lies over the bottom of the screen, on a narrow screen too, where the canvas shrinks.

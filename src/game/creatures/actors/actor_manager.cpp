@@ -20,8 +20,6 @@ constexpr StoredInt kActorCount{"ActorCount", 0, StoredIn::Pref};
 constexpr StoredInt kNextSerial{"mem_key_id_ani_check", 1};
 constexpr const char* kOldKey = "ActorInfos";  // where early versions kept the list
 
-bool IsVisiting() { return BlockWorld::GameMode == StateGame::Visiting; }
-
 std::string FilePath() { return VantrelEnvironment::getFolderDataV3() + "/ActorInfos.txt"; }
 
 // Either form, since a visited village may come from an install of any age.
@@ -39,7 +37,7 @@ Records ReadRecords() {
     const auto text = TryReadFile(FilePath());
     if (!text) return {};
     const auto records = Parse(*text);
-    if (!records && !IsVisiting()) SetAside(FilePath());
+    if (!records && !BlockWorld::IsVisiting()) SetAside(FilePath());
     return records.value_or(Records());
 }
 
@@ -57,7 +55,8 @@ void ActorManager::SetAnimalCount(int count) {
 }
 
 void ActorManager::Load() {
-    const auto old = !IsVisiting() && Pref::HasKey(kOldKey) ? Parse(Pref::GetString(kOldKey)) : std::nullopt;
+    const auto old =
+        !BlockWorld::IsVisiting() && Pref::HasKey(kOldKey) ? Parse(Pref::GetString(kOldKey)) : std::nullopt;
     Infos.clear();
     for (const Actor::ActorInfo& record : old ? *old : ReadRecords()) {
         Infos.push_back(std::make_shared<Actor::ActorInfo>(record));
@@ -69,7 +68,7 @@ void ActorManager::Load() {
 }
 
 void ActorManager::Save() const {
-    if (IsVisiting()) return;
+    if (BlockWorld::IsVisiting()) return;
     Records records;
     for (const auto& info : Infos) records.push_back(*info);
     ReplaceFile(FilePath(), Pref::StoresXml() ? ToXml(records) : ToJson(records));
@@ -108,6 +107,12 @@ Ref<Object> ActorManager::AddTemplate(Vec3 position, std::string_view animal) {
     }
     Save();
     return copy;
+}
+
+int ActorManager::NextSerial() { return kNextSerial(); }
+
+bool ActorManager::Owns(int serial) const {
+    return std::ranges::any_of(Infos, [&](const auto& info) { return info->obId == serial; });
 }
 
 // A copy that was culled may since have been given to another record.

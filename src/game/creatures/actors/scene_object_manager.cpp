@@ -1,6 +1,5 @@
 #include "game/creatures/actors/scene_object_manager.h"
 
-#include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/object.h"
 

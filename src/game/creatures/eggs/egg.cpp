@@ -1,9 +1,13 @@
 #include "game/creatures/eggs/egg.h"
 
 #include "base/clock.h"
+#include "base/date_time.h"
+#include "base/text.h"
 #include "engine/input/input.h"
 #include "engine/scene/object.h"
+#include "engine/storage/settings.h"
 #include "engine/ui/text/world_text.h"
+#include "game/creatures/actors/actor_manager.h"
 #include "game/creatures/eggs/ui_hatching_animal.h"
 #include "game/screens/sounds.h"
 #include "game/startup/device/game_helper.h"
@@ -18,8 +22,8 @@
 namespace {
 
 constexpr TimeSpan kBrooding{TimeSpan::kTicksPerDay};
-
-bool IsVisiting() { return BlockWorld::GameMode == StateGame::Visiting; }
+// What the stored time becomes while the egg hatches: "hatched 12".
+constexpr std::string_view kHatchedMark = "hatched ";
 
 UIHatchingAnimal& ShowPopup() {
     const Ref<UIHatchingAnimal> open = PopupManager::FindOpen<UIHatchingAnimal>();
@@ -32,18 +36,27 @@ void Egg::AtStart() {
     Item::AtStart();
     position = VantrelEnvironment::GetVoxelPosition(*itemChunk, itemVoxelIndex);
     EggId = itemChunk->voxels[itemVoxelIndex].type().DefId;
-    if (IsVisiting()) {
+    if (BlockWorld::IsVisiting()) {
         text->object.SetActive(false);
     } else if (Pref::HasKey(StoredKey())) {
+        const std::string stored = Pref::GetString(StoredKey());
+        if (stored.starts_with(kHatchedMark))
+            hatchedInto_ = TryParseInt(std::string_view(stored).substr(kHatchedMark.size()));
         // What cannot be read was long ago.
-        startDay_ = TryParseDate(Pref::GetString(StoredKey())).value_or(DateTime());
+        startDay_ = TryParseDate(stored).value_or(DateTime());
     } else {
         SetStartDay(Clock::Now());
     }
 }
 
 void Egg::EachFrame() {
-    if (IsVisiting()) return;
+    if (BlockWorld::IsVisiting()) return;
+    // The game ended while it hatched, after its animal was kept.
+    if (hatchedInto_ && ActorManager::Instance && ActorManager::Instance->Owns(*hatchedInto_)) {
+        Pref::DeleteKey(StoredKey());
+        object.SetActive(false);
+        return RemoveFromWorld();
+    }
     // A start ahead of the clock, as after the clock was turned back, begins the brooding again from now.
     if (startDay_ > Clock::Now()) SetStartDay(Clock::Now());
     text->SetText(Countdown());
@@ -58,7 +71,7 @@ TimeSpan Egg::Remaining() const { return kBrooding - (Clock::Now() - startDay_);
 
 std::string Egg::Countdown() const {
     const TimeSpan left = std::max(Remaining(), TimeSpan());
-    return fmt::format("{:02}:{:02}:{:02}", left.Hours(), left.Minutes(), left.Seconds());
+    return ToClockText(left);
 }
 
 void Egg::SetStartDay(DateTime day) {
@@ -79,12 +92,15 @@ void Egg::DownTime(int hour) {
 }
 
 void Egg::OnHatching() {
-    if (IsVisiting() || !object.IsActiveSelf()) return;
-    Pref::DeleteKey(StoredKey());
+    if (BlockWorld::IsVisiting() || !object.IsActiveSelf()) return;
+    // The mark is on the disk before the animal is, and leaves it once the egg's block has gone.
+    Pref::SetString(StoredKey(), Concat(kHatchedMark, ActorManager::NextSerial()));
+    Settings::Commit();
     object.SetActive(false);
     const Ref<Object> animal = BlockWorld::Instance->HatchingAnimal(EggId, position);
     ShowPopup().SetupData(*this, animal, /*isGoto=*/true);
     RemoveFromWorld();
+    Pref::DeleteKey(StoredKey());
 }
 
 void Egg::PickItem() {
@@ -100,7 +116,7 @@ void Egg::AddItem() const {
 }
 
 bool Egg::OnClickItem() {
-    if (IsVisiting()) return false;
+    if (BlockWorld::IsVisiting()) return false;
     Sounds::PlayOneShot("ui_click");  // the popup opens as a button's would
     ShowPopup().SetupData(*this, nullptr, /*isGoto=*/false);
     return true;

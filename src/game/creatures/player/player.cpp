@@ -47,7 +47,7 @@ void Player::Init() {
     Load();
     PlayerController::Instance->personDisplay->Face(ToEuler(Info->Rotation).y);
     PersonCamera::Instance->SetAngles({0, ToEuler(Info->CamRotation).y, 0});
-    object.SetPosition(BlockWorld::GameMode == StateGame::Visiting ? postVisit : Info->Position);
+    object.SetPosition(BlockWorld::IsVisiting() ? postVisit : Info->Position);
     LoadTeleportPoints();
 }
 
@@ -57,7 +57,7 @@ void Player::Load() {
 }
 
 void Player::Save() {
-    if (BlockWorld::GameMode == StateGame::Visiting) return;
+    if (BlockWorld::IsVisiting()) return;
     UpdatePosition();
     Pref::SetObj(player_key::Pose(), *Info);
 }

@@ -16,7 +16,7 @@
 #include "game/screens/sounds.h"
 #include "game/world/block_world.h"
 #include "game/world/editing/block_ray.h"
-#include "game/world/props/attached_items.h"
+#include "game/world/props/hanging_items.h"
 
 namespace {
 

@@ -165,7 +165,7 @@ void PlayerController::CountMetre() const {
 void PlayerController::CheckBackToVillageButton() {
     constexpr float kFarFromHome = 80, kNearHome = 40;
     constexpr float kFirstWalk = 3, kLaterWalk = 65;  // before it appears
-    if (BlockWorld::GameMode == StateGame::Visiting || !UIInGame::Instance) return;
+    if (BlockWorld::IsVisiting() || !UIInGame::Instance) return;
 
     UIInGame& hud = *UIInGame::Instance;
     const bool isShown = hud.BackToVillageIsActive();

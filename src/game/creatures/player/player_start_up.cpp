@@ -29,8 +29,6 @@ constexpr StoredSwitch kFirstGift{"FirstGift", true, StoredIn::Pref};
 constexpr int kFirstWorldSeed = 26;  // so that everybody meets the first villagers in the same places
 constexpr Vector3i kDiagonal{1, 0, 1};
 
-bool IsVisiting() { return BlockWorld::GameMode == StateGame::Visiting; }
-
 void GiveUpLoading() {
     ApplicationManager::Instance->OnShowWelcome();
     PopupManager::ShowPopup<UINotification>().SetNotification(
@@ -70,14 +68,14 @@ Routine Player::StartUp() {
     } while (!HasGroundBelow());
     co_await Seconds(0.5f);
 
-    IsVisiting() ? PlaceAsVisitor() : PlaceAtHome();
+    BlockWorld::IsVisiting() ? PlaceAsVisitor() : PlaceAtHome();
     co_await EndOfFrame();
     OpenWorld();
     co_await Seconds(0.5f);
 
     ActorManager::Instance->Initialized();
     NpcManager::Instance->Initialized();
-    if (!IsVisiting()) Traffic::Initialize(object);
+    if (!BlockWorld::IsVisiting()) Traffic::Initialize(object);
 }
 
 bool Player::HasGroundBelow() const {
@@ -114,7 +112,7 @@ void Player::OpenWorld() {
     lastCullAnimal_ = lastPos = Vector3i::Floor(object.Position());
     inGameTime_ = Time::Now();
     BlockWorld::initialized = true;
-    if (!IsVisiting()) UpdateSpots();
+    if (!BlockWorld::IsVisiting()) UpdateSpots();
     PersonCamera::Instance->InitRotation();
     playerEquip->Initialized();
     playerEquip->SetDefaultEquip();

@@ -58,7 +58,7 @@ void Player::StandOn(Vec3 top) {
 }
 
 void Player::OnGotoFlagPoint(bool isShowTransition) {
-    const Vec3 flag = BlockWorld::GameMode == StateGame::Visiting ? postVisit : Vec3(postSavePoint);
+    const Vec3 flag = BlockWorld::IsVisiting() ? postVisit : Vec3(postSavePoint);
     Start(GoToPosition(Vec3(GetTopPosition(Vector3i(flag + Vec3(1, 0, 1)))) + kArrival, isShowTransition));
 }
 

@@ -44,11 +44,6 @@ std::vector<Ref<Object>>& MenuScenes() {
     return scenes;
 }
 
-// Halves go to the even number.
-int RoundToEven(float value) { return static_cast<int>(std::nearbyint(value)); }
-
-float SmoothStep01(float u) { return u * u * (3 - 2 * u); }
-
 }  // namespace
 
 void RegisterMenuScene(const Ref<Object>& scene) {
@@ -236,7 +231,7 @@ void BrammSelector::OnPointerDown(ui::PointerEvent& event) {
 }
 
 int BrammSelector::NearestSlot(float x) const {
-    return std::clamp(RoundToEven(-x / SpaceBetweenCharacters), 0, std::max(Count() - 1, 0));
+    return std::clamp(RoundToInt(-x / SpaceBetweenCharacters), 0, std::max(Count() - 1, 0));
 }
 
 void BrammSelector::Move(float x) {
@@ -312,7 +307,7 @@ void BrammSelector::EachFrame() {
             slot->SetActive(true);
             slot->Get<BrammShopElement>()->UpdateAnim();
         }
-        const float w = SmoothStep01(Clamp01(1 - 0.4f * d));
+        const float w = SmoothStep(0, 1, 1 - 0.4f * d);
         slot->SetLocalScale(0.7f + 0.8f * w);
         slot->SetLocalPosition({slot->LocalPosition().x, -w, 15 - 5 * w});
     }

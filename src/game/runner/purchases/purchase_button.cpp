@@ -44,6 +44,7 @@ void CoinShop::Close() {
 }
 
 void CoinShop::AtEnable() {
+    BehaviourPopup::AtEnable();
     if (Coins) Coins->SetText(ToText(ZentavoSaveManager::GameSaveContainer().CurrencyAmount));
     for (const Ref<PurchaseButton>& button : object.GetAllInChildren<PurchaseButton>()) button->InitValues();
 }

@@ -5,6 +5,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/ui/fwd.h"
+#include "game/runner_platform/overlay/behaviour_popup.h"
 
 class FieldMapper;
 
@@ -38,13 +39,15 @@ private:
     const Offer* offer_ = nullptr;
 };
 
-// The overlay that holds the buttons. It opens over any screen and shows the player's coins.
-class CoinShop : public Component {
+// The overlay that holds the buttons. It opens over any screen, shows the player's coins, and closes by the back
+// key as the runner's other popups do.
+class CoinShop : public BehaviourPopup {
 public:
     Ref<ui::Text> Coins;
 
     void Open();
     void Close();
+    void HandleAndroidBackButton() override { Close(); }
 
 private:
     void AtEnable() override;

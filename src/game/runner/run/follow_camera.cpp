@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
+#include "engine/tween/ease.h"
 #include "engine/tween/tween.h"
 #include "game/runner/track/track.h"
 
@@ -15,11 +16,6 @@ constexpr Vec3 kBuildAngles{30, -154.5f, 0};
 constexpr float kBuildSize = 20;
 constexpr Vec3 kPlayPosition{14.7f, 14, 14.7f};
 constexpr Vec3 kPlayAngles{30, -135, 0};
-
-float EaseInOutQuad(float t) {
-    const float e = t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
-    return Clamp01(e);
-}
 
 }  // namespace
 
@@ -72,7 +68,7 @@ void FollowCamera::UpdateCameraPos(Vec3 pos, int heroSegment) {
     if (camY_ > endY_) UpdateCamObjective(heroSegment);
     const float span = endY_ - startY_;
     const float t = span == 0 ? 1 : Clamp01((camY_ - startY_) / span);
-    const float e = EaseInOutQuad(t);
+    const float e = Eased(Ease::InOutQuad, t);
     const float x = startX_ + (endX_ - startX_) * e;
     const float z = startZ_ + (endZ_ - startZ_) * e;
     CameraRig->SetLocalPosition(camXAxis_ * x + camYAxis_ * camY_ + Vec3(0, z, 0));

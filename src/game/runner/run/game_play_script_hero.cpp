@@ -1,5 +1,4 @@
 // The frame of a run: the tap, the hero's movement, the ground under him, and what he runs into.
-#include "base/log.h"
 #include "engine/animation/animator.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"

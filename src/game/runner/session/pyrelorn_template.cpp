@@ -5,7 +5,6 @@
 #include "engine/audio/audio_source.h"
 #include "engine/scene/object.h"
 #include "engine/scene/template.h"
-#include "engine/ui/text/text.h"
 #include "game/runner/characters/character_select.h"
 #include "game/runner/gacha/bramm_gacha.h"
 #include "game/runner/options/options_screen_manager.h"

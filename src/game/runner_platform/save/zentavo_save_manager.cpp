@@ -4,6 +4,7 @@
 #include "base/files.h"
 #include "base/log.h"
 #include "base/record.h"
+#include "engine/scene/frame.h"
 #include "game/runner_platform/analytics_manager.h"
 #include "game/runner_platform/localization/localization_manager.h"
 #include "game/runner_platform/storage/file_manager.h"
@@ -14,7 +15,9 @@ namespace {
 constexpr auto kSaveName = "GameSave.json";
 constexpr auto kBackupName = "GameSave_old.json";
 
+// Read at the first use in each run of the game; what it changed since the last save goes with it at the end.
 std::optional<ZentavoGameSaveContainer> loaded;
+const FrameTask kForgetTheSave(FramePhase::ShutDown, [] { loaded.reset(); });
 
 std::optional<ZentavoGameSaveContainer> ReadSave(const std::string& name) try {
     return FileManager::GetJSONObject<ZentavoGameSaveContainer>(name);

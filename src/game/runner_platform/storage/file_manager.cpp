@@ -50,11 +50,16 @@ std::string FileManager::GetStreamedFileURL(const std::string& fileName) {
     return ZentavoUtils::FileUrl(Resources::Folder() / fileName.substr(1));
 }
 
+// Deriving the key takes a while, so it is kept for as long as the device's pass phrase stays the same.
 const AesCipher& FileManager::GetDecryptor() {
-    static const std::string phrase = ZentavoUtils::SecretEncryptionKey();
-    static const AesCipher cipher =
-        AesCipher::FromPassword(phrase, phrase, ZentavoUtils::kKeyIterations, Padding::AnsiX923);
-    return cipher;
+    static std::string phrase;
+    static std::optional<AesCipher> cipher;
+    std::string current = ZentavoUtils::SecretEncryptionKey();
+    if (!cipher || current != phrase) {
+        phrase = std::move(current);
+        cipher.emplace(AesCipher::FromPassword(phrase, phrase, ZentavoUtils::kKeyIterations, Padding::AnsiX923));
+    }
+    return *cipher;
 }
 
 void FileManager::Read(const std::string& fileName, const std::function<void(std::string_view)>& parse) {

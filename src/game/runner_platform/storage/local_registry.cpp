@@ -1,6 +1,7 @@
 #include "game/runner_platform/storage/local_registry.h"
 
 #include "base/files.h"
+#include "engine/scene/frame.h"
 #include "engine/scene/resources.h"
 #include "engine/storage/paths.h"
 #include "game/runner_platform/analytics_manager.h"
@@ -12,7 +13,9 @@ namespace {
 
 constexpr auto kFileName = "Registry.json";
 
+// Read at the first use in each run of the game.
 std::optional<LocalRegistry> registry;
+const FrameTask kForgetTheRegistry(FramePhase::ShutDown, [] { registry.reset(); });
 
 GameConfig PackagedConfig() {
     const std::string text = Resources::Text("GameResources/GameConfig").value_or("");

@@ -2,6 +2,7 @@
 
 #include "base/files.h"
 #include "base/log.h"
+#include "engine/scene/frame.h"
 #include "game/runner_platform/storage/file_manager.h"
 
 namespace runner {
@@ -9,7 +10,9 @@ namespace {
 
 constexpr auto kFileName = "settings.json";
 
+// Read at the first use in each run of the game.
 std::optional<SettingModel> current;
+const FrameTask kForgetTheSettings(FramePhase::ShutDown, [] { current.reset(); });
 
 std::optional<SettingModel> StoredSettings() try {
     return FileManager::GetJSONObject<SettingModel>(kFileName);

@@ -57,10 +57,8 @@ std::array<int, 3> ParseVersion(std::string_view version) {
 }  // namespace
 
 Color ParseColor(std::string_view colorStr) {
-    const std::optional<uint64_t> value = TryParseHex(colorStr);
-    if (!value) throw FormatError(Concat("not a hexadecimal colour: ", colorStr));
-    if (colorStr.size() == 6) return Color::Hex(*value);
-    if (colorStr.size() == 8) return Color::Hex(*value >> 8, (*value & 0xFF) / 255.0f);
+    if (!TryParseHex(colorStr)) throw FormatError(Concat("not a hexadecimal colour: ", colorStr));
+    if (const std::optional<Color> color = ParseHexColor(colorStr)) return *color;
     Log::Warning(Concat("Invalid COLOR : ", colorStr));
     return kWhite;
 }

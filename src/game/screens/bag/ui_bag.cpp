@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "base/table.h"
-#include "engine/scene/resources.h"
+#include "engine/scene/packaged_table.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
 #include "game/creatures/player/player.h"
@@ -34,7 +34,7 @@ std::shared_ptr<Item> ItemOf(const std::string& entry) {
 std::vector<UIBag::BagItem> UIBag::PackagedTabs() {
     constexpr const char* kTable = "bag/tabs.csv";
     std::vector<BagItem> tabs;
-    for (const TableRow& row : TableRow::ParseAll(Resources::Text(kTable).value(), kTable)) {
+    for (const TableRow& row : PackagedTable(kTable)) {
         if (const std::string name = row.Text("tab"); !name.empty()) tabs.push_back({name, {}});
         std::vector<std::string>& entries = tabs.at(tabs.size() - 1).blockItem;
         std::ranges::move(SplitNonEmpty(row.Text("entries"), ' '), std::back_inserter(entries));

@@ -25,8 +25,6 @@ namespace {
 
 PlayerController& Controller() { return *PlayerController::Instance; }
 
-bool IsVisiting() { return BlockWorld::GameMode == StateGame::Visiting; }
-
 }  // namespace
 
 void UIInGame::WireMovementButtons() {
@@ -85,7 +83,7 @@ void UIInGame::WireScreenButtons() {
 }
 
 void UIInGame::OnFlyClick() {
-    if (IsVisiting() && !mayFly_) {
+    if (BlockWorld::IsVisiting() && !mayFly_) {
         const auto unlock = [this] {
             mayFly_ = true;
             OnFlyClick();
@@ -102,7 +100,7 @@ void UIInGame::OnFlyClick() {
 }
 
 void UIInGame::SetupFlyButtonState() {
-    mayFly_ = mayFly_ || !IsVisiting();
+    mayFly_ = mayFly_ || !BlockWorld::IsVisiting();
     obLockWhenVisit->SetActive(!mayFly_);
 }
 

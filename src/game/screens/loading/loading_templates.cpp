@@ -1,5 +1,4 @@
 #include "base/text.h"
-#include "engine/render/sprite.h"
 #include "game/screens/loading/fake_loading.h"
 #include "game/screens/loading/transitions.h"
 #include "game/startup/pages/canvas_order.h"

@@ -1,6 +1,5 @@
 #include "game/screens/loading/transitions.h"
 
-#include "engine/render/sprite.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 

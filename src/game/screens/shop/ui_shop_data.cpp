@@ -4,6 +4,7 @@
 
 #include "base/table.h"
 #include "base/text.h"
+#include "engine/scene/packaged_table.h"
 #include "engine/ui/kit/theme.h"
 #include "game/village/rewards/reward_tables.h"
 
@@ -30,7 +31,7 @@ std::string UIShopData::PetShopData::Animal() const { return Split(allItems.at(0
 
 UIShopData UIShopData::Load() {
     UIShopData data;
-    for (const TableRow& row : Ware::PackagedRows("catalogue/offers.csv")) {
+    for (const TableRow& row : PackagedTable("catalogue/offers.csv")) {
         const BaseShopData offer = ReadOffer(row);
         switch (row.Choice("page", kShelves)) {
             case Shelf::Package: data.packageShopData.push_back(offer); break;

@@ -3,6 +3,7 @@
 #include "base/files.h"
 #include "base/json.h"
 #include "base/log.h"
+#include "engine/scene/frame.h"
 #include "engine/storage/paths.h"
 #include "engine/storage/settings.h"
 #include "game/ads/config/app_config.h"
@@ -28,6 +29,9 @@ constexpr std::array kAdTypeNames{"Interstitial", "Reward"};
 
 std::filesystem::path QueueFile() { return Paths::Data() / "log.dat"; }
 std::string Body(Json::Object members) { return Json(std::move(members)).Dump(); }
+
+// The queue belongs to one run of the game and its data folder; a game started again reads the file afresh.
+const FrameTask kForgetTheQueue(FramePhase::ShutDown, [] { LogEventApi::Forget(); });
 
 // Anything else could be read back as other requests than the one that was queued.
 bool FitsOneLine(const ObjectLog& log) {
@@ -56,9 +60,11 @@ bool ObjectLog::fromData(std::string_view sdata) {
 }
 
 LogEventApi& LogEventApi::Instance() {
-    static LogEventApi instance;
-    return instance;
+    if (!instance) instance.reset(new LogEventApi);
+    return *instance;
 }
+
+void LogEventApi::Forget() { instance.reset(); }
 
 void LogEventApi::logLogin() {
     const std::string body = Body({{"country", GameHelper::Instance->countryCode}});

@@ -37,8 +37,10 @@ struct ResourceFlow {
 
 class LogEventApi {
 public:
-    // Reads the waiting events at its first use.
+    // Reads the waiting events at its first use in each run of the game.
     static LogEventApi& Instance();
+    // As the game shuts down. What still waits is in the file already.
+    static void Forget();
 
     void logLogin();
     void logLevel(int lv, std::string_view gameMode, TypeDif typeDif, LevelPassStatus passLevelStatus, int dua,
@@ -68,4 +70,6 @@ private:
     void removeLogwhenLogOkOrOvertime(const Entry& log);
 
     std::vector<Entry> listQueueLog;
+
+    static inline std::unique_ptr<LogEventApi> instance;
 };

@@ -6,6 +6,7 @@
 
 #include "base/json.h"
 #include "base/log.h"
+#include "engine/scene/frame.h"
 #include "engine/scene/object.h"
 #include "engine/scene/resources.h"
 #include "engine/storage/settings.h"
@@ -19,7 +20,9 @@ constexpr const char* kChosenLanguageKey = "mem_set_lang";
 constexpr std::array<std::string_view, 4> listCountryChangeFont{"vi", "th", "ja", "ko"};
 constexpr int kShortestTable = 10;
 
+// Made at the first use in each run of the game.
 std::optional<MutilLanguage> instance;
+const FrameTask kForgetTheTable(FramePhase::ShutDown, [] { instance.reset(); });
 
 std::string WantedLanguage() {
     std::string code = Settings::GetText(kChosenLanguageKey, MutilLanguage::langDefault);

@@ -1,3 +1,4 @@
+#include "engine/ui/prepare_pictures.h"
 #include "game/startup/modes/real_loading.h"
 #include "game/startup/pages/canvas_order.h"
 #include "game/startup/session/scenery.h"
@@ -13,6 +14,8 @@ void BuildLoadingPanel(Object& root) {
     const LoadingScreenParts screen = LoadingScreen(root);
     loading.bar = screen.bar;
     loading.lbTip = screen.caption;
+    // The panel goes up over the mode that is being left, so it cannot wait for its pictures to be read again.
+    KeepPicturesOnGraphicsCard(root);
     root.SetActive(false);
 }
 

@@ -1,7 +1,15 @@
 #include "game/startup/settings/pref.h"
 
+#include "engine/scene/frame.h"
 #include "engine/storage/settings.h"
 #include "game/startup/util/sdk_util.h"
+
+namespace {
+
+// Whatever held the writing back ended with the game; the next run of it saves.
+const FrameTask kSaveAgain(FramePhase::ShutDown, [] { Pref::DontSave = false; });
+
+}  // namespace
 
 int Pref::GetInt(std::string_view key, int defaultValue) { return Settings::GetInt(key, defaultValue); }
 

@@ -6,7 +6,7 @@
 
 class Pref {
 public:
-    // While set, nothing is written or deleted. Reading still works.
+    // While set, nothing is written or deleted. Reading still works. It ends as the game shuts down.
     static inline bool DontSave = false;
 
     static int GetInt(std::string_view key, int defaultValue = 0);

@@ -4,8 +4,11 @@
 #include <algorithm>
 
 #include "base/files.h"
+#include "base/log.h"
 #include "engine/scene/object.h"
+#include "engine/storage/settings.h"
 #include "game/creatures/player/player.h"
+#include "game/startup/settings/game_res.h"
 #include "game/startup/settings/pref_objects.h"
 #include "game/village/buildings/building_state_file.h"
 #include "game/world/block_world.h"
@@ -22,6 +25,12 @@ std::string StateName() { return BlockWorld::WorldName() + "-BuildingState"; }
 std::filesystem::path StatePath() { return std::filesystem::path(VantrelEnvironment::GetPathDataSave()) / StateName(); }
 
 std::string SeenKey(const BuildingInfo& info) { return info.GetName() + "_New"; }
+
+// Names the building whose gains are owed: "Well 429 27 603", by its key and its lowest corner.
+std::string OwedKey() { return BlockWorld::WorldName() + "-BuildingGainsOwed"; }
+std::string OwedMark(const BuildingInstance& building) {
+    return fmt::format("{} {} {} {}", building.Name, building.From.x, building.From.y, building.From.z);
+}
 
 }  // namespace
 
@@ -105,7 +114,7 @@ void BuildingManager::MoveStoredListToFile() {
         buildings_.push_back(std::make_shared<BuildingInstance>(std::move(stored)));
     }
     // The setting is the only copy until the file has it.
-    if (BlockWorld::GameMode != StateGame::Visiting && file_->WriteAll(buildings_)) Pref::DeleteKey(StateName());
+    if (!BlockWorld::IsVisiting() && file_->WriteAll(buildings_)) Pref::DeleteKey(StateName());
 }
 
 void BuildingManager::DeleteAllWorldKey() {
@@ -116,8 +125,7 @@ void BuildingManager::DeleteAllWorldKey() {
 
 std::optional<size_t> BuildingManager::WritableSlotOf(const BuildingPtr& building) const {
     const auto found = std::ranges::find(buildings_, building);
-    if (found == buildings_.end() || !file_ || !IsWorldReady() || BlockWorld::GameMode == StateGame::Visiting)
-        return {};
+    if (found == buildings_.end() || !file_ || !IsWorldReady() || BlockWorld::IsVisiting()) return {};
     return found - buildings_.begin();
 }
 
@@ -135,6 +143,34 @@ void BuildingManager::RemoveBuildingInstance(const BuildingPtr& building) {
 void BuildingManager::SetResetBlock(const BuildingPtr& building, int value) {
     building->RestBlocks = value;
     if (const auto slot = WritableSlotOf(building)) file_->PatchRestBlocks(*slot, value);
+}
+
+// ---- Gains
+
+void BuildingManager::PayGains(const BuildingInfo& info, int factor) {
+    Pref::DeleteKey(OwedKey());
+    GameRes::AddRes(RES_type::GOLD, info.GainGold * factor);
+    GameRes::AddRes(RES_type::CRYSTAL, info.GainGem * factor);
+    Player::AddExp(info.GainExp);
+}
+
+// On the disk at once: the building is stored as finished in the same frame, before the settings are committed.
+void BuildingManager::OweGains(const BuildingInstance& building) const {
+    if (BlockWorld::IsVisiting()) return;
+    Pref::SetString(OwedKey(), OwedMark(building));
+    Settings::Commit();
+}
+
+// Unless the game ended before the building was stored as finished.
+void BuildingManager::PayOwedGains() const {
+    if (!Pref::HasKey(OwedKey())) return;
+    const std::string owed = Pref::GetString(OwedKey());
+    const auto found = std::ranges::find_if(
+        buildings_, [&](const BuildingPtr& each) { return each->Finish() && OwedMark(*each) == owed; });
+    const BuildingInfo* info = found == buildings_.end() ? nullptr : Entry((*found)->Name);
+    if (!info) return Pref::DeleteKey(OwedKey());
+    Log::Info(fmt::format("Paying the gains of the {} that was finished before the game ended", (*found)->Name));
+    PayGains(*info, 1);
 }
 
 // ---- Finding
@@ -164,7 +200,8 @@ bool BuildingManager::IsWorldReady() {
 }
 
 void BuildingManager::EachFrame() {
-    if (IsWorldReady() && Player::Instance && BlockWorld::GameMode != StateGame::Visiting) {
+    if (IsWorldReady() && Player::Instance && !BlockWorld::IsVisiting()) {
+        if (std::exchange(mayOweGains_, false)) PayOwedGains();
         UpdateNearBuilding();
     } else {
         Hint->SetActive(false);

@@ -32,7 +32,7 @@ void BuildingStateDisplay::UpdateHelper() {
 }
 
 BuildingPtr BuildingStateDisplay::SiteToShow() const {
-    if (BlockWorld::GameMode == StateGame::Visiting || !BuildingManager::Instance) return nullptr;
+    if (BlockWorld::IsVisiting() || !BuildingManager::Instance) return nullptr;
     if (buildingInstance && !buildingInstance->Name.empty()) return buildingInstance;
 
     const BuildingPtr& site = BuildingManager::Instance->NearBuilding();

@@ -1,7 +1,6 @@
 #include "game/village/catalogue/catalogue_entry.h"
 
 #include "base/table.h"
-#include "engine/scene/resources.h"
 
 namespace {
 
@@ -14,10 +13,6 @@ constexpr std::pair<std::string_view, RES_type> kCurrencies[] = {{"GOLD", RES_ty
 
 Ware Ware::Read(const TableRow& row, std::string skuId) {
     return {row.Choice("buy", kBuyTypes), row.Choice("currency", kCurrencies), row.Int("price"), std::move(skuId)};
-}
-
-std::vector<TableRow> Ware::PackagedRows(std::string_view path) {
-    return TableRow::ParseAll(Resources::Text(path).value(), path);
 }
 
 CatalogueEntry CatalogueEntry::Read(const TableRow& row) {

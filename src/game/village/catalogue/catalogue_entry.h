@@ -23,8 +23,6 @@ struct Ware {
 
     // From the columns buy, currency and price.
     static Ware Read(const TableRow& row, std::string skuId);
-    // Throws when there is no such table.
-    static std::vector<TableRow> PackagedRows(std::string_view path);
 };
 
 struct CatalogueEntry : Ware {

@@ -3,6 +3,7 @@
 #include "base/table.h"
 #include "engine/render/model.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/packaged_table.h"
 #include "engine/scene/resources.h"
 #include "game/startup/settings/stored_setting.h"
 
@@ -13,7 +14,7 @@ EquipmentData ReadPackaged() {
     for (EquipType type : kEquipTypes) types.emplace_back(NameOf(type), type);
 
     EquipmentData data;
-    for (const TableRow& row : CatalogueEntry::PackagedRows("catalogue/outfits.csv")) {
+    for (const TableRow& row : PackagedTable("catalogue/outfits.csv")) {
         data.allEquipments.push_back(
             {CatalogueEntry::Read(row), row.Int("id"), row.Choice("type", types), "equipUnlock" + row.Text("id")});
     }

@@ -2,6 +2,7 @@
 
 #include "base/table.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/packaged_table.h"
 #include "engine/scene/resources.h"
 #include "game/creatures/figure/figure_template.h"
 #include "game/startup/settings/pref.h"
@@ -14,7 +15,7 @@ constexpr std::pair<std::string_view, MountsType> kTypes[] = {{"Fly", MountsType
 
 MountsData ReadPackaged() {
     MountsData data;
-    for (const TableRow& row : CatalogueEntry::PackagedRows("catalogue/mounts.csv")) {
+    for (const TableRow& row : PackagedTable("catalogue/mounts.csv")) {
         data.mountsInfos.push_back({CatalogueEntry::Read(row), row.Int("id"), row.Choice("type", kTypes),
                                     MountTemplate(row.Text("art"), row.Text("clips")), kMountRootBone, nullptr});
     }

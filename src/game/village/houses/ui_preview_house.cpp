@@ -1,7 +1,6 @@
 #include "game/village/houses/ui_preview_house.h"
 
 #include "base/text.h"
-#include "engine/render/camera.h"
 #include "engine/scene/time.h"
 #include "engine/ui/ui.h"
 #include "game/creatures/player/player_controller.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/clock.h"
+#include "base/date_time.h"
 #include "engine/ui/ui.h"
 #include "game/screens/widgets/ui_extention.h"
 #include "game/village/quests/quest_manager.h"
@@ -101,7 +102,7 @@ std::string UIQuest::TimeToReset(Tab tab, DateTime utcNow) {
     const DateTime reset = utcNow.Date().AddDays(1 + (tab == kWeekly ? daysToSunday : 0));
     // The extra part of a second rounds the seconds up.
     const TimeSpan left = reset.AddMilliseconds(999) - utcNow;
-    constexpr const char* kPattern = "{0:00}:{1:00}:{2:00}";
-    if (tab == kWeekly && left.Days() > 0) return Format(kPattern, left.Days(), left.Hours(), left.Minutes());
-    return Format(kPattern, left.Hours(), left.Minutes(), left.Seconds());
+    if (tab == kWeekly && left.Days() > 0)
+        return Format("{0:00}:{1:00}:{2:00}", left.Days(), left.Hours(), left.Minutes());
+    return ToClockText(left);
 }

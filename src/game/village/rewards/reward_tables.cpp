@@ -2,7 +2,7 @@
 
 #include "base/table.h"
 #include "base/text.h"
-#include "engine/scene/resources.h"
+#include "engine/scene/packaged_table.h"
 #include "game/village/catalogue/equipment_data.h"
 
 namespace {
@@ -31,10 +31,7 @@ ItemInfo ParseReward(std::string_view text) {
 
 }  // namespace
 
-std::vector<TableRow> QuestTable(std::string_view name) {
-    const std::string path = Concat("quests/", name, ".csv");
-    return TableRow::ParseAll(Resources::Text(path).value(), path);
-}
+std::vector<TableRow> QuestTable(std::string_view name) { return PackagedTable(Concat("quests/", name, ".csv")); }
 
 std::vector<ItemInfo> ParseRewards(std::string_view text) {
     std::vector<ItemInfo> rewards;

@@ -21,6 +21,9 @@ void UIDailyGift::SetupUI() {
     claimX2->object.SetActive(!isClaimed);
     close->object.SetActive(isClaimed);
     SingletonPopup::SetupUI();
+    // Escape presses the button on show, as a gift's Claim or the day's farewell. Set after the base has wired
+    // `backBtn`, since each of these has its own handler.
+    backBtn = isClaimed ? close : claim;
 }
 
 void UIDailyGift::OnShowFinish() {

@@ -4,11 +4,12 @@
 
 #include "engine/render/texture.h"
 #include "engine/scene/frame.h"
+#include "engine/scene/packaged_table.h"
 #include "engine/scene/resources.h"
+#include "game/screens/common_utils.h"
 #include "game/world/blocks/block_ids.h"
 #include "game/world/blocks/native_mesh.h"
 #include "game/world/environment/vantrel_environment.h"
-#include "game/world/packaged_table.h"
 
 namespace {
 
@@ -171,8 +172,9 @@ void BlockDef::Init(std::string_view blocks) {
     }
     Templates.assign(NumOfBlocks, {});
     LoadSprites();
-    const std::vector<std::string> lines = SplitLines(blocks);
-    for (size_t i = 1; i < lines.size(); ++i) LoadBlocks(SplitCsvLine(lines[i]));
+    if (!blocks.empty())
+        CommonUtils::ReadCsv(
+            blocks, [](const CommonUtils::Fields& /*header*/, const CommonUtils::Fields& row) { LoadBlocks(row); });
 }
 
 void BlockDef::LoadSprites() {

@@ -3,10 +3,10 @@
 #include "engine/render/mesh.h"
 #include "engine/render/model.h"
 #include "engine/scene/object.h"
+#include "engine/scene/packaged_table.h"
 #include "game/world/blocks/native_mesh.h"
 #include "game/world/blocks/template_manager.h"
 #include "game/world/items/door.h"
-#include "game/world/packaged_table.h"
 #include "game/world/props/prop_parts.h"
 
 namespace {

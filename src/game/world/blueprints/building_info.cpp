@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/world/packaged_table.h"
+#include "engine/scene/packaged_table.h"
 
 namespace {
 

@@ -246,7 +246,7 @@ void InputControllor::Click() {
 
 // Whether the ray met a building site. The building's manager may still have refused, and then says why itself.
 bool InputControllor::BuildBuildingBlock() {
-    if (BlockWorld::GameMode == StateGame::Visiting) return false;
+    if (BlockWorld::IsVisiting()) return false;
     const auto site = std::ranges::find_if(
         blockRaycastHits_, [](Vector3i cell) { return VoxelAt(cell).type().state == BlockState::Building; });
     if (site == blockRaycastHits_.end()) return false;

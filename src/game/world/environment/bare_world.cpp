@@ -1,10 +1,10 @@
 #include "game/world/environment/bare_world.h"
 
 #include "engine/scene/object.h"
+#include "engine/scene/packaged_table.h"
 #include "game/world/blocks/block_def.h"
 #include "game/world/blocks/native_mesh.h"
 #include "game/world/blocks/template_manager.h"
-#include "game/world/packaged_table.h"
 
 VantrelEnvironment& CreateBareWorld() {
     Object& root = Object::CreateRoot("Bare World");

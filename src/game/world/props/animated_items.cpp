@@ -3,7 +3,6 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/render/texture.h"
 #include "engine/scene/object.h"
 #include "game/world/blocks/block_def.h"
 #include "game/world/blocks/native_mesh.h"

@@ -7,7 +7,7 @@
 #include "game/world/environment/vantrel_environment.h"
 
 Routine FlagSavepointScr::RemoveIfStale() {
-    if (BlockWorld::GameMode == StateGame::Visiting || !Player::Instance) co_return;
+    if (BlockWorld::IsVisiting() || !Player::Instance) co_return;
     while (!BlockWorld::initialized) co_await Seconds(0.3f);
 
     const Vector3i cell = Vector3i::Floor(object.Position());

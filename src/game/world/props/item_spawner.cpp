@@ -4,9 +4,9 @@
 #include "engine/kits/template_pool.h"
 #include "engine/kits/traffic/traffic_car.h"
 #include "engine/scene/object.h"
+#include "engine/scene/packaged_table.h"
 #include "engine/scene/time.h"
 #include "game/creatures/city/player_car.h"
-#include "game/world/packaged_table.h"
 #include "game/world/props/treasure.h"
 
 namespace {

@@ -14,8 +14,8 @@
 #include "game/world/items/torch_light_animator.h"
 #include "game/world/meshing/face_tables.h"
 #include "game/world/meshing/voxel_materials.h"
-#include "game/world/props/attached_items.h"
 #include "game/world/props/flag_savepoint_scr.h"
+#include "game/world/props/hanging_items.h"
 #include "game/world/props/prop_parts.h"
 #include "game/world/props/tnt_block.h"
 

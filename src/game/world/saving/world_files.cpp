@@ -23,8 +23,6 @@ constexpr int kShotHeight = 512;
 constexpr int kDefaultInstallVersion = 39;
 constexpr int kLastVersionWithPng = 132;
 
-bool IsVisiting() { return BlockWorld::GameMode == StateGame::Visiting; }
-
 bool TakesJpeg() { return Settings::GetInt("mem_ver_app_ins", kDefaultInstallVersion) > kLastVersionWithPng; }
 
 std::string FolderOf(const std::string& world) { return VantrelEnvironment::GetPathDataSave() + "/" + world; }
@@ -127,7 +125,7 @@ void WorldFiles::ApplyItems(const SaveColumnObject& file, const ChunkObject& sto
 void WorldFiles::TakeScreenShot() {
     const int64_t now = Clock::UnixSeconds();
     if (lastShotSecond_ && now - *lastShotSecond_ < kSecondsBetweenShots) return;
-    if (VantrelEnvironment::worldName.empty() || IsVisiting() || !env_.cameraMain) return;
+    if (VantrelEnvironment::worldName.empty() || BlockWorld::IsVisiting() || !env_.cameraMain) return;
     lastShotSecond_ = now;
 
     Bitmap picture = env_.cameraMain->TakePicture({int(kShotHeight * Display::Aspect()), kShotHeight});
@@ -148,7 +146,9 @@ std::string VantrelEnvironment::GetPathDataSave() {
     return root;
 }
 
-std::string VantrelEnvironment::getFolderDataV3() { return FolderOf(IsVisiting() ? "/visiting" : worldName); }
+std::string VantrelEnvironment::getFolderDataV3() {
+    return FolderOf(BlockWorld::IsVisiting() ? "/visiting" : worldName);
+}
 
 std::string VantrelEnvironment::screenShootName() { return TakesJpeg() ? "/Screen.jpg" : "/Screen.png"; }
 

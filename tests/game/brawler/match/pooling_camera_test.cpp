@@ -1,6 +1,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
 #include "engine/scene/time.h"
+#include "engine/ui/canvas.h"
 #include "game/brawler/match/camera_ctrl.h"
 #include "game/brawler/match/pooling_object.h"
 #include "support/game_test.h"
@@ -64,6 +65,29 @@ TEST_F(PoolingCameraTest, TheCameraWidensAsTheFighterGrowsAndRuns) {
     camera.IsMove = false;
     for (int step = 0; step < 200; ++step) camera.followMain({});
     EXPECT_NEAR(glm::length(rig.Position()), glm::length(Vec3{0, 11, -11}), 0.2f);
+}
+
+// A banner along the bottom covers a strip of the view: the camera looks down by half of it, so that what the rig aims
+// at shows in the middle of the rest of the screen, and looks straight again once the banner has gone.
+TEST_F(PoolingCameraTest, TheCameraAimsAboveABannerAlongTheBottom) {
+    Object& rig = Object::CreateRoot("Rig");
+    auto& camera = rig.Add<CameraCtrl>();
+    camera.cameraMain = rig.AddChild("Lens").Add<Camera>();
+    rig.SetPosition({0, 10, -10});
+    rig.SetRotation(LookRotation(-rig.Position()));
+    const auto heightOfAim = [&] {
+        Step();
+        return camera.cameraMain->WorldToScreen({}).y;
+    };
+    const float screen = camera.cameraMain->PixelRect().size.y;
+    ASSERT_GT(screen, 0);
+    EXPECT_NEAR(heightOfAim(), screen / 2, 0.5f);
+    {
+        ui::Canvas::EdgeCover banner;
+        banner.Set(0, 120);
+        EXPECT_NEAR(heightOfAim(), screen / 2 + 60, 0.5f);
+    }
+    EXPECT_NEAR(heightOfAim(), screen / 2, 0.5f);
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 // there is no match.
 #pragma once
 
+#include <initializer_list>
+
 #include "engine/scene/object.h"
+#include "engine/ui/widgets/button.h"
 #include "game/brawler/screens/hud/parent_bot_direct.h"
 #include "game/brawler/sound_manager.h"
 
@@ -10,6 +13,10 @@ namespace brawlix::match {
 
 void Effect(BrawlixSoundManager::Clip BrawlixSoundManager::*effect);
 inline void Click() { Effect(&BrawlixSoundManager::effClickBtnUI); }
+// For buttons whose handlers call Click: their press stays silent, so that one tap is one click.
+inline void ClickInHandlers(std::initializer_list<Ref<ui::ButtonWidget>> buttons) {
+    for (const Ref<ui::ButtonWidget>& button : buttons) button->silent = true;
+}
 // Off while an ad shows, and on again after it.
 void SoundInAds(bool on);
 // These store the switch.

@@ -1,6 +1,7 @@
 #include "game/brawler/screens/popups/match_popups_template.h"
 
 #include "engine/ui/ui.h"
+#include "game/brawler/screens/popups/match_calls.h"
 #include "game/brawler/screens/popups/match_popups.h"
 #include "game/startup/pages/page_template.h"
 
@@ -43,6 +44,7 @@ void AddLose(Object& canvas, MatchPopups& popups) {
     popup.progressRevive = bar.GetObject();
 
     popup.btnClose = ui::Button(column, "Close", {.text = "No thanks", .look = theme::Dark});
+    match::ClickInHandlers({popup.btnRevive, popup.btnClose});
     popups.popupLose = popup.object;
 }
 
@@ -56,6 +58,7 @@ void AddWin(Object& canvas, MatchPopups& popups) {
     popup.btnGetBonus = ui::Button(buttons, "Bonus", {.text = "+300", .icon = "ad", .look = theme::Neutral});
     popup.btnGetCoin = ui::Button(buttons, "Collect", {.text = "+100", .icon = "coin", .look = theme::Confirm});
     popup.txtBtnCoin = popup.btnGetCoin->label;
+    match::ClickInHandlers({popup.btnGetBonus, popup.btnGetCoin});
     popups.popupWin = popup.object;
 }
 
@@ -84,6 +87,7 @@ void AddGift(Object& canvas, MatchPopups& popups) {
     popup.objFullProgress = full.GetObject();
     popup.btnClose2 = ui::Button(full, "NoThanks", {.text = "No thanks", .look = theme::Dark});
     popup.btnGetGift = ui::Button(full, "Open", {.text = "Open", .icon = "ad", .look = theme::Neutral});
+    match::ClickInHandlers({popup.btnClose1, popup.btnClose2, popup.btnGetGift});
 
     auto open = ui::Box(stage, "objGiftOpen").Fill().Hidden();
     popup.objGiftOpen = open.GetObject();

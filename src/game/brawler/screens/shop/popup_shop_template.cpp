@@ -5,6 +5,7 @@
 #include "engine/ui/ui.h"
 #include "game/brawler/constant.h"
 #include "game/brawler/fighter/figure_template.h"
+#include "game/brawler/screens/popups/match_calls.h"
 #include "game/brawler/screens/shop/demo_character.h"
 #include "game/brawler/screens/shop/popup_shop.h"
 
@@ -49,6 +50,7 @@ void BuildBuyBox(Object& root) {
         ui::Button(select, "InUse", {.text = "In use", .icon = "check", .look = theme::Plain}).Fill();
     panelSelect.btnSelected->SetEnabled(false);
     box.panelSelect = panelSelect;
+    match::ClickInHandlers({box.btnBuyBox, panelBuy.btnBuy, panelBuy.btnWatchAds, panelSelect.btnSelect});
 }
 
 const Template kBuyBox("BuyBoxBrawlix", BuildBuyBox);
@@ -128,6 +130,8 @@ Object& AddPopupShop(Object& canvas, Object& world) {
     shop.btnSelectShopWeapon = ui::Tab(tabs, "Weapons", {.text = "Weapons"});
     shop.btnSelectShopHat = ui::Tab(tabs, "Hats", {.text = "Hats"});
     shop.btnSelectShopPet = ui::Tab(tabs, "Pets", {.text = "Pets"});
+    match::ClickInHandlers(
+        {shop.btnBack, shop.btnSelectShopSkin, shop.btnSelectShopWeapon, shop.btnSelectShopHat, shop.btnSelectShopPet});
 
     auto lists = ui::Panel(side, "Shelf", theme::Paper).Fill(ui::Margins(0, 0, 0, 72));
     shop.svSkin = AddTab<ScrollViewSkin>(lists, "SkinList");

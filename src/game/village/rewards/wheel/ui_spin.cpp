@@ -1,6 +1,7 @@
 #include "game/village/rewards/wheel/ui_spin.h"
 
 #include "base/clock.h"
+#include "base/date_time.h"
 #include "engine/ui/ui.h"
 #include "game/screens/screen_actions.h"
 #include "game/screens/widgets/ui_extention.h"
@@ -31,8 +32,7 @@ void UISpin::EachFrame() {
     const TimeSpan wait = WaitForFreeSpin();
     waitText->object.SetActive(!IsFree());
     if (!IsFree()) {
-        UIExtention::SetText(waitText, "Free_in_x", StateCapText::None, FormatText::F_String,
-                             {Format("{0:00}:{1:00}:{2:00}", wait.Hours(), wait.Minutes(), wait.Seconds())});
+        UIExtention::SetText(waitText, "Free_in_x", StateCapText::None, FormatText::F_String, {ToClockText(wait)});
     }
     UIExtention::SetText(adsBtn->label, "Free_x", StateCapText::None, FormatText::F_String,
                          {Format("{0}/{1}", kAdSpinsLeft(), MaxAdsSpinInDay)});

@@ -1,4 +1,4 @@
-#include "game/world/packaged_table.h"
+#include "engine/scene/packaged_table.h"
 
 #include <stdexcept>
 

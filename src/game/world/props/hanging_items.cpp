@@ -1,4 +1,4 @@
-#include "game/world/props/attached_items.h"
+#include "game/world/props/hanging_items.h"
 
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
