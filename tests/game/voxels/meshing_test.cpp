@@ -177,6 +177,32 @@ TEST_F(Meshing, TheGroundFarBelowShowsInTheOpenAirButNotUnderWater) {
     Atmosphere::fog = before;
 }
 
+// Of a part sorted by facing, what the sight draws, and how many of its triangles show their fronts to the eye where
+// the frustum, if any, may reach them. Each of those must be drawn.
+struct Drawn {
+    size_t triangles = 0;
+    size_t fronts = 0;
+};
+
+Drawn DrawnFor(const MeshData& data, const MeshData::Indices& sorted, const FacingOrder& order, const Sight& sight) {
+    std::vector<bool> drawn(order.starts.back());
+    Drawn result;
+    for (const TriangleRun& run : RunsSeenFrom(order, sight)) {
+        for (int t = run.first; t < run.first + run.count; ++t) drawn[t] = true, ++result.triangles;
+    }
+    for (size_t t = 0; t < drawn.size(); ++t) {
+        const Vec3 a = data.positions[sorted[t * 3]], b = data.positions[sorted[t * 3 + 1]],
+                   c = data.positions[sorted[t * 3 + 2]];
+        if (Dot(sight.eye - a, Cross(b - a, c - a)) <= 0) continue;
+        if (sight.frustum && !sight.frustum->Intersects({glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))})) {
+            continue;
+        }
+        ++result.fronts;
+        EXPECT_TRUE(drawn[t]) << "triangle " << t;
+    }
+    return result;
+}
+
 // Whatever the eye, every triangle that shows it its front is drawn; those that face away are left out where they are
 // many, outside the mesh's box and inside it alike.
 TEST(Facings, EveryFrontTowardsTheEyeIsDrawnAndManyBacksAreNot) {
@@ -207,22 +233,9 @@ TEST(Facings, EveryFrontTowardsTheEyeIsDrawnAndManyBacksAreNot) {
     };
     for (const auto& [eye, seesFew] : eyes) {
         SCOPED_TRACE(testing::PrintToString(eye));
-        const std::vector<TriangleRun> runs = RunsSeenFrom(order, {.eye = eye});
-        std::vector<bool> drawn(order.starts.back());
-        size_t drawnCount = 0;
-        for (const TriangleRun& run : runs) {
-            for (int t = run.first; t < run.first + run.count; ++t) drawn[t] = true, ++drawnCount;
-        }
-        size_t fronts = 0;
-        for (size_t t = 0; t < drawn.size(); ++t) {
-            const Vec3 a = data.positions[sorted[t * 3]], b = data.positions[sorted[t * 3 + 1]],
-                       c = data.positions[sorted[t * 3 + 2]];
-            if (Dot(eye - a, Cross(b - a, c - a)) <= 0) continue;
-            ++fronts;
-            EXPECT_TRUE(drawn[t]) << "triangle " << t;
-        }
-        if (seesFew) EXPECT_LT(drawnCount, drawn.size() * 3 / 5);
-        EXPECT_GE(drawnCount, fronts);
+        const Drawn drawn = DrawnFor(data, sorted, order, {.eye = eye});
+        if (seesFew) EXPECT_LT(drawn.triangles, order.starts.back() * 3 / 5);
+        EXPECT_GE(drawn.triangles, drawn.fronts);
     }
 }
 
@@ -242,22 +255,9 @@ TEST(Facings, PlanesOfFacesOutsideTheViewAreLeftOut) {
         SCOPED_TRACE(testing::PrintToString(ahead));
         const Mat4 view = glm::lookAtLH(eye, eye + ahead, std::abs(ahead.y) > 0.9f ? kForward : kUp);
         const Frustum frustum(glm::perspectiveLH_NO(0.6f, 1.5f, 0.3f, 40.0f) * view);
-        std::vector<bool> drawn(order.starts.back());
-        size_t drawnCount = 0;
-        for (const TriangleRun& run : RunsSeenFrom(order, {.eye = eye, .frustum = frustum, .box = box})) {
-            for (int t = run.first; t < run.first + run.count; ++t) drawn[t] = true, ++drawnCount;
-        }
-        size_t inView = 0;
-        for (size_t t = 0; t < drawn.size(); ++t) {
-            const Vec3 a = data.positions[sorted[t * 3]], b = data.positions[sorted[t * 3 + 1]],
-                       c = data.positions[sorted[t * 3 + 2]];
-            if (Dot(eye - a, Cross(b - a, c - a)) <= 0) continue;
-            if (!frustum.Intersects({glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))})) continue;
-            ++inView;
-            EXPECT_TRUE(drawn[t]) << "triangle " << t;
-        }
-        EXPECT_GT(inView, 0u);
-        EXPECT_LT(drawnCount, drawn.size() / 3);
+        const Drawn drawn = DrawnFor(data, sorted, order, {.eye = eye, .frustum = frustum, .box = box});
+        EXPECT_GT(drawn.fronts, 0u);
+        EXPECT_LT(drawn.triangles, order.starts.back() / 3);
     }
 }
 
