@@ -9,6 +9,7 @@
 #include "engine/ui/text/world_text.h"
 #include "game/creatures/actors/actor_manager.h"
 #include "game/creatures/eggs/ui_hatching_animal.h"
+#include "game/screens/sounds.h"
 #include "game/startup/device/game_helper.h"
 #include "game/startup/language/mutil_language.h"
 #include "game/startup/pages/popup_manager.h"
@@ -116,6 +117,7 @@ void Egg::AddItem() const {
 
 bool Egg::OnClickItem() {
     if (BlockWorld::IsVisiting()) return false;
+    Sounds::PlayOneShot("ui_click");  // the popup opens as a button's would
     ShowPopup().SetupData(*this, nullptr, /*isGoto=*/false);
     return true;
 }
