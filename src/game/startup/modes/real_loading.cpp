@@ -128,7 +128,9 @@ Routine RealLoading::WaitForPictures() {
 
 Routine RealLoading::LoadBlockWorld() {
     MakeRoot(Template::Load(blockWorldRoot));
-    // The world's screens draw behind the panel from the next frame on, while the world builds its first chunks.
+    // The world's screens are shown by their start hooks in the next frame, and draw behind the panel at its end. Asked
+    // for in between, they decode while the world builds its first chunks.
+    co_await NextFrame();
     PrepareShownPictures();
     while (true) {
         if (bar->Value() > kFreeFill && bar->Value() < kWaitingFill) {
