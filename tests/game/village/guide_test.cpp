@@ -1,5 +1,7 @@
 #include "game/village/tutorial/guide.h"
 
+#include "engine/kits/recycling_list.h"
+#include "engine/render/display.h"
 #include "engine/scene/object.h"
 #include "engine/ui/element.h"
 #include "engine/ui/text/text.h"
@@ -7,6 +9,7 @@
 #include "game/creatures/camera/person_camera.h"
 #include "game/screens/hud/ui_tutorial.h"
 #include "game/village/building_screens/building_detail.h"
+#include "game/village/building_screens/ui_building.h"
 #include "game/world/editing/cube_selector.h"
 #include "village_test.h"
 
@@ -89,6 +92,25 @@ TEST_F(GuideTest, TheFirstFinishedBuildingLeadsToTheWell) {
            expect tappable @Errands/Map)");
     EXPECT_TRUE(Buildings().Find({429, 28, 603}));
     EXPECT_TRUE(IsPlayerFree());
+}
+
+// In a small window the catalogue shrinks to the screen in its first frame: the hand still lands on the well's card,
+// and the advice beside it, not on it.
+TEST_F(GuideTest, TheHandFindsTheWellInASmallWindowToo) {
+    Display::SetWindowSize({900, 600});
+    SetMoney(500, 0);
+    AddHut(true, 0, {440, 28, 596});
+    Run(R"(wait 1
+           tap @UIBuildingFinish/Claim
+           until text "Click build button!"
+           tap @UIInGame/Build
+           until text "Select well house!"
+           wait 0.5)");
+    UITutorial& hint = *UITutorial::Instance;
+    const Rect card = ui::Element::Of(*UIBuilding::Instance->scrollRect->CellOf(0)).ScreenRect();
+    EXPECT_TRUE(card.Contains(ui::Element::Of(hint.hand->object).ScreenRect().min));
+    EXPECT_TRUE(ui::Element::Of(hint.advice->object).ScreenRect().Intersection(card).IsEmpty());
+    Display::SetWindowSize({1280, 720});
 }
 
 }  // namespace

@@ -71,6 +71,8 @@ Routine Player::GoToPosition(Vec3 to, bool isShowTransition) {
         object.SetPosition(to);
         co_return ReloadActor();
     }
+    // A trip by the map, or home, whooshes as a teleport block does, where it had faded out in silence.
+    Sounds::PlayOneShot("teleport");
     const Ref<WaterReflection> fade = PersonCamera::Instance->fadeScene;
     PersonCamera::Instance->ActiveReflectionCamera(true);
     fade->FadeTo(0.02f, 0.1f, 1);

@@ -19,6 +19,12 @@ constexpr float kHandAbove = 40;
 // Between the card and the target, and between the card and the screen's edges.
 constexpr float kGap = 16;
 
+// The middle of a piece of the interface, or the place of any other object, in the world.
+Vec3 MiddleOf(const Object& target) {
+    const ui::Element* element = ui::Element::Find(target);
+    return element ? target.ToWorld(Vec3(element->LocalRect().Center(), 0)) : target.Position();
+}
+
 // The box round an element, in the space of `space`.
 Rect RectIn(const Object& space, const ui::Element& element) {
     Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
@@ -38,7 +44,9 @@ void UITutorial::Initialized(std::string desc, Object& target, bool isFlip, bool
     // The target may have appeared in this very frame.
     ui::UpdateLayouts();
     const ui::Element* element = ui::Element::Find(target);
-    hand->object.SetPosition(element ? target.ToWorld(Vec3(element->LocalRect().Center(), 0)) : target.Position());
+    pointed_ = target;
+    pointedAt_ = MiddleOf(target);
+    hand->object.SetPosition(pointedAt_);
     hand->object.SetLocalScale({isFlip ? -1 : 1, 1, 1});
     ani->Play(isDrag ? kDragClip : kTapClip);
     darkBg->object.SetActive(showDark);
@@ -58,8 +66,18 @@ void UITutorial::Initialized(std::string desc, Vec2 point) {
 }
 
 void UITutorial::PointAt(Vec2 point, Rect around) {
+    pointed_ = nullptr;
     hand->SetOffset(point);
     PlaceAdvice(around);
+}
+
+void UITutorial::AfterFrame() {
+    if (!pointed_ || !pointed_->IsActive()) return;
+    const Vec3 now = MiddleOf(*pointed_);
+    if (Distance(now, pointedAt_) < 1e-3f) return;
+    advice->SetOffset(advice->Offset() + Vec2(object.ToLocal(now)) - Vec2(object.ToLocal(pointedAt_)));
+    hand->object.SetPosition(now);
+    pointedAt_ = now;
 }
 
 void UITutorial::PlaceAdvice(Rect target) {
@@ -95,6 +113,7 @@ void UITutorial::PutTargetBack() {
 }
 
 void UITutorial::Hide() {
+    pointed_ = nullptr;
     PutTargetBack();
     BasePopup::Hide();
 }

@@ -29,6 +29,9 @@ public:
     void Hide() override;
 
 private:
+    // A dialog may still shrink or move in the frame after the hand was put on its part: the hand, and the card with
+    // it, keep to the target.
+    void AfterFrame() override;
     void Say(std::string desc);
     // Sets the card beside the hand, on the side with room, so that it hides neither the target nor what is
     // around the screen's edges.
@@ -37,4 +40,6 @@ private:
 
     Ref<Object> tar_, tarParent_;
     int tarIndex_ = 0;
+    Ref<Object> pointed_;  // the target that the hand follows
+    Vec3 pointedAt_;       // where its middle was, in the world
 };

@@ -8,6 +8,7 @@
 #include "game/creatures/items/item_kinds.h"
 #include "game/creatures/items/ui_buy_item.h"
 #include "game/screens/bag/block_offers.h"
+#include "game/screens/sounds.h"
 #include "game/startup/pages/popup_manager.h"
 #include "game/startup/settings/player_prefs_util.h"
 #include "game/startup/settings/pref.h"
@@ -54,8 +55,10 @@ bool Is(const Item& item) {
     return dynamic_cast<const Kind*>(&item) != nullptr;
 }
 
+// A tap in the world opens it as a button would, with a click; from the bag, the bag's button has clicked already.
 template <class Popup, class Kind>
 void Offer(const Item& item) {
+    if (!PopupManager::HasPopup()) Sounds::PlayOneShot("ui_click");
     PopupManager::ShowPopup<Popup>({}, {}, /*overlay=*/true).SetItem(std::make_shared<Kind>(item.Info));
 }
 
