@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "drive/failure.h"
+#include "engine/render/display.h"
 
 namespace drive {
 namespace {
@@ -93,6 +94,9 @@ GameProcess::GameProcess(const Options& options, const std::filesystem::path& fa
     int sockets[2];
     if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, sockets) != 0) Fail("no socket: {}", std::strerror(errno));
     std::fflush(stdout);
+    // The drawing threads of a window that this process opened stay behind in the fork, which would wait for them for
+    // ever; the window is opened again at the next drawing.
+    if (Display::IsOpen()) Display::Close();
     id_ = fork();
     if (id_ < 0) Fail("no new process: {}", std::strerror(errno));
     if (id_ == 0) {

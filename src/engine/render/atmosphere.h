@@ -1,4 +1,5 @@
-// Light, fog, sky and shadows. There is one set of them, shared by all cameras, and it may be changed at any time.
+// Light, fog, sky and shadows. There is one set of them, shared by all cameras, and it may be changed at any time. The
+// engine puts them back as they began when it shuts down.
 #pragma once
 
 #include "base/color.h"
@@ -40,7 +41,8 @@ struct Shadows {
 
 class Atmosphere {
 public:
-    static inline Color ambient{0.74f, 0.76f, 0.82f};
+    static constexpr Color kFirstAmbient{0.74f, 0.76f, 0.82f};
+    static inline Color ambient = kFirstAmbient;
     static inline Sun sun;
     static inline Fog fog;
     static inline Sky sky;

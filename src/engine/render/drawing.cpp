@@ -23,6 +23,8 @@ void DrawFrame() {
 }
 
 const FrameTask kDrawFrame(FramePhase::Draw, DrawFrame);
+// A game started again in the same process draws nothing until it is shown to a person, as the first did.
+const FrameTask kStopDrawing(FramePhase::Close, [] { isEnabled = false; });
 
 }  // namespace
 

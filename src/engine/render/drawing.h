@@ -10,7 +10,8 @@ struct DrawList;
 class Drawing {
 public:
     // While it is off, frames touch neither window nor OpenGL, but renderers still learn whether they are seen, and
-    // pictures can still be taken. It starts off: whoever shows the game to a person switches it on.
+    // pictures can still be taken. It starts off, and is off again once the engine shuts down: whoever shows the game
+    // to a person switches it on.
     static void SetEnabled(bool enabled);
     static bool IsEnabled();
 

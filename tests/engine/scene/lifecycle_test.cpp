@@ -1,6 +1,9 @@
 #include "base/event.h"
+#include "engine/render/atmosphere.h"
+#include "engine/render/display.h"
 #include "engine/scene/probe.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/time.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -140,6 +143,24 @@ TEST_F(LifecycleTest, ShuttingDownRunsTheQuitHooksBeforeAnythingIsDestroyed) {
     TakeTrace();
     Frame::ShutDown();
     EXPECT_EQ(TakeTrace(), (Lines{"a quit", "b quit", "a disable", "b disable", "a destruction", "b destruction"}));
+}
+
+// The window stays open for a game started again in the same process, which must find the engine as the first did.
+TEST_F(LifecycleTest, AGameStartedAgainFindsTimeTheWindowAndTheSkyAsTheFirstDid) {
+    Step(30);
+    Time::SetScale(0.5f);
+    Display::SetOrientation(Orientation::Portrait);
+    Display::SetRenderScale(0.5f);
+    Atmosphere::fog.on = true;
+    Atmosphere::ambient = kBlack;
+    Frame::ShutDown();
+    EXPECT_EQ(Time::FrameNumber(), 0);
+    EXPECT_EQ(Time::Now(), 0);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(Display::GetOrientation(), Orientation::Landscape);
+    EXPECT_EQ(Display::RenderScale(), 1);
+    EXPECT_FALSE(Atmosphere::fog.on);
+    EXPECT_EQ(Atmosphere::ambient, Atmosphere::kFirstAmbient);
 }
 
 }  // namespace

@@ -21,7 +21,6 @@ protected:
 
 TEST_F(ScriptedRunTest, ASlowDevicePlaysFewerLongerFramesOverTheSameTime) {
     run.SetFrameRate(10);
-    // The engine's time goes on over the tests of a process.
     const int64_t firstFrame = Time::FrameNumber();
     const double start = Time::Now();
     for (int step = 0; step < ScriptedRun::kFramesPerSecond; ++step) run.Step();

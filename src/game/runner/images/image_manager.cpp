@@ -4,6 +4,7 @@
 #include "base/text.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
+#include "engine/scene/frame.h"
 #include "engine/scene/object.h"
 #include "engine/scene/resources.h"
 #include "engine/tween/ui_tweens.h"
@@ -35,9 +36,26 @@ ImageManager::LoadedImage::LoadedImage(std::string key, Ref<::Texture> texture, 
       key_(std::move(key)),
       strongReference_(std::move(texture)) {}
 
-ImageManager& ImageManager::Instance() {
-    static ImageManager manager;
+namespace {
+
+// Made at the first use in each run of the game, whose pictures the engine frees as it shuts down.
+std::optional<ImageManager>& TheManager() {
+    static std::optional<ImageManager> manager;
     return manager;
+}
+
+void ForgetThePictures() {
+    TheManager().reset();
+    OptimizedTextureLoader::ForgetCache();
+}
+
+const FrameTask kForgetThePictures(FramePhase::ShutDown, ForgetThePictures);
+
+}  // namespace
+
+ImageManager& ImageManager::Instance() {
+    std::optional<ImageManager>& manager = TheManager();
+    return manager ? *manager : manager.emplace();
 }
 
 int ImageManager::MemorySize(const ::Texture& texture) {

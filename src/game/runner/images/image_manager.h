@@ -119,11 +119,14 @@ private:
     Ref<Texture> texture_;
 };
 
-// Swaps the sprites of the images beneath it for packaged pictures of the same name, decoded once for the process.
+// Swaps the sprites of the images beneath it for packaged pictures of the same name, decoded once for each run of the
+// game.
 class OptimizedTextureLoader : public Component {
 public:
     // A picture of the packages by its name, or else from the folder "Textures"; null when neither has it.
     static Ref<Texture> GetCachedTexture(const std::string& ressourceName, int sizeX, int sizeY);
+    // As the game shuts down, and frees the pictures.
+    static void ForgetCache() { imgs_.clear(); }
 
 private:
     void AtCreation() override;

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "base/log.h"
+#include "engine/scene/frame.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tween.h"
@@ -20,11 +21,19 @@ std::string PooledName(std::string_view resourceName) {
     return std::string(PoolManager::GetResourceNameWithoutPath(resourceName)) + std::string(kPooledSuffix);
 }
 
+// Made at the first use in each run of the game; the objects of its pools go with the scene at the end.
+std::optional<PoolManager>& TheManager() {
+    static std::optional<PoolManager> manager;
+    return manager;
+}
+
+const FrameTask kForgetThePools(FramePhase::ShutDown, [] { TheManager().reset(); });
+
 }  // namespace
 
 PoolManager& PoolManager::Instance() {
-    static PoolManager instance;
-    return instance;
+    std::optional<PoolManager>& manager = TheManager();
+    return manager ? *manager : manager.emplace();
 }
 
 std::string_view PoolManager::GetResourceNameWithoutPath(std::string_view strPath) {

@@ -1,4 +1,4 @@
-// Recycles instances of packaged templates for the whole process, with one unlimited pool for each path.
+// Recycles instances of packaged templates for the whole run of the game, with one unlimited pool for each path.
 #pragma once
 
 #include <deque>

@@ -9,6 +9,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
+#include "engine/scene/frame.h"
 #include "engine/scene/object.h"
 #include "engine/ui/text/text.h"
 #include "game/runner/options/options_screen_manager.h"
@@ -40,6 +41,8 @@ constexpr std::array<int64_t, 29> kPlayCountMilestones{1,    2,    3,    4,    5
 void ReportGameCount(const std::string& eventName, int64_t count) {
     AnalyticsManager::TrackDesign(eventName, {}, {{"Game-N", std::to_string(count)}});
 }
+
+const FrameTask kForgetTheRuns(FramePhase::ShutDown, GameManager::ForgetTheRuns);
 
 }  // namespace
 

@@ -38,8 +38,13 @@ struct LeaderboardDefinition {
 class GameManager : public Component {
 public:
     static inline Ref<GameManager> Instance;
-    // How many runs in a row have ended with next to no score.
+    // How many runs in a row have ended with next to no score, since the game started.
     static inline int AutoReplayTutoPopupCounter = 0;
+    // As the game shuts down.
+    static void ForgetTheRuns() {
+        AutoReplayTutoPopupCounter = 0;
+        lastMissionProgress_ = 0;
+    }
     static constexpr float kCurrencyPopSeconds = 1.2f;
 
     // Set by the template.

@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "base/text.h"
+#include "engine/scene/frame.h"
 #include "engine/scene/resources.h"
 #include "game/runner_platform/callback_invoker.h"
 #include "game/runner_platform/native_features_manager.h"
@@ -32,6 +33,13 @@ LocalizationManager& LocalizationManager::Instance() {
     static LocalizationManager instance;
     return instance;
 }
+
+namespace {
+
+// A game started again in the same process loads its language afresh.
+const FrameTask kForgetTheTexts(FramePhase::ShutDown, [] { LocalizationManager::Instance() = {}; });
+
+}  // namespace
 
 std::string LocalizationManager::LanguageCodeSuffix() {
     const std::string device = NativeFeaturesManager::GetDeviceLanguageCode();
