@@ -69,8 +69,9 @@ void LayoutMain::setLevelBonus() {
 }
 
 void LayoutMain::onClickPlayGame() {
-    if (!SDKManager::Instance || !SDKManager::Instance->checkConnection("", "")) return;
+    // The tap clicks as every button does, also when the check below only shows its no-connection popup.
     PlayEffect(&BrawlixSoundManager::effClickBtnUI);
+    if (!SDKManager::Instance || !SDKManager::Instance->checkConnection("", "")) return;
     Log::Info("MainScreenCtrl onClickPlayGame");
     if (GameplayCtrl::Instance) GameplayCtrl::Instance->SelectMainWeapon();
 }

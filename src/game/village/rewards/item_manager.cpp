@@ -54,6 +54,12 @@ void ItemManager::ShowReward(const std::vector<ItemInfo>& reward, bool isX2, boo
         .ShowGift(isShowX2, std::move(granted));
 }
 
+void ItemManager::ShowGranted(std::vector<ItemInfo> granted, Action hideCompleted) {
+    Sounds::PlayOneShot("system_gift");
+    PopupManager::ShowPopup<UIReward>({}, std::move(hideCompleted), /*overlay=*/true)
+        .ShowGift(/*isShowX2=*/false, std::move(granted));
+}
+
 void ItemManager::ShowReward(const ItemInfo& reward, bool isX2, bool isShowX2, Action hideCompleted) {
     ShowReward(std::vector{reward}, isX2, isShowX2, std::move(hideCompleted));
 }

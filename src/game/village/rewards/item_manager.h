@@ -24,6 +24,8 @@ public:
     // Grants at once, and shows it over whatever is open. `isShowX2` offers the same again for an ad.
     void ShowReward(const std::vector<ItemInfo>& reward, bool isX2, bool isShowX2, Action hideCompleted = {});
     void ShowReward(const ItemInfo& reward, bool isX2, bool isShowX2, Action hideCompleted = {});
+    // The same popup for what has been granted already, as a purchase grants its goods itself.
+    void ShowGranted(std::vector<ItemInfo> granted, Action hideCompleted = {});
 
     static Ref<Sprite> GetIcon(RES_type type);
 

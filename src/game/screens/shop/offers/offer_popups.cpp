@@ -75,6 +75,13 @@ void UIFistInapp::EachFrame() {
     UIExtention::SetValue(timeLeft, CountdownText(left));
 }
 
+std::vector<ItemInfo> UIFistInapp::Contents() {
+    std::vector<ItemInfo> items{{RES_type::CRYSTAL, kGems}};
+    for (const char* animal : kAnimals) items.emplace_back(RES_type::ANIMAL, 1, animal);
+    return items;
+}
+
+// A purchase shows what it gave, as every gift does, rather than only closing.
 void UIFistInapp::BuySpecial() {
     checkout::BuyFromStore(this, skuId, "buy_gem", [this] {
         GameRes::AddRes(RES_type::CRYSTAL, kGems, "inapp");
@@ -85,6 +92,7 @@ void UIFistInapp::BuySpecial() {
         }
         soldOut.Set(1);
         Hide();
+        ItemManager::Instance->ShowGranted(Contents());
     });
 }
 
@@ -105,5 +113,6 @@ void UIRemoveAds::BuyClick() {
         GameRes::AddRes(RES_type::CRYSTAL, kGems, "remove_ads");
         if (ScreenManager::HasScreen<UIWellcome>()) UIWellcome::Instance->Refresh();
         Hide();
+        ItemManager::Instance->ShowGranted({{RES_type::CRYSTAL, kGems}});
     });
 }

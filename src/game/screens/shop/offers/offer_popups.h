@@ -41,6 +41,8 @@ public:
     static constexpr int kGems = 400;
     static constexpr const char* kAnimals[] = {"animal-xiong", "animal-yazi", "animal-ma"};
     static constexpr StoredInt soldOut{"SpecialSellSoldOut", 0, StoredIn::Pref};
+    // What the offer holds, as its popup shows it and the reward popup after the purchase.
+    static std::vector<ItemInfo> Contents();
 
     // Set by the template.
     Ref<ui::Text> timeLeft;  // its parent is hidden when the time is up

@@ -62,9 +62,7 @@ void BuildFirstOffer(Object& root) {
     auto dialog = PopupDialog(popup, {.title = "Welcome offer", .size = {680, 0}});
     popup.timeLeft =
         Timer(Poster(dialog.body, theme::GetSprite("sprites/shop/gems_5"), "A heap of gems and three new friends!"));
-    std::vector<ItemInfo> items{{RES_type::CRYSTAL, UIFistInapp::kGems}};
-    for (const char* animal : UIFistInapp::kAnimals) items.emplace_back(RES_type::ANIMAL, 1, animal);
-    Contents(dialog.body, items);
+    Contents(dialog.body, UIFistInapp::Contents());
     popup.buyButton = MainButton(dialog.body, "Buy");
     popup.lbBuy = popup.buyButton->label;
 }
