@@ -18,20 +18,6 @@ work=$(mktemp -d)
 trap 'umount "$work/disk" 2>/dev/null || true; rm -rf "$work"' EXIT
 mkdir "$work/saved" "$work/disk"
 
-cat >"$work/before.play" <<'END'
-standin consent accept
-set FirstEnter 2
-set total_day_login 7
-set FirstGift 0
-launch
-until tappable @Mortarvale within 30
-tap @Mortarvale
-until world within 30
-until no object RealLoading
-fill 500,60,500 500,60,500 4
-own gold 1234
-wait 1
-END
 cat >"$work/full.play" <<'END'
 launch
 until tappable @Mortarvale within 30
@@ -59,7 +45,7 @@ until no object RealLoading
 expect block 500,60,500 4
 END
 
-"$program" --data "$work/saved" --picture "$work/before.png" "$work/before.play"
+"$program" --data "$work/saved" --picture "$work/before.png" "$here/saved_life.play"
 size=$(($(du -sk "$work/saved" | cut -f1) + 512))
 # With no room at all, and with less than the settings' log needs for its index.
 for room in 0 24; do
