@@ -22,11 +22,11 @@
 #include "drive/script.h"
 #include "drive/words.h"
 #include "engine/storage/paths.h"
+#include "lives.h"
 
 namespace sturdy {
 namespace {
 
-using drive::Failure;
 using drive::GameProcess;
 namespace fs = std::filesystem;
 
@@ -146,11 +146,6 @@ struct Arguments {
     std::string moment;
 };
 
-void Run(GameProcess& game, std::string_view lines) {
-    drive::Script script = drive::Script::FromText(std::string(lines), PLAY_SCRIPTS);
-    while (std::optional<std::string> line = script.NextLine()) game.Run(*line);
-}
-
 // The runner's record, read as the runner reads it: null when it does not read.
 Json RunnerRecord(GameProcess& game) {
     const TemporaryFolder folder;
@@ -172,15 +167,10 @@ std::pair<int, int> Runs(const Json& record) {
 }
 
 // A line of the script, `runners N`, or `runs kept`: the best score and the coins are what they were before the kill.
-bool Holds(GameProcess& game, std::string_view line, const Json& before) {
+bool Finds(GameProcess& game, std::string_view line, const Json& before) {
     if (line.starts_with("runners ")) return OwnedRunners(RunnerRecord(game)) == drive::Words(line.substr(8)).Integer();
     if (line == "runs kept") return !before.IsNull() && Runs(RunnerRecord(game)) == Runs(before);
-    try {
-        game.Run(line);
-        return true;
-    } catch (const Failure&) {
-        return false;
-    }
+    return Holds(game, line);
 }
 
 class Aimer {
@@ -220,7 +210,7 @@ public:
             GameProcess game({.dataFolder = data, .seed = unsigned(attempt)}, drive::FailurePicture("aimed_kills"));
             Run(game, into);
             Run(game, moment.after);
-            CheckNothingSetAside(data, moment, attempt);
+            CheckNothingSetAside(data, fmt::format("{}: after try {}", moment.name, attempt));
             const int state = StateOf(game, moment, before);
             if (state < 0) {
                 drive::Fail(
@@ -240,7 +230,7 @@ private:
     static int StateOf(GameProcess& game, const Moment& moment, const Json& before) {
         for (size_t state = 0; state < moment.states.size(); ++state) {
             if (std::ranges::all_of(moment.states[state],
-                                    [&](std::string_view line) { return Holds(game, line, before); })) {
+                                    [&](std::string_view line) { return Finds(game, line, before); })) {
                 return int(state);
             }
         }
@@ -253,18 +243,9 @@ private:
         for (const std::vector<std::string_view>& state : moment.states) {
             description += "\n";
             for (std::string_view line : state)
-                description += fmt::format("  {} {}", line, Holds(game, line, before) ? "holds" : "fails");
+                description += fmt::format("  {} {}", line, Finds(game, line, before) ? "holds" : "fails");
         }
         return description;
-    }
-
-    static void CheckNothingSetAside(const fs::path& data, const Moment& moment, int attempt) {
-        for (const auto& file : fs::recursive_directory_iterator(data)) {
-            if (file.path().string().find(".damaged") != std::string::npos) {
-                drive::Fail("{}: after try {}, {} could not be read and was set aside", moment.name, attempt,
-                            file.path().string());
-            }
-        }
     }
 
     std::mt19937 random_;

@@ -28,11 +28,11 @@
 #include "drive/words.h"
 #include "engine/storage/paths.h"
 #include "game/runner_platform/storage/file_manager.h"
+#include "lives.h"
 
 namespace sturdy {
 namespace {
 
-using drive::Failure;
 using drive::GameProcess;
 
 constexpr int kDefaultKills = 200;
@@ -139,18 +139,8 @@ public:
 private:
     int Pick(int lowest, int highest) { return std::uniform_int_distribution(lowest, highest)(random_); }
 
-    // A line of the script, or several, with includes named from the play scripts.
-    static void Run(GameProcess& game, std::string_view lines) {
-        drive::Script script = drive::Script::FromText(std::string(lines), PLAY_SCRIPTS);
-        while (std::optional<std::string> line = script.NextLine()) game.Run(*line);
-    }
-
     void Check(GameProcess& game, int life, bool running) {
-        for (const auto& file : std::filesystem::recursive_directory_iterator(options_.dataFolder)) {
-            if (file.path().string().find(".damaged") != std::string::npos) {
-                drive::Fail("after kill {}, {} could not be read and was set aside", life, file.path().string());
-            }
-        }
+        CheckNothingSetAside(options_.dataFolder, fmt::format("after kill {}", life));
         if (interrupted_) SettlePurchase(game);
         for (const std::string& expectation : Expectations(!running)) game.Run(expectation);
     }
@@ -178,15 +168,6 @@ private:
         cats_ = happened && was.cat ? was.cats + 1 : was.cats;
         ++purchasesKilled_;
         if (happened) ++purchasesKilledAfterPaying_;
-    }
-
-    static bool Holds(GameProcess& game, std::string_view line) {
-        try {
-            game.Run(line);
-            return true;
-        } catch (const Failure&) {
-            return false;
-        }
     }
 
     // What the runner's records hold, as the game reads them. Each record the kill left must read.

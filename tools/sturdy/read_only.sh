@@ -5,24 +5,11 @@
 # as another user would fail wherever the checkout lies in a private home, as /root is.)
 set -euo pipefail
 program=$1
+here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
 mkdir "$work/data"
 
-cat >"$work/before.play" <<'END'
-standin consent accept
-set FirstEnter 2
-set total_day_login 7
-set FirstGift 0
-launch
-until tappable @Mortarvale within 30
-tap @Mortarvale
-until world within 30
-until no object RealLoading
-fill 500,60,500 500,60,500 4
-own gold 1234
-wait 1
-END
 cat >"$work/unwritable.play" <<'END'
 launch
 wait 5
@@ -42,7 +29,7 @@ expect block 500,60,500 4
 expect balance gold 1234
 END
 
-"$program" --data "$work/data" --picture "$work/before.png" "$work/before.play"
+"$program" --data "$work/data" --picture "$work/before.png" "$here/saved_life.play"
 chmod -R a-w,a+rX "$work/data"
 without_override=()
 [ "$(id -u)" != 0 ] || without_override=(setpriv --bounding-set=-dac_override,-dac_read_search --)

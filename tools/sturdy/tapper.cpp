@@ -106,9 +106,15 @@ private:
         if (part.door.empty()) {
             // The menus' share stays in the menus.
             std::erase_if(choices, isDoor);
-        } else if (Pick(0, 3) > 0) {
-            for (const ui::Sighting& choice : choices) {
-                if (choice.object->name == part.door) return Tap(*choice.tapPoint);
+        } else {
+            // And a game's share in that game.
+            std::erase_if(choices, [&](const ui::Sighting& choice) {
+                return isDoor(choice) && choice.object->name != part.door;
+            });
+            if (Pick(0, 3) > 0) {
+                for (const ui::Sighting& choice : choices) {
+                    if (choice.object->name == part.door) return Tap(*choice.tapPoint);
+                }
             }
         }
         // Where there is nothing to tap, the whole screen may be what listens.

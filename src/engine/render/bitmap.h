@@ -17,6 +17,9 @@ public:
 
     // PNG, JPEG or SVG, told apart by content. Empty when the bytes are none of these, or are damaged.
     static std::optional<Bitmap> Decode(std::string_view bytes);
+    // PNG or JPEG only, for what the game reads as it plays: its own pictures and those from other players, which are
+    // never drawings. The drawings' reader, which is not made for bytes from strangers, is left to the baker.
+    static std::optional<Bitmap> DecodeRaster(std::string_view bytes);
     std::string EncodePng() const;
     // Drops alpha. Quality is 1..100.
     std::string EncodeJpeg(int quality = 75) const;

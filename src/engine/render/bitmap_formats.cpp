@@ -39,11 +39,21 @@ std::string Encode(const Bitmap& bitmap, Save save) {
     return bytes;
 }
 
-SDL_Surface* DecodeByContent(SDL_RWops* stream) {
+SDL_Surface* DecodeByContent(SDL_RWops* stream, bool readsDrawings) {
     if (IMG_isPNG(stream)) return IMG_LoadPNG_RW(stream);
     if (IMG_isJPG(stream)) return IMG_LoadJPG_RW(stream);
-    if (IMG_isSVG(stream)) return IMG_LoadSVG_RW(stream);
+    if (readsDrawings && IMG_isSVG(stream)) return IMG_LoadSVG_RW(stream);
     return nullptr;
+}
+
+std::optional<Bitmap> DecodeBytes(std::string_view bytes, bool readsDrawings) {
+    if (bytes.empty() || bytes.size() > std::numeric_limits<int>::max()) return std::nullopt;
+    LoadCodecs();
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SdlSurface surface(DecodeByContent(stream, readsDrawings));
+    SDL_RWclose(stream);
+    if (!surface || surface->w <= 0 || surface->h <= 0) return std::nullopt;
+    return ToBitmap(*surface);
 }
 
 }  // namespace
@@ -69,14 +79,10 @@ Bitmap ToBitmap(SDL_Surface& surface) {
     return bitmap;
 }
 
-std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
-    if (bytes.empty() || bytes.size() > std::numeric_limits<int>::max()) return std::nullopt;
-    LoadCodecs();
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SdlSurface surface(DecodeByContent(stream));
-    SDL_RWclose(stream);
-    if (!surface || surface->w <= 0 || surface->h <= 0) return std::nullopt;
-    return ToBitmap(*surface);
+std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) { return DecodeBytes(bytes, /*readsDrawings=*/true); }
+
+std::optional<Bitmap> Bitmap::DecodeRaster(std::string_view bytes) {
+    return DecodeBytes(bytes, /*readsDrawings=*/false);
 }
 
 std::string Bitmap::EncodePng() const {

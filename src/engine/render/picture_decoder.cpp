@@ -56,7 +56,7 @@ auto NextJob() {
 
 Picture Decode(Job& job) {
     const std::optional<std::string> bytes = job.bytes ? std::exchange(job.bytes, std::nullopt) : TryReadFile(job.file);
-    Picture picture{.pixels = bytes ? Bitmap::Decode(*bytes) : std::nullopt};
+    Picture picture{.pixels = bytes ? Bitmap::DecodeRaster(*bytes) : std::nullopt};
     if (picture.pixels && job.withMipmaps) picture.mipmaps = gl::TextureObject::MakeMipmaps(*picture.pixels);
     return picture;
 }

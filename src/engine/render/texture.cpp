@@ -86,7 +86,7 @@ Ref<Texture> Texture::Create(Bitmap pixels, Sampling sampling) {
 }
 
 Ref<Texture> Texture::Decode(std::string_view bytes, Sampling sampling) {
-    std::optional<Bitmap> pixels = Bitmap::Decode(bytes);
+    std::optional<Bitmap> pixels = Bitmap::DecodeRaster(bytes);
     return pixels ? Create(std::move(*pixels), sampling) : nullptr;
 }
 
@@ -121,7 +121,7 @@ const Bitmap& Texture::ReadPixels() const {
         read = std::move(picture.pixels);
         mipmaps_ = std::move(picture.mipmaps);
     } else {
-        read = Bitmap::Decode(TryReadFile(packagedFile_).value_or(""));
+        read = Bitmap::DecodeRaster(TryReadFile(packagedFile_).value_or(""));
     }
     if (read && read->Size() == size_) {
         pixels_ = std::move(*read);

@@ -29,7 +29,7 @@ public:
     ~Texture() override;
 
     static Ref<Texture> Create(Bitmap pixels, Sampling sampling = {});
-    // By content, as Bitmap::Decode. Empty when that fails.
+    // By content, as Bitmap::DecodeRaster. Empty when that fails.
     static Ref<Texture> Decode(std::string_view bytes, Sampling sampling = {});
     // For Resources::Load.
     static Ref<Texture> ReadPackaged(const std::string& path);

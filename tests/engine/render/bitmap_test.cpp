@@ -35,6 +35,13 @@ TEST(Bitmap, RefusesWhatIsNoWholePicture) {
     }
 }
 
+// What the game reads as it plays is never a drawing, and a drawing that came from outside is not read at all.
+TEST(Bitmap, RastersAreReadAndDrawingsAreNot) {
+    EXPECT_EQ(Bitmap::DecodeRaster(RedUnderBlue().EncodePng()), RedUnderBlue());
+    EXPECT_TRUE(Bitmap::DecodeRaster(RedUnderBlue().EncodeJpeg()));
+    EXPECT_FALSE(Bitmap::DecodeRaster(R"(<svg width="4" height="4"><rect width="4" height="2" fill="#f00"/></svg>)"));
+}
+
 TEST(Bitmap, ShrinkingAveragesWithoutDarkFringes) {
     EXPECT_THAT(RedUnderBlue().Resized({1, 1}).At(0, 0), IsColor(Color{0.5f, 0, 0.5f, 1}));
     Bitmap halfClear({2, 1});

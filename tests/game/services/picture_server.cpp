@@ -5,10 +5,13 @@
 #include <atomic>
 #include <thread>
 
+#include "base/files.h"
 #include "base/text.h"
 #include "engine/scene/resources.h"
 
 struct PictureServer::Running {
+    // Taken on the test's thread: the tests change the folder of the resources while the server's worker may read.
+    const std::filesystem::path pictures = Resources::Folder() / "promo";
     httplib::Server server;
     int port = 0;
     std::atomic<int> requests = 0;
@@ -19,7 +22,8 @@ struct PictureServer::Running {
         if (request.path == "/go") return response.set_redirect(request.get_param_value("to"));
         if (request.target == "/social/7/picture?width=64&height=32") return response.set_redirect("/reef.png");
         const bool isText = request.path.starts_with("/text") || request.path == "/junk.png";
-        response.body = isText ? "some text" : Resources::Bytes("promo" + request.path).value_or("");
+        const std::filesystem::path file = pictures / request.path.substr(1);
+        response.body = isText ? "some text" : FileExists(file) ? TryReadFile(file).value_or("") : "";
         if (response.body.empty()) response.status = 404;
     }
 };
