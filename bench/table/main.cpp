@@ -18,6 +18,7 @@
 #include "base/text.h"
 #include "bench/table/measure.h"
 #include "drive/failure.h"
+#include "engine/storage/paths.h"
 
 namespace bench {
 namespace {
@@ -32,8 +33,6 @@ const std::map<std::string_view, Measure> kMeasures = {
 };
 
 using Results = std::map<std::string, double>;
-
-std::filesystem::path ProgramFolder() { return std::filesystem::read_symlink("/proc/self/exe").parent_path(); }
 
 std::string MonotonicNanoseconds() {
     timespec now{};
@@ -70,8 +69,9 @@ std::optional<std::string> Output(const std::vector<std::string>& command) {
 
 void Measure(std::string_view name, int frames, Results& results) {
     fmt::print(stderr, "measuring {}\n", name);
-    const std::optional<std::string> output = Output({(ProgramFolder() / "brickmoor-bench").string(), "--measure",
-                                                      std::string(name), "--frames", fmt::format("{}", frames)});
+    const std::optional<std::string> output =
+        Output({(Paths::ProgramFolder() / "brickmoor-bench").string(), "--measure", std::string(name), "--frames",
+                fmt::format("{}", frames)});
     if (!output) return fmt::print(stderr, "{} failed\n", name);
     for (const std::string& line : Split(*output, '\n')) {
         const std::vector<std::string> words = Split(line, ' ');
@@ -84,10 +84,11 @@ void MeasureMeshing(bool isShort, Results& results) {
     fmt::print(stderr, "measuring meshing\n");
     const TemporaryFolder folder;
     const std::filesystem::path file = folder.Path() / "meshing.json";
-    const bool ran = Output({(ProgramFolder() / "voxel_world_bench").string(), "--benchmark_filter=^MeshSurfaceChunk$",
-                             "--benchmark_out_format=json", "--benchmark_out=" + file.string(),
-                             isShort ? "--benchmark_min_time=0.01" : "--benchmark_min_time=2"})
-                         .has_value();
+    const bool ran =
+        Output({(Paths::ProgramFolder() / "voxel_world_bench").string(), "--benchmark_filter=^MeshSurfaceChunk$",
+                "--benchmark_out_format=json", "--benchmark_out=" + file.string(),
+                isShort ? "--benchmark_min_time=0.01" : "--benchmark_min_time=2"})
+            .has_value();
     const std::optional<std::string> text = TryReadFile(file);
     if (!ran || !text) return fmt::print(stderr, "meshing failed\n");
     const Json report = Json::Parse(*text);

@@ -16,6 +16,7 @@
 #include "engine/render/display.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/scripted_run.h"
+#include "engine/storage/paths.h"
 #include "engine/storage/settings.h"
 
 namespace drive {
@@ -174,7 +175,7 @@ std::string Session::DescribeFailure(const std::filesystem::path& picture) {
 }
 
 std::filesystem::path FailurePicture(const std::string& name) {
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "failures" / (name + ".png");
+    return Paths::ProgramFolder().parent_path() / "failures" / (name + ".png");
 }
 
 }  // namespace drive

@@ -1,6 +1,6 @@
 #!/bin/bash
 # read_only.sh BRICKMOOR-DRIVE-TEST: a data folder that cannot be written. The game starts on it, says that it will keep
-# nothing, and once the folder can be written again, everything that was saved before is there. Root may write
+# nothing, shows what was saved, and once the folder can be written again, everything that was saved before is there. Root may write
 # anywhere, so root plays the middle part without the capabilities that let it pass over a file's modes. (Playing it
 # as another user would fail wherever the checkout lies in a private home, as /root is.)
 set -euo pipefail
@@ -28,6 +28,7 @@ launch
 wait 5
 expect running
 expect log "Settings will not be kept"
+expect balance gold 1234
 END
 cat >"$work/after.play" <<'END'
 standin consent accept

@@ -5,12 +5,12 @@
 #include "base/files.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/template.h"
+#include "engine/storage/paths.h"
 
 namespace {
 
 std::filesystem::path& CurrentFolder() {
-    static auto folder =
-        std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "share/brickmoor";
+    static auto folder = Paths::ProgramFolder().parent_path() / "share/brickmoor";
     return folder;
 }
 

@@ -45,6 +45,8 @@ fs::path Paths::Config() {
     return Chosen().config.empty() ? GameFolder("XDG_CONFIG_HOME", ".config") : Chosen().config;
 }
 
+fs::path Paths::ProgramFolder() { return fs::read_symlink("/proc/self/exe").parent_path(); }
+
 void Paths::SetData(fs::path folder) {
     CreateFolder(folder);
     std::scoped_lock lock(Chosen().mutex);

@@ -9,6 +9,8 @@ public:
     static std::filesystem::path Data();
     // $XDG_CONFIG_HOME/brickmoor, which may not exist.
     static std::filesystem::path Config();
+    // The folder of the running program, beside which an installed or built tree keeps its resources.
+    static std::filesystem::path ProgramFolder();
 
     // For tests and scripted runs, which must never touch the player's own folders.
     static void SetData(std::filesystem::path folder);

@@ -32,15 +32,34 @@ const T* FindAs(std::string_view key) {
     return std::get_if<T>(Settings::Find(key));
 }
 
-std::optional<SettingsDatabase::Error> TryLoad(const std::filesystem::path& file) {
+std::optional<SettingsDatabase::Error> TryLoad(const std::filesystem::path& file, SettingsDatabase::Access access) {
     try {
-        SettingsDatabase database(file);
+        SettingsDatabase database(file, access);
         TheStore().values = database.Load();
         TheStore().database = std::move(database);
         return std::nullopt;
     } catch (const SettingsDatabase::Error& error) {
         return error;
     }
+}
+
+// A disk without room for the log's index, or a folder that cannot be written, still lets the stored settings be
+// read, so that the player finds what they had rather than a new game. The first error is the one that tells why.
+std::optional<SettingsDatabase::Error> TryLoad(const std::filesystem::path& file) {
+    using Access = SettingsDatabase::Access;
+    const std::optional<SettingsDatabase::Error> error = TryLoad(file, Access::Shared);
+    if (!error || error->isDamage || !FileExists(file)) return error;
+    if (!TryLoad(file, Access::Exclusive)) {
+        Log::Warning(Concat("The stored settings are open without the index beside them, which cannot be written: ",
+                            error->what()));
+        return std::nullopt;
+    }
+    if (!TryLoad(file, Access::ReadOnly)) {
+        Log::Error(Concat("Settings will not be kept. Cannot open ", file.string(), " for writing: ", error->what(),
+                          "; the stored settings are read as they are"));
+        return std::nullopt;
+    }
+    return error;
 }
 
 bool SetDatabaseAside(const std::filesystem::path& file) {

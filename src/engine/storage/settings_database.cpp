@@ -1,5 +1,6 @@
 #include "engine/storage/settings_database.h"
 
+#include <fmt/format.h>
 #include <sqlite3.h>
 
 #include <cmath>
@@ -26,13 +27,33 @@ int BindAt(sqlite3_stmt* statement, int index, const std::string& text) {
     return sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
 }
 
+// A file name as an address: the characters that begin its parameters or stand for others are escaped.
+std::string FileAddress(const std::filesystem::path& file) {
+    std::string address = "file:";
+    for (char character : file.string()) {
+        if (character == '%' || character == '?' || character == '#') {
+            address += fmt::format("%{:02X}", static_cast<unsigned char>(character));
+        } else {
+            address += character;
+        }
+    }
+    return address;
+}
+
 }  // namespace
 
-SettingsDatabase::SettingsDatabase(const std::filesystem::path& file) : connection_(nullptr, sqlite3_close) {
+SettingsDatabase::SettingsDatabase(const std::filesystem::path& file, Access access)
+    : connection_(nullptr, sqlite3_close) {
     sqlite3* connection = nullptr;
-    int result = sqlite3_open(file.c_str(), &connection);
+    const int result = access == Access::ReadOnly
+                           ? sqlite3_open_v2((FileAddress(file) + "?immutable=1").c_str(), &connection,
+                                             SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
+                           : sqlite3_open(file.c_str(), &connection);
     connection_.reset(connection);
     Check(result);
+    if (access == Access::ReadOnly) return;
+    // Before the log is first touched, or the index's file is made all the same.
+    if (access == Access::Exclusive) Execute("PRAGMA locking_mode = EXCLUSIVE");
     // With a write-ahead log a commit does not wait for the disk, and still survives a crash of the game.
     Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
     // The value has no declared type, so each row keeps its own.

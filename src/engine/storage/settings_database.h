@@ -26,7 +26,18 @@ public:
         bool isDamage;
     };
 
-    explicit SettingsDatabase(const std::filesystem::path& file);
+    // How the file is shared while it is open.
+    enum class Access {
+        Shared,  // with an index of the log in a file beside it, which other processes read too
+        // The index in this process's memory alone, for a disk that has no room for the index's file. Others cannot
+        // open the file meanwhile.
+        Exclusive,
+        // As it lies, for a folder that cannot be written: what the log beside it holds is not read, and nothing can
+        // be saved.
+        ReadOnly,
+    };
+
+    explicit SettingsDatabase(const std::filesystem::path& file, Access access = Access::Shared);
 
     Values Load();
     // In one transaction, stores each changed key that `values` has and deletes the others.

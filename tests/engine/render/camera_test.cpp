@@ -102,6 +102,33 @@ TEST_F(CameraTest, ARendererThatMovesAfterAPictureIsSeenWhereItWent) {
     }
 }
 
+// A renderer that leaves makes the later ones move up; each keeps what it knows, and hears only its own news.
+TEST_F(CameraTest, RenderersThatMoveUpAfterOneLeavesKeepWhetherTheyAreSeen) {
+    Drawing::SetEnabled(true);
+    std::vector<MeshRenderer*> squares;
+    // The squares outlive the test, and hear that they are gone.
+    auto news = std::make_shared<std::vector<std::string>>();
+    for (int i = 0; i < 4; ++i) {
+        MeshRenderer& square = Square(Flat(kRed), {i % 2 == 0 ? 0.0f : 30.0f, 0, 5});
+        square.seenChanged.Add(&square, [news, i](bool seen) { news->push_back(fmt::format("{} {}", i, seen)); });
+        squares.push_back(&square);
+    }
+    Step();
+    EXPECT_THAT(*news, testing::ElementsAre("0 true", "2 true"));
+    news->clear();
+    squares[0]->object.SetActive(false);
+    Step();
+    EXPECT_THAT(*news, testing::ElementsAre("0 false"));
+    news->clear();
+    squares[3]->object.SetPosition({0, 0, 5});
+    squares[2]->object.SetPosition({30, 0, 5});
+    Step();
+    EXPECT_THAT(*news, testing::ElementsAre("2 false", "3 true"));
+    EXPECT_FALSE(squares[1]->IsSeen());
+    EXPECT_TRUE(squares[3]->IsSeen());
+    EXPECT_EQ(Drawing::LastStatistics().drawCalls, 1);
+}
+
 TEST_F(CameraTest, WhatIsOutOfViewIsNotDrawn) {
     Square(Flat(kRed));
     Square(Flat(kRed), {30, 0, 5});

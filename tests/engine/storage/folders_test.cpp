@@ -19,6 +19,8 @@ TEST(Paths, FollowTheEnvironmentUntilOverridden) {
 
     Paths::SetData(home / "other");
     EXPECT_EQ(Paths::Data(), home / "other");
+
+    EXPECT_TRUE(FileExists(Paths::ProgramFolder() / "engine_storage_tests"));
 }
 
 TEST(DataLock, AdmitsOneHolderToAFolder) {

@@ -2,7 +2,10 @@
 
 #include <gmock/gmock.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <cmath>
 
@@ -138,6 +141,24 @@ TEST_F(StoredSettings, ADamagedDatabaseIsSetAside) {
         EXPECT_EQ(ReadFileBytes(folder / "settings.db.damaged"), damaged);
         DeleteFile(folder / "settings.db.damaged");
     }
+}
+
+// As the game would on a disk that is full, where the index of the log cannot be made; ends the process with 0 when
+// it read the coins.
+[[noreturn]] void ReadCoinsOnAFullDisk(const std::filesystem::path& file) {
+    signal(SIGXFSZ, SIG_IGN);
+    const rlimit none{.rlim_cur = 0, .rlim_max = RLIM_INFINITY};
+    setrlimit(RLIMIT_FSIZE, &none);
+    Settings::Open(file);
+    _exit(Settings::GetInt("coins") == 7 ? 0 : 1);
+}
+
+TEST_F(StoredSettings, AreReadOnADiskThatIsFull) {
+    Settings::SetInt("coins", 7);
+    Settings::Close();
+    EXPECT_EXIT(ReadCoinsOnAFullDisk(file), testing::ExitedWithCode(0), "");
+    Settings::Open(file);
+    EXPECT_EQ(Settings::GetInt("coins"), 7);
 }
 
 TEST_F(StoredSettings, WorkInMemoryWithoutADatabase) {

@@ -64,4 +64,25 @@ TEST_F(TextTest, TextOnAShrunkenScreenGrowsBackToAReadableSizeWhereItHasRoom) {
     EXPECT_EQ(roomy->FittedFontSize(), 19);
 }
 
+// A text of any length in a fixed box: what the box cannot hold is left out, a whole line at a time, and the letters
+// keep to 18 pixels on a shrunken screen, where they had shrunk to fit all of it.
+TEST_F(TextTest, ATextThatCutsLinesKeepsWholeLinesAtAReadableSize) {
+    const std::string longText = "Wooden trains, painted by hand and built to be passed on from one child to the next.";
+    auto cut = ui::Label(canvas, "Cut", theme::Small.Sized(18).Aligned(ui::TopLeft), longText).Size(200, 46);
+    cut->SetCutsLines(true);
+    const auto pixels = [&] { return cut->FittedFontSize() * canvas->ScaleFactor(); };
+    ui::UpdateLayouts();
+    EXPECT_EQ(cut->FittedFontSize(), 18);
+    EXPECT_NEAR(cut->TextRect().size.y, ui::Paragraph::Height(2, 1) * 18, 0.01f);
+
+    Display::SetWindowSize({900, 600});
+    ui::UpdateLayouts();
+    ASSERT_LT(canvas->ScaleFactor(), 0.75f);
+    EXPECT_NEAR(pixels(), 18, 0.01f);
+    EXPECT_NEAR(cut->TextRect().size.y, ui::Paragraph::Height(1, 1) * cut->FittedFontSize(), 0.01f);
+    EXPECT_LE(cut->TextRect().size.x, 200.5f);
+    Display::SetWindowSize({1280, 720});
+    ui::UpdateLayouts();
+}
+
 }  // namespace

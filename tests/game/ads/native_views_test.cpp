@@ -1,7 +1,9 @@
 // The native-ad slots of the game's screens, against the fake AdMob adapter of the ad manager's tests.
 #include "ad_manager_fixture.h"
 #include "engine/physics/collider.h"
+#include "engine/render/display.h"
 #include "engine/scene/template.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/ui.h"
 #include "game/ads/native/ads_native_object.h"
 #include "game/ads/native/native_slot_template.h"
@@ -92,6 +94,26 @@ TEST_F(NativeViewTest, AnAdFillsTheWidgetsThatThereAreAndAMissingAdHidesTheView)
     slot.adNativeObject->pushNative2View("nt_main", nullptr, [&](AD_State state) { answers.push_back(state); });
     EXPECT_EQ(answers, States{AD_LOAD_FAIL});
     EXPECT_FALSE(view.object.IsActiveSelf());
+}
+
+// In a small window, which shrinks the interface, every text of the card still draws at 18 pixels or more: a long
+// body shows what one line holds.
+TEST_F(NativeViewTest, TheCardStaysReadableInASmallWindow) {
+    Display::SetWindowSize({900, 600});
+    Open({-1});
+    AdsNativeWrapper& slot = *slots.at(0);
+    auto ad = std::make_shared<StandInAd>();
+    ad->headline = "Chuffwood";
+    ad->body = "Test ad, AdMob. Wooden trains, painted by hand and built to be passed on.";
+    ad->callToAction = "See the sets";
+    slot.adNativeObject->pushNative2View("nt_main", ad, Net(0).showCb);
+    ui::UpdateLayouts();
+    const AdsNativeObject& view = *slot.adNativeObject;
+    for (const Ref<ui::Text>& text : {view.headlineTxt, view.bodyTxt, view.callActionTxt}) {
+        EXPECT_GE(text->FittedFontSize() * text->element.RootCanvas()->ScaleFactor(), 17.99f) << text->GetText();
+        EXPECT_LE(text->TextRect().size.y, text->element.Height() + 0.15f * text->FittedFontSize()) << text->GetText();
+    }
+    Display::SetWindowSize({1280, 720});
 }
 
 TEST_F(NativeViewTest, AShortRefreshIsRaisedToTwentySeconds) {

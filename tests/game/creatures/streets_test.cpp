@@ -1,12 +1,15 @@
 #include "creature_test.h"
 #include "engine/kits/traffic/traffic.h"
 #include "engine/scene/time.h"
+#include "engine/ui/widgets/button.h"
+#include "game/creatures/cars/ui_input.h"
 #include "game/creatures/cars/vehicle_component.h"
 #include "game/creatures/city/npc_manager.h"
 #include "game/creatures/city/player_car.h"
 #include "game/creatures/figure/player_equip.h"
 #include "game/creatures/streets/pedestrians.h"
 #include "game/creatures/streets/streets_template.h"
+#include "game/screens/hud/ui_in_game.h"
 
 namespace {
 
@@ -99,6 +102,38 @@ TEST_F(Cars, OneWaitsForThePlayerWhoTakesItAndDrivesOff) {
     EXPECT_LT(car.object.Position().z, start.z - 6);
     EXPECT_NEAR(car.object.Position().y, kHome.y, 0.15f);
     EXPECT_LT(Angle(car.object.Up(), kUp), 5);
+}
+
+// From every side at the edge of the button's reach, a tap on it walks the player round to a door and in: from the
+// front or the back, the door lies farther than a walk that has lost its car, and the tap did nothing.
+TEST_F(CreatureTest, TheParkedPickupIsOfferedAndTakenFromEverySide) {
+    Traffic::Dispose();
+    Run("stand 489,28,604");
+    Play(0.5);
+    Ref<PlayerCar> pickup;
+    for (const Ref<PlayerCar>& car : Scene::FindComponents<PlayerCar>()) {
+        if (!pickup || Distance(car->object.Position(), Me().object.Position()) <
+                           Distance(pickup->object.Position(), Me().object.Position()))
+            pickup = car;
+    }
+    ASSERT_TRUE(pickup);
+    Object& car = pickup->object;
+    const Vec3 middle = car.Position();
+    const UIInput& input = *UIInGame::Instance->inputCar;
+    const float reach = Controller().radiusCheckCar;
+    EXPECT_GE(reach, 2.5f);  // a car that stops for the player offers itself after a step or two
+    for (const auto& [name, side, halfLength] :
+         {std::tuple("front", car.Forward(), 2.15f), std::tuple("back", -car.Forward(), 2.15f),
+          std::tuple("right", car.Right(), 0.95f)}) {
+        Me().object.SetPosition(WithY(middle + side * (halfLength + reach - 0.2f), middle.y + 0.85f));
+        Play(0.3);
+        ASSERT_TRUE(input.joinCarBtn->object.IsActive()) << name;
+        Run("forget\ntap @JoinCar\nuntil event player_join_car within 6");
+        EXPECT_TRUE(Controller().isInCar) << name;
+        Controller().UnJoinCar();
+        car.SetPosition(middle);
+        Play(0.5);
+    }
 }
 
 TEST_F(Cars, InTheRealCityTheyWaitAtRedAndDriveOnAtGreen) {

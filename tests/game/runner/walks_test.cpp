@@ -17,6 +17,7 @@
 #include "game/runner/screens/game_view_script.h"
 #include "game/runner/screens/home_menu_controller.h"
 #include "game/runner/screens/reward_popup.h"
+#include "game/runner/screens/score_card_script.h"
 #include "game/runner/session/game_manager.h"
 #include "game/runner/sharing/share_photo_script.h"
 #include "game/runner/sound/sound_manager.h"
@@ -56,6 +57,20 @@ protected:
                until tappable "OK"
                tap "OK"
                until tappable "Home")");
+    }
+
+    // From the first card back to the main menu, into the runner again and through one more run, whose card shows the
+    // mission that the visit brought.
+    void ComeBackAndRunAgain() {
+        Run(R"(tap "Home"
+               until tappable @Exit within 10
+               tap @Exit
+               until tappable "Run!" within 10
+               tap "Run!"
+               until tappable "Play" within 10
+               tap "Play"
+               until object ScoreCardPage within 30
+               wait 1)");
     }
 
     // A good player runs on to the fourth segment, where a fall may be continued, and then lets the hero fall.
@@ -223,15 +238,7 @@ TEST_F(RunnerWalkTest, TheCoinsAndTheSessionCountOutliveAVisit) {
 TEST_F(RunnerWalkTest, TheNextVisitShowsTheMissionWhichPaysOnceFinished) {
     EnterPastTheTutorial();
     TakeTheFirstGift();
-    Run(R"(tap "Home"
-           until tappable @Exit within 10
-           tap @Exit
-           until tappable "Run!" within 10
-           tap "Run!"
-           until tappable "Play" within 10
-           tap "Play"
-           until object ScoreCardPage within 30
-           wait 1)");
+    ComeBackAndRunAgain();
     const GameProgressData& progress = ZentavoSaveManager::Progress();
     ASSERT_TRUE(progress.HasMission());
     const std::string objective = fmt::format("0/{}", progress.MissionObjective);
@@ -448,6 +455,36 @@ TEST_F(RunnerWalkTest, TheHomeScreensWordsAndPlayStayClearOfTheHeroOnEveryShape)
         EXPECT_LT(play.Max().y, feet) << window.x << "x" << window.y;
         Run(R"(tap @HomeTop/Exit
                until tappable "Run!" within 10)");
+    }
+}
+
+// A card with a mission and the gift's wait: in a window much shorter than 9:16, as on a low desktop, its best score,
+// its two bars and its buttons still stand apart, as they do on a tall phone.
+TEST_F(RunnerWalkTest, TheCardsBestScoreBarsAndButtonsStandApartOnEveryShape) {
+    EnterPastTheTutorial();
+    TakeTheFirstGift();
+    ComeBackAndRunAgain();
+    Play(1);
+    const ScoreCardScript& card = *Scene::FindComponent<ScoreCardScript>();
+    ASSERT_TRUE(card.SpotOfferBars[0]->object.IsActive());
+    // The gift's wait under the mission, as a card shows it on a later day.
+    SpotOfferBar& second = *card.SpotOfferBars[1];
+    second.object.SetActive(true);
+    second.SetSpotOffer(SpotOfferTypes::PeriodicGift, false);
+    const auto rectOf = [](const Object& object) { return object.Get<ui::Element>()->ScreenRect(); };
+    for (const Int2& window : {Int2{720, 1280}, Int2{540, 720}, Int2{496, 662}}) {
+        Display::SetWindowSize(window);
+        Step(2);
+        const std::array<std::pair<const char*, Rect>, 4> parts{{
+            {"best", rectOf(card.ScoreSubText->object)},
+            {"first bar", rectOf(card.SpotOfferBars[0]->object)},
+            {"second bar", rectOf(card.SpotOfferBars[1]->object)},
+            {"buttons", rectOf(*card.ButtomButtonsHolder->FindDescendant("Home"))},
+        }};
+        for (size_t upper = 0; upper + 1 < parts.size(); ++upper) {
+            EXPECT_GE(parts[upper].second.min.y, parts[upper + 1].second.Max().y)
+                << window.x << "x" << window.y << ": " << parts[upper].first << " over " << parts[upper + 1].first;
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/render/display.h"
 #include "engine/render/drawing.h"
+#include "engine/render/render_target.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/settings.h"
@@ -111,6 +112,24 @@ TEST_F(Modes, TheLoadingPanelsPicturesStayOnTheCardWhileAModePlays) {
     EXPECT_TRUE(std::ranges::any_of(menuGraphics, [](const Ref<ui::Graphic>& graphic) {
         return graphic->MainTexture() && !graphic->MainTexture()->IsOnGraphicsCard();
     })) << "the rest are let go";
+    Drawing::SetEnabled(false);
+}
+
+// Whatever the brawler shows, in its menu and later in its matches and popups, is on the graphics card by the time the
+// panel lifts, so that no first match or popup decodes a picture.
+TEST_F(Modes, AModesPicturesAreOnTheCardWhenThePanelLifts) {
+    Drawing::SetEnabled(true);
+    App().OnLoadGame(GameType::Brawlix);
+    Run("expect text \"Tips:\"\nuntil no text \"Tips:\" within 10");
+    const auto graphics = ApplicationManager::ModeRoot()->GetAllInChildren<ui::Graphic>(Inactive::Include);
+    ASSERT_GT(graphics.size(), 50u);
+    for (const Ref<ui::Graphic>& graphic : graphics) {
+        // A camera's picture, such as the shop's preview, is drawn when it shows.
+        const Ref<Texture> texture = graphic->MainTexture();
+        if (texture && !dynamic_cast<RenderTarget*>(texture.Get())) {
+            EXPECT_TRUE(texture->IsOnGraphicsCard()) << graphic->object.name;
+        }
+    }
     Drawing::SetEnabled(false);
 }
 

@@ -2,6 +2,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/element.h"
 #include "engine/ui/text/text.h"
+#include "engine/ui/widgets/button.h"
 #include "game/ads/ads_helper.h"
 #include "game/screens/hud/ui_top_bar.h"
 #include "game/screens/prefs_utils.h"
@@ -145,9 +146,10 @@ TEST_F(BuildingScreensTest, TheSiteOpensWhereTheTurnedGhostIsDrawn) {
 
 }  // namespace
 
+// And its dialog, with the close button, stays clear of the balances where they go under the banner.
 TEST_F(BuildingScreensTest, TheCataloguesBalancesStayClearOfTheBanner) {
     const auto rectOf = [](const Object& object) { return object.Get<ui::Element>()->ScreenRect(); };
-    for (const Int2& window : {Int2(1280, 720), Int2(1600, 720), Int2(960, 720)}) {
+    for (const Int2& window : {Int2(1280, 720), Int2(1600, 720), Int2(960, 720), Int2(900, 600)}) {
         SCOPED_TRACE(window.x);
         Display::SetWindowSize(window);
         Run("until object TestBanner/Banner\ntap @UIInGame/Build\nwait 0.5");
@@ -156,6 +158,8 @@ TEST_F(BuildingScreensTest, TheCataloguesBalancesStayClearOfTheBanner) {
         for (const Object* part : {&*bar.portrait, &*bar.object.FindChild("Purse")}) {
             EXPECT_TRUE(rectOf(*part).Intersection(banner).IsEmpty()) << part->name;
         }
+        const Rect purse = rectOf(*bar.object.FindChild("Purse"));
+        EXPECT_TRUE(rectOf(UIBuilding::Instance->backBtn->object).Intersection(purse).IsEmpty());
         Run("tap @UIBuilding/Close");
     }
 }

@@ -1,7 +1,12 @@
 #include "game/village/tutorial/guide.h"
 
 #include "engine/scene/object.h"
+#include "engine/ui/element.h"
+#include "engine/ui/text/text.h"
+#include "engine/ui/widgets/button.h"
 #include "game/creatures/camera/person_camera.h"
+#include "game/screens/hud/ui_tutorial.h"
+#include "game/village/building_screens/building_detail.h"
 #include "game/world/editing/cube_selector.h"
 #include "village_test.h"
 
@@ -68,8 +73,16 @@ TEST_F(GuideTest, TheFirstFinishedBuildingLeadsToTheWell) {
            tap @UIBuilding/Close
            expect text "Select well house!"
            tap "Well"
-           until text "Click building a house!"
-           tap @Detail/BuildButton
+           until text "Click building a house!")");
+    // The hand leaves the price of the tap in sight, and the card the button.
+    const auto rect = [](Object& object) { return ui::Element::Of(object).ScreenRect(); };
+    const BuildingDetail::BuildingButton& button = BuildingDetail::Instance->buildButton;
+    UITutorial& hint = *UITutorial::Instance;
+    const Rect hand = rect(*hint.hand->object.FindDescendant("Picture"));
+    EXPECT_TRUE(hand.Intersection(rect(*button.gold->object.Parent())).IsEmpty());
+    EXPECT_FALSE(hand.Intersection(rect(button.buildButton->object)).IsEmpty());
+    EXPECT_TRUE(rect(hint.advice->object).Intersection(rect(button.buildButton->object)).IsEmpty());
+    Run(R"(tap @Detail/BuildButton
            until no object UITutorial
            tap @Buttons/Build
            expect buildings Well 1

@@ -177,7 +177,7 @@ TEST_F(Meshing, TheGroundFarBelowShowsInTheOpenAirButNotUnderWater) {
 }
 
 // Whatever the eye, every triangle that shows it its front is drawn; those that face away are left out where they are
-// many.
+// many, outside the mesh's box and inside it alike.
 TEST(Facings, EveryFrontTowardsTheEyeIsDrawnAndManyBacksAreNot) {
     MeshData data;
     for (int i = 0; i < 64; ++i) {
@@ -189,16 +189,25 @@ TEST(Facings, EveryFrontTowardsTheEyeIsDrawnAndManyBacksAreNot) {
     const auto slanted = static_cast<uint32_t>(data.positions.size() - 3);
     data.Part().insert(data.Part().end(), {slanted, slanted + 1, slanted + 2});
     MeshData::Indices sorted = data.Part();
-    const FacingStarts starts = SortByFacing(data.positions, sorted);
-    ASSERT_EQ(starts.back() * 3, sorted.size());
+    const FacingOrder order = SortByFacing(data.positions, sorted);
+    ASSERT_EQ(order.starts.back() * 3, sorted.size());
     EXPECT_TRUE(std::ranges::is_permutation(sorted, data.Part()));
+    EXPECT_EQ(AllRuns(order), (std::vector<TriangleRun>{{0, int(order.starts.back())}}));
 
     const Bounds box = data.ComputeBounds();
-    const Vec3 eyes[] = {{0, 0, 0}, {30, 0, 0}, {-30, 5, 0}, {0, 40, 0}, {30, 30, 30}, {-30, -30, 30}, box.max};
-    for (const Vec3& eye : eyes) {
+    struct Eye {
+        Vec3 place;
+        bool seesFewerThanThreeFifths;
+    };
+    const Eye eyes[] = {
+        {{0, 0, 0}, true},    {{30, 0, 0}, false},    {{-30, 5, 0}, false}, {{0, 40, 0}, false},
+        {{30, 30, 30}, true}, {{-30, -30, 30}, true}, {box.max, true},      {{-3.5f, 1, 2.99f}, true},
+        {{-4, -6, -3}, true}, {{5, 0.5f, -8}, true},
+    };
+    for (const auto& [eye, seesFew] : eyes) {
         SCOPED_TRACE(testing::PrintToString(eye));
-        const std::vector<TriangleRun> runs = RunsOf(starts, FacingsSeenFrom(eye, box));
-        std::vector<bool> drawn(starts.back());
+        const std::vector<TriangleRun> runs = RunsSeenFrom(order, eye);
+        std::vector<bool> drawn(order.starts.back());
         size_t drawnCount = 0;
         for (const TriangleRun& run : runs) {
             for (int t = run.first; t < run.first + run.count; ++t) drawn[t] = true, ++drawnCount;
@@ -211,8 +220,7 @@ TEST(Facings, EveryFrontTowardsTheEyeIsDrawnAndManyBacksAreNot) {
             ++fronts;
             EXPECT_TRUE(drawn[t]) << "triangle " << t;
         }
-        // Beyond a corner, three facings of six are left out.
-        if (glm::all(glm::greaterThan(glm::abs(eye), box.max))) EXPECT_LT(drawnCount, drawn.size() * 3 / 5);
+        if (seesFew) EXPECT_LT(drawnCount, drawn.size() * 3 / 5);
         EXPECT_GE(drawnCount, fronts);
     }
 }
@@ -237,8 +245,11 @@ TEST_F(Meshing, AChunkLeavesOutWhatFacesAwayFromTheEyeButNotFromTheSun) {
         return count;
     };
     EXPECT_EQ(triangles(true), 49 * 12);
-    // The blocks' undersides.
-    EXPECT_EQ(triangles(false), 49 * 10);
+    // Not the blocks' undersides, nor many of the sides that look away from the eye's column. The tops are seen, and
+    // of the seven columns across either way, the sides of the six beside the eye's that look towards it.
+    const int seen = triangles(false);
+    EXPECT_LT(seen, 49 * 10);
+    EXPECT_GE(seen, 49 * 2 + 2 * 6 * 7 * 2);
 }
 
 }  // namespace

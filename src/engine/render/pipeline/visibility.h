@@ -30,5 +30,4 @@ public:
 
 private:
     static void CloseGaps();
-    static Bounds BoundsOf(const Renderer& renderer);
 };

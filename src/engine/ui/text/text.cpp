@@ -1,5 +1,7 @@
 #include "engine/ui/text/text.h"
 
+#include <algorithm>
+
 #include "engine/render/texture.h"
 #include "engine/ui/drawing/materials.h"
 #include "engine/ui/text/glyph_atlas.h"
@@ -45,8 +47,25 @@ void Text::SetWraps(bool wraps) {
 
 void Text::SetSmallestScale(float share) { Change(smallestScale_, Clamp(share, 0.01f, 1)); }
 
-Paragraph::Lines Text::LinesAt(float fontSize) const {
+void Text::SetCutsLines(bool cuts) {
+    if (Change(cutsLines_, cuts)) MarkLayoutDirty();
+}
+
+Paragraph::Lines Text::AllLinesAt(float fontSize) const {
     return paragraph_.Break(wraps_ ? element.Width() / fontSize : Paragraph::kUnlimited, style_.lineSpacing);
+}
+
+Paragraph::Lines Text::LinesAt(float fontSize) const {
+    Paragraph::Lines all = AllLinesAt(fontSize);
+    if (!cutsLines_) return all;
+    const float room = element.Height() / fontSize + kSpareAirInEms;
+    size_t kept = 1;
+    while (kept < all.lines.size() && Paragraph::Height(kept + 1, style_.lineSpacing) <= room) ++kept;
+    if (kept == all.lines.size()) return all;
+    all.lines.resize(kept);
+    all.size = {0, Paragraph::Height(kept, style_.lineSpacing)};
+    for (const Paragraph::Line& line : all.lines) all.size.x = std::max(all.size.x, line.width);
+    return all;
 }
 
 bool Text::FitsAt(float fontSize) const {
@@ -75,7 +94,7 @@ float Text::FittedFontSize() const {
 }
 
 float Text::PreferredSize(Axis axis) const {
-    if (axis == Vertical) return LinesAt(style_.size).size.y * style_.size;
+    if (axis == Vertical) return AllLinesAt(style_.size).size.y * style_.size;
     return paragraph_.Break(Paragraph::kUnlimited, style_.lineSpacing).size.x * style_.size;
 }
 

@@ -32,6 +32,9 @@ public:
     // Best fit: the letters shrink, down to this share of the font size, until the text fits the rectangle. 1, as at
     // first, switches that off.
     void SetSmallestScale(float share);
+    // Whether the lines that the rectangle cannot hold are left out, for a text of any length such as a stranger's:
+    // the letters then keep their readable size, and at least the first line shows. Off at first.
+    void SetCutsLines(bool cuts);
     // The size that it is drawn at. On a screen that shrinks the interface, text that is designed 18 pixels or larger
     // grows back towards that, as far as the rectangle has room.
     float FittedFontSize() const;
@@ -51,6 +54,8 @@ protected:
     bool IsGeometryOutdated() const override;
 
 private:
+    Paragraph::Lines AllLinesAt(float fontSize) const;
+    // Those that are drawn.
     Paragraph::Lines LinesAt(float fontSize) const;
     bool FitsAt(float fontSize) const;
     float ReadableFontSize() const;
@@ -63,6 +68,7 @@ private:
     float filledScale_ = 1;
     bool wraps_ = true;
     bool readsTags_ = true;
+    bool cutsLines_ = false;
 };
 
 }  // namespace ui

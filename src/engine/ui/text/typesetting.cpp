@@ -101,8 +101,12 @@ Paragraph::Lines Paragraph::Break(float width, float lineSpacing) const {
         if (line.end == letters_.size()) break;
         begin = line.end + (letters_[line.end].glyph->IsLineBreak() ? 1 : 0);
     }
-    result.size.y = kLineHeight * (1 + (result.lines.size() - 1) * lineSpacing);
+    result.size.y = Height(result.lines.size(), lineSpacing);
     return result;
+}
+
+float Paragraph::Height(size_t lines, float lineSpacing) {
+    return kLineHeight * (1 + (static_cast<float>(lines) - 1) * lineSpacing);
 }
 
 // From left to right. Each stretch of right-to-left words, with what stands between them, is turned round.

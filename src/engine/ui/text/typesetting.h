@@ -33,6 +33,8 @@ public:
 
     std::string PlainText() const;
     Lines Break(float width, float lineSpacing) const;
+    // The height of so many lines, in ems.
+    static float Height(size_t lines, float lineSpacing);
     // Aligns the lines in the box. All outlines come before all letters, so that no outline covers a neighbour.
     void AddTo(VertexBuffer& buffer, const Lines& lines, const TextStyle& style, const Rect& box) const;
 

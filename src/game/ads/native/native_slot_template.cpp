@@ -26,12 +26,14 @@ void BuildCaption(ui::Parent column, AdsNativeObject& view) {
     auto row = ui::Row(column, {.gap = 8}).Stretch().Height(72);
     view.iconImg = ui::Icon(row, "Icon", {}, 56);
     auto texts = ui::Box(row, "Texts").Height(72).Grow();
-    view.headlineTxt = ui::Label(texts, "Headline", theme::Body.Sized(22).Aligned(ui::Left)).Along(ui::Top, 26);
-    // A network's text may run long: what two lines cannot hold is cut off, and the letters keep a readable size.
-    auto body = ui::Box(texts, "BodyLines").Along(ui::Bottom, 46);
-    body.GetObject().Add<ui::Mask>();
+    // Tall enough for its letters to grow back to a readable size on a small screen.
+    view.headlineTxt = ui::Label(texts, "Headline", theme::Body.Sized(22).Aligned(ui::Left)).Along(ui::Top, 28);
+    // A network's text may run long: what two lines cannot hold is left out, and on a small screen what one line
+    // cannot, so that the letters keep a readable size.
+    auto body = ui::Box(texts, "BodyLines").Along(ui::Bottom, 44);
     view.bodyTxt = ui::Label(body, "Body", theme::Hint.Sized(18).Aligned(ui::TopLeft)).Fill();
     view.bodyTxt->SetSmallestScale(1);
+    view.bodyTxt->SetCutsLines(true);
     view.headlineTxt->SetReadsTags(false);
     view.bodyTxt->SetReadsTags(false);
 }

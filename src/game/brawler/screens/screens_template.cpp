@@ -1,5 +1,6 @@
 #include "game/brawler/screens/screens_template.h"
 
+#include "engine/render/sprite.h"
 #include "engine/scene/resources.h"
 #include "engine/ui/ui.h"
 #include "game/brawler/constant.h"
@@ -61,6 +62,9 @@ PopupSelectJob& AddPopupSelectJob(Object& canvas) {
                            {.gap = 10, .padding = 20});
     ui::Label(card, "Caption", theme::Body, "Your weapon");
     job.iconWeapon = ui::Icon(card, "iconWeapon", {}, 150);
+    // Show puts the player's weapon in; until then one of the same atlas, so that the atlas is decoded with the mode's
+    // pictures rather than as the first match begins.
+    job.iconWeapon->SetSprite(Resources::Load<Sprite>("brawler/items/sword"));
     job.txtTypeJob = ui::Label(card, "txtTypeJob", theme::Huge.Sized(48).Colored(theme::Brick), "CAPTAIN");
     popup.SetActive(false);
     return job;

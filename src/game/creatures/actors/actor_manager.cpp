@@ -109,6 +109,12 @@ Ref<Object> ActorManager::AddTemplate(Vec3 position, std::string_view animal) {
     return copy;
 }
 
+int ActorManager::NextSerial() { return kNextSerial(); }
+
+bool ActorManager::Owns(int serial) const {
+    return std::ranges::any_of(Infos, [&](const auto& info) { return info->obId == serial; });
+}
+
 // A copy that was culled may since have been given to another record.
 bool ActorManager::IsAbout(size_t record) const {
     const Ref<Actor>& actor = Actors[record];

@@ -2,10 +2,14 @@
 
 #include "base/clock.h"
 #include "base/date_time.h"
+#include "base/text.h"
 #include "engine/input/input.h"
 #include "engine/scene/object.h"
+#include "engine/storage/settings.h"
 #include "engine/ui/text/world_text.h"
+#include "game/creatures/actors/actor_manager.h"
 #include "game/creatures/eggs/ui_hatching_animal.h"
+#include "game/screens/sounds.h"
 #include "game/startup/device/game_helper.h"
 #include "game/startup/language/mutil_language.h"
 #include "game/startup/pages/popup_manager.h"
@@ -18,6 +22,8 @@
 namespace {
 
 constexpr TimeSpan kBrooding{TimeSpan::kTicksPerDay};
+// What the stored time becomes while the egg hatches: "hatched 12".
+constexpr std::string_view kHatchedMark = "hatched ";
 
 UIHatchingAnimal& ShowPopup() {
     const Ref<UIHatchingAnimal> open = PopupManager::FindOpen<UIHatchingAnimal>();
@@ -33,8 +39,11 @@ void Egg::AtStart() {
     if (BlockWorld::IsVisiting()) {
         text->object.SetActive(false);
     } else if (Pref::HasKey(StoredKey())) {
+        const std::string stored = Pref::GetString(StoredKey());
+        if (stored.starts_with(kHatchedMark))
+            hatchedInto_ = TryParseInt(std::string_view(stored).substr(kHatchedMark.size()));
         // What cannot be read was long ago.
-        startDay_ = TryParseDate(Pref::GetString(StoredKey())).value_or(DateTime());
+        startDay_ = TryParseDate(stored).value_or(DateTime());
     } else {
         SetStartDay(Clock::Now());
     }
@@ -42,6 +51,12 @@ void Egg::AtStart() {
 
 void Egg::EachFrame() {
     if (BlockWorld::IsVisiting()) return;
+    // The game ended while it hatched, after its animal was kept.
+    if (hatchedInto_ && ActorManager::Instance && ActorManager::Instance->Owns(*hatchedInto_)) {
+        Pref::DeleteKey(StoredKey());
+        object.SetActive(false);
+        return RemoveFromWorld();
+    }
     // A start ahead of the clock, as after the clock was turned back, begins the brooding again from now.
     if (startDay_ > Clock::Now()) SetStartDay(Clock::Now());
     text->SetText(Countdown());
@@ -78,11 +93,14 @@ void Egg::DownTime(int hour) {
 
 void Egg::OnHatching() {
     if (BlockWorld::IsVisiting() || !object.IsActiveSelf()) return;
-    Pref::DeleteKey(StoredKey());
+    // The mark is on the disk before the animal is, and leaves it once the egg's block has gone.
+    Pref::SetString(StoredKey(), Concat(kHatchedMark, ActorManager::NextSerial()));
+    Settings::Commit();
     object.SetActive(false);
     const Ref<Object> animal = BlockWorld::Instance->HatchingAnimal(EggId, position);
     ShowPopup().SetupData(*this, animal, /*isGoto=*/true);
     RemoveFromWorld();
+    Pref::DeleteKey(StoredKey());
 }
 
 void Egg::PickItem() {
@@ -99,6 +117,7 @@ void Egg::AddItem() const {
 
 bool Egg::OnClickItem() {
     if (BlockWorld::IsVisiting()) return false;
+    Sounds::PlayOneShot("ui_click");  // the popup opens as a button's would
     ShowPopup().SetupData(*this, nullptr, /*isGoto=*/false);
     return true;
 }

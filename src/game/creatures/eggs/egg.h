@@ -1,6 +1,9 @@
-// A placed egg. It counts down a day by the wall clock, and then hatches into an animal that the player owns.
+// A placed egg. It counts down a day by the wall clock, and then hatches into an animal that the player owns. The
+// animal and the egg's block are kept in two files; while it hatches, its stored time gives way to the serial number of
+// the animal that it gives, so that an egg found again after the game ended between the two gives its animal once.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "base/date_time.h"
@@ -38,4 +41,5 @@ private:
     void notiEgg(int timewhenSecond) const;
 
     DateTime startDay_;
+    std::optional<int> hatchedInto_;  // the serial number of its animal, once it has begun to hatch
 };

@@ -3,6 +3,7 @@
 // people.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "base/color.h"
@@ -197,6 +198,7 @@ private:
 
     Ref<HousePoint> firstHouse_;
     Ref<PlayerCar> firstCar_;
-    bool isCarRobbery_ = false;  // walking to firstCar_
+    bool isCarRobbery_ = false;         // walking to firstCar_
+    std::optional<float> carWalkFrom_;  // the nearer door's distance as the walk began
     Vec2 followCarAxis_;
 };

@@ -28,6 +28,9 @@ constexpr float kMarkerReach = 1.25f;
 // Squared distances from the door.
 constexpr float kAtTheDoor = 1.4f;
 constexpr float kLostTheCar = 16;
+// Metres beyond the door's distance when the walk began: a car offered from in front or behind has its doors farther
+// than kLostTheCar, and only one that drives off is lost.
+constexpr float kDrivenOff = 1;
 
 constexpr float kGlideSeconds = 2;
 constexpr float kConversationTurn = 40;  // of the view, or the player's back would hide the character
@@ -103,6 +106,7 @@ void PlayerController::CheckCarInBounds() {
 void PlayerController::CarRobbery() {
     if (isInCar) return UnJoinCar();
     isCarRobbery_ = true;
+    carWalkFrom_.reset();
 }
 
 void PlayerController::FollowCar() {
@@ -116,9 +120,11 @@ void PlayerController::FollowCar() {
     const Vec3 way = Inverse(view) * WayToDoor(*firstCar_, left <= right, position);
     followCarAxis_ = {way.x, way.z};
 
-    if (std::min(left, right) < kAtTheDoor) {
+    const float nearest = std::min(left, right);
+    if (!carWalkFrom_) carWalkFrom_ = std::sqrt(nearest);
+    if (nearest < kAtTheDoor) {
         OnJoinCar(*firstCar_);
-    } else if (std::min(left, right) > kLostTheCar) {
+    } else if (nearest > kLostTheCar && std::sqrt(nearest) > *carWalkFrom_ + kDrivenOff) {
         UnFollowCar();
     }
 }

@@ -10,6 +10,7 @@ namespace runner {
 namespace {
 
 constexpr ui::TextStyle kCaption = theme::Heading.Sized(32).Aligned(ui::Left);
+constexpr float kSmallestLinkScale = 0.65f;  // of 28 pixels: still above 18
 
 // A pill that shows one side or the other; the manager registers what it does.
 OnOffButton& Switch(ui::Parent parent, std::string name) {
@@ -32,11 +33,15 @@ Ref<OnOffButton> SwitchRow(ui::Parent column, std::string name, std::string_view
     return Switch(row, "Switch");
 }
 
-ui::Built<ui::ButtonWidget> SmallButton(ui::Parent parent, std::string name, std::string key, const theme::Look& look) {
+ui::Built<ui::ButtonWidget> SmallButton(ui::Parent parent, std::string name, std::string key, const theme::Look& look,
+                                        float width = 252) {
     // The look's own lettering, so that the cream links read in ink.
     ui::ButtonOptions options{.text = " ", .look = look};
     options.look.text = look.text.Sized(28);
-    auto button = ui::Button(parent, std::move(name), options).Size(252, 88);
+    auto button = ui::Button(parent, std::move(name), options).Size(width, 88);
+    // One line, which shrinks for a long word such as "Restore purchases" rather than breaking it in two.
+    button->label->SetWraps(false);
+    button->label->SetSmallestScale(kSmallestLinkScale);
     Translate(*button->label, std::move(key));
     return button;
 }
@@ -63,15 +68,17 @@ void BuildMain(OptionsScreenManager& options, Object& root) {
         KeyButton(column, "RemoveAds", {.text = "spotoffer_label_noads", .icon = "star", .look = theme::Reward})
             .Width(520)
             .OnClick(&options, &OptionsScreenManager::PurchaseRemoveAds);
-    auto links = ui::Grid(column, {.cellSize = {252, 88}, .columns = 2});
-    SmallButton(links, "Restore", "options_label_restore", theme::Neutral)
+    // The restore's words are the longest: it takes more of its row than the credits beside it.
+    auto links = ui::Row(column, {.gap = 16});
+    SmallButton(links, "Restore", "options_label_restore", theme::Neutral, 320)
         .OnClick(&options, &OptionsScreenManager::RestorePurchases);
-    SmallButton(links, "Credits", "credits_title", theme::Plain).OnClick(&options, [&options] {
+    SmallButton(links, "Credits", "credits_title", theme::Plain, 184).OnClick(&options, [&options] {
         options.ShowCredits(true);
     });
-    SmallButton(links, "Privacy", "privacy_policy", theme::Plain)
+    auto moreLinks = ui::Row(column, {.gap = 16});
+    SmallButton(moreLinks, "Privacy", "privacy_policy", theme::Plain)
         .OnClick(&options, &OptionsScreenManager::OpenPrivacyPolicy);
-    SmallButton(links, "Support", "options_label_supp", theme::Plain)
+    SmallButton(moreLinks, "Support", "options_label_supp", theme::Plain)
         .OnClick(&options, &OptionsScreenManager::OpenSupport);
     options.MainPanel = panel;
 }

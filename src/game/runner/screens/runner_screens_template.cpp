@@ -380,7 +380,10 @@ ScoreCardScript& AddScoreCard(Object& canvas, MenuTransitionsController& menus) 
     card.Background = ui::Shade(page, "Background", theme::Dusk);
     Object& body = ui::Box(page, "ScoreCardBody").Fill();
 
-    auto topPanel = ui::Box(body, "TopPanel").Along(ui::Top, 380, {0, 0, 0, 80});
+    constexpr float kTopHeight = 380, kTopMargin = 80;
+    constexpr Vec2 kBarsSize{660, 340};
+    constexpr float kBarsRise = -40;  // from the middle
+    auto topPanel = ui::Box(body, "TopPanel").Along(ui::Top, kTopHeight, {0, 0, 0, kTopMargin});
     auto top = ui::Column(topPanel, {.gap = 8});
     // The title on a slanted ribbon, as on a prize card.
     constexpr float kRibbonSlant = 0.4f;  // its top edge lies 40 units right of its bottom edge
@@ -400,12 +403,30 @@ ScoreCardScript& AddScoreCard(Object& canvas, MenuTransitionsController& menus) 
     card.ScoreSubText = ui::Label(top, "Best", kOverWorld.Sized(36).Colored(theme::Gold));
     card.TopPanel = topPanel;
 
-    auto barsPanel = ui::Box(body, "ButtomPanel").Pin(ui::Center, 0, -40).Size(660, 340);
+    auto barsPanel = ui::Box(body, "ButtomPanel").Pin(ui::Center, 0, kBarsRise).Size(kBarsSize.x, kBarsSize.y);
     auto bars = ui::Column(barsPanel, {.gap = 24});
     card.SpotOfferBars = {AddOfferBar(bars, "Offer1"), AddOfferBar(bars, "Offer2")};
     card.ButtomPanel = barsPanel;
 
-    auto buttonsHolder = ui::Box(body, "ButtomButtons").Along(ui::Bottom, 140, {0, kBannerRoom + 40, 0, 0});
+    constexpr float kButtonsBottom = kBannerRoom + 40, kButtonsHeight = 140;
+    auto buttonsHolder = ui::Box(body, "ButtomButtons").Along(ui::Bottom, kButtonsHeight, {0, kButtonsBottom, 0, 0});
+    // A screen much shorter than 9:16 has no room for the score, two bars and the buttons as they stand: the score
+    // goes up, and the bars take the room between it and the buttons, where they would otherwise cover the best score
+    // and touch the buttons.
+    constexpr float kLeastRoomyHeight = 1100, kLowTopMargin = 24, kLowTopHeight = 300;
+    ui::Element::Of(body).resized.Add(&card, [body = Ref<Object>(body), top = Ref<Object>(topPanel.GetObject()),
+                                              panel = Ref<Object>(barsPanel.GetObject())] {
+        if (ui::Element::Of(*body).Height() >= kLeastRoomyHeight) {
+            ui::placing::Along(ui::Element::Of(*top), ui::Top, kTopHeight, {0, 0, 0, kTopMargin});
+            ui::Built<ui::Element>(ui::Element::Of(*panel))
+                .Pin(ui::Center, 0, kBarsRise)
+                .Size(kBarsSize.x, kBarsSize.y);
+            return;
+        }
+        ui::placing::Along(ui::Element::Of(*top), ui::Top, kLowTopHeight, {0, 0, 0, kLowTopMargin});
+        ui::Built<ui::Element>(ui::Element::Of(*panel))
+            .Fill({0, kButtonsBottom + kButtonsHeight, 0, kLowTopMargin + kLowTopHeight});
+    });
     auto buttons = ui::Row(buttonsHolder, {.gap = 32});
     ActionButton(buttons, "Home", "scorecard_home", "home", theme::Neutral)
         .Size(280, 110)

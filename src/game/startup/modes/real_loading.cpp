@@ -39,7 +39,7 @@ constexpr int kPopupDepth = 50;
 constexpr float kFreeFill = 0.5f;
 constexpr float kWaitingFill = 0.9f;
 
-// The longest that the panel waits for the world's pictures.
+// The longest that the panel waits for a mode's pictures.
 constexpr float kPictureSeconds = 1;
 
 constexpr const char* kBannerCall = "WaitShowBanner";
@@ -107,12 +107,29 @@ Routine RealLoading::LoadResourceMode() {
     const Loading<Template> request = Resources::TemplateLater(kModeResources.at(static_cast<int>(type)));
     co_await request;
     MakeRoot(request.Result());
+    // What the mode shows, on its first screen and later in its play, decodes while the panel is up.
+    if (cacheObject) PreparePictures(*cacheObject, Inactive::Include);
+    co_await WaitForPictures();
     bar->SetValue(1);
     co_await EndOfFrame();
 }
 
+void RealLoading::PrepareShownPictures() const {
+    for (const Ref<Object>& root : Scene::Roots()) {
+        if (root.Get() != &object) PreparePictures(*root, Inactive::Skip);
+    }
+}
+
+Routine RealLoading::WaitForPictures() {
+    for (float waited = 0; !Texture::AllPrepared() && waited < kPictureSeconds; waited += Time::UnscaledDelta()) {
+        co_await NextFrame();
+    }
+}
+
 Routine RealLoading::LoadBlockWorld() {
     MakeRoot(Template::Load(blockWorldRoot));
+    // The world's screens draw behind the panel from the next frame on, while the world builds its first chunks.
+    PrepareShownPictures();
     while (true) {
         if (bar->Value() > kFreeFill && bar->Value() < kWaitingFill) {
             for (int frame = 0; frame < 3; ++frame) co_await EndOfFrame();
@@ -122,12 +139,8 @@ Routine RealLoading::LoadBlockWorld() {
         co_await NextFrame();
     }
     // What the world and its interface show first decodes while the panel is up.
-    for (const Ref<Object>& root : Scene::Roots()) {
-        if (root.Get() != &object) PreparePictures(*root, Inactive::Skip);
-    }
-    for (float waited = 0; !Texture::AllPrepared() && waited < kPictureSeconds; waited += Time::UnscaledDelta()) {
-        co_await NextFrame();
-    }
+    PrepareShownPictures();
+    co_await WaitForPictures();
     bar->SetValue(1);
     co_await EndOfFrame();
     co_await Seconds(0.1f);

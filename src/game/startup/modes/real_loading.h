@@ -39,6 +39,10 @@ private:
     Routine Load();
     Routine LoadBlockWorld();
     Routine LoadResourceMode();
+    // Asks for what the scene shows besides the panel.
+    void PrepareShownPictures() const;
+    // Until the pictures asked for ahead are on the graphics card, or for at most a second.
+    Routine WaitForPictures();
     void MakeRoot(const Template& mode);
     void WaitShowBanner();
     // Once a mode, or the menu, has been on screen for a moment.

@@ -5,11 +5,9 @@
 #include "engine/scene/time.h"
 #include "engine/ui/ui.h"
 #include "game/ads/ads_helper.h"
-#include "game/creatures/player/player.h"
 #include "game/screens/hud/ui_in_game.h"
 #include "game/screens/prefs_utils.h"
 #include "game/startup/modes/application_manager.h"
-#include "game/startup/settings/game_res.h"
 #include "game/village/building_screens/building_displayer.h"
 #include "game/village/buildings/building_manager.h"
 #include "game/village/quests/quest_events.h"
@@ -90,13 +88,9 @@ void UIBuildingFinish::GrantAndHide(int factor) {
     Hide();
 }
 
-// Experience is never doubled.
 void UIBuildingFinish::Grant(int factor) {
-    if (!std::exchange(isOwed_, false)) return;
-    const BuildingInfo& info = *BuildingManager::Entry(buildingInstance_->Name);
-    GameRes::AddRes(RES_type::GOLD, info.GainGold * factor);
-    GameRes::AddRes(RES_type::CRYSTAL, info.GainGem * factor);
-    Player::AddExp(info.GainExp);
+    if (std::exchange(isOwed_, false))
+        BuildingManager::PayGains(*BuildingManager::Entry(buildingInstance_->Name), factor);
 }
 
 void UIBuildingFinish::Hide() {

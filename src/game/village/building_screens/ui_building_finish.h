@@ -1,5 +1,6 @@
 // Celebrates a finished building with a camera that circles it. Closing it pays the gains; an ad doubles the gold and
-// the gems instead. A game closed while it shows pays them too, since it is not shown again.
+// the gems instead. A game closed while it shows pays them too, since it is not shown again, and one that ended without
+// closing pays them at the next start of the world.
 #pragma once
 
 #include "game/ads/ad_state.h"

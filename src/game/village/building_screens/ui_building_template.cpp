@@ -93,7 +93,8 @@ BuildingDetail& BuildDetail(ui::Parent body) {
 void BuildCatalogue(Object& root) {
     // It stands still, since the tutorial points at its parts as soon as it opens.
     auto& popup = AddPopup<UIBuilding>(root, {.cache = Cache::UntilRelease, .springs = false});
-    auto room = ui::Box(root, "Room").Fill({0, 0, 0, 72});
+    // Below its top bar, which goes under the banner where the banner leaves it too little room beside it.
+    auto room = ui::Box(ClearOfBanner(root, UITopBar::kBannerSideRoom), "Room").Fill({0, 0, 0, 72});
     auto dialog = ui::Dialog(room, {.title = "Buildings", .size = {1200, 584}, .springs = false});
     popup.backBtn = dialog.close;
     // Where the HUD's own bar is, which it covers.

@@ -4,8 +4,11 @@
 #include <algorithm>
 
 #include "base/files.h"
+#include "base/log.h"
 #include "engine/scene/object.h"
+#include "engine/storage/settings.h"
 #include "game/creatures/player/player.h"
+#include "game/startup/settings/game_res.h"
 #include "game/startup/settings/pref_objects.h"
 #include "game/village/buildings/building_state_file.h"
 #include "game/world/block_world.h"
@@ -22,6 +25,12 @@ std::string StateName() { return BlockWorld::WorldName() + "-BuildingState"; }
 std::filesystem::path StatePath() { return std::filesystem::path(VantrelEnvironment::GetPathDataSave()) / StateName(); }
 
 std::string SeenKey(const BuildingInfo& info) { return info.GetName() + "_New"; }
+
+// Names the building whose gains are owed: "Well 429 27 603", by its key and its lowest corner.
+std::string OwedKey() { return BlockWorld::WorldName() + "-BuildingGainsOwed"; }
+std::string OwedMark(const BuildingInstance& building) {
+    return fmt::format("{} {} {} {}", building.Name, building.From.x, building.From.y, building.From.z);
+}
 
 }  // namespace
 
@@ -136,6 +145,34 @@ void BuildingManager::SetResetBlock(const BuildingPtr& building, int value) {
     if (const auto slot = WritableSlotOf(building)) file_->PatchRestBlocks(*slot, value);
 }
 
+// ---- Gains
+
+void BuildingManager::PayGains(const BuildingInfo& info, int factor) {
+    Pref::DeleteKey(OwedKey());
+    GameRes::AddRes(RES_type::GOLD, info.GainGold * factor);
+    GameRes::AddRes(RES_type::CRYSTAL, info.GainGem * factor);
+    Player::AddExp(info.GainExp);
+}
+
+// On the disk at once: the building is stored as finished in the same frame, before the settings are committed.
+void BuildingManager::OweGains(const BuildingInstance& building) const {
+    if (BlockWorld::IsVisiting()) return;
+    Pref::SetString(OwedKey(), OwedMark(building));
+    Settings::Commit();
+}
+
+// Unless the game ended before the building was stored as finished.
+void BuildingManager::PayOwedGains() const {
+    if (!Pref::HasKey(OwedKey())) return;
+    const std::string owed = Pref::GetString(OwedKey());
+    const auto found = std::ranges::find_if(
+        buildings_, [&](const BuildingPtr& each) { return each->Finish() && OwedMark(*each) == owed; });
+    const BuildingInfo* info = found == buildings_.end() ? nullptr : Entry((*found)->Name);
+    if (!info) return Pref::DeleteKey(OwedKey());
+    Log::Info(fmt::format("Paying the gains of the {} that was finished before the game ended", (*found)->Name));
+    PayGains(*info, 1);
+}
+
 // ---- Finding
 
 BuildingPtr BuildingManager::Find(Vector3i cell, bool isCheckBuildingCube) const {
@@ -164,6 +201,7 @@ bool BuildingManager::IsWorldReady() {
 
 void BuildingManager::EachFrame() {
     if (IsWorldReady() && Player::Instance && !BlockWorld::IsVisiting()) {
+        if (std::exchange(mayOweGains_, false)) PayOwedGains();
         UpdateNearBuilding();
     } else {
         Hint->SetActive(false);

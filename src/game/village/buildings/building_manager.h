@@ -58,6 +58,12 @@ public:
     // Deletes the current world's records. It needs no manager.
     static void DeleteAllWorldKey();
 
+    // ---- Gains. A finished building's gains are paid when its celebration closes. They are owed from just before the
+    // building is stored as finished, so that a game that ends first pays them at the next start of the world.
+
+    // Experience is never multiplied. Nothing is owed after it.
+    static void PayGains(const BuildingInfo& info, int factor);
+
     // ---- Finding
 
     // The first building whose bounds hold the cell, faces included; null when there is none. With
@@ -100,6 +106,8 @@ private:
     void PlaceBuilding(const BuildingPtr& building, bool isFinish);
     void OnFinishBuilding(const BuildingPtr& building);
     void UpdateNearBuilding();
+    void OweGains(const BuildingInstance& building) const;
+    void PayOwedGains() const;
 
     struct NamePair {
         std::string Name;
@@ -113,4 +121,5 @@ private:
     BuildingPtr nearBuilding_;
     std::vector<NamePair> buyBuildingNum_;
     std::unique_ptr<BuildingStateFile> file_;
+    bool mayOweGains_ = true;  // until the world has been looked at for gains owed
 };

@@ -240,6 +240,7 @@ void BuildingManager::FinishBuilding(BuildingPtr building) {
 }
 
 void BuildingManager::OnFinishBuilding(const BuildingPtr& building) {
+    OweGains(*building);
     building->BuildingCubes.clear();
     SetResetBlock(building, 0);
 

@@ -2,6 +2,7 @@
 
 #include "game/creatures/player/player.h"
 #include "game/screens/hud/ui_in_game.h"
+#include "game/screens/sounds.h"
 #include "game/startup/settings/game_res.h"
 #include "game/village/stock/equip.h"
 #include "game/village/tutorial/guide.h"
@@ -11,6 +12,8 @@ void UIFirstGift::Hide() {
     if (std::exchange(isClose_, true)) return;
     Guide::Instance->PlayTasks();
 
+    // As every other gift rings when it is handed out.
+    Sounds::PlayOneShot("system_gift");
     const std::shared_ptr<Item> egg = Item::FromString(kEgg);
     GameRes::AddRes(RES_type::GOLD, kGold);
     egg->SetCount(egg->Count() + 1);

@@ -15,7 +15,7 @@
 struct ChunkMesh {
     MeshData look;  // a part for each material slot; its coordinates are (u, v, alpha, light)
     // Of each part whose order is free, sorted so.
-    std::vector<std::optional<FacingStarts>> facings;
+    std::vector<std::optional<FacingOrder>> facings;
     std::vector<Vec3> colliderVertices;
     std::vector<uint32_t> colliderIndices;
     int64_t colliderSignature = 0;          // differs when the collider does

@@ -45,7 +45,7 @@ void ChunkRenderer::Collect(DrawList& list) {
         const float fogEnd = thickFogReach.value_or(Atmosphere::fog.end);
         if (list.camera->showsFog && Atmosphere::fog.on && FogDistance(fromEye) >= fogEnd) return;
     }
-    const unsigned seen = FacingsSeen(list);
+    const std::optional<Vec3> eye = EyeForFacings(list);
     for (int slot = 0; slot < mesh->PartCount(); ++slot) {
         if (mesh->Data().parts[slot].empty()) continue;
         if (slot == VoxelMaterials::kCutoutCross && distance > kPlantDistance) continue;
@@ -55,7 +55,7 @@ void ChunkRenderer::Collect(DrawList& list) {
             list.Add(whole);
             continue;
         }
-        for (const TriangleRun& run : RunsOf(*facings[slot], seen)) {
+        for (const TriangleRun& run : eye ? RunsSeenFrom(*facings[slot], *eye) : AllRuns(*facings[slot])) {
             DrawCall share = whole;
             share.firstTriangle = run.first;
             share.triangleCount = run.count;
@@ -64,11 +64,9 @@ void ChunkRenderer::Collect(DrawList& list) {
     }
 }
 
-unsigned ChunkRenderer::FacingsSeen(const DrawList& list) const {
-    constexpr unsigned kAll = (1u << static_cast<unsigned>(Facing::kCount)) - 1;
-    if (!list.camera || list.castsShadows || list.camera->orthographic) return kAll;
+std::optional<Vec3> ChunkRenderer::EyeForFacings(const DrawList& list) const {
+    if (!list.camera || list.castsShadows || list.camera->orthographic) return std::nullopt;
     const Mat4& world = object.WorldMatrix();
-    if (glm::determinant(glm::mat3(world)) < 0) return kAll;
-    const Vec3 eye = TransformPoint(glm::inverse(world), list.camera->object.Position());
-    return FacingsSeenFrom(eye, mesh->GetBounds());
+    if (glm::determinant(glm::mat3(world)) < 0) return std::nullopt;
+    return TransformPoint(glm::inverse(world), list.camera->object.Position());
 }

@@ -15,11 +15,12 @@ public:
     static void ShapeFog();
 
     // Of each part of the mesh whose triangles are sorted by the way they face; the others are drawn whole.
-    std::vector<std::optional<FacingStarts>> facings;
+    std::vector<std::optional<FacingOrder>> facings;
 
     void Collect(DrawList& list) override;
 
 private:
-    // Those of which the eye may see a front. All for the sun's shadows, which are drawn from the back faces.
-    unsigned FacingsSeen(const DrawList& list) const;
+    // In the mesh's coordinates, the eye whose backs are left out. None for the sun's shadows, which are drawn from the
+    // back faces, nor for a view from afar or in a mirror.
+    std::optional<Vec3> EyeForFacings(const DrawList& list) const;
 };

@@ -91,6 +91,24 @@ TEST_F(RunnerOptionsTest, StartedOnTheLanguagesAChoiceLeavesTheScreen) {
     EXPECT_EQ(LocalizationManager::LanguageCodeSuffix(), "it");
 }
 
+// The small buttons under the main panel each keep their words on one line, in every language, and readable.
+TEST_F(RunnerOptionsTest, TheLinksFitOnOneLineInEveryLanguage) {
+    options.object.SetActive(true);
+    Step();
+    for (const auto& selector : options.LanguageSelectors) {
+        options.OpenLanguageSelection();
+        selector->ThisButton->Click();
+        Step();
+        for (const char* link : {"Restore", "Credits", "Privacy", "Support"}) {
+            const auto& label = *options.MainPanel->FindDescendant(link)->FindDescendant("Text")->Get<ui::Text>();
+            SCOPED_TRACE(label.GetText());
+            EXPECT_GE(label.FittedFontSize(), 18);
+            EXPECT_LT(label.TextRect().size.y, 1.5f * label.FittedFontSize());
+            EXPECT_LE(label.TextRect().size.x, ui::Element::Of(label.object).Size().x + 0.5f);
+        }
+    }
+}
+
 TEST_F(RunnerOptionsTest, ARestoreThatHearsNothingLetsTheScreenCloseAgain) {
     options.object.SetActive(true);
     Step();

@@ -1,0 +1,309 @@
+// brickmoor-aimed-kills: ends the game with SIGKILL at random moments within the few lines where it writes two things
+// that belong together: an egg that hatches into a pet, a building that is finished and pays its gains, the runner's
+// lucky draw, and the ways out of the world and the runner. Each moment is set up once and copied for every try; after
+// each kill the game starts again on the copy, and the two things must have happened both or neither. (What is stored
+// only in the settings needs no such care: they are committed whole, once a frame.)
+//
+//     brickmoor-aimed-kills [--tries N] [--seed N] [--moment NAME]
+
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/files.h"
+#include "base/json.h"
+#include "base/text.h"
+#include "drive/failure.h"
+#include "drive/game_process.h"
+#include "drive/script.h"
+#include "drive/words.h"
+#include "engine/storage/paths.h"
+
+namespace sturdy {
+namespace {
+
+using drive::Failure;
+using drive::GameProcess;
+namespace fs = std::filesystem;
+
+constexpr int kDefaultTries = 40;
+
+// From the main menu into the saved world, standing where the yard's scripts stand.
+constexpr std::string_view kIntoTheWorld = R"(launch
+until tappable @Mortarvale within 30
+tap @Mortarvale
+tap @UIListSaveGame/Play
+until world within 30
+until no object RealLoading)";
+
+constexpr std::string_view kIntoTheRunner = R"(launch
+until tappable "Run!" within 30
+tap "Run!"
+until tappable "Play" within 10)";
+
+struct Moment {
+    std::string_view name;
+    // Played once from an empty data folder, ending with a proper quit. Every try starts from a copy of what it left.
+    std::string_view prepare;
+    // Each try: up to the line that is killed.
+    std::string_view before;
+    std::string_view killed;  // one line or several
+    int longestDelay;         // milliseconds into the killed line
+    // In a new process on what the kill left: up to the state that is checked.
+    std::string_view after;
+    // Each is a whole state that may be found; one of them must hold.
+    std::vector<std::vector<std::string_view>> states;
+};
+
+const Moment kMoments[] = {
+    {.name = "hatch",
+     // An egg on the yard's floor, whose day of brooding is over once the clock has moved on.
+     .prepare = R"(include world/yard.steps
+set 386 1
+carry Egg-386
+tap face 511,60,508 top
+until setting egg_open_time_511.5_61.5_508.5 within 2
+wait 1)",
+     .before = "clock +86401",
+     .killed = "wait 1",
+     .longestDelay = 12,
+     .after = "wait 2",
+     // The egg still broods, or it is gone and its pet is there.
+     .states = {{"expect block 511,61,508 386", "expect pets 0", "expect setting egg_open_time_511.5_61.5_508.5"},
+                {"expect block 511,61,508 0", "expect pets 1"}}},
+    {.name = "building",
+     // A well whose site is laid out, in front of the player.
+     .prepare = R"(include village/enter.steps
+own gold 9000
+stand 429,28,603
+include village/place_well.steps
+drag 700,300 700,360 0.2
+tap @Buttons/Build
+until object BuildingState
+own gold 590
+wait 1)",
+     // Finishing it at once costs all the gold.
+     .before = "until object BuildingState within 10",
+     .killed = "tap @BuildingState/Finish\nwait 5",
+     .longestDelay = 400,
+     .after = "wait 1",
+     // Paid with its gains, or still a site that can be finished.
+     .states = {{"expect balance gold 150", "expect experience 60"},
+                {"expect balance gold 590", "expect experience 0", "until object BuildingState within 5"}}},
+    {.name = "draw",
+     // The runner with 1500 coins, enough for a draw.
+     .prepare = R"(include runner/enter.steps
+tap @Coins/Plus
+wait 1
+tap "$2.99"
+tap @StoreSheet/Buy
+until text "1500"
+tap "OK"
+wait 1)",
+     .before = "tap @Characters\nwait 1.5\nuntil tappable \"Lucky draw\" within 5",
+     .killed = "tap \"Lucky draw\"\nwait 4",
+     .longestDelay = 25,
+     .after = "wait 1",
+     // Paid for with a new runner, or neither.
+     .states = {{"expect record GameSave currencyAmount 1500", "runners 1"},
+                {"expect record GameSave currencyAmount 1400", "runners 2"}}},
+    {.name = "leaving the world",
+     .prepare = "include world/yard.steps",
+     // Edits just before the way out, which writes the player, the world's picture and the settings.
+     .before = "fill 505,61,505 506,61,506 4\nown gold 777",
+     .killed = "tap \"Menu\"\nuntil tappable @Mortarvale within 30",
+     .longestDelay = 60,
+     .after = "wait 1",
+     .states = {{"expect block 505,61,505 4", "expect block 506,61,506 4", "expect balance gold 777"}}},
+    {.name = "leaving the runner",
+     // Past the runner's tutorial and its gift.
+     .prepare = R"(set FirstGift 0
+include runner/tutorial.steps
+until tappable "Free gift!" within 10
+tap "Free gift!"
+until tappable "OK" within 5
+tap "OK"
+until tappable @Home within 5
+tap @Home
+until tappable "Play" within 10
+wait 1)",
+     .before = "tap \"Play\"\nrunner 3 60\ntap @PauseButton\nuntil tappable \"Stop the run\" within 5\ntap \"Stop the "
+               "run\"\nuntil tappable @Home within 10\ntap @Home\nuntil tappable @Exit within 10",
+     .killed = "tap @Exit\nuntil tappable \"Run!\" within 30",
+     .longestDelay = 60,
+     .after = "wait 1",
+     // The run's score and coins, stored at the score card, are kept.
+     .states = {{"runs kept"}}},
+};
+
+struct Arguments {
+    int tries = kDefaultTries;
+    unsigned seed = 1;
+    std::string moment;
+};
+
+void Run(GameProcess& game, std::string_view lines) {
+    drive::Script script = drive::Script::FromText(std::string(lines), PLAY_SCRIPTS);
+    while (std::optional<std::string> line = script.NextLine()) game.Run(*line);
+}
+
+// The runner's record, read as the runner reads it: null when it does not read.
+Json RunnerRecord(GameProcess& game) {
+    const TemporaryFolder folder;
+    game.Run(fmt::format("unseal GameSave {}", (folder / "GameSave.json").string()));
+    return Json::Parse(ReadFile(folder / "GameSave.json"));
+}
+
+int OwnedRunners(const Json& record) {
+    const Json* progress = record.IsNull() ? nullptr : record.Find("gameSave");
+    const Json* owned = progress ? progress->Find("ownedBramms") : nullptr;
+    return owned ? int(owned->Items().size()) : 0;
+}
+
+// The best score and the coins.
+std::pair<int, int> Runs(const Json& record) {
+    if (record.IsNull()) return {-1, -1};
+    const Json *best = record.Find("highScore"), *coins = record.Find("currencyAmount");
+    return {best ? best->AsInt() : 0, coins ? coins->AsInt() : 0};
+}
+
+// A line of the script, `runners N`, or `runs kept`: the best score and the coins are what they were before the kill.
+bool Holds(GameProcess& game, std::string_view line, const Json& before) {
+    if (line.starts_with("runners ")) return OwnedRunners(RunnerRecord(game)) == drive::Words(line.substr(8)).Integer();
+    if (line == "runs kept") return !before.IsNull() && Runs(RunnerRecord(game)) == Runs(before);
+    try {
+        game.Run(line);
+        return true;
+    } catch (const Failure&) {
+        return false;
+    }
+}
+
+class Aimer {
+public:
+    explicit Aimer(const Arguments& arguments) : random_(arguments.seed), tries_(arguments.tries) {}
+
+    void Try(const Moment& moment) {
+        const fs::path prepared = work_ / moment.name / "prepared", data = work_ / moment.name / "data";
+        {
+            GameProcess game({.dataFolder = prepared}, drive::FailurePicture("aimed_kills"));
+            Paths::SetData(prepared);
+            Run(game, moment.prepare);
+            game.Finish();
+        }
+        const std::string_view into = moment.name.find("runner") != std::string_view::npos || moment.name == "draw"
+                                          ? kIntoTheRunner
+                                          : kIntoTheWorld;
+        int finished = 0;
+        std::vector<int> found(moment.states.size());
+        for (int attempt = 1; attempt <= tries_; ++attempt) {
+            fs::remove_all(data);
+            fs::copy(prepared, data, fs::copy_options::recursive);
+            Paths::SetData(data);
+            const int delay = std::uniform_int_distribution(0, moment.longestDelay)(random_);
+            Json before;
+            {
+                GameProcess game({.dataFolder = data, .seed = unsigned(attempt)}, drive::FailurePicture("aimed_kills"));
+                Run(game, into);
+                Run(game, moment.before);
+                // The kill lands in one of the lines, picked at random; those before it run whole.
+                const std::vector<std::string> lines = Split(std::string(moment.killed), '\n');
+                const size_t last = std::uniform_int_distribution<size_t>(0, lines.size() - 1)(random_);
+                for (size_t line = 0; line < last; ++line) game.Run(lines[line]);
+                if (into == kIntoTheRunner) before = RunnerRecord(game);
+                if (game.KillDuring(lines[last], delay)) ++finished;
+            }
+            GameProcess game({.dataFolder = data, .seed = unsigned(attempt)}, drive::FailurePicture("aimed_kills"));
+            Run(game, into);
+            Run(game, moment.after);
+            CheckNothingSetAside(data, moment, attempt);
+            const int state = StateOf(game, moment, before);
+            if (state < 0) {
+                drive::Fail(
+                    "{}: killed {} ms into `{}` (try {}), the game came back in none of the states that may be:{}",
+                    moment.name, delay, moment.killed, attempt, Describe(game, moment, before));
+            }
+            ++found[size_t(state)];
+            game.Finish();
+        }
+        fmt::print("{}: {} kills, {} after the line had finished; states found:", moment.name, tries_, finished);
+        for (int count : found) fmt::print(" {}", count);
+        fmt::print("\n");
+        std::fflush(stdout);
+    }
+
+private:
+    static int StateOf(GameProcess& game, const Moment& moment, const Json& before) {
+        for (size_t state = 0; state < moment.states.size(); ++state) {
+            if (std::ranges::all_of(moment.states[state],
+                                    [&](std::string_view line) { return Holds(game, line, before); })) {
+                return int(state);
+            }
+        }
+        return -1;
+    }
+
+    // What each line of each state found.
+    static std::string Describe(GameProcess& game, const Moment& moment, const Json& before) {
+        std::string description;
+        for (const std::vector<std::string_view>& state : moment.states) {
+            description += "\n";
+            for (std::string_view line : state)
+                description += fmt::format("  {} {}", line, Holds(game, line, before) ? "holds" : "fails");
+        }
+        return description;
+    }
+
+    static void CheckNothingSetAside(const fs::path& data, const Moment& moment, int attempt) {
+        for (const auto& file : fs::recursive_directory_iterator(data)) {
+            if (file.path().string().find(".damaged") != std::string::npos) {
+                drive::Fail("{}: after try {}, {} could not be read and was set aside", moment.name, attempt,
+                            file.path().string());
+            }
+        }
+    }
+
+    std::mt19937 random_;
+    int tries_;
+    TemporaryFolder work_;
+};
+
+Arguments ReadArguments(std::span<char*> words) {
+    Arguments arguments;
+    for (size_t i = 0; i < words.size(); ++i) {
+        const std::string word = words[i];
+        if (i + 1 == words.size()) throw drive::SyntaxError(word + " needs a value");
+        const std::string value = words[++i];
+        if (word == "--tries") {
+            arguments.tries = drive::Words(value).Integer();
+        } else if (word == "--seed") {
+            arguments.seed = drive::Words(value).Integer();
+        } else if (word == "--moment") {
+            arguments.moment = value;
+        } else {
+            throw drive::SyntaxError(word + " is not understood");
+        }
+    }
+    return arguments;
+}
+
+}  // namespace
+}  // namespace sturdy
+
+int main(int argc, char** argv) {
+    try {
+        const sturdy::Arguments arguments = sturdy::ReadArguments({argv + 1, argv + argc});
+        sturdy::Aimer aimer(arguments);
+        for (const sturdy::Moment& moment : sturdy::kMoments) {
+            if (arguments.moment.empty() || arguments.moment == moment.name) aimer.Try(moment);
+        }
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "failed: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}
