@@ -8,6 +8,7 @@
 
 #include "base/files.h"
 #include "engine/scene/frame.h"
+#include "engine/scene/resources.h"
 #include "engine/scene/scripted_run.h"
 #include "engine/storage/settings.h"
 
@@ -17,6 +18,8 @@ protected:
     void TearDown() override {
         Frame::ShutDown();
         Settings::Close();
+        // Some tests point the engine at resources of their own.
+        Resources::SetFolder(packaged_);
     }
 
     void Step(int frames = 1) {
@@ -34,6 +37,7 @@ protected:
     const std::filesystem::path& DataFolder() const { return data_.Path(); }
 
 private:
+    const std::filesystem::path packaged_ = Resources::Folder();
     TemporaryFolder data_;
     ScriptedRun run_{data_.Path(), 1};
 };

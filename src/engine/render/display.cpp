@@ -125,9 +125,11 @@ void ChangeScreen(Change change) {
 }
 
 // The window stays open for a game started again in the same process, and that game finds it as the first one did.
+// The window itself is left as it is, since a game that ends is not shown again.
 void ForgetTheGamesChoices() {
-    Display::SetOrientation(Orientation::Landscape);
-    Display::SetRenderScale(1);
+    Window& window = TheWindow();
+    window.orientation = Orientation::Landscape;
+    window.renderScale = 1;
 }
 
 const FrameTask kForgetTheGamesChoices(FramePhase::Close, ForgetTheGamesChoices);

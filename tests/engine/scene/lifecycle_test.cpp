@@ -1,6 +1,7 @@
 #include "base/event.h"
 #include "engine/render/atmosphere.h"
 #include "engine/render/display.h"
+#include "engine/scene/per_run.h"
 #include "engine/scene/probe.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
@@ -146,14 +147,19 @@ TEST_F(LifecycleTest, ShuttingDownRunsTheQuitHooksBeforeAnythingIsDestroyed) {
 }
 
 // The window stays open for a game started again in the same process, which must find the engine as the first did.
-TEST_F(LifecycleTest, AGameStartedAgainFindsTimeTheWindowAndTheSkyAsTheFirstDid) {
+TEST_F(LifecycleTest, AGameStartedAgainFindsTimeTheWindowTheSkyAndItsObjectsAsTheFirstDid) {
     Step(30);
     Time::SetScale(0.5f);
     Display::SetOrientation(Orientation::Portrait);
     Display::SetRenderScale(0.5f);
     Atmosphere::fog.on = true;
     Atmosphere::ambient = kBlack;
+    struct Tally {
+        int count = 0;
+    };
+    PerRun<Tally>::Get().count = 5;
     Frame::ShutDown();
+    EXPECT_EQ(PerRun<Tally>::Get().count, 0);
     EXPECT_EQ(Time::FrameNumber(), 0);
     EXPECT_EQ(Time::Now(), 0);
     EXPECT_EQ(Time::Scale(), 1);

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/render/display.h"
 #include "engine/render/drawing.h"
 #include "engine/render/render_target.h"
@@ -131,6 +133,15 @@ TEST_F(Modes, AModesPicturesAreOnTheCardWhenThePanelLifts) {
     Drawing::SetEnabled(false);
 }
 
-TEST_F(Modes, TheSaveKeyDoesNothingOutsideTheBlockWorld) { Run("key Ctrl+O\nwait 0.1"); }
+TEST_F(Modes, TheSaveKeyDoesNothingOutsideTheBlockWorld) {
+    const auto files = [&] {
+        std::set<std::filesystem::path> found;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(data.Path())) found.insert(entry.path());
+        return found;
+    };
+    const auto before = files();
+    Run("key Ctrl+O\nwait 0.1");
+    EXPECT_EQ(files(), before) << "the key saved a world";
+}
 
 }  // namespace

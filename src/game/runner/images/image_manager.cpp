@@ -6,6 +6,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/object.h"
+#include "engine/scene/per_run.h"
 #include "engine/scene/resources.h"
 #include "engine/tween/ui_tweens.h"
 #include "engine/ui/ui.h"
@@ -26,6 +27,8 @@ int ToPowerOfTwo(int value) {
 // The packaged stand-in lives for the process, so letting go of it here never frees it.
 Ref<Texture> ErrorTexture() { return Resources::Find<Texture>(kErrorTexture); }
 
+const FrameTask kForgetTheSharperPictures(FramePhase::ShutDown, OptimizedTextureLoader::ForgetCache);
+
 }  // namespace
 
 // ---- The cache
@@ -36,27 +39,8 @@ ImageManager::LoadedImage::LoadedImage(std::string key, Ref<::Texture> texture, 
       key_(std::move(key)),
       strongReference_(std::move(texture)) {}
 
-namespace {
-
-// Made at the first use in each run of the game, whose pictures the engine frees as it shuts down.
-std::optional<ImageManager>& TheManager() {
-    static std::optional<ImageManager> manager;
-    return manager;
-}
-
-void ForgetThePictures() {
-    TheManager().reset();
-    OptimizedTextureLoader::ForgetCache();
-}
-
-const FrameTask kForgetThePictures(FramePhase::ShutDown, ForgetThePictures);
-
-}  // namespace
-
-ImageManager& ImageManager::Instance() {
-    std::optional<ImageManager>& manager = TheManager();
-    return manager ? *manager : manager.emplace();
-}
+// The engine frees the pictures of a run of the game as it shuts down.
+ImageManager& ImageManager::Instance() { return PerRun<ImageManager>::Get(); }
 
 int ImageManager::MemorySize(const ::Texture& texture) {
     const int size = ToPowerOfTwo(texture.Width()) * ToPowerOfTwo(texture.Height()) * 4;

@@ -4,8 +4,8 @@
 #include <exception>
 
 #include "base/log.h"
-#include "engine/scene/frame.h"
 #include "engine/scene/object.h"
+#include "engine/scene/per_run.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tween.h"
 
@@ -21,20 +21,10 @@ std::string PooledName(std::string_view resourceName) {
     return std::string(PoolManager::GetResourceNameWithoutPath(resourceName)) + std::string(kPooledSuffix);
 }
 
-// Made at the first use in each run of the game; the objects of its pools go with the scene at the end.
-std::optional<PoolManager>& TheManager() {
-    static std::optional<PoolManager> manager;
-    return manager;
-}
-
-const FrameTask kForgetThePools(FramePhase::ShutDown, [] { TheManager().reset(); });
-
 }  // namespace
 
-PoolManager& PoolManager::Instance() {
-    std::optional<PoolManager>& manager = TheManager();
-    return manager ? *manager : manager.emplace();
-}
+// The objects of its pools go with the scene when the game ends.
+PoolManager& PoolManager::Instance() { return PerRun<PoolManager>::Get(); }
 
 std::string_view PoolManager::GetResourceNameWithoutPath(std::string_view strPath) {
     const size_t slash = strPath.rfind('/');

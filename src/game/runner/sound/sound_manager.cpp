@@ -4,8 +4,8 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/net/http.h"
-#include "engine/scene/frame.h"
 #include "engine/scene/object.h"
+#include "engine/scene/per_run.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/template.h"
 #include "engine/scene/time.h"
@@ -66,22 +66,8 @@ Routine MusicLoader::LoadBundle(std::string url, MusicLoadingData mData, EventCa
 
 // ---- The manager
 
-namespace {
-
-// Made at the first use in each run of the game: its channels and their timings belong to that run.
-std::optional<SoundManager>& TheManager() {
-    static std::optional<SoundManager> manager;
-    return manager;
-}
-
-const FrameTask kForgetTheChannels(FramePhase::ShutDown, [] { TheManager().reset(); });
-
-}  // namespace
-
-SoundManager& SoundManager::instance() {
-    std::optional<SoundManager>& manager = TheManager();
-    return manager ? *manager : manager.emplace();
-}
+// Its channels and their timings belong to one run of the game.
+SoundManager& SoundManager::instance() { return PerRun<SoundManager>::Get(); }
 
 void SoundManager::Initialize() {
     if (initialized_ && listener_) return;

@@ -4,7 +4,7 @@
 #include "base/files.h"
 #include "base/log.h"
 #include "base/text.h"
-#include "engine/scene/frame.h"
+#include "engine/scene/per_run.h"
 #include "game/creatures/items/item_kinds.h"
 #include "game/creatures/items/ui_buy_item.h"
 #include "game/screens/bag/block_offers.h"
@@ -70,20 +70,10 @@ void ReportUse(const Item& item) {
     }
 }
 
-// Read at the first use in each run of the game, whose data folder it belongs to.
-std::optional<Backpack>& TheBackpack() {
-    static std::optional<Backpack> backpack;
-    return backpack;
-}
-
-const FrameTask kForgetTheBackpack(FramePhase::ShutDown, [] { TheBackpack().reset(); });
-
 }  // namespace
 
-Backpack& Backpack::Instance() {
-    std::optional<Backpack>& backpack = TheBackpack();
-    return backpack ? *backpack : backpack.emplace();
-}
+// Read at the first use in each run of the game, whose data folder it belongs to.
+Backpack& Backpack::Instance() { return PerRun<Backpack>::Get(); }
 
 Backpack::Backpack() : fillCount_(BaseFillCount()) {
     NoItem.Add(Owner::Forever(), OnNoItem);
