@@ -140,11 +140,7 @@ void MeasureBrawler(int frames) {
 
 void MeasureRunner(int frames) {
     Game game;
-    game.Run(R"(include runner/tutorial.steps
-                until tappable "Free gift!" within 10
-                tap "Free gift!"
-                until tappable "OK" within 5
-                tap "OK"
+    game.Run(R"(include runner/first_gift.steps
                 until tappable @Again within 5
                 tap @Again
                 until tappable "Play" within 5
