@@ -140,11 +140,7 @@ void MeasureBrawler(int frames) {
 
 void MeasureRunner(int frames) {
     Game game;
-    game.Run(R"(include runner/tutorial.steps
-                until tappable "Free gift!" within 10
-                tap "Free gift!"
-                until tappable "OK" within 5
-                tap "OK"
+    game.Run(R"(include runner/first_gift.steps
                 until tappable @Again within 5
                 tap @Again
                 until tappable "Play" within 5
@@ -258,11 +254,14 @@ void MeasureBack(int) {
     constexpr int kStayFrames = 6 * ScriptedRun::kFramesPerSecond;
     constexpr InputFeed::Finger kDriversFinger = 1;  // the one that the driver's `press` puts down
     Game game;
+    // Drawn, as a player's screen is: the loading panel that covers the way back has shown on the way in.
+    Drawing::SetEnabled(true);
     game.Run(R"(set FirstGift 0
                 include screens/menu.steps
                 tap @Mortarvale
                 until world within 60
                 until no object RealLoading within 60)");
+    Drawing::SetEnabled(false);
     game.RunFrames(kStayFrames, true);
     game.Run("press \"Menu\"");
     const Laps laps = game.RunFrames(2 * ScriptedRun::kFramesPerSecond, true, [](int frame) {

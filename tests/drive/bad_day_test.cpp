@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <set>
 
 #include "base/files.h"
 #include "drive/failure.h"
@@ -66,8 +67,6 @@ protected:
     TemporaryFolder data;
 };
 
-void CutShort(const fs::path& file) { fs::resize_file(file, fs::file_size(file) / 2); }
-
 TEST_F(BadDayTest, AnySaveFileCutShortCostsOnlyWhatItHeld) {
     Life(kFirstLife);
     const TemporaryFolder saved;
@@ -84,20 +83,27 @@ TEST_F(BadDayTest, AnySaveFileCutShortCostsOnlyWhatItHeld) {
     }
     ASSERT_GT(files.size(), 6u);
     for (const fs::path& file : files) {
-        SCOPED_TRACE(file.string());
-        fs::remove_all(data.Path());
-        fs::copy(saved.Path(), data.Path(), fs::copy_options::recursive);
-        if (fs::file_size(data / file) == 0) continue;
-        CutShort(data / file);
-        const bool isSettings = file == "settings.db";
-        std::string said;
-        if (isSettings) said = "\nexpect log \"The stored settings were damaged\"";
-        if (file.filename() == kFirstColumn) said = "\nexpect log \"so its column is generated anew\"";
-        if (file.filename() == "BlockData.dat") said = "\nexpect log \"BlockData.dat is cut short\"";
-        if (file.filename().string().ends_with("-BuildingState")) said = "\nexpect log \"-BuildingState is cut short\"";
-        EXPECT_NO_THROW(Life(std::string(kIntoTheWorld) +
-                             Kept(file.filename() != kFirstColumn, file.filename() != kSecondColumn, !isSettings) +
-                             said));
+        const uintmax_t size = fs::file_size(saved / file);
+        if (size == 0) continue;
+        // To nothing, to its first byte, and in the middle.
+        for (const uintmax_t cut : std::set<uintmax_t>{0, 1, size / 2}) {
+            SCOPED_TRACE(fmt::format("{} cut to {} of {} bytes", file.string(), cut, size));
+            fs::remove_all(data.Path());
+            fs::copy(saved.Path(), data.Path(), fs::copy_options::recursive);
+            fs::resize_file(data / file, cut);
+            const bool isSettings = file == "settings.db";
+            std::string said;
+            if (isSettings) said = "\nexpect log \"The stored settings were damaged\"";
+            if (file.filename() == kFirstColumn) said = "\nexpect log \"so its column is generated anew\"";
+            if (file.filename() == "BlockData.dat") said = "\nexpect log \"BlockData.dat is cut short\"";
+            if (file.filename().string().ends_with("-BuildingState")) {
+                said = "\nexpect log \"-BuildingState is cut short\"";
+            }
+            if (file == "quest_data.txt") said = "\nexpect log \"The quest file is damaged\"";
+            EXPECT_NO_THROW(Life(std::string(kIntoTheWorld) +
+                                 Kept(file.filename() != kFirstColumn, file.filename() != kSecondColumn, !isSettings) +
+                                 said));
+        }
     }
 }
 

@@ -65,8 +65,10 @@ fill 502,60,500 521,60,517 6
 stand 511,61,503
 look 511,60,508
 set 386 50)";
-// Every later life starts in the main menu, and goes on into the world or into the runner.
-constexpr std::string_view kToTheMenu = R"(launch
+// Every later life starts in the main menu, and goes on into the world or into the runner. Its time in the world adds
+// up over the lives, so each puts the first playtime gift as far off again.
+constexpr std::string_view kToTheMenu = R"(set OnlineGiftSecond -9999
+launch
 until tappable @Mortarvale within 30)";
 constexpr std::string_view kIntoTheWorld = R"(tap @Mortarvale
 tap @UIListSaveGame/Play

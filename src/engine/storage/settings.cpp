@@ -47,6 +47,12 @@ std::optional<SettingsDatabase::Error> TryLoad(const std::filesystem::path& file
 // read, so that the player finds what they had rather than a new game. The first error is the one that tells why.
 std::optional<SettingsDatabase::Error> TryLoad(const std::filesystem::path& file) {
     using Access = SettingsDatabase::Access;
+    // SQLite takes a file shorter than its header for a new database, and would write over it.
+    constexpr uintmax_t kHeaderBytes = 100;
+    std::error_code unknown;
+    if (const uintmax_t size = std::filesystem::file_size(file, unknown); !unknown && size < kHeaderBytes) {
+        return SettingsDatabase::Error(Concat(file.string(), " is cut short at ", size, " bytes").c_str(), true);
+    }
     const std::optional<SettingsDatabase::Error> error = TryLoad(file, Access::Shared);
     if (!error || error->isDamage || !FileExists(file)) return error;
     if (!TryLoad(file, Access::Exclusive)) {

@@ -7,6 +7,7 @@
 
 #include "base/clock.h"
 #include "base/math.h"
+#include "engine/scene/frame.h"
 
 namespace {
 
@@ -21,6 +22,14 @@ struct AdsCBPro {
 std::mutex queueLock;
 std::vector<AdsCBPro> executionQueue;
 std::atomic<const AdsProcessCB*> registered = nullptr;
+
+// What still waits when the game ends goes with it, and never reaches a game started again.
+void DropTheQueue() {
+    std::lock_guard lock(queueLock);
+    executionQueue.clear();
+}
+
+const FrameTask kDropTheQueue(FramePhase::ShutDown, DropTheQueue);
 
 // Removes the first due entry at or after `index`, and leaves `index` where that entry was.
 std::optional<Action> TakeDue(size_t& index, int64_t now) {

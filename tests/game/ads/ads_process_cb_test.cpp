@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "base/fault.h"
+#include "engine/scene/frame.h"
 #include "engine/scene/object.h"
 #include "engine/scene/time.h"
 #include "support/engine_test.h"
@@ -53,6 +54,13 @@ TEST_F(AdQueueTest, EntriesOutliveAFailedActionAndTheComponent) {
     Object::CreateRoot("Queue").Add<AdsProcessCB>();
     Step();
     EXPECT_EQ(ran, "a");
+
+    // They do not outlive the game, though.
+    Enqueue('b', 1);
+    Frame::ShutDown();
+    Object::CreateRoot("Queue").Add<AdsProcessCB>();
+    Play(2);
+    EXPECT_EQ(ran, "a") << "an entry of a game that ended";
 }
 
 }  // namespace

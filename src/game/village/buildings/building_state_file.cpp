@@ -33,8 +33,10 @@ Vector3i LoadCell(ByteView record, size_t offset) {
 }  // namespace
 
 BuildingStateFile::BuildingStateFile(std::filesystem::path path) : path_(std::move(path)) {
-    if (FileExists(path_)) image_ = ReadFileBytes(path_);
-    if (image_.empty()) {
+    // A file that is there but empty was cut short, and is told of as such below.
+    if (FileExists(path_)) {
+        image_ = ReadFileBytes(path_);
+    } else {
         image_.resize(kGrowth);
         ReplaceFile(path_, image_);
     }

@@ -12,10 +12,11 @@ void QuestData::MapFields(FieldMapper& field) {
 }
 
 QuestData QuestData::Load(const std::filesystem::path& file) {
-    const std::string content = TryReadFile(file).value_or("");
-    if (content.empty()) return {};
+    // One that is there but empty was cut short.
+    const std::optional<std::string> content = TryReadFile(file);
+    if (!content) return {};
     try {
-        ByteReader reader(content);
+        ByteReader reader(*content);
         const uint16_t length = reader.Read<uint16_t>();
         return length == 0 ? QuestData() : FromJson<QuestData>(reader.Take(length).Chars());
     } catch (const std::exception& error) {
