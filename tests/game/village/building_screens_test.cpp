@@ -4,6 +4,7 @@
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
 #include "game/ads/ads_helper.h"
+#include "game/screens/hud/ui_in_game.h"
 #include "game/screens/hud/ui_top_bar.h"
 #include "game/screens/prefs_utils.h"
 #include "game/startup/pages/popup_manager.h"
@@ -146,10 +147,15 @@ TEST_F(BuildingScreensTest, TheSiteOpensWhereTheTurnedGhostIsDrawn) {
 
 }  // namespace
 
-// And its dialog, with the close button, stays clear of the balances where they go under the banner.
+// And its dialog, with the close button, stays clear of the balances where they go under the banner. They lie exactly
+// over the HUD's, on screens squarer than the design too, where the popups' canvas scales apart from the HUD's.
 TEST_F(BuildingScreensTest, TheCataloguesBalancesStayClearOfTheBanner) {
     const auto rectOf = [](const Object& object) { return object.Get<ui::Element>()->ScreenRect(); };
-    for (const Int2& window : {Int2(1280, 720), Int2(1600, 720), Int2(960, 720), Int2(900, 600)}) {
+    const auto near = [](const Rect& one, const Rect& other) {
+        return glm::distance(one.min, other.min) < 1 && glm::distance(one.size, other.size) < 1;
+    };
+    for (const Int2& window :
+         {Int2(1280, 720), Int2(1600, 720), Int2(960, 720), Int2(900, 600), Int2(1024, 768), Int2(1600, 1200)}) {
         SCOPED_TRACE(window.x);
         Display::SetWindowSize(window);
         Run("until object TestBanner/Banner\ntap @UIInGame/Build\nwait 0.5");
@@ -160,6 +166,9 @@ TEST_F(BuildingScreensTest, TheCataloguesBalancesStayClearOfTheBanner) {
         }
         const Rect purse = rectOf(*bar.object.FindChild("Purse"));
         EXPECT_TRUE(rectOf(UIBuilding::Instance->backBtn->object).Intersection(purse).IsEmpty());
+        const UITopBar& hud = *UIInGame::Instance->topBar;
+        EXPECT_TRUE(near(purse, rectOf(*hud.object.FindChild("Purse"))));
+        EXPECT_TRUE(near(rectOf(*bar.portrait), rectOf(*hud.portrait)));
         Run("tap @UIBuilding/Close");
     }
 }

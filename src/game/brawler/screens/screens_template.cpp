@@ -176,7 +176,9 @@ LayoutPlay& AddLayoutPlay(Object& canvas, BrawlerScreens& parts) {
     // Clear of the fighter in the middle: knock-outs above it, runes below it.
     layout.textKill = AddBanner(hud, "textKill", 140);
     layout.textItem = AddBanner(hud, "textItem", -118);
-    layout.txtStartIn = ui::Label(hud, "txtStartIn", theme::Huge.Sized(110), "3").Pin(ui::Center, 0, 130);
+    // Hung from the bar along the top, so that it stays between the bar and the fighter's head on every shape of
+    // screen.
+    layout.txtStartIn = ui::Label(hud, "txtStartIn", theme::Huge.Sized(72), "3").Pin(ui::Top, 0, -131);
     layout.txtStartIn->object.SetActive(false);
 
     auto attack = ui::Button(hud, "btnAttack", {.look = theme::Bare}).Pin(ui::BottomRight, -120, 120).Size(140);

@@ -1,3 +1,4 @@
+#include "game/screens/hud/ui_in_game.h"
 #include "game/screens/hud/ui_top_bar.h"
 #include "game/screens/widgets/banner_clearance.h"
 #include "game/startup/pages/page_template.h"
@@ -10,6 +11,28 @@
 #include "game/village/views/touch_to_rotate.h"
 
 namespace {
+
+// The catalogue's own copy of the HUD's top bar lies exactly over the HUD's, which it covers. The two lie on canvases
+// that scale apart on a screen squarer than the interface's design, so the copy takes the HUD bar's place and scale.
+class OverTheHudsBar : public ui::ElementComponent {
+private:
+    void AtEnable() override {
+        ui::ElementComponent::AtEnable();
+        Follow();
+    }
+    void AfterFrame() override { Follow(); }
+
+    void Follow() {
+        if (!UIInGame::Instance || !UIInGame::Instance->topBar || !object.Parent()) return;
+        const Object& hud = UIInGame::Instance->topBar->object;
+        const ui::Element* shape = ui::Element::Find(hud);
+        if (!shape) return;
+        object.SetLocalScale(hud.WorldScale() / object.Parent()->WorldScale());
+        element.SetPivot(shape->Pivot());
+        element.SetSize(shape->Size());
+        object.SetPosition(hud.Position());
+    }
+};
 
 constexpr std::array<const char*, UIBuilding::kTabs> kTabNames = {"All", "City",  "Amusement", "Famous",
                                                                   "Hot", "Other", "Guide"};
@@ -100,6 +123,7 @@ void BuildCatalogue(Object& root) {
     // Where the HUD's own bar is, which it covers.
     popup.topBar = UITopBar::AddTo(ClearOfBanner(root, UITopBar::kBannerSideRoom));
     popup.topBar->freeGemButton->object.SetActive(false);  // it would cover the close button
+    popup.topBar->object.Add<OverTheHudsBar>();
 
     auto tabs = ui::Row(dialog.body, {.gap = 8}).Named("Tabs").Along(ui::Top, 56);
     for (size_t index = 0; index < kTabNames.size(); ++index) {

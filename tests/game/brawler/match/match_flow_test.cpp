@@ -1,4 +1,10 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+
 #include "engine/render/camera.h"
+#include "engine/render/display.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scripted_run.h"
 #include "engine/scene/time.h"
 #include "engine/storage/settings.h"
@@ -263,6 +269,36 @@ TEST_F(MatchFlowTest, NamesStayOffTheHudAndOffEachOther) {
     }
     EXPECT_GT(sawShown, 0);
     EXPECT_GT(sawHidden, 0);
+}
+
+// The countdown before a match stands between the bar along the top and the fighter, whatever the window's shape.
+TEST_F(MatchFlowTest, TheStartCountdownKeepsOffTheFighterAndTheTopBar) {
+    Enter();
+    Fight();
+    const LayoutPlay& hud = *MainScreenCtrl::Instance()->LayoutPlay;
+    ASSERT_TRUE(hud.txtStartIn->object.IsActive());
+    const Camera& camera = *CameraCtrl::Instance()->cameraMain;
+    const Object& head = *Match().GetPlayer()->object.FindDescendant("Head");
+    const Int2 before = Display::WindowSize();
+    for (const Int2& window : {Int2{1280, 720}, Int2{1024, 768}, Int2{960, 720}, Int2{900, 600}, Int2{1600, 900}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", window.x, window.y));
+        Display::SetWindowSize(window);
+        Step(2);
+        float headTop = 0;
+        for (const Ref<Renderer>& part : head.GetAllInChildren<Renderer>()) {
+            const Bounds box = part->WorldBounds();
+            for (const Vec3& corner : {box.min, box.max, Vec3{box.min.x, box.max.y, box.min.z},
+                                       Vec3{box.max.x, box.max.y, box.min.z}, Vec3{box.min.x, box.max.y, box.max.z}}) {
+                headTop = std::max(headTop, camera.WorldToScreen(corner).y);
+            }
+        }
+        ASSERT_GT(headTop, 0);
+        const Rect count = hud.txtStartIn->element.ScreenRect();
+        EXPECT_GT(count.min.y, headTop);
+        EXPECT_LT(count.Max().y, hud.textPlayerLeft->element.ScreenRect().min.y);
+    }
+    Display::SetWindowSize(before);
+    Step(2);
 }
 
 }  // namespace

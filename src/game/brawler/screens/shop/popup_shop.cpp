@@ -260,10 +260,17 @@ void PopupShop::AtDisable() {
 
 void PopupShop::AtStart() {
     btnBack->clicked.Add(this, &PopupShop::Hide);
-    btnSelectShopSkin->clicked.Add(this, [this] { SelectTab(T_SKIN); });
-    btnSelectShopWeapon->clicked.Add(this, [this] { SelectTab(T_WEAPON); });
-    btnSelectShopHat->clicked.Add(this, [this] { SelectTab(T_HAT); });
-    btnSelectShopPet->clicked.Add(this, [this] { SelectTab(T_PET); });
+    // A tap on a tab clicks, the open one too; opening the shop on its first tab clicks only for the shop's button.
+    const auto tapped = [this](TYPE_ITEM type) {
+        return [this, type] {
+            match::Click();
+            SelectTab(type);
+        };
+    };
+    btnSelectShopSkin->clicked.Add(this, tapped(T_SKIN));
+    btnSelectShopWeapon->clicked.Add(this, tapped(T_WEAPON));
+    btnSelectShopHat->clicked.Add(this, tapped(T_HAT));
+    btnSelectShopPet->clicked.Add(this, tapped(T_PET));
     svSkin->InitView();
     svWeapon->InitView();
     btnSelectShopPet->object.SetActive(false);
@@ -279,7 +286,6 @@ void PopupShop::VisiblePet() {
 
 void PopupShop::SelectTab(TYPE_ITEM type) {
     if (type == currTab) return;
-    match::Click();
     currTab = type;
     const std::pair<TYPE_ITEM, std::pair<ui::TabWidget*, ScrollViewBase*>> tabs[] = {
         {T_SKIN, {btnSelectShopSkin.Get(), svSkin.Get()}},
