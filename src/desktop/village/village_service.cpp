@@ -145,7 +145,7 @@ private:
         std::lock_guard lock(storeMutex_);
         if (!store_) {
             VillageStore opened(options_.folder / "villages.sqlite");
-            opened.Seed(Resources::Folder() / "villages");
+            opened.Seed(resources_ / "villages");
             store_ = std::move(opened);
         }
         return use(*store_);
@@ -231,14 +231,14 @@ private:
         // The game asks for an archive with "123" after its address.
         AddStoredFile(R"(/file/(\d{1,18})\.zip123)", VillageStore::File::Archive, "application/zip");
         AddStoredFile(R"(/avatar/(\d{1,18})-[0-9a-f]{0,16}\.jpg)", VillageStore::File::Avatar, "image/jpeg");
-        http_.Get("/promo/(.{1,100})", [](const Request& request, Response& response) {
-            const std::vector<std::filesystem::path> pictures = ListFiles(Resources::Folder() / "promo");
+        http_.Get("/promo/(.{1,100})", [this](const Request& request, Response& response) {
+            const std::vector<std::filesystem::path> pictures = ListFiles(resources_ / "promo");
             const auto found = std::ranges::find_if(
                 pictures, [&](const auto& file) { return file.filename() == request.matches[1].str(); });
             Send(response, found == pictures.end() ? std::nullopt : TryReadFile(*found), "image/png");
         });
-        http_.Get("/policy", [](const Request&, Response& response) {
-            Send(response, Resources::Bytes("desktop/policy.html"), "text/html; charset=utf-8");
+        http_.Get("/policy", [this](const Request&, Response& response) {
+            Send(response, TryReadFile(resources_ / "desktop/policy.html"), "text/html; charset=utf-8");
         });
         http_.Get("/clock", [](const Request&, Response& response) {
             const std::string now = ToText(Clock::UtcNow(), kHttpDatePattern);
@@ -248,6 +248,9 @@ private:
     }
 
     const Options options_;
+    // Taken when the service starts, since its workers read from it while the game's thread may point the resources
+    // elsewhere, as tests do.
+    const std::filesystem::path resources_ = Resources::Folder();
     std::mutex storeMutex_;
     std::optional<VillageStore> store_;
     httplib::Server http_;
