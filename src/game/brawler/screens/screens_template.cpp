@@ -217,6 +217,7 @@ BrawlerScreens AddScreens(Object& root) {
     for (std::string_view piece : {"btnSetting", "Coins"}) {
         names.avoid.push_back(ui::Element::Of(*screens.TopBar->object.FindDescendant(piece)));
     }
+    screens.LayoutPlay->ParentBotDirect->avoid = names.avoid;
     // Clear of the controls, under the top bar on the right: room for an audio ad's icon in its corner, or its banner.
     screens.adAudio = ui::Box(canvas, "adAudio").At(ui::TopRight, 20, 104).Size(200, 166);
     // Over everything else, and outside the HUD.

@@ -51,6 +51,8 @@ void PlayerMounts::HideMounts() {
     anim->PlayRiderAnimation(PlayerAnim::RideStateAnim::None);
 }
 
+bool PlayerMounts::IsMounted() const { return currMounts && currMounts->IsActiveSelf(); }
+
 void PlayerMounts::SetCurrentMounts(int id) {
     const MountsData::MountsInfo* info = MountsData::Packaged().GetMountsInfo(id);
     if (!info) return;

@@ -39,6 +39,7 @@ public:
     // Mounts the chosen one of `curType`, if riding is enabled.
     void ActiveMounts();
     void HideMounts();
+    bool IsMounted() const;
     // Mounts this one, whatever is chosen.
     void SetCurrentMounts(int id);
     void OnRiderChange(int id);

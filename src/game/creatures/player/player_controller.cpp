@@ -167,6 +167,7 @@ void PlayerController::StepOnGround(Vec2 input) {
     if (wantsJump_) {
         OnJump(movementSettings.jumpSpeed);
         bounce_ = 0;
+        Sounds::PlayOneShot("jump", 0.5f);
     } else if (!isJumping_ && player_->IsJumpGround()) {
         Bounce();
     } else if (!isJumping_ && bounce_ > 0) {

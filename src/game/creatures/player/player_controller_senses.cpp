@@ -103,7 +103,9 @@ void PlayerController::ShowMount(bool flying) {
 
 void PlayerController::OnMounts(bool isShowPopup) {
     if (PlayerMounts::currentFlyId() != PlayerMounts::kNone || PlayerMounts::currentRideId() != PlayerMounts::kNone) {
+        const bool wasMounted = playerMounts->IsMounted();
         UpdateCameraState();
+        if (!wasMounted && playerMounts->IsMounted()) Sounds::PlayOneShot("mount", 0.6f);
     } else if (isShowPopup && BlockWorld::GameMode != StateGame::Capture) {
         OfferMounts();
     }

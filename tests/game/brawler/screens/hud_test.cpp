@@ -1,5 +1,8 @@
+#include <algorithm>
+
 #include "engine/scene/object.h"
 #include "engine/storage/settings.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/ui.h"
 #include "game/brawler/prefs_brawlix.h"
 #include "game/brawler/screens/hud/layout_play.h"
@@ -125,6 +128,32 @@ TEST_F(HudTest, ArrowsSlideAlongTheRectangleAndAreLentAgain) {
     arrow.free();
     EXPECT_EQ(&layer.getDirectFree(TypeDirect::Bot), &arrow);
     EXPECT_EQ(layer.listIconDirect.size(), 2u);
+}
+
+// A marker over the leaderboard would hide a score: it stays out of sight while it lies there, and shows again beyond.
+TEST_F(HudTest, MarkersKeepOffTheLeaderboard) {
+    hud->object.SetActive(true);
+    std::vector<Rect> board;
+    for (const Ref<ui::Graphic>& shown : hud->LeaderboarGame->object.GetAllInChildren<ui::Graphic>()) {
+        board.push_back(ui::Element::Of(shown->object).ScreenRect());
+    }
+    ASSERT_FALSE(board.empty());
+    IconDirectBot& marker = hud->ParentBotDirect->getDirectFree(TypeDirect::ShieldRune);
+    marker.show();
+    int hidden = 0;
+    for (float angle = -180; angle < 180; angle += 4) {
+        marker.setDirection(angle);
+        Step();
+        const Rect at = ui::Element::Of(marker.object).ScreenRect();
+        const bool overBoard =
+            std::ranges::any_of(board, [&](const Rect& row) { return !row.Intersection(at).IsEmpty(); });
+        if (overBoard) EXPECT_FALSE(marker.iconDirectRune->IsEnabled()) << angle;
+        hidden += overBoard;
+    }
+    EXPECT_GT(hidden, 0) << "no angle reaches the leaderboard";
+    marker.setDirection(0);
+    Step();
+    EXPECT_TRUE(marker.iconDirectRune->IsEnabled());
 }
 
 }  // namespace

@@ -38,14 +38,14 @@ Rect NameLabels::ScreenRectOf(const ui::WorldText& label, const Camera& camera) 
     return {Vec2(anchor) - size * label.Style().align, size};
 }
 
-std::vector<Rect> NameLabels::HudRects() const {
+std::vector<Rect> ShownRects(const std::vector<Ref<ui::Element>>& pieces, float margin) {
     std::vector<Rect> rects;
-    for (const Ref<ui::Element>& piece : avoid) {
+    for (const Ref<ui::Element>& piece : pieces) {
         if (!piece || !piece->object.IsActive()) continue;
-        rects.push_back(Grown(piece->ScreenRect(), kHudMargin));
+        rects.push_back(Grown(piece->ScreenRect(), margin));
         // Its badges and captions may reach beyond its own box: whatever of it shows counts.
         for (const Ref<ui::Graphic>& shown : piece->object.GetAllInChildren<ui::Graphic>()) {
-            if (shown->IsEnabled()) rects.push_back(Grown(ui::Element::Of(shown->object).ScreenRect(), kHudMargin));
+            if (shown->IsEnabled()) rects.push_back(Grown(ui::Element::Of(shown->object).ScreenRect(), margin));
         }
     }
     return rects;
@@ -70,7 +70,7 @@ int NameLabels::Arrange(const Camera& camera) {
     std::ranges::sort(labels, {}, &Placed::depth);
     const Rect screen = camera.PixelRect();
     const auto onScreen = [&](const Rect& rect) { return screen.Contains(rect.min) && screen.Contains(rect.Max()); };
-    const std::vector<Rect> hud = HudRects();
+    const std::vector<Rect> hud = ShownRects(avoid, kHudMargin);
     const auto underHud = [&](const Rect& rect) {
         return std::ranges::any_of(hud, [&](const Rect& piece) { return !piece.Intersection(rect).IsEmpty(); });
     };

@@ -12,6 +12,9 @@ class Camera;
 
 namespace brawlix {
 
+// Where these pieces of the HUD show now, their badges and captions included, each grown by a margin.
+std::vector<Rect> ShownRects(const std::vector<Ref<ui::Element>>& pieces, float margin);
+
 class NameLabels : public Component {
 public:
     // Set by the template: the pieces of the HUD that names keep off.
@@ -24,8 +27,6 @@ public:
 
 private:
     void AfterFrame() override;
-    // Where the pieces to avoid show now, with a margin.
-    std::vector<Rect> HudRects() const;
 };
 
 }  // namespace brawlix

@@ -1,12 +1,17 @@
 #include "game/brawler/screens/hud/parent_bot_direct.h"
 
+#include <algorithm>
+
 #include "engine/render/display.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/ui.h"
+#include "game/brawler/screens/hud/name_labels.h"
 
 namespace brawlix {
 namespace {
 
 constexpr float kQuarter = 45;
+constexpr float kHudMargin = 4;  // pixels between a marker and the HUD
 
 }  // namespace
 
@@ -74,6 +79,19 @@ IconDirectBot& ParentBotDirect::getDirectFree(TypeDirect typeDirect) {
 
 void ParentBotDirect::ResetPosOrigin(Vec2 posMainInScreen) {
     PosOrigin.y = (posMainInScreen.y / Display::Height() - 0.5f) * Constant::SIZE_HEIGHT_UI - 5;
+}
+
+void ParentBotDirect::AfterFrame() {
+    const std::vector<Rect> hud = ShownRects(avoid, kHudMargin);
+    for (const Ref<IconDirectBot>& marker : listIconDirect) {
+        if (!marker || !marker->object.IsActive()) continue;
+        const Rect at = ui::Element::Of(marker->object).ScreenRect();
+        const bool clear =
+            std::ranges::none_of(hud, [&](const Rect& piece) { return !piece.Intersection(at).IsEmpty(); });
+        for (const Ref<ui::Graphic>& shown : marker->object.GetAllInChildren<ui::Graphic>(Inactive::Include)) {
+            shown->SetEnabled(clear);
+        }
+    }
 }
 
 }  // namespace brawlix

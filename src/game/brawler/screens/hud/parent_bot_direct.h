@@ -1,4 +1,5 @@
-// Markers on a rectangle round the player, which point to bots and runes that are out of sight.
+// Markers on a rectangle round the player, which point to bots and runes that are out of sight. A marker that would lie
+// under a piece of the HUD is left out until it is clear again.
 #pragma once
 
 #include <vector>
@@ -42,12 +43,16 @@ public:
     static constexpr Vec2 SizeRect{Constant::SIZE_WIDTH_UI / 4.0f, Constant::SIZE_HEIGHT_UI / 4.5f};
 
     Template templateBotDirect;
+    std::vector<Ref<ui::Element>> avoid;  // the pieces of the HUD that markers keep off
     std::vector<Ref<IconDirectBot>> listIconDirect;
     Vec2 PosOrigin{0, 0};  // the rectangle's middle
 
     // Hidden. It is the caller's until they free it.
     IconDirectBot& getDirectFree(TypeDirect typeDirect);
     void ResetPosOrigin(Vec2 posMainInScreen);
+
+private:
+    void AfterFrame() override;
 };
 
 }  // namespace brawlix
