@@ -75,11 +75,7 @@ void MeasureWays(int) {
     // that what the screens on the way show is on the graphics card, as it is for a player.
     Drawing::SetEnabled(true);
     game.Run(R"(set FirstGift 0
-                include runner/tutorial.steps
-                until tappable "Free gift!" within 10
-                tap "Free gift!"
-                until tappable "OK" within 5
-                tap "OK"
+                include runner/first_gift.steps
                 until tappable @Again within 5
                 tap @Again
                 until tappable "Play" within 5)");

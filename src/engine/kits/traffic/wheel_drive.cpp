@@ -1,7 +1,7 @@
 #include "engine/kits/traffic/wheel_drive.h"
 
+#include "engine/kits/driving/driving_controls.h"
 #include "engine/kits/traffic/car_lights.h"
-#include "engine/kits/traffic/driving_controls.h"
 #include "engine/physics/physics_body.h"
 #include "engine/physics/wheel_collider.h"
 #include "engine/scene/object.h"

@@ -1,7 +1,7 @@
 // The HUD's steering and pedals, and the button that gets the player into a car and out again.
 #pragma once
 
-#include "engine/kits/traffic/driving_controls.h"
+#include "engine/kits/driving/driving_controls.h"
 #include "engine/scene/object.h"
 #include "engine/ui/fwd.h"
 

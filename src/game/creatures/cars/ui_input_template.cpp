@@ -1,4 +1,4 @@
-#include "engine/kits/traffic/press_area.h"
+#include "engine/kits/driving/press_area.h"
 #include "game/creatures/cars/ui_input.h"
 #include "game/screens/hud/round_button.h"
 #include "game/screens/widgets/holders.h"

@@ -1,6 +1,6 @@
 // The player's dealings with the city: house markers, cars and conversations.
 #include "engine/audio/audio_source.h"
-#include "engine/kits/traffic/chase_camera.h"
+#include "engine/kits/driving/chase_camera.h"
 #include "engine/kits/traffic/traffic.h"
 #include "engine/kits/traffic/traffic_car.h"
 #include "engine/physics/physics.h"

@@ -2,7 +2,7 @@
 
 #include "engine/animation/two_bone_aim.h"
 #include "engine/audio/audio_source.h"
-#include "engine/kits/traffic/chase_camera.h"
+#include "engine/kits/driving/chase_camera.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/physics_body.h"
 #include "engine/render/blob_shadow.h"

@@ -1,4 +1,4 @@
-#include "engine/kits/traffic/chase_camera.h"
+#include "engine/kits/driving/chase_camera.h"
 
 #include "engine/physics/physics.h"
 #include "engine/scene/object.h"

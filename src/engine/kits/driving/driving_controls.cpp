@@ -1,7 +1,7 @@
-#include "engine/kits/traffic/driving_controls.h"
+#include "engine/kits/driving/driving_controls.h"
 
 #include "engine/input/input.h"
-#include "engine/kits/traffic/press_area.h"
+#include "engine/kits/driving/press_area.h"
 
 namespace {
 
