@@ -255,20 +255,18 @@ private:
 
 Arguments ReadArguments(std::span<char*> words) {
     Arguments arguments;
-    for (size_t i = 0; i < words.size(); ++i) {
-        const std::string word = words[i];
-        if (i + 1 == words.size()) throw drive::SyntaxError(word + " needs a value");
-        const std::string value = words[++i];
-        if (word == "--tries") {
+    ReadOptions(words, [&arguments](std::string_view option, const std::string& value) {
+        if (option == "--tries") {
             arguments.tries = drive::Words(value).Integer();
-        } else if (word == "--seed") {
+        } else if (option == "--seed") {
             arguments.seed = drive::Words(value).Integer();
-        } else if (word == "--moment") {
+        } else if (option == "--moment") {
             arguments.moment = value;
         } else {
-            throw drive::SyntaxError(word + " is not understood");
+            return false;
         }
-    }
+        return true;
+    });
     return arguments;
 }
 

@@ -18,15 +18,9 @@ work=$(mktemp -d)
 trap 'umount "$work/disk" 2>/dev/null || true; rm -rf "$work"' EXIT
 mkdir "$work/saved" "$work/disk"
 
-cat >"$work/full.play" <<'END'
-launch
-until tappable @Mortarvale within 30
+cat >"$work/full.play" <<END
+include $here/saved_world.steps
 expect balance gold 1234
-tap @Mortarvale
-tap @UIListSaveGame/Play
-until world within 30
-until no object RealLoading
-expect block 500,60,500 4
 fill 501,61,500 508,61,507 6
 own gold 99
 stand 700,70,700
@@ -34,15 +28,9 @@ wait 3
 expect running
 expect log "No space left on device"
 END
-cat >"$work/after.play" <<'END'
+cat >"$work/after.play" <<END
 standin consent accept
-launch
-until tappable @Mortarvale within 30
-tap @Mortarvale
-tap @UIListSaveGame/Play
-until world within 30
-until no object RealLoading
-expect block 500,60,500 4
+include $here/saved_world.steps
 END
 
 "$program" --data "$work/saved" --picture "$work/before.png" "$here/saved_life.play"

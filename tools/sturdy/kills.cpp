@@ -362,20 +362,18 @@ private:
 
 Arguments ReadArguments(std::span<char*> words) {
     Arguments arguments;
-    for (size_t i = 0; i < words.size(); ++i) {
-        const std::string word = words[i];
-        if (i + 1 == words.size()) throw drive::SyntaxError(word + " needs a value");
-        const std::string value = words[++i];
-        if (word == "--kills") {
+    ReadOptions(words, [&arguments](std::string_view option, const std::string& value) {
+        if (option == "--kills") {
             arguments.kills = drive::Words(value).Integer();
-        } else if (word == "--seed") {
+        } else if (option == "--seed") {
             arguments.seed = drive::Words(value).Integer();
-        } else if (word == "--data") {
+        } else if (option == "--data") {
             arguments.data = std::filesystem::absolute(value);
         } else {
-            throw drive::SyntaxError(word + " is not understood");
+            return false;
         }
-    }
+        return true;
+    });
     return arguments;
 }
 

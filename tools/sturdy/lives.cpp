@@ -5,6 +5,7 @@
 
 #include "drive/failure.h"
 #include "drive/script.h"
+#include "drive/words.h"
 
 namespace sturdy {
 
@@ -27,6 +28,15 @@ void CheckNothingSetAside(const std::filesystem::path& data, std::string_view af
         if (file.path().string().find(".damaged") != std::string::npos) {
             drive::Fail("{}, {} could not be read and was set aside", after, file.path().string());
         }
+    }
+}
+
+void ReadOptions(std::span<char*> words,
+                 const std::function<bool(std::string_view option, const std::string& value)>& take) {
+    for (size_t i = 0; i < words.size(); i += 2) {
+        const std::string option = words[i];
+        if (i + 1 == words.size()) throw drive::SyntaxError(option + " needs a value");
+        if (!take(option, words[i + 1])) throw drive::SyntaxError(option + " is not understood");
     }
 }
 

@@ -3,6 +3,9 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <span>
+#include <string>
 #include <string_view>
 
 #include "drive/game_process.h"
@@ -15,5 +18,10 @@ void Run(drive::GameProcess& game, std::string_view lines);
 bool Holds(drive::GameProcess& game, std::string_view line);
 // Fails when a file of the data folder had to be set aside as unreadable. `after` says when, as "after kill 3".
 void CheckNothingSetAside(const std::filesystem::path& data, std::string_view after);
+
+// Reads a program's words as pairs of an option and its value, and hands each pair to `take`, which answers whether
+// it knows the option. A last option without its value, and an option that `take` does not know, are refused.
+void ReadOptions(std::span<char*> words,
+                 const std::function<bool(std::string_view option, const std::string& value)>& take);
 
 }  // namespace sturdy

@@ -17,15 +17,9 @@ expect running
 expect log "Settings will not be kept"
 expect balance gold 1234
 END
-cat >"$work/after.play" <<'END'
+cat >"$work/after.play" <<END
 standin consent accept
-launch
-until tappable @Mortarvale within 30
-tap @Mortarvale
-tap @UIListSaveGame/Play
-until world within 30
-until no object RealLoading
-expect block 500,60,500 4
+include $here/saved_world.steps
 expect balance gold 1234
 END
 

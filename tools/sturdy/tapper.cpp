@@ -31,6 +31,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/inspection.h"
 #include "game/runner/run/game_play_script.h"
+#include "lives.h"
 
 namespace sturdy {
 namespace {
@@ -157,22 +158,18 @@ struct Arguments {
 
 Arguments ReadArguments(std::span<char*> words) {
     Arguments arguments;
-    for (size_t i = 0; i < words.size(); ++i) {
-        const std::string word = words[i];
-        if (i + 1 == words.size()) throw drive::SyntaxError(word + " needs a value");
-        if (word == "--before") {
-            arguments.before.emplace_back(words[++i]);
-            continue;
-        }
-        drive::Words value(words[++i]);
-        if (word == "--minutes") {
-            arguments.minutes = value.Number();
-        } else if (word == "--seed") {
-            arguments.seed = value.Integer();
+    ReadOptions(words, [&arguments](std::string_view option, const std::string& value) {
+        if (option == "--before") {
+            arguments.before.push_back(value);
+        } else if (option == "--minutes") {
+            arguments.minutes = drive::Words(value).Number();
+        } else if (option == "--seed") {
+            arguments.seed = drive::Words(value).Integer();
         } else {
-            throw drive::SyntaxError(word + " is not understood");
+            return false;
         }
-    }
+        return true;
+    });
     return arguments;
 }
 
