@@ -1,8 +1,9 @@
 // brickmoor-aimed-kills: ends the game with SIGKILL at random moments within the few lines where it writes two things
-// that belong together: an egg that hatches into a pet, a building that is finished and pays its gains, the runner's
-// lucky draw, and the ways out of the world and the runner. Each moment is set up once and copied for every try; after
-// each kill the game starts again on the copy, and the two things must have happened both or neither. (What is stored
-// only in the settings needs no such care: they are committed whole, once a frame.)
+// that belong together: an egg that hatches into a pet (also after a kill that lost the next pet's serial number), a
+// building that is finished and pays its gains, a block built on a site, blocks bought with gems, the runner's lucky
+// draw, and the ways out of the world and the runner. Each moment is set up once and copied for every try; after each
+// kill the game starts again on the copy, and the two things must have happened both or neither. (What is stored only
+// in the settings needs no such care: they are committed whole, once a frame.)
 //
 //     brickmoor-aimed-kills [--tries N] [--seed N] [--moment NAME]
 
@@ -75,6 +76,31 @@ wait 1)",
      // The egg still broods, or it is gone and its pet is there.
      .states = {{"expect block 511,61,508 386", "expect pets 0", "expect setting egg_open_time_511.5_61.5_508.5"},
                 {"expect block 511,61,508 0", "expect pets 1"}}},
+    {.name = "hatch after a lost serial",
+     // The same, with a pet already kept whose serial number is stored as the next, as a game that ended right after
+     // it kept the pet leaves it.
+     .prepare = R"(include world/yard.steps
+set 386 3
+carry Egg-386
+tap face 513,60,508 top
+until setting egg_open_time_513.5_61.5_508.5 within 2
+clock +86401
+until text "Your pet's eggs have hatched. Would you like to visit them?"
+tap "Visit"
+until no object UIHatchingAnimal
+stand 511,61,503
+look 511,60,508
+carry Egg-386
+tap face 511,60,508 top
+until setting egg_open_time_511.5_61.5_508.5 within 2
+set mem_key_id_ani_check 1
+wait 1)",
+     .before = "clock +86401",
+     .killed = "wait 1",
+     .longestDelay = 12,
+     .after = "wait 2",
+     .states = {{"expect block 511,61,508 386", "expect pets 1", "expect setting egg_open_time_511.5_61.5_508.5"},
+                {"expect block 511,61,508 0", "expect pets 2"}}},
     {.name = "building",
      // A well whose site is laid out, in front of the player.
      .prepare = R"(include village/enter.steps
@@ -94,6 +120,33 @@ wait 1)",
      // Paid with its gains, or still a site that can be finished.
      .states = {{"expect balance gold 150", "expect experience 60"},
                 {"expect balance gold 590", "expect experience 0", "until object BuildingState within 5"}}},
+    {.name = "building a block",
+     // A well's site, of whose first block 300 are in stock.
+     .prepare = R"(include village/enter.steps
+own gold 9000
+stand 429,28,603
+include village/place_well.steps
+drag 700,300 700,360 0.2
+tap @Buttons/Build
+until object BuildingState
+wait 1)",
+     .before = "until tappable @BuildingHint within 10",
+     // The stock, the cell's column and the building's record are written one after the other.
+     .killed = "tap @BuildingHint\nwait 1",
+     .longestDelay = 30,
+     .after = "until object BuildingState within 10",
+     .states = {{"expect text \"0 / 59\"", "expect stock 6 300"}, {"expect text \"1 / 59\"", "expect stock 6 299"}}},
+    {.name = "buying blocks",
+     // A model block of which none are left, and the gems for five.
+     .prepare = R"(include world/yard.steps
+own gems 20
+wait 1)",
+     .before = "carry 548\ntap face 511,60,507 top\nuntil tappable @UIBuyBlock/Buy within 5",
+     // The stock is a file, the gems are in the settings.
+     .killed = "tap @UIBuyBlock/Buy\nwait 1",
+     .longestDelay = 30,
+     .after = "wait 1",
+     .states = {{"expect stock 548 0", "expect balance gems 20"}, {"expect stock 548 5", "expect balance gems 0"}}},
     {.name = "draw",
      // The runner with 1500 coins, enough for a draw.
      .prepare = R"(include runner/enter.steps
