@@ -160,6 +160,17 @@ wait 1)",
      .longestDelay = 30,
      .after = "until object BuildingState within 10",
      .states = {{"expect text \"0 / 59\"", "expect stock 6 300"}, {"expect text \"1 / 59\"", "expect stock 6 299"}}},
+    {.name = "the last block of a site",
+     .prepare = "include village/well_site.steps\nraise Well 1\nwait 1",
+     .before = "until tappable @BuildingHint within 10",
+     // Its record is stored finished, and the gains are owed.
+     .killed = "tap @BuildingHint\nwait 1",
+     .longestDelay = 30,
+     .after = "wait 2",
+     // Still to build, finished and celebrated anew, or finished with its gains paid at the start.
+     .states = {{"expect text \"58 / 59\"", "expect balance gold 8900"},
+                {"expect object UIBuildingFinish", "expect balance gold 8900"},
+                {"expect no object BuildingState", "expect balance gold 9050"}}},
     {.name = "buying blocks",
      // A model block of which none are left, and the gems for five.
      .prepare = R"(include world/yard.steps
