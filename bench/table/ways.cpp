@@ -93,11 +93,14 @@ void MeasureWays(int) {
 
     ways.Time("menu_world", "@Mortarvale", {"world", "no object RealLoading"});
     ways.Stay();
+    // By now the menu's pictures have left the graphics card, and what stays is the mode's and the loading panel's.
+    Report("ways.world_mib", ResidentMemory());
     ways.Time("world_menu", "\"Menu\"", {"tappable @Mortarvale", "no object RealLoading"});
     ways.Stay();
 
     ways.Time("menu_brawler", "\"Brawl!\"", {"tappable \"Play\""});
     ways.Stay();
+    Report("ways.brawler_mib", ResidentMemory());
     ways.Time("match_start", "\"Play\"", {"match playing"});
     Drawing::SetEnabled(true);
     game.Run("brawl 40");
