@@ -81,11 +81,11 @@ Packing Pack(std::span<const Bitmap> pictures, bool sharesTwins) {
     }
     const int least = std::max(widest, CeilToInt(std::sqrt(area)));
     const int most = int(std::bit_ceil<unsigned>(least));
+    const auto pixels = [](const Layout& layout) { return int64_t(layout.size.x) * layout.size.y; };
     Layout best = LayOut(pictures, order, most);
     const int longestSide = std::max(best.size.x, best.size.y);
     for (int step = 0; step < kWidthsTried; ++step) {
         Layout layout = LayOut(pictures, order, least + (most - least) * step / kWidthsTried);
-        const auto pixels = [](const Layout& l) { return int64_t(l.size.x) * l.size.y; };
         if (std::max(layout.size.x, layout.size.y) <= longestSide && pixels(layout) < pixels(best)) {
             best = std::move(layout);
         }
