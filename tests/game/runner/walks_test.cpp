@@ -18,6 +18,7 @@
 #include "game/runner/screens/home_menu_controller.h"
 #include "game/runner/screens/reward_popup.h"
 #include "game/runner/screens/score_card_script.h"
+#include "game/runner/screens/tutorial_handler.h"
 #include "game/runner/session/game_manager.h"
 #include "game/runner/sharing/share_photo_script.h"
 #include "game/runner/sound/sound_manager.h"
@@ -455,6 +456,31 @@ TEST_F(RunnerWalkTest, TheHomeScreensWordsAndPlayStayClearOfTheHeroOnEveryShape)
         EXPECT_LT(play.Max().y, feet) << window.x << "x" << window.y;
         Run(R"(tap @HomeTop/Exit
                until tappable "Run!" within 10)");
+    }
+}
+
+// Each lesson of the tutorial reads from its icon on, as a line of text after a picture does, in every language's
+// length, rather than floating in the middle of its card.
+TEST_F(RunnerWalkTest, TheTutorialsLessonsStartBesideTheirIcons) {
+    Run(R"(include runner/enter.steps
+           tap "Play"
+           until hero waiting within 10)");
+    const TutorialHandler& handler = *Scene::FindComponent<TutorialHandler>();
+    for (const Ref<Object>& panel :
+         {handler.TutoTurn, handler.TutoShortJump, handler.TutoDoubleJump, handler.TutoRetry, handler.TutorialEnd}) {
+        panel->SetActive(true);
+        Step(2);
+        const Rect card = panel->Get<ui::Element>()->ScreenRect();
+        const Rect icon = panel->FindChild("Icon")->Get<ui::Element>()->ScreenRect();
+        const ui::Text& text = *panel->FindChild("Text")->Get<ui::Text>();
+        const Rect box = text.element.ScreenRect();
+        const float scale = box.size.x / text.element.Size().x;
+        const float left = box.min.x + (text.TextRect().min.x - text.element.LocalRect().min.x) * scale;
+        const float right = left + text.TextRect().size.x * scale;
+        EXPECT_GT(left, icon.Max().x) << panel->name;
+        EXPECT_LT(left - icon.Max().x, icon.size.x / 2) << panel->name << ": " << text.PlainText();
+        EXPECT_LT(right, card.Max().x) << panel->name;
+        panel->SetActive(false);
     }
 }
 
