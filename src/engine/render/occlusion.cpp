@@ -17,8 +17,14 @@ constexpr float kDepthMargin = 0.01f, kDepthShare = 1e-4f;
 constexpr int kCell = OcclusionMap::kCellPixels;
 constexpr uint64_t kAll = ~uint64_t{0};
 
-// Rounds down any value that an int holds, without a call to the library.
+// An edge this nearly along a row bounds the rows instead.
+constexpr float kLeastSlant = 1e-6f;
+// Beyond any picture, where rounding down still fits an int.
+constexpr float kFarOff = 1 << 24;
+
+// Rounds down without a call to the library: what lies far off either way comes back as far off, never wrapped.
 int FloorOf(float value) {
+    value = value > -kFarOff ? std::min(value, kFarOff) : -kFarOff;
     const int truncated = int(value);
     return truncated - (value < float(truncated));
 }
@@ -124,11 +130,15 @@ void OcclusionMap::Fill(std::span<const Corner> polygon) {
         if (length == 0) continue;
         // Inside where a * x + b * y + c > kInsideMargin, in pixels from the edge.
         const float a = -turn * along.y / length, b = turn * along.x / length;
-        const float c = -(a * from.x + b * from.y) - kInsideMargin;
-        if (a != 0) {
+        float c = -(a * from.x + b * from.y) - kInsideMargin;
+        if (std::abs(a) >= kLeastSlant) {
             const Bound bound{-(b * 0.5f + c) / a, -b / a};
             (a > 0 ? lefts[leftCount++] : rights[rightCount++]) = bound;
-        } else if (b > 0) {
+            continue;
+        }
+        // What the slant moves the edge by across the picture.
+        c -= std::abs(a) * (pixels_.x + 1);
+        if (b > 0) {
             lowestRow = std::max(lowestRow, -c / b);
         } else {
             highestRow = std::min(highestRow, -c / b);
@@ -232,16 +242,14 @@ bool OcclusionMap::Hides(const Bounds& box) const {
                          corner & 4 ? box.max.z : box.min.z};
         const Vec4 clip = viewProjection_ * Vec4(point, 1);
         // Reaching before the near plane, it may cover any part of the screen.
-        if (clip.z < -clip.w || clip.w <= 0) return false;
+        if (!(clip.w > 0) || clip.z < -clip.w) return false;
         nearest = std::min(nearest, clip.w);
         const Vec2 pixel = PixelOf(clip);
         low = glm::min(low, pixel);
         high = glm::max(high, pixel);
     }
-    const int left = std::max(0, int(std::floor(std::max(low.x, -1.0f) / kCell)));
-    const int right = std::min(cells_.x - 1, int(std::floor(std::min(high.x, float(pixels_.x)) / kCell)));
-    const int bottom = std::max(0, int(std::floor(std::max(low.y, -1.0f) / kCell)));
-    const int top = std::min(cells_.y - 1, int(std::floor(std::min(high.y, float(pixels_.y)) / kCell)));
+    const int left = std::max(0, FloorOf(low.x / kCell)), right = std::min(cells_.x - 1, FloorOf(high.x / kCell));
+    const int bottom = std::max(0, FloorOf(low.y / kCell)), top = std::min(cells_.y - 1, FloorOf(high.y / kCell));
     if (left > right || bottom > top) return false;
     const float limit = nearest - kDepthMargin - kDepthShare * nearest;
     if (limit <= 0) return false;

@@ -101,6 +101,16 @@ TEST(OcclusionMapTest, TheEdgesOfAPictureOfAnySizeAreCovered) {
     EXPECT_TRUE(map.Hides({{-30, -30, 20}, {30, 30, 22}}));
 }
 
+// A wall along the view, seen almost edge on, and boxes that reach far off: all of it stays within the map.
+TEST(OcclusionMapTest, WhatProjectsFarOffCoversNoMoreThanItShould) {
+    const Occluder along{{Vec3(0.01f, -5, 0.5f), Vec3(0.01f, 5, 0.5f), Vec3(0.01f, 5, 150), Vec3(0.01f, -5, 150)},
+                         Vec3(-1, 0, 0)};
+    const OcclusionMap map = MapWith({along, WallAt(100, 2, 2)});
+    EXPECT_FALSE(map.Hides({{0.5f, -1, 50}, {1, 1, 60}}));
+    EXPECT_TRUE(map.Hides({{-0.5f, -0.5f, 120}, {0.5f, 0.5f, 121}}));
+    EXPECT_FALSE(map.Hides({{-1e30f, -1, 120}, {1e30f, 1, 122}}));
+}
+
 TEST(OcclusionMapTest, AFloorHidesWhatLiesBelowIt) {
     const Occluder floor{{Vec3(-30, -2, 1), Vec3(-30, -2, 60), Vec3(30, -2, 60), Vec3(30, -2, 1)}, kUp};
     const OcclusionMap map = MapWith({floor}, {0, 0, 0}, {0, -1, 2});
