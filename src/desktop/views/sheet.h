@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "desktop/views/overlay.h"
@@ -26,6 +27,13 @@ public:
         object.DestroyNow();
         CallOnce(answered, accepted);
     }
+
+    // The phone's back key gives this answer; without one, only a button can.
+    std::optional<bool> backAnswer;
+
+private:
+    // After the game's frame, so that the key that closes the sheet reaches nothing beneath it.
+    void AfterFrame() override;
 };
 
 }  // namespace desktop
