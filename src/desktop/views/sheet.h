@@ -19,9 +19,14 @@ public:
 
     std::function<void(bool accepted)> answered;
 
+    struct Listing {
+        std::string title;  // the package's name where the store knows no other
+        std::string blurb;
+    };
+
     static Sheet& ForPurchase(const Offer& offer);
     static Sheet& ForConsent();
-    static Sheet& ForStorePage(const std::string& package);
+    static Sheet& ForStorePage(const Listing& listing);
 
     void Close(bool accepted) {
         object.DestroyNow();

@@ -75,9 +75,12 @@ Sheet& Sheet::ForConsent() {
     });
 }
 
-Sheet& Sheet::ForStorePage(const std::string& package) {
+Sheet& Sheet::ForStorePage(const Listing& listing) {
     return OpenSheet({"StorePage", "Test store", 400, "", "OK"}, [&](Object& column) {
-        AddTwoLines(AddTile(column, "gamepad"), package, theme::Body, "Store page");
+        // A package's name is long and plain, a game's own name short.
+        const bool known = !listing.blurb.empty();
+        AddTwoLines(AddTile(column, "gamepad"), listing.title, known ? theme::Heading : theme::Body,
+                    known ? listing.blurb : "Store page");
         ui::Label(column, "Notice", theme::Body, "On a phone, the app store would open here.");
     });
 }
