@@ -6,6 +6,7 @@
 #include "engine/scene/component.h"
 
 struct DrawList;
+class OcclusionMap;
 
 class Renderer : public Component {
 public:
@@ -24,6 +25,9 @@ public:
 
     // Adds what shows of it to `list.camera`. Calls that are blended keep their order. It must not change the scene.
     virtual void Collect(DrawList& list) = 0;
+    // Adds the large opaque faces that it shows `list.camera`, which hide whatever lies wholly behind them. Called for
+    // those near the eye before any renderer collects its calls for the list. It must not change the scene.
+    virtual void AddOccluders(const DrawList&, OcclusionMap&) const {}
 
 protected:
     // A renderer that overrides these calls them too.

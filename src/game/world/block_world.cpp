@@ -42,8 +42,6 @@ constexpr Hatchling kHatchlings[] = {
 
 VantrelEnvironment& Voxels() { return *VantrelEnvironment::instance; }
 
-Voxel VoxelAt(Vec3 point) { return Voxels().GetVoxel(point, /*createChunkIfNotExists=*/false); }
-
 void CountPlacement() {
     const int count = Pref::GetInt("use_block") + 1;
     Pref::SetInt("use_block", count);
@@ -65,7 +63,7 @@ bool Completes(const VoxelDefinition& slab, Voxel voxel, int normalY, float hitH
 // A door beside one that faces the same way becomes its mirrored leaf.
 void PairDoor(Vector3i position, int rotation) {
     static constexpr Vector3i kFromPartner[] = {Vector3i::Left, Vector3i::Forward, Vector3i::Right, Vector3i::Back};
-    const Voxel partner = VoxelAt(position - kFromPartner[rotation]);
+    const Voxel partner = VantrelEnvironment::VoxelAt(position - kFromPartner[rotation]);
     if (!partner.hasContent || BlockDef::Get(partner.type().DefId).type != PlaneType::Door) return;
     if (partner.GetFlags() > Door::kOpen || partner.type().rotation != rotation) return;
     if (const VoxelCell cell = Voxels().GetVoxelIndex(position, false)) cell.voxel().SetFlags(Door::kMirroredOpen);
@@ -108,7 +106,7 @@ void BlockWorld::AddBlock(Vector3i position, Vector3i normal, Vec3 offset, int b
     const Ref<VoxelDefinition> asked = BlockDef::Get(block).visibleDefinition;
     if (asked && asked->renderType == RenderType::BlockStep) {
         const Vector3i below = position - Vector3i(0, normal.y, 0);
-        if (Completes(*asked, VoxelAt(below), normal.y, offset.y)) {
+        if (Completes(*asked, VantrelEnvironment::VoxelAt(below), normal.y, offset.y)) {
             Voxels().VoxelPlace(below, asked->replacedBy);
             return SaveColumnOf(below);
         }
@@ -148,13 +146,13 @@ Ref<Object> BlockWorld::AddAnimal(Vec3 position, std::string_view animal) {
 
 int BlockWorld::GetVoxelTop(float x, float z) const {
     int y = VoxelConfig::ChunkY - 1;
-    while (y >= 0 && !VoxelAt({x, y, z}).hasContent) --y;
+    while (y >= 0 && !VantrelEnvironment::VoxelAt({x, y, z}).hasContent) --y;
     return y;
 }
 
 int BlockWorld::GetVoxelNearestTop(float x, float y, float z) const {
     const auto isSolid = [&](int height) {
-        const Voxel voxel = VoxelAt({x, height, z});
+        const Voxel voxel = VantrelEnvironment::VoxelAt({x, height, z});
         return voxel.hasContent && !voxel.hasWater() && voxel.type().renderType != RenderType::CutoutCross;
     };
     const int start = TruncateToInt(y);
@@ -166,7 +164,7 @@ int BlockWorld::GetVoxelNearestTop(float x, float y, float z) const {
 }
 
 bool BlockWorld::GetPosInTree(float x, float y, float z) const {
-    const Voxel voxel = VoxelAt({x, y, z});
+    const Voxel voxel = VantrelEnvironment::VoxelAt({x, y, z});
     return voxel.hasContent && Contains(voxel.type().name, "Leaves");
 }
 

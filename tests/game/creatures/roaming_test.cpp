@@ -1,6 +1,8 @@
 #include "creature_test.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/physics_body.h"
+#include "engine/render/renderer.h"
 #include "game/creatures/city/ai_npc.h"
 #include "game/creatures/roaming/animal.h"
 #include "game/creatures/roaming/animation_controller.h"
@@ -248,6 +250,35 @@ TEST_F(Roaming, ALongRunStopsShortOfTheEdge) {
         farthest = std::max(farthest, Distance(person.Run.Target, person.object.Position()));
     }
     EXPECT_GT(farthest, 12);
+}
+
+// A creature that comes right up to the third-person camera is left out of the picture rather than filling it with a
+// sliver of itself, and shows again once it steps away. The player's own figure stays in view.
+TEST_F(Roaming, ACreatureAtTheLensIsLeftOutOfThePictureUntilItStepsAway) {
+    Eye().SetFirstPerson(false);
+    Play(1);
+    Animal& plonko = Summon<Animal>("Plonko", {2, 0, -3});
+    const auto drawn = [&] {
+        int count = 0;
+        for (const Ref<Renderer>& renderer : plonko.object.GetAllInChildren<Renderer>()) count += renderer->IsEnabled();
+        return count;
+    };
+    const int whole = drawn();
+    ASSERT_GT(whole, 0);
+    for (int frame = 0; frame < 10; ++frame) {
+        plonko.object.SetPosition(Eye().object.Position() - plonko.object.Get<BoxCollider>()->Center());
+        plonko.m_RigidBody->SetVelocity({});
+        Step();
+    }
+    EXPECT_EQ(drawn(), 0);
+    EXPECT_TRUE(Eye().SelfBody->IsActive());
+    EXPECT_GT(Eye().SelfBody->GetAllInChildren<Renderer>().size(), 0u);
+    for (const Ref<Renderer>& renderer : Eye().SelfBody->GetAllInChildren<Renderer>())
+        EXPECT_TRUE(renderer->IsEnabled());
+
+    plonko.object.SetPosition(At({3, 0, -1}));
+    Step(3);
+    EXPECT_EQ(drawn(), whole);
 }
 
 }  // namespace

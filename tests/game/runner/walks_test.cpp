@@ -12,16 +12,20 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
+#include "game/runner/characters/character_select.h"
 #include "game/runner/run/follow_camera.h"
 #include "game/runner/run/game_play_script.h"
 #include "game/runner/screens/game_view_script.h"
 #include "game/runner/screens/home_menu_controller.h"
+#include "game/runner/screens/menu_transitions_controller.h"
 #include "game/runner/screens/reward_popup.h"
 #include "game/runner/screens/score_card_script.h"
+#include "game/runner/screens/tutorial_handler.h"
 #include "game/runner/session/game_manager.h"
 #include "game/runner/sharing/share_photo_script.h"
 #include "game/runner/sound/sound_manager.h"
 #include "game/runner/sound/sounds_manager.h"
+#include "game/runner/widgets/bitmap_digit_display.h"
 #include "game/runner/widgets/text_widgets.h"
 #include "game/runner_platform/localization/localized_texts.h"
 #include "game/runner_platform/save/zentavo_save_manager.h"
@@ -458,6 +462,58 @@ TEST_F(RunnerWalkTest, TheHomeScreensWordsAndPlayStayClearOfTheHeroOnEveryShape)
     }
 }
 
+// Each lesson of the tutorial reads from its icon on, as a line of text after a picture does, in every language's
+// length, rather than floating in the middle of its card.
+TEST_F(RunnerWalkTest, TheTutorialsLessonsStartBesideTheirIcons) {
+    Run(R"(include runner/enter.steps
+           tap "Play"
+           until hero waiting within 10)");
+    const TutorialHandler& handler = *Scene::FindComponent<TutorialHandler>();
+    for (const Ref<Object>& panel :
+         {handler.TutoTurn, handler.TutoShortJump, handler.TutoDoubleJump, handler.TutoRetry, handler.TutorialEnd}) {
+        panel->SetActive(true);
+        Step(2);
+        const Rect card = panel->Get<ui::Element>()->ScreenRect();
+        const Rect icon = panel->FindChild("Icon")->Get<ui::Element>()->ScreenRect();
+        const ui::Text& text = *panel->FindChild("Text")->Get<ui::Text>();
+        const Rect box = text.element.ScreenRect();
+        const float scale = box.size.x / text.element.Size().x;
+        const float left = box.min.x + (text.TextRect().min.x - text.element.LocalRect().min.x) * scale;
+        const float right = left + text.TextRect().size.x * scale;
+        EXPECT_GT(left, icon.Max().x) << panel->name;
+        EXPECT_LT(left - icon.Max().x, icon.size.x / 2) << panel->name << ": " << text.PlainText();
+        EXPECT_LT(right, card.Max().x) << panel->name;
+        panel->SetActive(false);
+    }
+}
+
+// The lucky draw's price lies on a chip of its own inside the button, with room round the coin and the digits, also
+// for a longer price, where a pill's round ends would otherwise clip them.
+TEST_F(RunnerWalkTest, TheLuckyDrawsPriceChipLeavesRoomRoundItsCoinAndDigits) {
+    Run(R"(include runner/enter.steps
+           tap @Characters
+           wait 1.5)");
+    BrammSelector& selector = *Scene::FindComponent<BrammSelector>();
+    for (const int64_t price : {100, 12500}) {
+        selector.GachaPrice->SetValue(price);
+        Step(2);
+        const Rect button = selector.GachaButton->Get<ui::Element>()->ScreenRect();
+        const Object& chip = *selector.GachaPrice->object.Parent();
+        const Rect pill = chip.Get<ui::Element>()->ScreenRect();
+        const Rect coin = chip.FindChild("Coin")->Get<ui::Element>()->ScreenRect();
+        const ui::Text& digits = *selector.GachaPrice;
+        const Rect box = digits.element.ScreenRect();
+        const float scale = box.size.x / digits.element.Size().x;
+        const float right = box.min.x + (digits.TextRect().Max().x - digits.element.LocalRect().min.x) * scale;
+        const float room = pill.size.y * 0.35f;
+        EXPECT_GE(coin.min.x - pill.min.x, room) << price;
+        EXPECT_GE(pill.Max().x - right, room) << price;
+        EXPECT_GE(pill.min.y - button.min.y, pill.size.y * 0.2f) << price << ": the chip fills the button's height";
+        EXPECT_GE(button.Max().y - pill.Max().y, pill.size.y * 0.2f) << price;
+        EXPECT_LT(pill.Max().x, button.Max().x) << price;
+    }
+}
+
 // A card with a mission and the gift's wait: in a window much shorter than 9:16, as on a low desktop, its best score,
 // its two bars and its buttons still stand apart, as they do on a tall phone.
 TEST_F(RunnerWalkTest, TheCardsBestScoreBarsAndButtonsStandApartOnEveryShape) {
@@ -485,6 +541,26 @@ TEST_F(RunnerWalkTest, TheCardsBestScoreBarsAndButtonsStandApartOnEveryShape) {
             EXPECT_GE(parts[upper].second.min.y, parts[upper + 1].second.Max().y)
                 << window.x << "x" << window.y << ": " << parts[upper].first << " over " << parts[upper + 1].first;
         }
+    }
+}
+
+// The audio ad's badge keeps to the top right corner of every page; the lucky draw's result beside it stays whole.
+TEST_F(RunnerWalkTest, TheLuckyDrawsResultStandsClearOfTheAudioAdsBadge) {
+    EnterPastTheTutorial();
+    GameManager::GetCurrentSave().CurrencyAmount = 500;
+    Run(R"(tap @Characters
+           until tappable @Gacha within 5
+           tap @Gacha
+           until text "New runner!" within 10)");
+    const Object& result = *Scene::Find("GachaMenu/Result");
+    const ui::Element& badge = *Scene::FindComponent<MenuTransitionsController>()->adAudio;
+    for (const Int2& window : {Int2{720, 1280}, Int2{540, 720}, Int2{496, 662}}) {
+        Display::SetWindowSize(window);
+        Step(2);
+        const Rect card = result.Get<ui::Element>()->ScreenRect();
+        EXPECT_TRUE(badge.ScreenRect().Intersection(card).IsEmpty())
+            << window.x << "x" << window.y << ": the card ends at " << card.Max().x << ", the badge begins at "
+            << badge.ScreenRect().min.x;
     }
 }
 

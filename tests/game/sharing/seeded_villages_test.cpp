@@ -8,6 +8,7 @@
 #include "engine/scene/resources.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
+#include "game/creatures/camera/person_camera.h"
 #include "game/creatures/player/player.h"
 #include "game/services/downloads/down_load_util.h"
 #include "game/sharing/browser/ui_explore_village.h"
@@ -91,6 +92,28 @@ std::map<std::string, size_t> SavedFiles() {
     return files;
 }
 
+// The visitor arrives with room all round, looking across open ground at what stands in the village's middle, and
+// not beside a wall or down an empty road.
+void ExpectAViewOfTheSquare() {
+    VantrelEnvironment& world = *VantrelEnvironment::instance;
+    const Object& eye = PersonCamera::Instance->object;
+    const auto isClear = [&](Vec3 point) {
+        const Voxel voxel = world.GetVoxel(point);
+        return voxel.isEmpty() || voxel.type().renderType == RenderType::CutoutCross;
+    };
+    for (int turn = 0; turn < 16; ++turn) {
+        const Vec3 around = Vec3(std::sin(turn * kPi / 8), 0, std::cos(turn * kPi / 8)) * 2.5f;
+        EXPECT_TRUE(isClear(eye.Position() + around) && isClear(eye.Position() + around - kUp)) << "towards " << turn;
+    }
+    const Vec3 ahead = Normalized(WithY(eye.Forward(), 0));
+    float seen = 0;
+    for (float distance = 0.5f; distance <= 16 && seen == 0; distance += 0.5f) {
+        if (!isClear(eye.Position() + ahead * distance - kUp)) seen = distance;
+    }
+    EXPECT_GE(seen, 4) << "nothing but open ground just ahead";
+    EXPECT_GT(seen, 0) << "something to look at ahead";
+}
+
 // The newest heads the trending list. A visitor arrives on free ground among its buildings, and a like and a view
 // count.
 TEST_F(SeededVillagesTest, AVisitLandsOnFreeGroundAndCountsOnce) {
@@ -120,6 +143,7 @@ TEST_F(SeededVillagesTest, AVisitLandsOnFreeGroundAndCountsOnce) {
         }
     }
     EXPECT_GT(built, 100);
+    ExpectAViewOfTheSquare();
 
     Run(R"(tap "Like"
            until text "Liked")");
@@ -136,6 +160,25 @@ TEST_F(SeededVillagesTest, AVisitLandsOnFreeGroundAndCountsOnce) {
     Run(R"(tap "Menu"
            until tappable @UIWellcome/Visit within 30)");
     EXPECT_EQ(SavedFiles(), before);
+}
+
+// Whichever village is visited, the visitor arrives facing its square.
+TEST_F(SeededVillagesTest, EachVisitOpensOnAViewOfTheSquare) {
+    const Json list = Json::Parse(ReadFile(Resources::Folder() / "villages/villages.json"));
+    Run("include screens/menu.steps");
+    for (int card = 1; card <= 6; ++card) {
+        Run(fmt::format(R"(tap @UIWellcome/Visit
+                           until object UIExploreVillage/List
+                           wait 1
+                           tap @Village[{}]
+                           until world within 30
+                           until no object RealLoading)",
+                        card));
+        SCOPED_TRACE(list.Items().at(list.Items().size() - card)["name"].AsText());
+        ExpectAViewOfTheSquare();
+        Run(R"(tap "Menu"
+               until tappable @UIWellcome/Visit within 30)");
+    }
 }
 
 // A tab tapped while a page is on its way takes effect once that page is filed under its own tab.

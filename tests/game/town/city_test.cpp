@@ -4,9 +4,11 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "game/creatures/city/player_car.h"
+#include "game/creatures/player/player.h"
 #include "game/creatures/player/player_controller.h"
 #include "game/creatures/streets/pedestrians.h"
 #include "game/village/houses/house_manager.h"
+#include "game/village/houses/house_point.h"
 #include "game/world/environment/vantrel_environment.h"
 #include "support/game_test.h"
 
@@ -107,12 +109,49 @@ TEST_F(CityTest, ThePickupLeavesItsLayByAndIsDrivenRoundAStreetBlock) {
     }
 }
 
+TEST_F(CityTest, ThePickupWaitsBehindAPopupWhileItsKeyIsHeld) {
+    Run("include creatures/take_pickup.steps");
+    const Object& car = PlayerController::Instance->currentCar->object;
+    Play(1);
+    const Vec3 parked = car.Position();
+    Run(R"(tap "Quests"
+           until object UIQuest
+           key W 2)");
+    EXPECT_LT(glm::distance(car.Position(), parked), 0.2f);
+    Run(R"(key Escape
+           until no object UIQuest
+           key W 2)");
+    EXPECT_GT(glm::distance(car.Position(), parked), 2);
+}
+
 TEST_F(CityTest, TheBusiestViewsStayWithinTheTriangleBudget) {
     for (const char* view : {"442,28,606\nlook 442,29,650", "425,28,606\nlook 500,29,606",
                              "505,28,606\nlook 600,29,620", "668,28,644\nlook 600,29,630"}) {
         Run(fmt::format("stand {}\nwait 4", view));
         Drawing::ReadScreen();
         EXPECT_LT(Drawing::LastStatistics().triangles, 120'000) << view;
+    }
+}
+
+// A house's marker answers a player who stands on its disc, and nobody beside it, from whichever side.
+TEST_F(CityTest, AHouseMarkerAnswersOnItsDiscAndNotBesideIt) {
+    Run("stand 639,28,612");
+    const auto markers = Scene::FindComponents<HousePoint>();
+    const auto honey = std::ranges::find_if(markers, [](const auto& marker) {
+        return marker->object.IsActive() && marker->myHouse.houseName == "Honey Cottage";
+    });
+    ASSERT_NE(honey, markers.end());
+    const Vec3 middle = (*honey)->object.Position();
+    // The disc is the lowest of the marker's lights, on a cylinder one unit across.
+    const float disc = (*honey)->object.FindChild("Light")->LocalScale().x / 2;
+    Object& panel = *Scene::Find("BuyHouse");
+    Object& player = Player::Instance->object;
+    for (const Vec2& side : {Vec2(1, 0), Vec2(0, -1), Normalized(Vec2(-1, 1))}) {
+        for (const auto& [distance, answers] : {std::pair(disc - 0.15f, true), std::pair(disc + 0.15f, false)}) {
+            player.SetPosition(middle + Vec3(side.x, 0, side.y) * distance + kUp * 1.1f);
+            Play(0.3);
+            EXPECT_EQ(panel.IsActive(), answers) << side.x << "," << side.y << " at " << distance << " m";
+        }
     }
 }
 

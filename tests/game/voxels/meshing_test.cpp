@@ -55,6 +55,33 @@ TEST_F(Meshing, MergesWhatLooksAlikeAndHidesWhatIsBuried) {
     EXPECT_EQ(ColliderQuads(MeshAt(kAloft)), 6);
 }
 
+// A wall of blocks that look unlike each other hides what lies behind it as one face; what is cut out hides nothing.
+TEST_F(Meshing, OpaqueFacesJoinIntoOccludersWhateverTheyLookLike) {
+    for (int x = 0; x < 4; ++x) {
+        for (int y = 0; y < 3; ++y) {
+            const VoxelCell cell = Place(kAloft + Vector3i(x, y, 0), kNote);
+            if ((x + y) % 2 == 1) cell.voxel().SetFlags(1);
+        }
+    }
+    const ChunkMesh wall = MeshAt(kAloft);
+    EXPECT_GT(Quads(wall), 6);
+    ASSERT_EQ(wall.occluders.size(), 6);  // every side whole, none smaller than two faces of a cell
+    float broadest = 0;
+    for (const Occluder& occluder : wall.occluders) {
+        // In order round the quad, each corner turning the same way about its front.
+        for (int i = 0; i < 4; ++i) {
+            const Vec3 a = occluder.corners[i], b = occluder.corners[(i + 1) % 4], c = occluder.corners[(i + 2) % 4];
+            EXPECT_GT(Dot(Cross(b - a, c - b), occluder.normal), 0);
+        }
+        const auto& [a, b, c, d] = occluder.corners;
+        broadest = std::max(broadest, Length(b - a) * Length(d - a));
+    }
+    EXPECT_EQ(broadest, 12);
+
+    for (int x = 0; x < 4; ++x) Place(kAloft + Vector3i(x, 0, 3), kPoppy);
+    EXPECT_EQ(MeshAt(kAloft).occluders.size(), 6);
+}
+
 TEST_F(Meshing, CornersDarkenByWhatStandsRoundThem) {
     Step();
     Place(kSpot, kStone);

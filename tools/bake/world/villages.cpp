@@ -26,6 +26,11 @@ constexpr int kSeaTop = 25;        // the highest layer of the sea
 constexpr int kSteepestSite = 7;   // from the lowest to the highest ground
 constexpr int kPictureSide = 306;  // as players' own pictures
 constexpr int kArrivalRoom = 3;    // round a save point, each way
+// The game turns a visitor 25 degrees from +z towards -x on arrival, and stands the visitor one block short of the
+// save point on x and z.
+const Vec2 kArrivalView(std::sin(-25 * kDegreesToRadians), std::cos(-25 * kDegreesToRadians));
+const Int3 kArrivalStep{1, 0, 1};
+constexpr int kArrivalDistance = 7;  // from the square's edge, so that its middle is seen whole
 
 constexpr std::string_view kCentres[] = {"blueprints/fountain.blueprint", "blueprints/well.blueprint",
                                          "blueprints/bandstand.blueprint"};
@@ -63,6 +68,7 @@ struct Plan {
     std::string userid, name, country;
     Int3 low, high;  // the level ground, at its level
     Int3 savePoint;
+    int squareHalf = 0;  // from the middle to the square's edge
     int likes = 0, views = 0;
 };
 
@@ -87,6 +93,7 @@ public:
         const Int2 middle = corner + size / 2;
         lots_.clear();
         Pave(village, random, plan, middle);
+        KeepRoomToArrive(plan, middle);
         Build(village, random, plan);
         Plant(village, random, plan);
         site_.Stamp(village);
@@ -150,13 +157,14 @@ private:
     }
 
     // A square in the middle with something to gather round, and roads from it to the edges.
-    void Pave(Structure& village, RandomGenerator& random, const Plan& plan, Int2 middle) {
+    void Pave(Structure& village, RandomGenerator& random, Plan& plan, Int2 middle) {
         const std::string_view paving = PickFrom(random, kPavings);
         const std::string_view road = PickFrom(random, kRoads);
         const Structure& centre = reader_.Read(std::string(PickFrom(random, kCentres)));
         const int half = std::max(centre.footprint.x, centre.footprint.y) / 2 + 2;
         const int level = plan.low.y;
 
+        plan.squareHalf = half;
         const Lot square{middle - half, middle + half};
         ForEachCell(Int3(square.low.x, level, square.low.y), Int3(square.high.x, level, square.high.y),
                     [&](Int3 cell) { Put(village, cell, paving); });
@@ -177,6 +185,19 @@ private:
         const Int2 footprint = centre.footprint;
         const Int2 offset = middle - footprint / 2;
         village.Add(centre.Placed({.offset = {offset.x, level, offset.y}, .footprint = footprint}));
+    }
+
+    // Where a visitor looking across the square at its middle stands.
+    static Int2 BeforeTheSquare(const Plan& plan, Int2 middle, int distance, int side = 0) {
+        const Vec2 spot = Vec2(middle) - kArrivalView * float(plan.squareHalf + distance) +
+                          Vec2(kArrivalView.y, -kArrivalView.x) * float(side);
+        return {RoundToInt(spot.x), RoundToInt(spot.y)};
+    }
+
+    // No building or tree is put there, nor between it and the square.
+    void KeepRoomToArrive(const Plan& plan, Int2 middle) {
+        const Int2 at = BeforeTheSquare(plan, middle, kArrivalDistance), edge = BeforeTheSquare(plan, middle, 0);
+        lots_.push_back({glm::min(at - kArrivalRoom, edge), glm::max(at + kArrivalRoom, edge)});
     }
 
     // Buildings on free lots, each with its front to the middle's roads.
@@ -240,21 +261,45 @@ private:
         });
     }
 
-    // Where a visitor arrives: near the square, on open ground. The game puts the visitor on the highest block within
-    // a few steps of that point, so nothing but flowers may stand there.
+    // Where a visitor arrives: before the square, looking across it at what stands in its middle, or failing that
+    // anywhere near it on open ground. The game puts the visitor on the highest block within a few steps of that
+    // point, so nothing but flowers may stand there.
     Int3 SavePoint(const Plan& plan, Int2 middle) {
-        const auto isOpen = [&](Int3 cell) {
+        const int level = plan.low.y + 1;
+        const auto isClear = [&](Int3 cell) { return site_.IsEmpty(cell) || site_.IsPlant(cell); };
+        const auto isOpen = [&](Int2 at) {
+            const Int3 cell(at.x, level, at.y);
             bool open = !site_.IsEmpty(cell - Int3(0, 1, 0));
             ForEachCell(cell - Int3(kArrivalRoom, 0, kArrivalRoom), cell + Int3(kArrivalRoom, kClearance, kArrivalRoom),
-                        [&](Int3 above) { open = open && (site_.IsEmpty(above) || site_.IsPlant(above)); });
+                        [&](Int3 above) { open = open && isClear(above); });
             return open;
         };
+        // Nothing in the way until the centrepiece, which stands within the square's paving ring.
+        const auto seesTheMiddle = [&](Int2 at) {
+            const Vec2 from(at), to(middle);
+            const float length = Length(to - from);
+            for (float along = 1; along < length; along += 0.5f) {
+                const Vec2 point = from + (to - from) * (along / length);
+                const Int2 cell(RoundToInt(point.x), RoundToInt(point.y));
+                if (std::max(std::abs(cell.x - middle.x), std::abs(cell.y - middle.y)) <= plan.squareHalf - 2) break;
+                if (!isClear({cell.x, level, cell.y}) || !isClear({cell.x, level + 1, cell.y})) return false;
+            }
+            return true;
+        };
+        const auto arrival = [&](Int2 at) { return Int3(at.x, level, at.y) + kArrivalStep; };
+
         const int reach = std::max(plan.high.x - plan.low.x, plan.high.z - plan.low.z) / 2 - kArrivalRoom;
+        for (int distance = kArrivalDistance; plan.squareHalf + distance < reach; ++distance) {
+            for (int side : {0, 1, -1, 2, -2}) {
+                const Int2 at = BeforeTheSquare(plan, middle, distance, side);
+                if (isOpen(at) && seesTheMiddle(at)) return arrival(at);
+            }
+        }
         for (int step = 1; step < reach; ++step) {
             for (Int2 direction : {Int2(1, 0), Int2(-1, 0), Int2(0, 1), Int2(0, -1)}) {
                 for (int side : {0, 1, -1, 2, -2}) {
                     const Int2 at = middle + direction * step + Int2(direction.y, direction.x) * side;
-                    if (isOpen({at.x, plan.low.y + 1, at.y})) return {at.x, plan.low.y + 1, at.y};
+                    if (isOpen(at)) return arrival(at);
                 }
             }
         }

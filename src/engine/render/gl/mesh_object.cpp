@@ -1,5 +1,8 @@
 #include "engine/render/gl/mesh_object.h"
 
+#include <SDL2/SDL_video.h>
+#include <string.h>
+
 #include <algorithm>
 #include <span>
 #include <stdexcept>
@@ -18,6 +21,19 @@ void CheckListLengths(const MeshData& data) {
             throw std::invalid_argument("A mesh's lists of vertices differ in length");
         }
     }
+}
+
+// Several draws in one call: a software renderer checks its state once for them all. OpenGL ES has it as an
+// extension, which Mesa offers everywhere; without it, the shares are drawn one by one.
+using MultiDraw = void (*)(GLenum mode, const GLsizei* counts, GLenum type, const void* const* offsets, GLsizei draws);
+
+MultiDraw TheMultiDraw() {
+    static const MultiDraw multiDraw = []() -> MultiDraw {
+        const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+        if (!extensions || !strstr(extensions, "GL_EXT_multi_draw_arrays")) return nullptr;
+        return reinterpret_cast<MultiDraw>(SDL_GL_GetProcAddress("glMultiDrawElementsEXT"));
+    }();
+    return multiDraw;
 }
 
 }  // namespace
@@ -97,18 +113,48 @@ void MeshObject::UploadVertices(const MeshData& data) {
     }
 }
 
-int MeshObject::Draw(size_t index, int first, int count) const {
+std::pair<size_t, GLsizei> MeshObject::IndicesOf(const Part& part, TriangleShare share) {
+    const GLsizei triangles = part.indexCount / 3;
+    const GLsizei first = std::clamp<GLsizei>(share.first, 0, triangles);
+    const GLsizei count = share.count < 0 ? triangles - first : std::min<GLsizei>(share.count, triangles - first);
+    return {part.byteOffset + size_t(first) * 3 * sizeof(uint32_t), count * 3};
+}
+
+int MeshObject::Draw(size_t index, TriangleShare share) const {
     if (index >= parts_.size()) return 0;
     const Part& part = parts_[index];
-    const GLsizei triangles = part.indexCount / 3;
-    first = std::clamp<GLsizei>(first, 0, triangles);
-    count = count < 0 ? triangles - first : std::min<GLsizei>(count, triangles - first);
+    const auto [offset, count] = IndicesOf(part, share);
     if (count == 0) return 0;
     glBindVertexArray(layout_);
     // The part's lowest and highest index hold for any share of it.
-    glDrawRangeElements(GL_TRIANGLES, part.lowestIndex, part.highestIndex, count * 3, GL_UNSIGNED_INT,
-                        reinterpret_cast<const void*>(part.byteOffset + size_t(first) * 3 * sizeof(uint32_t)));
-    return count;
+    glDrawRangeElements(GL_TRIANGLES, part.lowestIndex, part.highestIndex, count, GL_UNSIGNED_INT,
+                        reinterpret_cast<const void*>(offset));
+    return count / 3;
+}
+
+int MeshObject::Draw(size_t index, std::span<const TriangleShare> shares) const {
+    const MultiDraw multiDraw = TheMultiDraw();
+    if (shares.size() == 1 || !multiDraw || index >= parts_.size()) {
+        int triangles = 0;
+        for (const TriangleShare& share : shares) triangles += Draw(index, share);
+        return triangles;
+    }
+    thread_local std::vector<GLsizei> counts;
+    thread_local std::vector<const void*> offsets;
+    counts.clear();
+    offsets.clear();
+    GLsizei indices = 0;
+    for (const TriangleShare& share : shares) {
+        const auto [offset, count] = IndicesOf(parts_[index], share);
+        if (count == 0) continue;
+        counts.push_back(count);
+        offsets.push_back(reinterpret_cast<const void*>(offset));
+        indices += count;
+    }
+    if (counts.empty()) return 0;
+    glBindVertexArray(layout_);
+    multiDraw(GL_TRIANGLES, counts.data(), GL_UNSIGNED_INT, offsets.data(), GLsizei(counts.size()));
+    return indices / 3;
 }
 
 }  // namespace gl

@@ -8,6 +8,7 @@
 #include "engine/render/atmosphere.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
+#include "engine/render/occlusion.h"
 #include "engine/render/pipeline/painter.h"
 #include "engine/render/pipeline/shadow_map.h"
 #include "engine/render/pipeline/sky_dome.h"
@@ -44,23 +45,42 @@ struct SortedCalls {
     std::vector<Turn> turns;
 };
 
-// Solid things go from near to far, so that hidden pixels are never shaded; blended ones the other way.
-SortedCalls CollectSorted(const Camera& camera, const View& view) {
+// How near a renderer must be to hide others: farther faces cover few cells of the map.
+constexpr float kOccluderReach = 48;
+
+// Of what lies in the camera's view, that which may be hidden behind what is near.
+std::optional<OcclusionMap> OcclusionOf(const Camera& camera, const View& view, Int2 pixels, const DrawList& list,
+                                        std::span<const Visibility::Sighting> found) {
+    if (camera.orthographic) return std::nullopt;
+    OcclusionMap map(view.viewProjection, view.eye, pixels);
+    for (const auto& [renderer, bounds] : found) {
+        if (Length(bounds.ClosestPoint(view.eye) - view.eye) < kOccluderReach) renderer->AddOccluders(list, map);
+    }
+    if (map.IsEmpty()) return std::nullopt;
+    return map;
+}
+
+// Solid things go from near to far, so that hidden pixels are never shaded; blended ones the other way. What lies
+// wholly behind near opaque faces is left out, unless it is drawn over everything.
+SortedCalls CollectSorted(const Camera& camera, const View& view, Int2 pixels) {
     SortedCalls sorted{.list = {.camera = &camera, .viewProjection = view.viewProjection}};
     std::unordered_map<const void*, size_t> shaders, materials;
     const auto indexIn = [](std::unordered_map<const void*, size_t>& seen, const void* each) {
         return seen.try_emplace(each, seen.size()).first->second;
     };
     Vec3 forward = camera.object.Forward();
-    for (const auto& [renderer, bounds] : Visibility::Find(Frustum(view.viewProjection), camera.layers)) {
+    const std::vector<Visibility::Sighting> found = Visibility::Find(Frustum(view.viewProjection), camera.layers);
+    const std::optional<OcclusionMap> occlusion = OcclusionOf(camera, view, pixels, sorted.list, found);
+    for (const auto& [renderer, bounds] : found) {
         size_t first = sorted.list.calls.size();
         Guard("collecting what to draw", [&, renderer = renderer] { renderer->Collect(sorted.list); });
         Vec3 offset = bounds.Center() - view.eye;
         float distance = camera.orthographic ? Dot(offset, forward) : Length(offset);
         if (std::isnan(distance)) continue;
+        const bool hidden = occlusion && occlusion->Hides(bounds);
         for (size_t index = first; index < sorted.list.calls.size(); ++index) {
             const Material* material = sorted.list.calls[index].material;
-            if (!material) continue;
+            if (!material || (hidden && material->depthTest)) continue;
             bool blended = material->IsBlended();
             bool banded = !blended && material->depthTest;
             sorted.turns.push_back({.blended = blended,
@@ -105,7 +125,7 @@ View ViewOf(const Camera& camera, const Destination& destination, Rect viewport)
 
 void DrawCamera(const Camera& camera, const Destination& destination, Rect viewport) {
     View view = ViewOf(camera, destination, viewport);
-    SortedCalls sorted = CollectSorted(camera, view);
+    SortedCalls sorted = CollectSorted(camera, view, destination.AreaOf(viewport).size);
     if (sorted.turns.empty() && camera.backdrop == Backdrop::None) return;
     bool needsShadows = std::ranges::any_of(sorted.turns, [](const Turn& turn) { return turn.receivesShadows; });
     if (Atmosphere::shadows.on && camera.showsShadows && needsShadows) CastShadows(camera, view);

@@ -79,11 +79,16 @@ void Painter::Clear(std::optional<Color> color) const {
 }
 
 void Painter::Draw(const DrawCall& call, bool receivesShadows) {
-    if (call.clearsDepth) gl::Clear(std::nullopt, AreaOfPixels(destination_, *call.clearsDepth));
-    if (call.mesh && call.material) Guard("drawing", [&] { DrawOrThrow(call, receivesShadows); });
+    const gl::TriangleShare share{call.firstTriangle, call.triangleCount};
+    Draw(call, {&share, 1}, receivesShadows);
 }
 
-void Painter::DrawOrThrow(const DrawCall& call, bool receivesShadows) {
+void Painter::Draw(const DrawCall& call, std::span<const gl::TriangleShare> shares, bool receivesShadows) {
+    if (call.clearsDepth) gl::Clear(std::nullopt, AreaOfPixels(destination_, *call.clearsDepth));
+    if (call.mesh && call.material) Guard("drawing", [&] { DrawOrThrow(call, shares, receivesShadows); });
+}
+
+void Painter::DrawOrThrow(const DrawCall& call, std::span<const gl::TriangleShare> shares, bool receivesShadows) {
     static Shader& depthShader = Shader::Named("depth");
     const Material& material = *call.material;
     const Texture* texture = call.texture ? call.texture : material.texture.Get();
@@ -99,7 +104,7 @@ void Painter::DrawOrThrow(const DrawCall& call, bool receivesShadows) {
     for (gl::Uniform& uniform : program->properties) SetProperty(uniform, material);
     gl::Apply(SwitchesOf(call));
 
-    statistics.triangles += call.mesh->Uploaded().Draw(call.part, call.firstTriangle, call.triangleCount);
+    statistics.triangles += call.mesh->Uploaded().Draw(call.part, shares);
     ++statistics.drawCalls;
 }
 

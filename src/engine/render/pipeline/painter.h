@@ -1,10 +1,12 @@
 // Turns draw calls into OpenGL calls, for one view of one destination.
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/render/draw_list.h"
 #include "engine/render/drawing.h"
+#include "engine/render/gl/mesh_object.h"
 #include "engine/render/gl/state.h"
 
 namespace gl {
@@ -44,9 +46,11 @@ public:
     void Clear(std::optional<Color> color = std::nullopt) const;
     // A call with a faulty mesh or shader is reported and left out.
     void Draw(const DrawCall& call, bool receivesShadows = false);
+    // Calls that differ only in which of the part's triangles they draw, in one: `call` for what they share.
+    void Draw(const DrawCall& call, std::span<const gl::TriangleShare> shares, bool receivesShadows);
 
 private:
-    void DrawOrThrow(const DrawCall& call, bool receivesShadows);
+    void DrawOrThrow(const DrawCall& call, std::span<const gl::TriangleShare> shares, bool receivesShadows);
     int FeaturesOf(const Material& material, bool textured, bool receivesShadows) const;
     gl::Switches SwitchesOf(const DrawCall& call) const;
     void Use(gl::Program& program);

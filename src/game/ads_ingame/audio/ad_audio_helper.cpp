@@ -28,9 +28,7 @@ void AdAudioHelper::AtCreation() {
         return;
     }
     Instance = this;
-    for (const Ref<BaseAdAudio>& provider : listAdRes) {
-        if (provider) listAdUse.try_emplace(provider->typeAdAudio, provider);
-    }
+    FileProviders();
     forEachProvider([](BaseAdAudio& provider) { provider.onAwake(); });
     GameAdsHelperBridge::CBRequestGDPR.Add(this, &AdAudioHelper::onShowCmp);
     object.SurviveSceneLoads();
@@ -49,33 +47,13 @@ void AdAudioHelper::EachFrame() {
     forEachProvider([](BaseAdAudio& provider) { provider.onUpdate(); });
 }
 
-template <class Fn>
-void AdAudioHelper::forEachProvider(Fn&& fn) {
-    for (const auto& [type, provider] : OrderedMap(listAdUse)) {
-        if (provider) fn(*provider);
-    }
-}
-
 // ---- Rotation
-
-void AdAudioHelper::addRes2Use() {
-    ListTypeAdUse.clear();
-    for (const Ref<BaseAdAudio>& provider : listAdRes) {
-        if (provider) ListTypeAdUse.push_back(provider->typeAdAudio);
-    }
-}
 
 void AdAudioHelper::initListAdAu(const std::string& datalist) {
     Log::Info("diror: adau AdAudioHelper initListAdAu=" + datalist);
     ListTypeAdUse.clear();
     if (!AudioAdsEnabled()) return;
-    if (!HasListPieces(datalist)) {
-        addRes2Use();
-    } else {
-        std::vector<int> present;
-        for (const auto& [type, provider] : listAdUse) present.push_back(type);
-        ListTypeAdUse = ParseProviderRotation(datalist, present);
-    }
+    SetRotation(datalist);
     if (idxShow >= static_cast<int>(ListTypeAdUse.size())) idxShow = 0;
 }
 

@@ -11,25 +11,20 @@
 #include <string>
 #include <vector>
 
-#include "base/ordered_map.h"
 #include "base/ref.h"
 #include "engine/scene/component.h"
-
-class BaseAdAudio;
+#include "game/ads_ingame/audio/base_ad_audio.h"
+#include "game/ads_ingame/provider_rotation.h"
 
 namespace ui {
 class Canvas;
 class Element;
 }  // namespace ui
 
-class AdAudioHelper : public Component {
+class AdAudioHelper : public Component, public ProviderRotation<BaseAdAudio, &BaseAdAudio::typeAdAudio> {
 public:
     static inline Ref<AdAudioHelper> Instance;
 
-    std::vector<Ref<BaseAdAudio>> listAdRes;  // set by the template, in scene order
-
-    OrderedMap<int, Ref<BaseAdAudio>> listAdUse;  // by provider type
-    std::vector<int> ListTypeAdUse;               // the rotation; a type may come more than once
     int idxShow = 0;
     int64_t tShowAd = 0;  // ms since 1970: the latest start or close that a provider reported
     int CfCountShowAudioMob = 3;
@@ -53,7 +48,6 @@ public:
 
     BaseAdAudio* getAd();
     bool isOverTimeShow() const;
-    void addRes2Use();
     void onShowCmpNative();
     void onCMPOK(const std::string& text);
 
@@ -64,6 +58,4 @@ private:
 
     // Whether the gates let an ad start, for a request that needs more than `cofullDefault` interstitials by default.
     static bool mayShow(int cofullDefault);
-    template <class Fn>
-    void forEachProvider(Fn&& fn);
 };

@@ -39,9 +39,7 @@ void AdCanvasHelper::AtCreation() {
         return;
     }
     Instance = this;
-    for (const Ref<BaseAdCanvas>& provider : listAdRes) {
-        if (provider) listAdUse.try_emplace(provider->TypeAdCanvas, provider);
-    }
+    FileProviders();
     configDefault();
     if (textureDefault) {
         textureDefault->name = kDefaultTextureName;
@@ -71,32 +69,12 @@ void AdCanvasHelper::AtDestruction() {
     forEachProvider([](BaseAdCanvas& provider) { provider.onDestroyAd(); });
 }
 
-template <class Fn>
-void AdCanvasHelper::forEachProvider(Fn&& fn) {
-    for (const auto& [type, provider] : OrderedMap(listAdUse)) {
-        if (provider) fn(*provider);
-    }
-}
-
 // ---- Rotation
-
-void AdCanvasHelper::addRes2Use() {
-    ListTypeAdUse.clear();
-    for (const Ref<BaseAdCanvas>& provider : listAdRes) {
-        if (provider) ListTypeAdUse.push_back(provider->TypeAdCanvas);
-    }
-}
 
 void AdCanvasHelper::initListAdcanvas(const std::string& datalist) {
     ListTypeAdUse.clear();
     if (!BoardsEnabled()) return;
-    if (!HasListPieces(datalist)) {
-        addRes2Use();
-        return;
-    }
-    std::vector<int> present;
-    for (const auto& [type, provider] : listAdUse) present.push_back(type);
-    ListTypeAdUse = ParseProviderRotation(datalist, present);
+    SetRotation(datalist);
 }
 
 void AdCanvasHelper::initListVideo(const std::string& datalist) { listVideo = ParseNumberList(datalist); }

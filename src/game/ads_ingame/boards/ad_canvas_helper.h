@@ -16,12 +16,11 @@
 #include <vector>
 
 #include "base/math.h"
-#include "base/ordered_map.h"
 #include "base/ref.h"
 #include "engine/scene/component.h"
 #include "game/ads_ingame/boards/ad_canvas_types.h"
-
-class BaseAdCanvas;
+#include "game/ads_ingame/boards/base_ad_canvas.h"
+#include "game/ads_ingame/provider_rotation.h"
 class BaseAdCanvasObject;
 class Camera;
 class Object;
@@ -39,7 +38,7 @@ struct TTWithTypeAdcanvas {
     std::vector<TTAdCanvas> list;
 };
 
-class AdCanvasHelper : public Component {
+class AdCanvasHelper : public Component, public ProviderRotation<BaseAdCanvas, &BaseAdCanvas::TypeAdCanvas> {
 public:
     static inline Ref<AdCanvasHelper> Instance;
     // 1: faces show before their network has delivered content.
@@ -47,9 +46,8 @@ public:
 
     // ---- Set by the template
 
-    std::vector<Ref<BaseAdCanvas>> listAdRes;  // the networks, in registration order
-    Ref<Texture> textureDefault;               // the game's picture for empty faces
-    bool useMyDefault = true;                  // faces show the game's picture behind the ad
+    Ref<Texture> textureDefault;  // the game's picture for empty faces
+    bool useMyDefault = true;     // faces show the game's picture behind the ad
 
     // ---- What the worlds call
 
@@ -75,7 +73,6 @@ public:
 
     // ---- The rest
 
-    void addRes2Use();
     void onShowCmp(int state, const std::string& des);
     void onShowCmpNative();
     void onCMPOK(const std::string& iABTCv2String);
@@ -91,8 +88,6 @@ public:
 
     // ---- State, open to the networks and to tests
 
-    OrderedMap<int, Ref<BaseAdCanvas>> listAdUse;  // by TypeAdCanvas, in registration order
-    std::vector<int> ListTypeAdUse;                // the rotation; duplicates allowed
     int idxListUse = 0;
     std::vector<int> listVideo;
     int idxVideo = 0;
@@ -115,6 +110,4 @@ private:
     void freeAd(BaseAdCanvasObject& adrm);
     void initClick(bool isClick, float lenghtRay, const std::string& nameUiIgnore);
     void changeCamera(Ref<Camera> newCamera);
-    template <class Fn>
-    void forEachProvider(Fn&& fn);
 };

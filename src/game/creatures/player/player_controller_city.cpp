@@ -24,7 +24,6 @@
 
 namespace {
 
-constexpr float kMarkerReach = 1.25f;
 // Squared distances from the door.
 constexpr float kAtTheDoor = 1.4f;
 constexpr float kLostTheCar = 16;
@@ -78,7 +77,7 @@ Vec3 WayToDoor(const PlayerCar& car, bool isLeft, Vec3 from) {
 
 void PlayerController::CheckHouseInBounds() {
     if (isInCar || NpcManager::IsTalking() || !UIInGame::Instance) return;
-    for (const auto& found : Physics::OverlapSphere(object.Position(), kMarkerReach, {"BreakableObject"})) {
+    for (const auto& found : Physics::OverlapSphere(object.Position(), HousePoint::kReach, {"BreakableObject"})) {
         if (const auto marker = found->object.Get<HousePoint>()) {
             firstHouse_ = marker;
             return UIInGame::Instance->SetHousePointBtn(true, &marker->myHouse);

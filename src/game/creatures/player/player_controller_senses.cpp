@@ -29,15 +29,13 @@ constexpr int kDeepWater = 8;  // water levels
 constexpr int kSwimmingWater = 6;
 constexpr float kSurfaceHeight = 0.9f;  // within a cell of water
 
-Voxel VoxelAt(Vec3 point) { return VantrelEnvironment::instance->GetVoxel(point, false); }
-
 // Empty where it is hard to tell: inside a block, or with only the camera itself in the water.
 std::optional<bool> IsSubmerged(Vec3 camera, Vec3 lens) {
-    if (VoxelAt(camera).isSolid()) return std::nullopt;
-    if (VoxelAt(lens).GetWaterLevel() >= kDeepWater) {
-        return VoxelAt(lens + kUp).hasWater() || lens.y < std::floor(lens.y) + kSurfaceHeight;
+    if (VantrelEnvironment::VoxelAt(camera).isSolid()) return std::nullopt;
+    if (VantrelEnvironment::VoxelAt(lens).GetWaterLevel() >= kDeepWater) {
+        return VantrelEnvironment::VoxelAt(lens + kUp).hasWater() || lens.y < std::floor(lens.y) + kSurfaceHeight;
     }
-    if (VoxelAt(camera).GetWaterLevel() >= kDeepWater) return std::nullopt;
+    if (VantrelEnvironment::VoxelAt(camera).GetWaterLevel() >= kDeepWater) return std::nullopt;
     return false;
 }
 
@@ -60,7 +58,7 @@ void PlayerController::CheckWaterStatus() {
     if (isUnderwater) {
         Atmosphere::fog.color = fogColor;
     } else {
-        isSwimming = VoxelAt(object.Position() - kUp * 0.5f).GetWaterLevel() >= kSwimmingWater;
+        isSwimming = VantrelEnvironment::VoxelAt(object.Position() - kUp * 0.5f).GetWaterLevel() >= kSwimmingWater;
     }
 }
 

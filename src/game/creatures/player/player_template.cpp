@@ -10,6 +10,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_presets.h"
 #include "engine/scene/object.h"
+#include "game/creatures/camera/lens_clearance.h"
 #include "game/creatures/camera/person_camera.h"
 #include "game/creatures/figure/figure_template.h"
 #include "game/creatures/figure/person_display.h"
@@ -101,6 +102,8 @@ PersonCamera& AddCamera(Object& root) {
     camera.xSpeed = 11;
     camera.ySpeed = 9;
     camera.smoothSensitivity = 22;
+
+    eye.Add<LensClearance>();
 
     auto& chase = eye.Add<ChaseCamera>();
     chase.walls = {"Ground"};

@@ -147,8 +147,10 @@ CharacterSelectParts BuildCharacterSelect(Object& page, Object& world) {
     auto gacha = ui::Button(buttons, "Gacha", {.text = " ", .icon = "dice", .look = theme::Special}).Size(420, 96);
     Translate(*gacha->label, "select_gacha");
     gacha->label->SetStyle(theme::Outlined.Sized(30));
+    // A chip lower than the button, whose round ends stay clear of the coin and the digits.
     auto price =
-        ui::Row(ui::On(ui::Panel(*gacha->label->object.Parent(), "Price", {"pill"})), {.gap = 4, .padding = {12, 2}});
+        ui::Row(ui::On(ui::Panel(*gacha->label->object.Parent(), "Price", {"pill"})), {.gap = 6, .padding = {22, 0}})
+            .Height(58);
     ui::Icon(price, "Coin", "coin", 34);
     selector.GachaPrice = Digits(price, "Amount", theme::Outlined.Sized(26));
     gacha.OnClick(&menu, &BrammSelectMenuController::GotoGacha);

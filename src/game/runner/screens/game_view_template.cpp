@@ -29,8 +29,10 @@ void AddTutorial(Object& view, GameViewScript& gameView) {
             ui::Panel(overlay, std::move(name), theme::Card).Pin(ui::Bottom, 0, kCardMiddle).Size(620, kCardHeight);
         card->blocksPointer = false;
         if (!icon.empty()) ui::Icon(card, "Icon", icon, 72).At(ui::Left, 24, 0);
-        // A lesson of three lines, as in German, shrinks to stay on its card.
-        KeyLabel(card, "Text", kHeading, std::move(key)).Fill({112, 14, 24, 14})->SetSmallestScale(0.7f);
+        // The lesson reads on from its icon. One of three lines, as in German, shrinks to stay on its card.
+        KeyLabel(card, "Text", kHeading.Aligned(ui::Left), std::move(key))
+            .Fill({112, 14, 24, 14})
+            ->SetSmallestScale(0.7f);
         card.GetObject().SetActive(false);
         return card;
     };

@@ -20,7 +20,7 @@ constexpr float kArrowGap = 1.4f;
 // The height of the column's top block, plants and doors aside; -1 when it has none.
 int GroundHeight(Vec3 column) {
     for (int y = VoxelConfig::ChunkY - 1; y >= 0; --y) {
-        const Voxel voxel = VantrelEnvironment::instance->GetVoxel(WithY(column, y), /*createChunkIfNotExists=*/false);
+        const Voxel voxel = VantrelEnvironment::VoxelAt(WithY(column, y));
         if (voxel.hasContent && voxel.type().ignoresRayCast && voxel.type().renderType != RenderType::CutoutCross) {
             return y;
         }

@@ -28,6 +28,7 @@
 
 namespace {
 
+constexpr bool kMakeChunk = true;  // where a site reaches into a chunk that is not in memory yet
 constexpr int kLowestLayer = 1;
 constexpr float kEndlessHeight = 10000;
 constexpr Vec3 kSavePointRoom{2};
@@ -36,8 +37,6 @@ constexpr int kFoundationBlock = 415;
 // How high above its floor the player looks at a site when put beside it.
 constexpr float kLookAbove = 2;
 constexpr int kSecondsBetweenUploads = 800;
-
-Voxel VoxelAt(Vector3i cell) { return VantrelEnvironment::instance->GetVoxel(cell); }
 
 bool IsSiteCell(const Voxel& voxel) { return voxel.hasContent && voxel.type().state == BlockState::Building; }
 
@@ -73,24 +72,25 @@ void ReturnEggAt(Vector3i cell) {
 }
 
 void Clear(VoxelBatch& batch, Vector3i cell, VoxelBatch::Water water) {
-    if (VoxelAt(cell).hasContent) ReturnEggAt(cell);
+    if (VantrelEnvironment::VoxelAt(cell, kMakeChunk).hasContent) ReturnEggAt(cell);
     batch.Destroy(cell, water);
 }
 
 // The first ground beneath the cell.
 Ref<VoxelDefinition> GroundBelow(Vector3i cell) {
     while (--cell.y >= kLowestLayer) {
-        if (const Voxel voxel = VoxelAt(cell); IsGround(voxel)) return voxel.type();
+        if (const Voxel voxel = VantrelEnvironment::VoxelAt(cell, kMakeChunk); IsGround(voxel)) return voxel.type();
     }
     return BlockDef::Get(block_id::kDefault).visibleDefinition;
 }
 
 // A gap right under the building is closed with the ground that lies below it, and any other with the column's base.
 void FillColumn(VoxelBatch& batch, Vector3i top) {
-    const Voxel base = VoxelAt({top.x, kLowestLayer, top.z});
+    const Voxel base = VantrelEnvironment::VoxelAt({top.x, kLowestLayer, top.z}, kMakeChunk);
     Ref<VoxelDefinition> fill = IsGround(base) ? base.type() : BlockDef::Get(kFoundationBlock).visibleDefinition;
     for (Vector3i cell = top; cell.y >= kLowestLayer; --cell.y) {
-        if (const Voxel voxel = VoxelAt(cell); voxel.hasContent && !IsPlant(voxel)) continue;
+        if (const Voxel voxel = VantrelEnvironment::VoxelAt(cell, kMakeChunk); voxel.hasContent && !IsPlant(voxel))
+            continue;
         if (cell == top) fill = GroundBelow(cell);
         batch.Place(cell, fill);
     }
@@ -107,7 +107,7 @@ void RevealAround(VoxelBatch& batch, BuildingInstance& building, Vector3i built)
     const PlacedBlueprint blueprint(building);
     const auto reveal = [&](Vector3i cell, auto&&...) {
         const int id = blueprint.BlockAt(cell);
-        if (id == 0 || VoxelAt(cell).hasContent) return;
+        if (id == 0 || VantrelEnvironment::VoxelAt(cell, kMakeChunk).hasContent) return;
         batch.Place(cell, BlockDef::Get(id).buildDefinition);
         building.BuildingCubes.push_back(cell);
     };
@@ -227,7 +227,7 @@ void BuildingManager::PlaceBuilding(const BuildingPtr& building, bool isFinish) 
             building->BuildingCubes.push_back(cell);
             Clear(batch, cell, VoxelBatch::Water::Leave);
             batch.Place(cell, isFinish ? BlockDef::Get(id).definition : BlockDef::Get(id).buildDefinition);
-        } else if (!VoxelAt(cell).hasWater()) {
+        } else if (!VantrelEnvironment::VoxelAt(cell, kMakeChunk).hasWater()) {
             Clear(batch, cell, VoxelBatch::Water::Refresh);
         }
     });
@@ -240,7 +240,7 @@ void BuildingManager::LoadBuildingCube(BuildingInstance& building) {
     if (!building.BuildingCubes.empty() || building.RestBlocks <= 0) return;
     for (int y = building.From.y; y < building.To.y; ++y) {
         ForEachCell({building.From.x, y, building.From.z}, {building.To.x, y + 1, building.To.z}, [&](Vector3i cell) {
-            if (IsSiteCell(VoxelAt(cell))) building.BuildingCubes.push_back(cell);
+            if (IsSiteCell(VantrelEnvironment::VoxelAt(cell, kMakeChunk))) building.BuildingCubes.push_back(cell);
         });
     }
 }
@@ -252,7 +252,7 @@ int BuildingManager::PlaceBuildingBlock(Vector3i cell, BuildingPtr building) {
 
     const bool mustJump = PlayerStandsIn(cell);
     if (mustJump && !PlayerController::Instance->CheckJump()) return 0;
-    const int id = VoxelAt(cell).type().DefId;
+    const int id = VantrelEnvironment::VoxelAt(cell, kMakeChunk).type().DefId;
     const int stockLeft = Backpack::Instance().GetBlockCount(id) - 1;
     if (stockLeft >= 0) NoteBuiltBlock({cell, id, stockLeft, building->RestBlocks - 1});
     if (!TakeFromStock(id)) {
@@ -284,7 +284,9 @@ void BuildingManager::FinishBlockBuiltAtTheEnd() {
     ForgetBuiltBlock();
     const BuildingPtr building = Find(built->cell);
     const BlockTemplate& kind = BlockDef::Get(built->id);
-    const VoxelDefinition* held = VoxelAt(built->cell).hasContent ? &VoxelAt(built->cell).type() : nullptr;
+    const VoxelDefinition* held = VantrelEnvironment::VoxelAt(built->cell, kMakeChunk).hasContent
+                                      ? &VantrelEnvironment::VoxelAt(built->cell, kMakeChunk).type()
+                                      : nullptr;
     const bool isSite = held && kind.buildDefinition == held, isBuilt = held && kind.definition == held;
     // The building's record is written last, so it may count the block as built or not yet.
     const bool belongs = building && PlacedBlueprint(*building).BlockAt(built->cell) == built->id &&
@@ -312,7 +314,7 @@ void BuildingManager::FinishBuilding(BuildingPtr building) {
     VoxelBatch batch;
     ForEachCell(building->From, building->To, [&](Vector3i cell) {
         const int id = blueprint.BlockAt(cell);
-        const Voxel voxel = VoxelAt(cell);
+        const Voxel voxel = VantrelEnvironment::VoxelAt(cell, kMakeChunk);
         if (id != 0 && (!voxel.hasContent || IsSiteCell(voxel))) batch.Place(cell, BlockDef::Get(id).definition);
     });
     batch.Commit();

@@ -13,6 +13,8 @@ class MeshRenderer;
 class HousePoint : public Component {
 public:
     static constexpr const char* kTemplate = "HousePoint";
+    // How near the player stands to a marker's post for it to answer; its disc shows as much.
+    static constexpr float kReach = 1.25f;
 
     HouseManager::MyHouse myHouse;
 

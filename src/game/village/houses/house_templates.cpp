@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "engine/kits/template_pool.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -25,16 +27,19 @@ void BuildManager(Object& root) {
     manager.radius = 44;
 }
 
-// A disc and a column of light, under a little house and the name.
+// A disc and a column of light, under a little house and the name. The player is answered on the disc, which reaches
+// as far round the thin post in its middle as the player's search does.
 void BuildMarker(Object& root) {
+    constexpr float kPost = 0.1f;
     auto& marker = root.Add<HousePoint>();
     marker.activeColors = {theme::Gold, Color::Hex(0x6FE05A)};
     root.SetLayer("BreakableObject");
-    root.Add<BoxCollider>(Vec3(1, 2, 1), kUp).SetTrigger(true);
+    root.Add<BoxCollider>(Vec3(kPost, 2, kPost), kUp).SetTrigger(true);
 
-    for (const auto& [height, alpha] : {std::pair(0.08f, 0.85f), std::pair(1.1f, 0.22f)}) {
+    constexpr float kDisc = 2 * HousePoint::kReach + kPost, kColumn = 1.6f;
+    for (const auto& [height, alpha, width] : {std::tuple(0.08f, 0.85f, kDisc), std::tuple(1.1f, 0.22f, kColumn)}) {
         Object& light = root.AddChild("Light", {0, height / 2, 0});
-        light.SetLocalScale({1.6f, height, 1.6f});
+        light.SetLocalScale({width, height, width});
         const auto glow =
             Material::Create({.shader = "unlit", .pass = Pass::Transparent, .color = kWhite.WithAlpha(alpha)});
         marker.renderers.emplace_back(light.Add<MeshRenderer>(Primitives::Cylinder(), glow));

@@ -22,9 +22,7 @@ constexpr float kRayRange = 100000;
 constexpr int kMarkerHeight = 10;
 
 // Every loaded column has ground at y 1.
-bool CheckVisible(Vec3 position) {
-    return VantrelEnvironment::instance->GetVoxel(WithY(position, 1), /*createChunkIfNotExists=*/false).hasContent;
-}
+bool CheckVisible(Vec3 position) { return VantrelEnvironment::VoxelAt(WithY(position, 1)).hasContent; }
 
 }  // namespace
 

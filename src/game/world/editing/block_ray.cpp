@@ -11,13 +11,11 @@ constexpr float kHighestStep = 1.25f;
 
 using CellTest = std::function<bool(Vector3i cell, Voxel voxel)>;
 
-Voxel VoxelAt(Vector3i cell) { return VantrelEnvironment::instance->GetVoxel(cell, false); }
-
 bool FindFirst(const Ray& ray, float distance, Vector3i& block, const CellTest& test) {
     bool found = false;
     block = Vector3i::Zero;
     VoxelRaycast::Raycast(ray, distance, [&](Vector3i cell, Vector3i) {
-        found = cell.y >= 0 && cell.y < VoxelConfig::ChunkY && test(cell, VoxelAt(cell));
+        found = cell.y >= 0 && cell.y < VoxelConfig::ChunkY && test(cell, VantrelEnvironment::VoxelAt(cell));
         if (found) block = cell;
         return found;
     });
@@ -27,7 +25,8 @@ bool FindFirst(const Ray& ray, float distance, Vector3i& block, const CellTest& 
 void CollectBlocks(const Ray& ray, float distance, std::vector<Vector3i>& list, const CellTest& test) {
     list.clear();
     VoxelRaycast::Raycast(ray, distance, [&](Vector3i cell, Vector3i) {
-        if (const Voxel voxel = VoxelAt(cell); voxel.hasContent && test(cell, voxel)) list.push_back(cell);
+        if (const Voxel voxel = VantrelEnvironment::VoxelAt(cell); voxel.hasContent && test(cell, voxel))
+            list.push_back(cell);
         return false;
     });
 }

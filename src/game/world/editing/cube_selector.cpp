@@ -237,7 +237,7 @@ bool CubeSelector::FitsOntoSlab(int slab, bool isUpperHalf, int block) const {
 
 bool CubeSelector::OnHold() {
     if (!IsOnline() || !city_rule::AllowsOrExplains(position_) || !EnableHold) return false;
-    const Voxel voxel = Voxels().GetVoxel(position_, false);
+    const Voxel voxel = VantrelEnvironment::VoxelAt(position_);
     if (!voxel.hasContent || voxel.type().DefId == block_id::kSaveFlag) return false;
 
     if (voxel.type().state == BlockState::FinishedBuilding) {

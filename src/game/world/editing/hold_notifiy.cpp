@@ -36,7 +36,7 @@ void HoldNotifiy::HoldDetect(const std::vector<RayHit>& hits) {
         if (const Ref<CubeSelector> cursor = target.Get<CubeSelector>()) {
             const Vector3i cell = cursor->Position();
             if (cell.y < 0 || cell.y > VoxelConfig::ChunkY) continue;
-            if (!VantrelEnvironment::instance->GetVoxel(cell, false).hasContent) return;
+            if (!VantrelEnvironment::VoxelAt(cell).hasContent) return;
             if (KeepHolding(Target::Block, cell)) cursor->OnHold();
             return;
         }

@@ -34,8 +34,6 @@ constexpr Vec2 kNeverATap{1000, 1000};
 constexpr float kCursorMargin = 0.05f;
 constexpr float kCarpetHeight = 0.05f;
 
-Voxel VoxelAt(Vector3i cell) { return VantrelEnvironment::instance->GetVoxel(cell, false); }
-
 template <class T>
 Ref<T> ComponentOf(const RayHit& hit) {
     return hit.collider ? hit.collider->object.Get<T>() : Ref<T>();
@@ -44,8 +42,8 @@ Ref<T> ComponentOf(const RayHit& hit) {
 // The model on a building site only shows what is to come.
 Ref<Vantrel::Item> ItemOf(const RayHit& hit) {
     const Ref<Vantrel::Item> item = ComponentOf<Vantrel::Item>(hit);
-    const bool isOnSite =
-        item && VoxelAt(Vector3i::Floor(item->object.Position())).type().state == BlockState::Building;
+    const bool isOnSite = item && VantrelEnvironment::VoxelAt(Vector3i::Floor(item->object.Position())).type().state ==
+                                      BlockState::Building;
     return isOnSite ? nullptr : item;
 }
 
@@ -161,7 +159,7 @@ void InputControllor::CastThrough(Vec2 screenPoint) {
     BlockRay::RaycastAll(blockRaycastHits_, ray, RaycastDist, holdsLiquid);
     // The models of a building site stay in the list, as only it can lead to their being built.
     std::erase_if(blockRaycastHits_, [](Vector3i cell) {
-        const VoxelDefinition& type = VoxelAt(cell).type();
+        const VoxelDefinition& type = VantrelEnvironment::VoxelAt(cell).type();
         return type.sceneTemplate && type.state != BlockState::Building;
     });
     raycastHits_ = Physics::RaycastAll(ray, RaycastDist, Layers);
@@ -202,13 +200,13 @@ void InputControllor::BlockRayHit(const Ray& ray) {
     if (CubeSelector::FixedPosition) return ResetCursorBox();
     if (blockRaycastHits_.size() > 1 && PassesSlab(ray)) blockRaycastHits_.erase(blockRaycastHits_.begin());
     const Vector3i cell = blockRaycastHits_.front();
-    Fit(*cube, cell, BoxOfBlock(VoxelAt(cell).type()));
+    Fit(*cube, cell, BoxOfBlock(VantrelEnvironment::VoxelAt(cell).type()));
 }
 
 // Whether the first block is a slab, and the ray only goes through its empty half.
 bool InputControllor::PassesSlab(const Ray& ray) const {
     const Vector3i cell = blockRaycastHits_.front();
-    const VoxelDefinition& type = VoxelAt(cell).type();
+    const VoxelDefinition& type = VantrelEnvironment::VoxelAt(cell).type();
     if (type.renderType != RenderType::BlockStep) return false;
     const CursorBox slab = BoxOfBlock(type);
     return !Bounds::Around(cell.Center() + slab.center, slab.scale).Hit(ray);
@@ -247,8 +245,9 @@ void InputControllor::Click() {
 // Whether the ray met a building site. The building's manager may still have refused, and then says why itself.
 bool InputControllor::BuildBuildingBlock() {
     if (BlockWorld::IsVisiting()) return false;
-    const auto site = std::ranges::find_if(
-        blockRaycastHits_, [](Vector3i cell) { return VoxelAt(cell).type().state == BlockState::Building; });
+    const auto site = std::ranges::find_if(blockRaycastHits_, [](Vector3i cell) {
+        return VantrelEnvironment::VoxelAt(cell).type().state == BlockState::Building;
+    });
     if (site == blockRaycastHits_.end()) return false;
 
     const Vector3i cell = *site;

@@ -20,8 +20,6 @@ constexpr float kRestSeconds = 0.1f;
 // Clips, in which an empty name is a rest.
 using Tune = std::vector<std::string>;
 
-Voxel VoxelAt(Vector3i cell) { return VantrelEnvironment::instance->GetVoxel(cell, false); }
-
 std::optional<std::string> BeatOf(Voxel voxel) {
     switch (voxel.type().DefId) {
         case block_id::kNote: return Concat("music_note_", voxel.GetFlags());
@@ -38,7 +36,7 @@ Tune LongestTuneAround(Vector3i center) {
     bool goesOn = true;
     for (int distance = 1; std::exchange(goesOn, false); ++distance) {
         for (size_t way = 0; way < lines.size(); ++way) {
-            if (auto beat = BeatOf(VoxelAt(center + kWays[way] * distance))) {
+            if (auto beat = BeatOf(VantrelEnvironment::VoxelAt(center + kWays[way] * distance))) {
                 lines[way].push_back(std::move(*beat));
                 goesOn = true;
             }
@@ -66,7 +64,7 @@ int VariantsOf(int id) {
 }  // namespace
 
 bool Play(Vector3i cell) {
-    const Voxel voxel = VoxelAt(cell);
+    const Voxel voxel = VantrelEnvironment::VoxelAt(cell);
     if (voxel.type().DefId == block_id::kMelody) {
         PlayTune(LongestTuneAround(cell));
         return true;
@@ -78,7 +76,7 @@ bool Play(Vector3i cell) {
 
 bool IsClickOnly(Vector3i cell) {
     const bool played = Play(cell);
-    const int id = VoxelAt(cell).type().DefId;
+    const int id = VantrelEnvironment::VoxelAt(cell).type().DefId;
     if (VariantsOf(id) == 0) return played;
 
     VantrelEnvironment& voxels = *VantrelEnvironment::instance;

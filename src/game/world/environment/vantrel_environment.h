@@ -78,6 +78,10 @@ public:
     VoxelChunk* GetChunk(Vec3 position, bool forceCreation = false);
     VoxelChunk* GetChunkFast(Vector3i coordinates, bool createIfNotAvailable = false);
     Voxel GetVoxel(Vec3 position, bool createChunkIfNotExists = true, bool onlyRenderedVoxels = false);
+    // What the live world holds there: an empty voxel where its chunk is not in memory, unless it is to be made.
+    static Voxel VoxelAt(Vec3 position, bool createChunkIfNotExists = false) {
+        return instance->GetVoxel(position, createChunkIfNotExists);
+    }
     VoxelCell GetVoxelIndex(Vec3 position, bool createChunkIfNotExists = true);
     Voxel GetNeighbourBlockInfo(int x, int y, int z) { return GetVoxel(Vec3(x, y, z)); }
     // Appends the chunks in memory that touch a cell on its chunk's border, unless they are listed already.

@@ -9,15 +9,14 @@
 namespace Kelvor::Pathfinding {
 namespace {
 
+constexpr bool kMakeChunk = true;  // a path may lead into a chunk that is not in memory yet
 constexpr Vector3i kSteps[] = {Vector3i::Right, Vector3i::Left, Vector3i::Forward, Vector3i::Back};
-
-Voxel VoxelAt(Vector3i cell) { return VantrelEnvironment::instance->GetVoxel(cell); }
 
 bool IsBlocked(Vector3i position, const PathfindingSettings& settings, bool waterIsObstacle) {
     const Vector3i corner = position - Vector3i(settings.Width / 2, 0, settings.Width / 2);
     bool isBlocked = false;
     Vector3i::CubeLoop(corner, corner + Vector3i(settings.Width, settings.Height, settings.Width), [&](Vector3i cell) {
-        const Voxel voxel = VoxelAt(cell);
+        const Voxel voxel = VantrelEnvironment::VoxelAt(cell, kMakeChunk);
         isBlocked |= LeePathfinder::IsObstacle(voxel) || (waterIsObstacle && voxel.hasWater());
     });
     return isBlocked;
@@ -89,7 +88,8 @@ bool LeePathfinder::IsObstacle(const Voxel& voxel) {
 
 Vector3i LeePathfinder::GetGround(Vector3i position) {
     const float bottom = VantrelEnvironment::instance->world->terrainGenerator->minHeight;
-    while (position.y > bottom && !IsObstacle(VoxelAt(position + Vector3i::Down))) --position.y;
+    while (position.y > bottom && !IsObstacle(VantrelEnvironment::VoxelAt(position + Vector3i::Down, kMakeChunk)))
+        --position.y;
     return position;
 }
 

@@ -12,6 +12,8 @@ constexpr int kTorchBits = 0xFFC00;
 // How far a full cell of liquid lies below its rim.
 constexpr float kLiquidDip = 0.125f;
 constexpr int kMiddleFrom = 6, kMiddleTo = 9;
+// In faces of a cell: smaller rectangles seldom hide a whole thing.
+constexpr float kSmallestOccluder = 2;
 
 constexpr float kWallPostWidth = 0.5f, kWallArmWidth = 0.375f, kPaneWidth = 0.125f;
 // In the order of a fence's models.
@@ -69,6 +71,7 @@ void FitToSize(ChunkMesh& mesh) {
     look.normals.shrink_to_fit();
     look.colors.shrink_to_fit();
     look.uvs.shrink_to_fit();
+    mesh.occluders.shrink_to_fit();
     for (MeshData::Indices& part : look.parts) part.shrink_to_fit();
     mesh.colliderVertices.shrink_to_fit();
     mesh.colliderIndices.shrink_to_fit();
@@ -90,6 +93,7 @@ void ChunkMesher::GenerateMeshData(const ChunkSnapshot& snapshot, const VoxelSty
     mesh.look.parts.resize(VoxelMaterials::kSlotCount);
     mesh.colliderVertices.clear();
     mesh.colliderIndices.clear();
+    mesh.occluders.clear();
     mesh.mivs.clear();
     mesh.middleWaterTops.clear();
     AddExposedCells(snapshot);
@@ -170,6 +174,12 @@ void ChunkMesher::Finish() {
     });
     collider_.FlushTriangles(
         [this](FaceDirection face, const Bounds& box, const FaceLook&) { AddColliderFace(FaceOf(box, face)); });
+    occluders_.FlushTriangles([this](FaceDirection face, const Bounds& box, const FaceLook&) {
+        // A face's corners go as two triangles share them; an occluder's go round it.
+        const FaceVertices corners = FaceOf(box, face);
+        if (Length(corners[1] - corners[0]) * Length(corners[2] - corners[0]) < kSmallestOccluder) return;
+        mesh_->occluders.push_back({{corners[0], corners[1], corners[3], corners[2]}, NormalOf(face)});
+    });
     mesh_->colliderSignature = HashOf(mesh_->colliderVertices) >> 1;
 }
 
@@ -186,6 +196,7 @@ void ChunkMesher::AddCube(const Cell& cell, int tileOffset, bool isShaded, bool 
             look.lights.fill(LightOf(neighbour));
         }
         cubes_.AddQuad(face, cell.local, look);
+        if (look.slot == VoxelMaterials::kOpaque) occluders_.AddQuad(face, cell.local, {});
         if (collides && options_.enableColliders) collider_.AddQuad(face, cell.local, {});
     }
 }

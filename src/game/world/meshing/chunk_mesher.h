@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/render/occlusion.h"
 #include "game/world/meshing/chunk_snapshot.h"
 #include "game/world/meshing/face_tables.h"
 #include "game/world/meshing/facings.h"
@@ -16,6 +17,8 @@ struct ChunkMesh {
     MeshData look;  // a part for each material slot; its coordinates are (u, v, alpha, light)
     // Of each part whose order is free, sorted so.
     std::vector<std::optional<FacingOrder>> facings;
+    // The larger rectangles of opaque faces, whatever they look like, which hide what lies behind them.
+    std::vector<Occluder> occluders;
     std::vector<Vec3> colliderVertices;
     std::vector<uint32_t> colliderIndices;
     int64_t colliderSignature = 0;          // differs when the collider does
@@ -69,7 +72,7 @@ private:
     void AddFace(const FaceVertices& corners, Vec3 normal, const FaceLook& look, float alpha = 1);
     void AddColliderFace(const FaceVertices& corners);
 
-    VantrelGreedyMesher cubes_, liquidTops_, collider_;
+    VantrelGreedyMesher cubes_, liquidTops_, collider_, occluders_;
     const VoxelStyles* styles_ = nullptr;
     ChunkMesh* mesh_ = nullptr;
     Options options_;

@@ -5,6 +5,7 @@
 #include "engine/render/atmosphere.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/shader.h"
 #include "engine/scene/object.h"
@@ -34,17 +35,29 @@ void ChunkRenderer::ShapeFog() {
     Shader::SetGlobal("uFogHeight", heightShare);
 }
 
+bool ChunkRenderer::IsFoggedOut(const DrawList& list) const {
+    if (!list.camera || list.camera->orthographic || !list.camera->showsFog || !Atmosphere::fog.on) return false;
+    const Vec3 eye = list.camera->object.Position();
+    // The box's nearest point is the nearest by either measure, as both treat the axes apart.
+    const float fogEnd = thickFogReach.value_or(Atmosphere::fog.end);
+    return FogDistance(WorldBounds().ClosestPoint(eye) - eye) >= fogEnd;
+}
+
+void ChunkRenderer::AddOccluders(const DrawList& list, OcclusionMap& map) const {
+    if (!mesh || occluders.empty() || list.castsShadows || IsFoggedOut(list)) return;
+    const Material& material = SharedMaterial(VoxelMaterials::kOpaque);
+    if (material.pass != Pass::Opaque || !material.depthTest || !material.depthWrite.value_or(true)) return;
+    if (material.sides != Sides::Front) return;
+    map.Add(object.WorldMatrix(), occluders);
+}
+
 void ChunkRenderer::Collect(DrawList& list) {
-    if (!mesh) return;
-    float distance = 0;
-    if (list.camera && !list.camera->orthographic) {
-        const Vec3 eye = list.camera->object.Position();
-        // The box's nearest point is the nearest by either measure, as both treat the axes apart.
-        const Vec3 fromEye = WorldBounds().ClosestPoint(eye) - eye;
-        distance = Length(fromEye);
-        const float fogEnd = thickFogReach.value_or(Atmosphere::fog.end);
-        if (list.camera->showsFog && Atmosphere::fog.on && FogDistance(fromEye) >= fogEnd) return;
-    }
+    if (!mesh || IsFoggedOut(list)) return;
+    const bool isPerspective = list.camera && !list.camera->orthographic;
+    const float distance =
+        isPerspective
+            ? Length(WorldBounds().ClosestPoint(list.camera->object.Position()) - list.camera->object.Position())
+            : 0;
     const std::optional<Sight> sight = SightOf(list);
     for (int slot = 0; slot < mesh->PartCount(); ++slot) {
         if (mesh->Data().parts[slot].empty()) continue;

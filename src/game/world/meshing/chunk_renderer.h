@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/occlusion.h"
 #include "game/world/meshing/facings.h"
 
 class ChunkRenderer : public MeshRenderer {
@@ -16,10 +17,15 @@ public:
 
     // Of each part of the mesh whose triangles are sorted by the way they face; the others are drawn whole.
     std::vector<std::optional<FacingOrder>> facings;
+    // The larger rectangles of its opaque faces, in the mesh's coordinates.
+    std::vector<Occluder> occluders;
 
     void Collect(DrawList& list) override;
+    void AddOccluders(const DrawList& list, OcclusionMap& map) const override;
 
 private:
+    // Whether the camera's fog hides the whole chunk, and so it is not drawn.
+    bool IsFoggedOut(const DrawList& list) const;
     // In the mesh's coordinates, the eye whose backs are left out, and what it sees through. None for the sun's
     // shadows, which are drawn from the back faces, nor for a view from afar or in a mirror.
     std::optional<Sight> SightOf(const DrawList& list) const;

@@ -39,7 +39,10 @@ void UploadLook(MeshRenderer& renderer, ChunkMesh& mesh) {
     renderer.SetEnabled(!look.positions.empty());
     renderer.mesh = look.positions.empty() ? nullptr : Mesh::Create(std::move(look));
     if (renderer.mesh) renderer.mesh->ForgetVerticesOnceDrawn();
-    if (auto* chunkRenderer = dynamic_cast<ChunkRenderer*>(&renderer)) chunkRenderer->facings = std::move(mesh.facings);
+    if (auto* chunkRenderer = dynamic_cast<ChunkRenderer*>(&renderer)) {
+        chunkRenderer->facings = std::move(mesh.facings);
+        chunkRenderer->occluders = std::move(mesh.occluders);
+    }
 }
 
 }  // namespace

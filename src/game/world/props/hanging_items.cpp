@@ -66,9 +66,7 @@ void Vine::ItemAttachInt(const VoxelHitInfo& hitInfo, const ItemDefinition* defi
 }
 
 void Vine::RefreshItem() {
-    const auto isFilled = [](Vec3 point) {
-        return VantrelEnvironment::instance->GetVoxel(point, false).hasContent != 0;
-    };
+    const auto isFilled = [](Vec3 point) { return VantrelEnvironment::VoxelAt(point).hasContent != 0; };
     const Vec3 ownCell = object.Position() + object.Forward();
     object.Child(0).SetActive(!isFilled(ownCell) && isFilled(ownCell + kUp));
 }
