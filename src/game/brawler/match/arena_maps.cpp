@@ -33,6 +33,7 @@ constexpr float kBoardsOut = 2.5f;    // beyond the fence, clear of its posts
 // signs just over the ground, rather than high on stilts above the scenery.
 constexpr float kBoardsSunk = 1.8f;
 constexpr float kSpawnsInside = 3;   // of the fence, at least
+constexpr float kOutOfSight = 12;    // degrees along its ring, for a spawn that an obstacle hides from the camera
 constexpr float kGroundBeyond = 80;  // of the fence, at least
 
 struct Ring {
@@ -53,6 +54,8 @@ struct ArenaPlan {
     std::array<std::string_view, 2> props;    // small, for the near rows
     bool holes = false;
     bool crates = false;
+    // The inner spawn, counted every 45 degrees from +x, that a tall obstacle in front of it hides from the camera.
+    int hiddenSpawn = -1;
 };
 
 Vec3 OnCircle(float share, float degrees, float halfSize) {
@@ -220,7 +223,10 @@ void AddSpawns(GameMap& map, Object& root, const ArenaPlan& plan) {
     // The outer ring keeps clear of the fence, so that nobody starts with the camera looking over it.
     const float outer = std::min(0.88f, 1 - kSpawnsInside / plan.halfSize);
     for (int i = 0; i < 12; ++i) mark(OnCircle(outer, 15.0f + 30 * i, plan.halfSize));
-    for (int i = 0; i < 8; ++i) mark(OnCircle(0.55f, 45.0f * i, plan.halfSize));
+    for (int i = 0; i < 8; ++i) {
+        const float turn = i == plan.hiddenSpawn ? kOutOfSight : 0;
+        mark(OnCircle(0.55f, 45.0f * i + turn, plan.halfSize));
+    }
     mark(plan.centre.empty() ? Vec3{0, 0, -0.2f * plan.halfSize} : OnCircle(0.25f, 270, plan.halfSize));
 }
 
@@ -292,7 +298,8 @@ const std::vector<ArenaPlan>& Plans() {
          .fence = "fence_rope",
          .rings = {{.models = {"palm", "rock"}, .count = 4}},
          .scenery = {"wave", "dune"},
-         .props = {"palm", "rock"}},
+         .props = {"palm", "rock"},
+         .hiddenSpawn = 1},  // by the crown of the palm at 22.5 degrees
         {.name = "Farm",
          .halfSize = 16,
          .floor = "farm",

@@ -4,7 +4,10 @@
 #include "engine/physics/physics.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/object.h"
+#include "engine/scene/template.h"
 #include "game/brawler/constant.h"
+#include "game/brawler/fighter/base_character.h"
+#include "game/brawler/fighter/fighter_template.h"
 #include "game/brawler/match/arena_maps.h"
 #include "support/game_test.h"
 
@@ -146,6 +149,39 @@ TEST_F(GameMapTest, EveryArenaHasItsMarkersAndGrowsFromTwelveToThirty) {
         made.DestroyNow();
     }
     EXPECT_EQ(previous, 30);
+}
+
+// A fighter starts where the camera sees its middle and its head, in the menu as once the fight begins. The player of
+// level 3 starts in the middle of its arena.
+TEST_F(GameMapTest, NoStartHidesTheFighterFromTheCamera) {
+    Object& fighter = Template::Load(kFighterTemplate).Instantiate();
+    const BaseCharacter& marks = *fighter.Get<BaseCharacter>();
+    const std::array<Vec3, 2> cameras{marks.posCamFirst->LocalPosition(), marks.posCamFollow->LocalPosition()};
+    fighter.DestroyNow();
+    std::vector<Template> arenas = ArenaMaps();
+    arenas.push_back(BonusArena());
+    for (size_t level = 1; level <= arenas.size(); ++level) {
+        Object& made = arenas[level - 1].Instantiate();
+        Step();
+        std::vector<Vec3> starts;
+        for (const Ref<Object>& spawn : made.Get<GameMap>()->TransfPosInit->Children()) {
+            starts.push_back(spawn->Position());
+        }
+        if (level == 3) starts.push_back({});
+        for (const Vec3& start : starts) {
+            for (const Vec3& camera : cameras) {
+                for (const float height : {1.0f, 1.8f}) {
+                    const Vec3 from = start + camera, to = start + Vec3{0, height, 0};
+                    const auto hit = Physics::Raycast({from, glm::normalize(to - from)}, glm::length(to - from),
+                                                      {Constant::layerObstacleMid, Constant::layerBreakableObj});
+                    EXPECT_FALSE(hit) << made.name << " at " << start.x << "," << start.z << ", seen from " << camera.y
+                                      << " up, " << height << " up the fighter is behind "
+                                      << hit->collider->object.name;
+                }
+            }
+        }
+        made.DestroyNow();
+    }
 }
 
 }  // namespace
