@@ -176,6 +176,10 @@ void PrintWays(const Results& r) {
                    Value(r, name + ".worst_frame", "{:.0f}"), Value(r, name + ".worst_main"),
                    Value(r, name + ".worst_covered"));
     }
+    fmt::print(
+        "\nResident with freed memory given back: {} MiB 6 s into the new world, {} MiB in the brawler's lobby; "
+        "peak {} MiB.\n",
+        Value(r, "ways.world_mib"), Value(r, "ways.brawler_mib"), Value(r, "ways.peak_mib"));
 }
 
 int Main(std::span<char*> arguments) {

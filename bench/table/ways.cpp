@@ -9,6 +9,7 @@
 #include "drive/failure.h"
 #include "engine/input/input_feed.h"
 #include "engine/render/drawing.h"
+#include "engine/scene/frame.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scripted_run.h"
 #include "game/runner/run/game_play_script.h"
@@ -61,6 +62,14 @@ public:
     // Plays on where the way led, as a player looks round before going on.
     void Stay() { game_.RunFrames(ScriptedRun::FramesIn(kStaySeconds), true); }
 
+    // What the process holds where the way led, once it has given back to the system what it freed: what a sample of
+    // resident pages alone would count varies by several MiB between runs.
+    void ReportHeldMemory(std::string_view key) {
+        Frame::GiveBackFreedMemory();
+        game_.RunFrames(2, true);
+        Report(fmt::format("ways.{}_mib", key), ResidentMemory());
+    }
+
 private:
     Game& game_;
     drive::Check panel_;
@@ -93,11 +102,14 @@ void MeasureWays(int) {
 
     ways.Time("menu_world", "@Mortarvale", {"world", "no object RealLoading"});
     ways.Stay();
+    // By now the menu's pictures have left the graphics card, and what stays is the mode's and the loading panel's.
+    ways.ReportHeldMemory("world");
     ways.Time("world_menu", "\"Menu\"", {"tappable @Mortarvale", "no object RealLoading"});
     ways.Stay();
 
     ways.Time("menu_brawler", "\"Brawl!\"", {"tappable \"Play\""});
     ways.Stay();
+    ways.ReportHeldMemory("brawler");
     ways.Time("match_start", "\"Play\"", {"match playing"});
     Drawing::SetEnabled(true);
     game.Run("brawl 40");

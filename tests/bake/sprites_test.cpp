@@ -51,3 +51,32 @@ TEST_F(BakeTest, AModelsIconShowsItsFrontAndFollowsItsSource) {
     Bake("m/a.models", "model a\n  box 4 0 #00f");
     EXPECT_NE(Baked("icons-1.png"), before);
 }
+
+// A page is as small as shelves of its pictures allow: a low picture goes beside a tall one on an earlier shelf with
+// room, and the page is no wider than its widest shelf. A line "page" begins another.
+TEST_F(BakeTest, AnAtlasPageHoldsItsSpritesTightlyAndAPageLineBeginsAnother) {
+    Bake("ui/list.sprites", R"(
+svg tall size=100,200 density=1
+    <rect width="100" height="200" fill="#f00"/>
+svg wide size=300,50 density=1
+    <rect width="300" height="50" fill="#0f0"/>
+svg low size=100,40 density=1
+    <rect width="100" height="40" fill="#00f"/>
+page
+svg apart size=40 density=1
+    <rect width="40" height="40" fill="#f00"/>
+)");
+    // Each framed by a pixel of its own edge.
+    EXPECT_EQ(BakedPicture("ui/list-1.png").Size(), Int2(302, 254));
+    EXPECT_EQ(BakedPicture("ui/list-2.png").Size(), Int2(42, 42));
+    const std::pair<const char*, Color32> colours[] = {
+        {"tall", kPureRed}, {"wide", kPureGreen}, {"low", kPureBlue}, {"apart", kPureRed}};
+    for (const auto& [name, colour] : colours) {
+        Ref<Sprite> sprite = Resources::Load<Sprite>(Concat("ui/list/", name));
+        for (Vec2 share : {Vec2(0.02f), Vec2(0.5f), Vec2(0.98f)}) EXPECT_EQ(PixelOf(*sprite, share), colour) << name;
+    }
+    EXPECT_NE(Resources::Load<Sprite>("ui/list/apart")->texture, Resources::Load<Sprite>("ui/list/tall")->texture);
+
+    Write("ui/list.sprites", "page 2\nsvg tall size=10\n");
+    EXPECT_THAT(Errors(), testing::HasSubstr("page alone"));
+}

@@ -40,6 +40,7 @@ void AdvanceDailyQuest(Session&, Words& words) {
 // The player turns to the hint first.
 void Raise(Session& session, Words& words) {
     const std::string key = words.Word();
+    const int left = words.AtEnd() ? 0 : words.Integer();
     words.ExpectEnd();
     const Ref<BuildingManager> buildings = BuildingManager::Instance;
     BuildingPtr site;
@@ -50,7 +51,7 @@ void Raise(Session& session, Words& words) {
     // A block where the player stands waits for the jump that makes room for it.
     constexpr int kTries = 5;
     constexpr double kLookSeconds = 0.1;
-    for (int tries = 0; !site->Finish();) {
+    for (int tries = 0; site->RestBlocks > left;) {
         const int rest = site->RestBlocks;
         PersonCamera::Instance->LookAt(buildings->Hint->Position(), /*isSmooth=*/false);
         session.Play(kLookSeconds);
@@ -106,7 +107,7 @@ Check PaysTheWheelsPointer(Session&, Words& words) {
 }
 
 const Vocabulary<Command> kCommands = {
-    {"own gold|gems N", Own}, {"daily TYPE N", AdvanceDailyQuest}, {"raise KEY", Raise}};
+    {"own gold|gems N", Own}, {"daily TYPE N", AdvanceDailyQuest}, {"raise KEY [LEFT]", Raise}};
 const Vocabulary<Condition> kConditions = {{"balance gold|gems|tickets N", BalanceIs},
                                            {"buildings KEY N", BuildingsAre},
                                            {"prize under pointer", PaysTheWheelsPointer}};

@@ -1,13 +1,16 @@
 // brickmoor-aimed-kills: ends the game with SIGKILL at random moments within the few lines where it writes two things
-// that belong together: an egg that hatches into a pet, a building that is finished and pays its gains, the runner's
-// lucky draw, and the ways out of the world and the runner. Each moment is set up once and copied for every try; after
-// each kill the game starts again on the copy, and the two things must have happened both or neither. (What is stored
-// only in the settings needs no such care: they are committed whole, once a frame.)
+// that belong together: an egg that hatches into a pet (also after a kill that lost the next pet's serial number), a
+// block placed, an egg laid and picked up again, a building that is finished and pays its gains, a block built on a
+// site, blocks bought with gems, the runner's lucky draw, the ways out of the world and the runner, and the settings'
+// commit followed by a start in a folder that cannot be written. Each moment is set up once and copied for every try;
+// after each kill the game starts again on the copy, and the two things must have happened both or neither. (What is
+// stored only in the settings needs no such care: they are committed whole, once a frame.)
 //
 //     brickmoor-aimed-kills [--tries N] [--seed N] [--moment NAME]
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <span>
 #include <string>
@@ -40,6 +43,9 @@ tap @UIListSaveGame/Play
 until world within 30
 until no object RealLoading)";
 
+constexpr std::string_view kIntoTheMenu = R"(launch
+until tappable @Mortarvale within 30)";
+
 constexpr std::string_view kIntoTheRunner = R"(launch
 until tappable "Run!" within 30
 tap "Run!"
@@ -57,6 +63,11 @@ struct Moment {
     std::string_view after;
     // Each is a whole state that may be found; one of them must hold.
     std::vector<std::vector<std::string_view>> states;
+    // The way in from the launch, before and after the kill: into the world, or the runner for its moments.
+    std::string_view into = {};
+    // The process after the kill finds a data folder that it may not write, with the index of the settings' log or
+    // without it.
+    bool startsReadOnly = false;
 };
 
 const Moment kMoments[] = {
@@ -75,17 +86,77 @@ wait 1)",
      // The egg still broods, or it is gone and its pet is there.
      .states = {{"expect block 511,61,508 386", "expect pets 0", "expect setting egg_open_time_511.5_61.5_508.5"},
                 {"expect block 511,61,508 0", "expect pets 1"}}},
+    {.name = "hatch after a lost serial",
+     // The same, with a pet already kept whose serial number is stored as the next, as a game that ended right after
+     // it kept the pet leaves it.
+     .prepare = R"(include world/yard.steps
+set 386 3
+carry Egg-386
+tap face 513,60,508 top
+until setting egg_open_time_513.5_61.5_508.5 within 2
+clock +86401
+until text "Your pet's eggs have hatched. Would you like to visit them?"
+tap "Visit"
+until no object UIHatchingAnimal
+stand 511,61,503
+look 511,60,508
+carry Egg-386
+tap face 511,60,508 top
+until setting egg_open_time_511.5_61.5_508.5 within 2
+set mem_key_id_ani_check 1
+wait 1)",
+     .before = "clock +86401",
+     .killed = "wait 1",
+     .longestDelay = 12,
+     .after = "wait 2",
+     .states = {{"expect block 511,61,508 386", "expect pets 1", "expect setting egg_open_time_511.5_61.5_508.5"},
+                {"expect block 511,61,508 0", "expect pets 2"}}},
+    {.name = "settings in a folder that cannot be written",
+     .prepare = "include world/enter.steps",
+     // The gold is committed for sure, the gems perhaps: each frame commits what changed in it.
+     .before = "own gold 777\nwait 1",
+     .killed = "own gems 5\nwait 1",
+     .longestDelay = 10,
+     .after = "wait 1\nexpect log \"Settings will not be kept\"",
+     .states = {{"expect balance gold 777", "expect balance gems 5"},
+                {"expect balance gold 777", "expect balance gems 0"}},
+     .into = kIntoTheMenu,
+     .startsReadOnly = true},
+    {.name = "placing a block",
+     .prepare = "include world/yard.steps",
+     .before = "carry 12",
+     // The stock is a file, and so is the world's column.
+     .killed = "tap face 511,60,507 top\nwait 1",
+     .longestDelay = 30,
+     .after = "wait 1",
+     .states = {{"expect block 511,61,507 0", "expect stock 12 300"},
+                {"expect block 511,61,507 12", "expect stock 12 299"}}},
+    {.name = "laying an egg",
+     .prepare = "include world/yard.steps\nset 386 3\nwait 1",
+     .before = "carry Egg-386",
+     // The eggs in stock are counted in the settings, and the egg is laid in the world's column.
+     .killed = "tap face 511,60,508 top\nwait 1",
+     .longestDelay = 30,
+     .after = "wait 1",
+     .states = {{"expect block 511,61,508 0", "expect stock Egg-386 3"},
+                {"expect block 511,61,508 386", "expect stock Egg-386 2"}}},
+    {.name = "picking up an egg",
+     .prepare = R"(include world/yard.steps
+set 386 3
+carry Egg-386
+tap face 511,60,508 top
+until setting egg_open_time_511.5_61.5_508.5 within 2
+wait 1)",
+     .before = "carry 1",
+     // The egg leaves the world's column, and its count in the settings grows.
+     .killed = "rightclick cell 511 61 508\nwait 1",
+     .longestDelay = 30,
+     .after = "wait 1",
+     .states = {{"expect block 511,61,508 386", "expect stock Egg-386 2"},
+                {"expect block 511,61,508 0", "expect stock Egg-386 3"}}},
     {.name = "building",
      // A well whose site is laid out, in front of the player.
-     .prepare = R"(include village/enter.steps
-own gold 9000
-stand 429,28,603
-include village/place_well.steps
-drag 700,300 700,360 0.2
-tap @Buttons/Build
-until object BuildingState
-own gold 590
-wait 1)",
+     .prepare = "include village/well_site.steps\nown gold 590\nwait 1",
      // Finishing it at once costs all the gold.
      .before = "until object BuildingState within 10",
      .killed = "tap @BuildingState/Finish\nwait 5",
@@ -94,6 +165,37 @@ wait 1)",
      // Paid with its gains, or still a site that can be finished.
      .states = {{"expect balance gold 150", "expect experience 60"},
                 {"expect balance gold 590", "expect experience 0", "until object BuildingState within 5"}}},
+    {.name = "building a block",
+     // A well's site, of whose first block 300 are in stock.
+     .prepare = "include village/well_site.steps\nwait 1",
+     .before = "until tappable @BuildingHint within 10",
+     // The stock, the cell's column and the building's record are written one after the other.
+     .killed = "tap @BuildingHint\nwait 1",
+     .longestDelay = 30,
+     .after = "until object BuildingState within 10",
+     .states = {{"expect text \"0 / 59\"", "expect stock 6 300"}, {"expect text \"1 / 59\"", "expect stock 6 299"}}},
+    {.name = "the last block of a site",
+     .prepare = "include village/well_site.steps\nraise Well 1\nwait 1",
+     .before = "until tappable @BuildingHint within 10",
+     // Its record is stored finished, and the gains are owed.
+     .killed = "tap @BuildingHint\nwait 1",
+     .longestDelay = 30,
+     .after = "wait 2",
+     // Still to build, finished and celebrated anew, or finished with its gains paid at the start.
+     .states = {{"expect text \"58 / 59\"", "expect balance gold 8900"},
+                {"expect object UIBuildingFinish", "expect balance gold 8900"},
+                {"expect no object BuildingState", "expect balance gold 9050"}}},
+    {.name = "buying blocks",
+     // A model block of which none are left, and the gems for five.
+     .prepare = R"(include world/yard.steps
+own gems 20
+wait 1)",
+     .before = "carry 548\ntap face 511,60,507 top\nuntil tappable @UIBuyBlock/Buy within 5",
+     // The stock is a file, the gems are in the settings.
+     .killed = "tap @UIBuyBlock/Buy\nwait 1",
+     .longestDelay = 30,
+     .after = "wait 1",
+     .states = {{"expect stock 548 0", "expect balance gems 20"}, {"expect stock 548 5", "expect balance gems 0"}}},
     {.name = "draw",
      // The runner with 1500 coins, enough for a draw.
      .prepare = R"(include runner/enter.steps
@@ -185,9 +287,8 @@ public:
             Run(game, moment.prepare);
             game.Finish();
         }
-        const std::string_view into = moment.name.find("runner") != std::string_view::npos || moment.name == "draw"
-                                          ? kIntoTheRunner
-                                          : kIntoTheWorld;
+        const bool isRunner = moment.name.find("runner") != std::string_view::npos || moment.name == "draw";
+        const std::string_view into = !moment.into.empty() ? moment.into : isRunner ? kIntoTheRunner : kIntoTheWorld;
         int finished = 0;
         std::vector<int> found(moment.states.size());
         for (int attempt = 1; attempt <= tries_; ++attempt) {
@@ -207,7 +308,20 @@ public:
                 if (into == kIntoTheRunner) before = RunnerRecord(game);
                 if (game.KillDuring(lines[last], delay)) ++finished;
             }
-            GameProcess game({.dataFolder = data, .seed = unsigned(attempt)}, drive::FailurePicture("aimed_kills"));
+            std::optional<GameProcess> restarted;
+            const auto restart = [&] {
+                restarted.emplace(drive::Options{.dataFolder = data, .seed = unsigned(attempt)},
+                                  drive::FailurePicture("aimed_kills"));
+            };
+            if (moment.startsReadOnly) {
+                // Every other time without the index of the settings' log, as a game on a full disk keeps it.
+                if (attempt % 2 == 0) fs::remove(data / "settings.db-shm");
+                SetWritable(data, false);
+                WithoutTheRightToIgnoreModes(restart);
+            } else {
+                restart();
+            }
+            GameProcess& game = *restarted;
             Run(game, into);
             Run(game, moment.after);
             CheckNothingSetAside(data, fmt::format("{}: after try {}", moment.name, attempt));
@@ -219,6 +333,7 @@ public:
             }
             ++found[size_t(state)];
             game.Finish();
+            SetWritable(data, true);
         }
         fmt::print("{}: {} kills, {} after the line had finished; states found:", moment.name, tries_, finished);
         for (int count : found) fmt::print(" {}", count);

@@ -1,5 +1,9 @@
 #include "lives.h"
 
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <optional>
 #include <string>
 
@@ -29,6 +33,30 @@ void CheckNothingSetAside(const std::filesystem::path& data, std::string_view af
             drive::Fail("{}, {} could not be read and was set aside", after, file.path().string());
         }
     }
+}
+
+void SetWritable(const std::filesystem::path& folder, bool writable) {
+    namespace fs = std::filesystem;
+    constexpr fs::perms kWriting = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    const fs::perm_options change = writable ? fs::perm_options::add : fs::perm_options::remove;
+    for (const auto& each : fs::recursive_directory_iterator(folder)) fs::permissions(each, kWriting, change);
+    fs::permissions(folder, kWriting, change);
+}
+
+void WithoutTheRightToIgnoreModes(const std::function<void()>& make) {
+    __user_cap_header_struct header{.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
+    __user_cap_data_struct held[2]{};
+    syscall(SYS_capget, &header, held);
+    __user_cap_data_struct without[2] = {held[0], held[1]};
+    for (int right : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}) without[right / 32].effective &= ~(1u << (right % 32));
+    syscall(SYS_capset, &header, without);
+    try {
+        make();
+    } catch (...) {
+        syscall(SYS_capset, &header, held);
+        throw;
+    }
+    syscall(SYS_capset, &header, held);
 }
 
 void ReadOptions(std::span<char*> words,

@@ -19,6 +19,12 @@ bool Holds(drive::GameProcess& game, std::string_view line);
 // Fails when a file of the data folder had to be set aside as unreadable. `after` says when, as "after kill 3".
 void CheckNothingSetAside(const std::filesystem::path& data, std::string_view after);
 
+// Lets a folder and all that it holds be written, or takes that away.
+void SetWritable(const std::filesystem::path& folder, bool writable);
+// Root passes over a file's modes. What `make` forks is held to them as any user; this process has its rights back
+// once `make` returns.
+void WithoutTheRightToIgnoreModes(const std::function<void()>& make);
+
 // Reads a program's words as pairs of an option and its value, and hands each pair to `take`, which answers whether
 // it knows the option. A last option without its value, and an option that `take` does not know, are refused.
 void ReadOptions(std::span<char*> words,

@@ -9,6 +9,7 @@
 
 #include "base/log.h"
 #include "base/text.h"
+#include "desktop/core/desktop_files.h"
 #include "desktop/views/sheet.h"
 
 namespace desktop {
@@ -31,6 +32,18 @@ std::string PackageOf(std::string_view link) {
     return std::string(link);
 }
 
+// The test store knows the games that this desktop's remote values promote, by their name and their line.
+Sheet::Listing ListingOf(const std::string& package) {
+    Json promotion = kRemoteConfigFile.Read()["cf_game_promo_android"];
+    if (promotion.IsText()) promotion = Json::TryParse(promotion.AsText()).value_or(Json());
+    for (const Json& game : promotion["games"].Items()) {
+        if (game["pkg"].TextOr() == package && !game["name"].TextOr().empty()) {
+            return {game["name"].TextOr(), game["des"].TextOr()};
+        }
+    }
+    return {package, ""};
+}
+
 }  // namespace
 
 LinkOpener::LinkOpener(Context& context) : context_(context) {
@@ -44,7 +57,7 @@ void LinkOpener::Open(std::string_view link) {
         OpenInBrowser(route ? route(std::string(link)) : std::string(link));
     } else if (HasScheme(link, "market://")) {
         outcome = "store page";
-        Sheet::ForStorePage(PackageOf(link));
+        Sheet::ForStorePage(ListingOf(PackageOf(link)));
     } else {
         Log::Warning(fmt::format("Refused to open the link {}", link));
     }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "desktop/views/overlay.h"
@@ -18,14 +19,26 @@ public:
 
     std::function<void(bool accepted)> answered;
 
+    struct Listing {
+        std::string title;  // the package's name where the store knows no other
+        std::string blurb;
+    };
+
     static Sheet& ForPurchase(const Offer& offer);
     static Sheet& ForConsent();
-    static Sheet& ForStorePage(const std::string& package);
+    static Sheet& ForStorePage(const Listing& listing);
 
     void Close(bool accepted) {
         object.DestroyNow();
         CallOnce(answered, accepted);
     }
+
+    // The phone's back key gives this answer; without one, only a button can.
+    std::optional<bool> backAnswer;
+
+private:
+    // After the game's frame, so that the key that closes the sheet reaches nothing beneath it.
+    void AfterFrame() override;
 };
 
 }  // namespace desktop

@@ -1,4 +1,5 @@
 #include "desktop/views/sheet.h"
+#include "engine/input/input.h"
 #include "engine/ui/ui.h"
 
 namespace desktop {
@@ -11,6 +12,7 @@ struct SheetOptions {
     std::string refusal;  // without one, the sheet has a single button
     std::string consent;
     bool holdsGame = true;
+    bool answersBack = true;  // the back key answers as the refusal, or as the single button
 };
 
 void AddAnswer(ui::Parent row, Sheet& sheet, const std::string& text, bool accepts) {
@@ -22,6 +24,7 @@ Sheet& OpenSheet(const SheetOptions& options, const std::function<void(Object& c
     Object& overlay = CreateOverlay(options.name, Depth::Modal, [&](Object& root) {
         auto& sheet = root.Add<Sheet>();
         if (options.holdsGame) sheet.HoldGame();
+        if (options.answersBack) sheet.backAnswer = options.refusal.empty();
         auto dialog = ui::Dialog(
             root, {.title = options.title, .size = {640, options.height}, .closable = false, .shaded = true});
         auto column = ui::Column(dialog.body, {.gap = 20});
@@ -48,6 +51,10 @@ void AddTwoLines(ui::Parent room, const std::string& first, const ui::TextStyle&
 
 }  // namespace
 
+void Sheet::AfterFrame() {
+    if (backAnswer && Input::UnshieldedKeyReleased(Key::Escape)) Close(*backAnswer);
+}
+
 Sheet& Sheet::ForPurchase(const Offer& offer) {
     return OpenSheet({"StoreSheet", "Test store", 400, "Cancel", "Buy"}, [&](Object& column) {
         auto room = AddTile(column, "shop", 168);
@@ -59,7 +66,8 @@ Sheet& Sheet::ForPurchase(const Offer& offer) {
 }
 
 Sheet& Sheet::ForConsent() {
-    return OpenSheet({"ConsentForm", "Your privacy", 472, "Decline", "Accept", false}, [](Object& column) {
+    // The question is asked once and must be answered by a choice, so the back key leaves it open.
+    return OpenSheet({"ConsentForm", "Your privacy", 472, "Decline", "Accept", false, false}, [](Object& column) {
         ui::Icon(column, "Icon", "padlock", 88);
         ui::Label(column, "Question", theme::Heading.Sized(30), "May ads be chosen to suit you?");
         ui::Label(column, "Notice", theme::Body.Colored(theme::FadedInk),
@@ -67,9 +75,12 @@ Sheet& Sheet::ForConsent() {
     });
 }
 
-Sheet& Sheet::ForStorePage(const std::string& package) {
+Sheet& Sheet::ForStorePage(const Listing& listing) {
     return OpenSheet({"StorePage", "Test store", 400, "", "OK"}, [&](Object& column) {
-        AddTwoLines(AddTile(column, "gamepad"), package, theme::Body, "Store page");
+        // A package's name is long and plain, a game's own name short.
+        const bool known = !listing.blurb.empty();
+        AddTwoLines(AddTile(column, "gamepad"), listing.title, known ? theme::Heading : theme::Body,
+                    known ? listing.blurb : "Store page");
         ui::Label(column, "Notice", theme::Body, "On a phone, the app store would open here.");
     });
 }

@@ -86,6 +86,7 @@ std::span<const TextEdit> Input::TextEdits() { return Seen(keyboard).Edits(); }
 Input::Shield::Shield() { ++shields; }
 Input::Shield::~Shield() { --shields; }
 std::span<const Touch> Input::UnshieldedTouches() { return touchscreen.Touches(); }
+bool Input::UnshieldedKeyReleased(Key key) { return keyboard.Released(key); }
 
 void InputFeed::Press(Vec2 place, Finger finger, bool secondButton) {
     touchscreen.Queue({TouchChange::Press, finger, place, secondButton});

@@ -82,4 +82,6 @@ public:
         ~Shield();
     };
     static std::span<const Touch> UnshieldedTouches();
+    // For whoever raised the shield, such as a dialog that the back key closes.
+    static bool UnshieldedKeyReleased(Key key);
 };

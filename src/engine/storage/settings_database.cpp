@@ -44,20 +44,56 @@ std::string FileAddress(const std::filesystem::path& file) {
 
 SettingsDatabase::SettingsDatabase(const std::filesystem::path& file, Access access)
     : connection_(nullptr, sqlite3_close) {
+    if (access == Access::ReadOnly) {
+        OpenReadOnly(file);
+        return;
+    }
     sqlite3* connection = nullptr;
-    const int result = access == Access::ReadOnly
-                           ? sqlite3_open_v2((FileAddress(file) + "?immutable=1").c_str(), &connection,
-                                             SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
-                           : sqlite3_open(file.c_str(), &connection);
+    const int result = sqlite3_open(file.c_str(), &connection);
     connection_.reset(connection);
     Check(result);
-    if (access == Access::ReadOnly) return;
+    // SQLite opens a file that it may not write for reading alone, and would fail only at the first commit.
+    if (sqlite3_db_readonly(connection, "main") == 1) throw Error("the file cannot be written", false);
     // Before the log is first touched, or the index's file is made all the same.
     if (access == Access::Exclusive) Execute("PRAGMA locking_mode = EXCLUSIVE");
     // With a write-ahead log a commit does not wait for the disk, and still survives a crash of the game.
     Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
     // The value has no declared type, so each row keeps its own.
     Execute("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+}
+
+// A log left beside the file by a game that ended without closing it holds the last commits, and perhaps a checkpoint
+// cut short, so the file alone may be old or even inconsistent. Without a log the file is read as it lies. With one,
+// SQLite reads both in place when the log's index is there as well; when it is not and cannot be made, a copy of the
+// two is read where it can.
+void SettingsDatabase::OpenReadOnly(const std::filesystem::path& file) {
+    const auto open = [this](const std::filesystem::path& path, const char* parameters) {
+        sqlite3* connection = nullptr;
+        const int result = sqlite3_open_v2((FileAddress(path) + parameters).c_str(), &connection,
+                                           SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        connection_.reset(connection);
+        Check(result);
+    };
+    const std::filesystem::path log = file.string() + "-wal";
+    std::error_code missing;
+    if (std::filesystem::file_size(log, missing) == 0 || missing) return open(file, "?immutable=1");
+    try {
+        open(file, "?mode=ro");
+        Execute("PRAGMA schema_version");  // reads the log
+        return;
+    } catch (const Error&) {
+    }
+    std::filesystem::path copy;
+    try {
+        copy_ = std::make_unique<TemporaryFolder>();
+        copy = *copy_ / file.filename();
+        std::filesystem::copy_file(file, copy);
+        std::filesystem::copy_file(log, copy.string() + "-wal");
+    } catch (const std::exception& error) {
+        throw Error(fmt::format("Cannot copy the settings to read them with their log: {}", error.what()).c_str(),
+                    false);
+    }
+    open(copy, "?mode=ro");
 }
 
 SettingsDatabase::Values SettingsDatabase::Load() {

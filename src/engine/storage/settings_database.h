@@ -4,10 +4,12 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
 
+#include "base/files.h"
 #include "engine/storage/settings.h"
 
 struct sqlite3;
@@ -32,8 +34,8 @@ public:
         // The index in this process's memory alone, for a disk that has no room for the index's file. Others cannot
         // open the file meanwhile.
         Exclusive,
-        // As it lies, for a folder that cannot be written: what the log beside it holds is not read, and nothing can
-        // be saved.
+        // For a folder that cannot be written: what was last committed is read, from the log beside it too, and
+        // nothing can be saved.
         ReadOnly,
     };
 
@@ -46,10 +48,13 @@ public:
 private:
     using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
+    void OpenReadOnly(const std::filesystem::path& file);
     int Check(int result) const;
     void Execute(const char* sql);
     Statement Prepare(const char* sql);
     void SaveRows(const Values& values, const Keys& changed);
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
+    // Where a copy of the file and its log is read when the log's index cannot be made beside them.
+    std::unique_ptr<TemporaryFolder> copy_;
 };

@@ -1,5 +1,7 @@
 #include "engine/input/input.h"
 
+#include <optional>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -158,6 +160,21 @@ TEST_F(InputTest, KeysAreMuteWhileAFieldTakesText) {
     InputFeed::KeyDown(Key::Space);
     EXPECT_THAT(NextHeldKeys(), ElementsAre(Key::Space));
     EXPECT_FALSE(Input::KeyReleased(Key::Escape));
+}
+
+TEST_F(InputTest, AShieldMutesTheKeysForAllButItsOwner) {
+    std::optional<Input::Shield> shield(std::in_place);
+    InputFeed::KeyDown(Key::Escape);
+    EXPECT_THAT(NextHeldKeys(), IsEmpty());
+    InputFeed::KeyUp(Key::Escape);
+    InputFeed::BeginFrame();
+    EXPECT_FALSE(Input::KeyReleased(Key::Escape));
+    EXPECT_TRUE(Input::UnshieldedKeyReleased(Key::Escape));
+
+    shield.reset();
+    EXPECT_TRUE(Input::KeyReleased(Key::Escape));
+    InputFeed::BeginFrame();
+    EXPECT_FALSE(Input::UnshieldedKeyReleased(Key::Escape));
 }
 
 }  // namespace

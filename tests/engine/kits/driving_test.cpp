@@ -112,6 +112,24 @@ TEST_F(DrivingTest, PressAreasDriveUntilTheyAreLetGoOrHidden) {
     EXPECT_EQ(DrivingControls::Axes(), Vec2(0, 0));
 }
 
+class CoveredControls : public DrivingControls {
+public:
+    bool covered = true;
+
+protected:
+    bool HoldsKeysBack() const override { return covered; }
+};
+
+TEST_F(DrivingTest, ControlsThatAreCoveredHoldTheKeysBack) {
+    auto& controls = Object::CreateRoot("Pedals").Add<CoveredControls>();
+    InputFeed::KeyDown(Key::W);
+    Step();
+    EXPECT_EQ(DrivingControls::Axes(), Vec2(0, 0));
+    controls.covered = false;
+    EXPECT_EQ(DrivingControls::Axes(), Vec2(0, 1));
+    InputFeed::KeyUp(Key::W);
+}
+
 TEST_F(DrivingTest, TheCameraSwingsBehindTheCarAndKeepsOutOfWalls) {
     Object& eye = Object::CreateRoot("Camera");
     eye.SetPosition({2, 2, 2});

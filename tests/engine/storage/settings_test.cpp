@@ -1,8 +1,10 @@
 #include "engine/storage/settings.h"
 
 #include <gmock/gmock.h>
+#include <linux/capability.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -159,6 +161,48 @@ TEST_F(StoredSettings, AreReadOnADiskThatIsFull) {
     EXPECT_EXIT(ReadCoinsOnAFullDisk(file), testing::ExitedWithCode(0), "");
     Settings::Open(file);
     EXPECT_EQ(Settings::GetInt("coins"), 7);
+}
+
+// Root passes over a file's modes; without these rights it is held to them as any user.
+void GiveUpTheRightToIgnoreModes() {
+    __user_cap_header_struct header{.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
+    __user_cap_data_struct rights[2]{};
+    syscall(SYS_capget, &header, rights);
+    for (int right : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}) rights[right / 32].effective &= ~(1u << (right % 32));
+    syscall(SYS_capset, &header, rights);
+}
+
+// Ends the process with 0 when the settings read in a folder that cannot be written hold the coins.
+[[noreturn]] void ReadCoinsInAnUnwritableFolder(const std::filesystem::path& file, int coins) {
+    GiveUpTheRightToIgnoreModes();
+    Settings::Open(file);
+    _exit(Settings::GetInt("coins") == coins ? 0 : 1);
+}
+
+// A game killed after its last commit leaves that commit in the log beside the file, with the log's index or, after
+// a life on a full disk, without it.
+TEST_F(StoredSettings, AreReadAsLastCommittedInAFolderThatCannotBeWritten) {
+    for (const bool keepsIndex : {true, false}) {
+        SCOPED_TRACE(keepsIndex ? "with the log's index" : "without it");
+        Settings::SetInt("coins", 5);
+        Settings::Close();
+        EXPECT_EXIT((Settings::Open(file), Settings::SetInt("coins", 7), Settings::Commit(), _exit(0)),
+                    testing::ExitedWithCode(0), "");
+        ASSERT_GT(std::filesystem::file_size(log), 0);
+        if (!keepsIndex) DeleteFile(folder / "settings.db-shm");
+        const auto allowWriting = [&](std::filesystem::perm_options change) {
+            constexpr auto kWriting = std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
+                                      std::filesystem::perms::others_write;
+            for (const auto& each : std::filesystem::directory_iterator(folder.Path()))
+                std::filesystem::permissions(each, kWriting, change);
+            std::filesystem::permissions(folder.Path(), kWriting, change);
+        };
+        allowWriting(std::filesystem::perm_options::remove);
+        EXPECT_EXIT(ReadCoinsInAnUnwritableFolder(file, 7), testing::ExitedWithCode(0), "");
+        allowWriting(std::filesystem::perm_options::add);
+        Settings::Open(file);
+        EXPECT_EQ(Settings::GetInt("coins"), 7);
+    }
 }
 
 TEST_F(StoredSettings, WorkInMemoryWithoutADatabase) {

@@ -17,6 +17,7 @@
 #include "game/runner/run/game_play_script.h"
 #include "game/runner/screens/game_view_script.h"
 #include "game/runner/screens/home_menu_controller.h"
+#include "game/runner/screens/menu_transitions_controller.h"
 #include "game/runner/screens/reward_popup.h"
 #include "game/runner/screens/score_card_script.h"
 #include "game/runner/screens/tutorial_handler.h"
@@ -540,6 +541,26 @@ TEST_F(RunnerWalkTest, TheCardsBestScoreBarsAndButtonsStandApartOnEveryShape) {
             EXPECT_GE(parts[upper].second.min.y, parts[upper + 1].second.Max().y)
                 << window.x << "x" << window.y << ": " << parts[upper].first << " over " << parts[upper + 1].first;
         }
+    }
+}
+
+// The audio ad's badge keeps to the top right corner of every page; the lucky draw's result beside it stays whole.
+TEST_F(RunnerWalkTest, TheLuckyDrawsResultStandsClearOfTheAudioAdsBadge) {
+    EnterPastTheTutorial();
+    GameManager::GetCurrentSave().CurrencyAmount = 500;
+    Run(R"(tap @Characters
+           until tappable @Gacha within 5
+           tap @Gacha
+           until text "New runner!" within 10)");
+    const Object& result = *Scene::Find("GachaMenu/Result");
+    const ui::Element& badge = *Scene::FindComponent<MenuTransitionsController>()->adAudio;
+    for (const Int2& window : {Int2{720, 1280}, Int2{540, 720}, Int2{496, 662}}) {
+        Display::SetWindowSize(window);
+        Step(2);
+        const Rect card = result.Get<ui::Element>()->ScreenRect();
+        EXPECT_TRUE(badge.ScreenRect().Intersection(card).IsEmpty())
+            << window.x << "x" << window.y << ": the card ends at " << card.Max().x << ", the badge begins at "
+            << badge.ScreenRect().min.x;
     }
 }
 

@@ -3,10 +3,13 @@
 #include "engine/render/display.h"
 #include "engine/render/drawing.h"
 #include "engine/render/render_target.h"
+#include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/settings.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
+#include "engine/ui/kit/theme.h"
 #include "game/screens/menu/ui_wellcome.h"
 #include "game/startup/modes/application_manager.h"
 #include "game/startup/modes/real_loading.h"
@@ -113,6 +116,20 @@ TEST_F(Modes, TheLoadingPanelsPicturesStayOnTheCardWhileAModePlays) {
         return graphic->MainTexture() && !graphic->MainTexture()->IsOnGraphicsCard();
     })) << "the rest are let go";
     Drawing::SetEnabled(false);
+}
+
+// What the panel holds on the card in every mode is its art alone, at the size that it shows, besides the interface
+// kit and the letters, which every screen draws.
+TEST_F(Modes, TheLoadingPanelHoldsLittleOnTheCardBesidesTheKit) {
+    const Ref<Texture> kit = theme::GetSprite("bar")->texture;
+    std::set<const Texture*> pages;
+    for (const Ref<ui::Image>& image : App().realLoading->object.GetAllInChildren<ui::Image>(Inactive::Include)) {
+        if (image->GetSprite() && image->GetSprite()->texture != kit) pages.insert(image->GetSprite()->texture.Get());
+    }
+    double mebibytes = 0;
+    for (const Texture* page : pages) mebibytes += page->Width() * page->Height() * 4 / double(1 << 20);
+    EXPECT_GT(mebibytes, 4) << "the landscape and the logo";
+    EXPECT_LT(mebibytes, 10);
 }
 
 // Whatever the brawler shows, in its menu and later in its matches and popups, is on the graphics card by the time the

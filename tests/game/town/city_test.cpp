@@ -109,6 +109,21 @@ TEST_F(CityTest, ThePickupLeavesItsLayByAndIsDrivenRoundAStreetBlock) {
     }
 }
 
+TEST_F(CityTest, ThePickupWaitsBehindAPopupWhileItsKeyIsHeld) {
+    Run("include creatures/take_pickup.steps");
+    const Object& car = PlayerController::Instance->currentCar->object;
+    Play(1);
+    const Vec3 parked = car.Position();
+    Run(R"(tap "Quests"
+           until object UIQuest
+           key W 2)");
+    EXPECT_LT(glm::distance(car.Position(), parked), 0.2f);
+    Run(R"(key Escape
+           until no object UIQuest
+           key W 2)");
+    EXPECT_GT(glm::distance(car.Position(), parked), 2);
+}
+
 TEST_F(CityTest, TheBusiestViewsStayWithinTheTriangleBudget) {
     for (const char* view : {"442,28,606\nlook 442,29,650", "425,28,606\nlook 500,29,606",
                              "505,28,606\nlook 600,29,620", "668,28,644\nlook 600,29,630"}) {

@@ -1,6 +1,9 @@
 #include "game/village/stock/backpack.h"
 
+#include <unistd.h>
+
 #include "base/clock.h"
+#include "engine/storage/settings.h"
 #include "game/startup/settings/player_prefs_util.h"
 #include "game/world/blocks/block_def.h"
 #include "game/world/item.h"
@@ -108,6 +111,22 @@ TEST_F(BackpackTest, SavingReplacesTheFileWhole) {
     Backpack::Instance().Fill(1, 5);
     EXPECT_EQ(ReadFileBytes(oldFile), before);
     EXPECT_EQ(Backpack().GetBlockCount(1), 5);
+}
+
+// Blocks are paid for in the settings, which are committed at the frame's end, and set in the stock's own file. A game
+// that ends right after the file is written finds both done at its next start, and the blocks are set only once.
+TEST_F(BackpackTest, APaidFillAndItsPriceReachTheDiskTogether) {
+    const int furniture = SomeFurniture();
+    Settings::SetInt("gems", 20);
+    Settings::Commit();
+    EXPECT_EXIT((Settings::SetInt("gems", 0), Backpack::Instance().FillPaidFor(furniture, 5), _exit(0)),
+                testing::ExitedWithCode(0), "");
+    Settings::Open();
+    EXPECT_EQ(Settings::GetInt("gems"), 0);
+    Backpack after;
+    EXPECT_EQ(after.GetBlockCount(furniture), 5);
+    after.Fill(furniture, 4);
+    EXPECT_EQ(Backpack().GetBlockCount(furniture), 4);
 }
 
 TEST_F(BackpackTest, RunningOutOpensTheMatchingOffer) {

@@ -1,15 +1,20 @@
 #include <fmt/format.h>
 
+#include "engine/render/camera.h"
+#include "engine/render/drawing.h"
 #include "engine/scene/object.h"
+#include "engine/ui/kit/theme.h"
 #include "game/creatures/camera/person_camera.h"
 #include "game/startup/settings/player_prefs_util.h"
 #include "game/startup/settings/pref_objects.h"
 #include "game/village/buildings/building_block.h"
 #include "game/village/buildings/building_state_file.h"
 #include "game/village/buildings/save_new_building.h"
+#include "game/village/buildings/voxel_batch.h"
 #include "game/village/stock/backpack.h"
 #include "game/village/stock/equip.h"
 #include "game/world/block_world.h"
+#include "game/world/blocks/block_def.h"
 #include "game/world/editing/interact_able.h"
 #include "game/world/item.h"
 #include "village_test.h"
@@ -56,6 +61,30 @@ TEST_F(BuildingManagerTest, ASiteGrowsFromItsBottomLayerTapByTap) {
     Run("expect object UIBuildingFinish");
 }
 
+// The last block of a site, noted as a kill leaves it: before its stock, its column and the building's record were
+// written. The next start builds it whole, once, and the building is celebrated.
+TEST_F(BuildingManagerTest, ABlockNotedAsTheGameEndedIsBuiltWholeAtTheNextStart) {
+    const BuildingPtr site = AddHut(false);
+    for (int left = 8; left > 1; --left) {
+        Step();
+        ASSERT_NE(Buildings().PlaceBuildingBlock(Vector3i::Floor(Buildings().Hint->Position()), site), 0);
+    }
+    Step();
+    const Vector3i last = Vector3i::Floor(Buildings().Hint->Position());
+    const int id = At(last).DefId, stock = Backpack::Instance().GetBlockCount(id);
+    Pref::SetString("default-BuildingBlockBuilt",
+                    fmt::format("{} {} {} {} {} 0", last.x, last.y, last.z, id, stock - 1));
+    for (int start = 0; start < 2; ++start) {
+        ReplaceManager();
+        AddHutToCatalogue();
+        Step();
+        EXPECT_EQ(At(last).state, BlockState::FinishedBuilding);
+        EXPECT_EQ(Backpack::Instance().GetBlockCount(id), stock - 1);
+        EXPECT_TRUE(Stored().at(0)->Finish());
+    }
+    Run("expect object UIBuildingFinish");
+}
+
 TEST_F(BuildingManagerTest, AnObjectOnASiteCellBuildsThatCellWhenTapped) {
     AddHut(false);
     Object& marker = Object::CreateRoot("Marker");
@@ -85,6 +114,38 @@ TEST_F(BuildingManagerTest, ATapOnTheHintsArrowBuildsTheMarkedBlockAndNoOther) {
         EXPECT_EQ(site->RestBlocks, left - 1);
         EXPECT_EQ(Backpack::Instance().GetBlockCount(kFloor), stock - 1) << "one block, and none put by hand";
     }
+}
+
+// The arrow shows through walls, and so through the see-through cells of a site that is half built, which would veil
+// it.
+TEST_F(BuildingManagerTest, TheHintsArrowStaysBrightBehindTheCellsOfASite) {
+    AddHut(false);
+    Run(fmt::format("fill {},{},{} {},{},{} 3", kCorner.x - 18, kCorner.y - 1, kCorner.z - 2, kCorner.x - 15,
+                    kCorner.y - 1, kCorner.z + 3));
+    Run(fmt::format("stand {},{},{}", kCorner.x - 16, kCorner.y, kCorner.z));
+    Play(0.5);
+    // Nearer than the arrow, in the chunk of the site, whose middle lies nearer still.
+    VoxelBatch veil;
+    ForEachCell(kCorner - Vector3i(12, 1, 3), kCorner + Vector3i(-11, 4, 5),
+                [&](Vector3i cell) { veil.Place(cell, BlockDef::Get(kFloor).buildDefinition); });
+    veil.Commit();
+
+    const Object& arrow = *Buildings().Hint->FindChild("Arrow");
+    PersonCamera::Instance->LookAt(arrow.Position(), /*isSmooth=*/false);
+    Play(0.2);
+    const Bitmap screen = Drawing::ReadScreen();
+    const Vec3 middle = Camera::Main()->WorldToScreen(arrow.Position());
+    const Color32 gold = Color32::From(theme::Gold);
+    const auto near = [](uint8_t a, uint8_t b) { return std::abs(a - b) < 40; };
+    int golden = 0;
+    for (int y = -20; y <= 20; ++y) {
+        for (int x = -20; x <= 20; ++x) {
+            const Color32 pixel = screen.At(static_cast<int>(middle.x) + x, static_cast<int>(middle.y) + y);
+            golden += near(pixel.r, gold.r) && near(pixel.g, gold.g) && near(pixel.b, gold.b);
+        }
+    }
+    // The arrow is small from over there; veiled, none of it stays gold.
+    EXPECT_GT(golden, 20);
 }
 
 TEST_F(BuildingManagerTest, WithoutStockNothingIsBuilt) {

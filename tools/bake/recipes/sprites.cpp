@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "bake/core/recipe.h"
 #include "bake/paint/packing.h"
 #include "bake/sprites/sprite_list.h"
@@ -24,7 +26,7 @@ std::string WritePage(Job& job, const std::string& path, std::span<const DrawnSp
     std::vector<Bitmap> pictures;
     for (size_t pixels = 0; const DrawnSprite& sprite : sprites) {
         pixels += sprite.picture.Pixels().size();
-        if (pixels > kPixelsToAPage && !pictures.empty()) break;
+        if (!pictures.empty() && (pixels > kPixelsToAPage || sprite.startsPage)) break;
         pictures.push_back(sprite.picture);
     }
     Packing packing = Pack(pictures);
@@ -37,11 +39,14 @@ std::string WritePage(Job& job, const std::string& path, std::span<const DrawnSp
 
 void BakeSprites(Job& job) {
     std::vector<DrawnSprite> packed;
+    bool startsPage = false;  // for the next packed sprite, when a page begins with one alone
     for (DrawnSprite& sprite : DrawSprites(job, job.Source())) {
         if (!sprite.isAlone) {
+            sprite.startsPage |= std::exchange(startsPage, false);
             packed.push_back(std::move(sprite));
             continue;
         }
+        startsPage |= sprite.startsPage;
         std::string path = Beside(job.Source(), sprite.name);
         job.Write(path + ".png", sprite.picture.EncodePng());
         if (!sprite.sampling.empty()) job.Write(path + ".texture", sprite.sampling);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <set>
+#include <utility>
 
 #include "bake/core/expand.h"
 #include "bake/paint/effects.h"
@@ -102,11 +103,19 @@ std::vector<DrawnSprite> DrawSprites(Job& job, const std::string& path) {
 
     std::vector<DrawnSprite> sprites;
     std::set<std::string> names;
+    bool startsPage = false;
     for (const Line& entry : lines) {
+        if (entry.Keyword() == "page") {
+            if (entry.words.size() > 1 || !entry.options.empty() || !entry.children.empty())
+                entry.Fail("a page line holds the word page alone");
+            startsPage = true;
+            continue;
+        }
         for (const Line& line : SpriteLines(sources, entry)) {
             if (!names.insert(line[1].Text()).second)
                 line.Fail(fmt::format("'{}' is already a sprite", line[1].Text()));
             sprites.push_back(DrawSprite(sources, line));
+            sprites.back().startsPage = std::exchange(startsPage, false);
         }
     }
     return sprites;

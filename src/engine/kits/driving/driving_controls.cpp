@@ -12,7 +12,8 @@ Ref<DrivingControls> current;
 void DrivingControls::AtEnable() { current = this; }
 
 Vec2 DrivingControls::Axes() {
-    Vec2 axes{Input::Axis("Horizontal"), Input::Axis("Vertical")};
+    Vec2 axes;
+    if (!current || !current->HoldsKeysBack()) axes = {Input::Axis("Horizontal"), Input::Axis("Vertical")};
     if (current) {
         for (const Ref<PressArea>& area : current->moveBtn) {
             if (area && area->IsPressed()) axes += area->push;

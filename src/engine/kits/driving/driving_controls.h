@@ -17,4 +17,6 @@ public:
 
 protected:
     void AtEnable() override;
+    // Controls that something covers, such as a popup, hold the keys back as they do fingers.
+    virtual bool HoldsKeysBack() const { return false; }
 };

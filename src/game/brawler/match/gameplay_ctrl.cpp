@@ -248,6 +248,7 @@ void GameplayCtrl::StartGame() {
         if (bot) bot->StartPlay();
     }
     if (hud) hud->setStartGame(static_cast<int>(Constant::timeProtectCharacter), currTypeMap == TYPE_MAP::COMMON);
+    if (hud && currTypeMap == TYPE_MAP::TUTORIAL) hud->showPanelTut();
     if (BrawlixSoundManager::Instance) BrawlixSoundManager::Instance->stopSoundEff();
 
     if (currTypeMap == TYPE_MAP::BONUS) {
@@ -292,8 +293,9 @@ void GameplayCtrl::botBeDamage(EnemyCharacter& bot) {
     if (!bot.IsStupid()) SharpenBots();
     std::erase(_listEnemy, Ref<EnemyCharacter>(bot));
     const int left = static_cast<int>(_listEnemy.size());
-    if (currTypeMap != TYPE_MAP::BONUS) {
-        if (LayoutPlay* hud = MainScreenCtrl::Hud()) hud->updateProgress(left);
+    if (LayoutPlay* hud = MainScreenCtrl::Hud()) {
+        if (currTypeMap != TYPE_MAP::BONUS) hud->updateProgress(left);
+        hud->hidePanelTut();
     }
     if (left == 0 && currTypeMap != TYPE_MAP::BONUS) {
         onGameWin();

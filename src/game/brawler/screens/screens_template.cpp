@@ -192,6 +192,12 @@ LayoutPlay& AddLayoutPlay(Object& canvas, BrawlerScreens& parts) {
     pause->silent = true;
     pause->clicked.Add(&layout, &LayoutPlay::onClickBtnPause);
     layout.btnPause = pause;
+    // The first level's lesson, above the two controls that it names.
+    auto lesson = ui::Box(hud, "PanelTut").Fill();
+    ui::Label(lesson, "Move", theme::Outlined.Sized(30), "Drag to run").Pin(ui::BottomLeft, 150, 236);
+    ui::Label(lesson, "Hit", theme::Outlined.Sized(30), "Tap to hit").Pin(ui::BottomRight, -120, 222);
+    layout.panelTut = lesson->object;
+    lesson->object.SetActive(false);
     // Where the ad banner lies over the bottom of the screen, on a narrow screen too, where the canvas shrinks.
     ui::Box(hud, "AdBannerRoom").At(ui::Bottom, 0, 0).Size(540, 86);
     hud.SetActive(false);
@@ -210,8 +216,9 @@ BrawlerScreens AddScreens(Object& root) {
     screens.PopupSelectJob = AddPopupSelectJob(canvas);
     screens.TopBar = AddTopBar(canvas);
     auto& names = screens.LayoutPlay->object.Add<NameLabels>();
-    for (std::string_view piece : {"Progress", "LeaderboarGame", "RuneTimers", "btnAttack", "btnPause", "Joystick/Base",
-                                   "Joystick/Knob", "AdBannerRoom", "txtStartIn", "textKill", "textItem"}) {
+    for (std::string_view piece :
+         {"Progress", "LeaderboarGame", "RuneTimers", "btnAttack", "btnPause", "Joystick/Base", "Joystick/Knob",
+          "AdBannerRoom", "txtStartIn", "textKill", "textItem", "PanelTut/Move", "PanelTut/Hit"}) {
         names.avoid.push_back(ui::Element::Of(*screens.LayoutPlay->object.FindChild(piece)));
     }
     for (std::string_view piece : {"btnSetting", "Coins"}) {

@@ -1,6 +1,8 @@
 // The owned animals and their file. What is spawned on the fly is in actor_manager_spawning.cpp.
 #include "game/creatures/actors/actor_manager.h"
 
+#include <algorithm>
+
 #include "base/files.h"
 #include "base/log.h"
 #include "engine/scene/object.h"
@@ -91,7 +93,7 @@ Ref<Object> ActorManager::AddTemplate(Vec3 position, std::string_view animal) {
     const Ref<Object> copy = Obtain(animal);
     if (copy) {
         const auto species = std::ranges::find(Animals, animal);
-        const int serial = copy->Get<Animal>() ? kNextSerial() : -1;
+        const int serial = copy->Get<Animal>() ? NextSerial() : -1;
         if (serial != -1) kNextSerial.Set(serial + 1);
 
         Actor& actor = *copy->Get<Actor>();
@@ -109,7 +111,15 @@ Ref<Object> ActorManager::AddTemplate(Vec3 position, std::string_view animal) {
     return copy;
 }
 
-int ActorManager::NextSerial() { return kNextSerial(); }
+// The list is written as soon as an animal joins it, and the stored count only at the end of the frame, so a game that
+// ends in between leaves a count that the list has used already.
+int ActorManager::NextSerial() {
+    int next = kNextSerial();
+    if (Instance) {
+        for (const auto& info : Instance->Infos) next = std::max(next, info->obId + 1);
+    }
+    return next;
+}
 
 bool ActorManager::Owns(int serial) const {
     return std::ranges::any_of(Infos, [&](const auto& info) { return info->obId == serial; });

@@ -40,7 +40,8 @@ public:
 
     // A new owned animal. Empty when the pool knows no such name.
     Ref<Object> AddTemplate(Vec3 position, std::string_view animal);
-    // The serial number that the next owned animal will have, and whether one with this number is kept.
+    // The serial number that the next owned animal will have, above every one in the list, and whether one with this
+    // number is kept.
     static int NextSerial();
     bool Owns(int serial) const;
     // Brings in the owned animals within `dist` along each axis, and says whether there were any.

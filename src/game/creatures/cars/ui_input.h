@@ -19,4 +19,5 @@ public:
 
 private:
     void AtStart() override;
+    bool HoldsKeysBack() const override;
 };

@@ -14,6 +14,7 @@
 #include "game/creatures/player/game_joystick.h"
 #include "game/creatures/player/player.h"
 #include "game/screens/sounds.h"
+#include "game/startup/pages/popup_manager.h"
 #include "game/world/block_world.h"
 #include "game/world/editing/block_ray.h"
 #include "game/world/props/hanging_items.h"
@@ -89,9 +90,10 @@ void PlayerController::EachPhysicsStep() {
     CheckBackToVillageButton();
 }
 
+// The steering keys wait behind a popup, as the stick does under its backdrop.
 Vec2 PlayerController::GetInput() {
     Vec2 input = Joystick ? Joystick->axis() : Vec2();
-    if (IsZero(input)) input = {Input::Axis("Horizontal"), Input::Axis("Vertical")};
+    if (IsZero(input) && !PopupManager::HasPopup()) input = {Input::Axis("Horizontal"), Input::Axis("Vertical")};
     if (IsZero(input)) {
         input = followCarAxis_;
     } else {

@@ -133,8 +133,9 @@ GachaParts BuildGacha(Object& page, Object& world) {
     KeyLabel(banner, "Title", theme::Title.Sized(40), "gacha_title");
     AddGlint(banner, "GlintLeft", ui::TopLeft);
     AddGlint(banner, "GlintRight", ui::BottomRight);
+    // Narrow enough to leave the top right corner to the audio ad's badge, which all the pages share.
     auto card = ui::Column(ui::On(ui::Panel(root, "Result", theme::Card)), {.gap = 4, .padding = {24, 10}});
-    card.Size(460, 130).At(ui::Top, 0, 160);
+    card.Size(400, 130).At(ui::Top, 0, 160);
     gacha.RevealedGroups.push_back(card->object.Add<ui::Group>());
     gacha.CatName = ui::Label(card, "Name", theme::Title.Sized(46).Colored(theme::Brick), "");
     gacha.CatOwned = ui::Label(card, "Owned", theme::Heading.Sized(28), "");

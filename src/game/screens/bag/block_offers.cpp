@@ -41,15 +41,16 @@ void UIBuyBlock::SetItem(std::shared_ptr<Item> item) {
 }
 
 void UIBuyBlock::OnClickFree() {
-    WatchAdFor(this, kAdPlacement, [this] { Deliver(kFew); });
+    WatchAdFor(this, kAdPlacement, [this] { Deliver(kFew, /*isPaid=*/false); });
 }
 
 void UIBuyBlock::Buy(const Offer& offer) {
-    if (item_ && PayFor(*item_, RES_type::CRYSTAL, offer.gems)) Deliver(offer);
+    if (item_ && PayFor(*item_, RES_type::CRYSTAL, offer.gems)) Deliver(offer, /*isPaid=*/true);
 }
 
-void UIBuyBlock::Deliver(const Offer& offer) {
-    Backpack::Instance().Fill(item_->Info.MetaInfo, offer.count);
+void UIBuyBlock::Deliver(const Offer& offer, bool isPaid) {
+    Backpack& stock = Backpack::Instance();
+    isPaid ? stock.FillPaidFor(item_->Info.MetaInfo, offer.count) : stock.Fill(item_->Info.MetaInfo, offer.count);
     FIRhelper::logEvent(offer.event);
     Hide();
 }
@@ -76,15 +77,16 @@ void UIRefillBlock::EachFrame() {
 }
 
 void UIRefillBlock::Fill() {
-    if (item_ && PayFor(*item_, RES_type::GOLD, ParseInt(cost->GetText()))) Restore();
+    if (item_ && PayFor(*item_, RES_type::GOLD, ParseInt(cost->GetText()))) Restore(/*isPaid=*/true);
 }
 
 void UIRefillBlock::FillAds() {
-    if (item_) WatchAdFor(this, kAdPlacement, [this] { Restore(); });
+    if (item_) WatchAdFor(this, kAdPlacement, [this] { Restore(/*isPaid=*/false); });
 }
 
 // The free refill still comes at its usual time.
-void UIRefillBlock::Restore() {
-    Backpack::Instance().Fill(item_->Info.MetaInfo);
+void UIRefillBlock::Restore(bool isPaid) {
+    Backpack& stock = Backpack::Instance();
+    isPaid ? stock.FillPaidFor(item_->Info.MetaInfo) : stock.Fill(item_->Info.MetaInfo);
     Hide();
 }

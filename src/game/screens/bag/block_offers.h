@@ -35,7 +35,7 @@ public:
 private:
     void SetupUI() override;
     void Buy(const Offer& offer);
-    void Deliver(const Offer& offer);
+    void Deliver(const Offer& offer, bool isPaid);
 
     std::shared_ptr<Item> item_;
 };
@@ -59,7 +59,7 @@ private:
     void SetupUI() override;
     void AtEnable() override;
     void EachFrame() override;
-    void Restore();
+    void Restore(bool isPaid);
 
     std::shared_ptr<Item> item_;
 };

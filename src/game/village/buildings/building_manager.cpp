@@ -201,7 +201,11 @@ bool BuildingManager::IsWorldReady() {
 
 void BuildingManager::EachFrame() {
     if (IsWorldReady() && Player::Instance && !BlockWorld::IsVisiting()) {
-        if (std::exchange(mayOweGains_, false)) PayOwedGains();
+        // The gains first: a block that finishes its building owes them anew.
+        if (std::exchange(mayOweGains_, false)) {
+            PayOwedGains();
+            FinishBlockBuiltAtTheEnd();
+        }
         UpdateNearBuilding();
     } else {
         Hint->SetActive(false);

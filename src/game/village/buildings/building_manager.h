@@ -81,7 +81,9 @@ public:
     // With `callStart`, the player is put in front of a new site.
     BuildingPtr Add(Vector3i from, Vector3i to, int rotation, const BuildingInfo& info, bool isFinish,
                     bool callStart = true);
-    // Builds the site block in this cell from the stock. Gives its id, or 0 when nothing was built.
+    // Builds the site block in this cell from the stock. Gives its id, or 0 when nothing was built. The stock, the
+    // world and the building's record are three files: a game that ends while they are written builds the block whole
+    // at the next start of the world.
     int PlaceBuildingBlock(Vector3i cell, BuildingPtr building);
     void FinishBuilding(BuildingPtr building);
     // The foundation stays.
@@ -108,6 +110,7 @@ private:
     void UpdateNearBuilding();
     void OweGains(const BuildingInstance& building) const;
     void PayOwedGains() const;
+    void FinishBlockBuiltAtTheEnd();
 
     struct NamePair {
         std::string Name;
@@ -121,5 +124,5 @@ private:
     BuildingPtr nearBuilding_;
     std::vector<NamePair> buyBuildingNum_;
     std::unique_ptr<BuildingStateFile> file_;
-    bool mayOweGains_ = true;  // until the world has been looked at for gains owed
+    bool mayOweGains_ = true;  // until the world has been looked at for gains owed and a block half built
 };

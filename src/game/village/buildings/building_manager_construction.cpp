@@ -1,6 +1,12 @@
 // Raising buildings in the world, and taking them down.
+#include <fmt/format.h>
+
+#include <sstream>
+
+#include "base/log.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/object.h"
+#include "engine/storage/settings.h"
 #include "game/creatures/eggs/egg.h"
 #include "game/creatures/items/item_kinds.h"
 #include "game/creatures/player/player.h"
@@ -8,10 +14,12 @@
 #include "game/screens/sounds.h"
 #include "game/startup/pages/popup_manager.h"
 #include "game/startup/settings/player_prefs_util.h"
+#include "game/startup/settings/pref.h"
 #include "game/village/building_screens/ui_building_finish.h"
 #include "game/village/buildings/building_manager.h"
 #include "game/village/buildings/voxel_batch.h"
 #include "game/village/quests/krv_achievement.h"
+#include "game/village/stock/backpack.h"
 #include "game/village/stock/equip.h"
 #include "game/world/block_world.h"
 #include "game/world/blocks/block_def.h"
@@ -116,6 +124,41 @@ bool TakeFromStock(int id) {
     return item->Use(player);
 }
 
+// A block built on a site: the cell, its block, the stock of that block and the building's blocks still to build, as
+// they are once it is built. "430 28 604 6 299 58".
+struct BuiltBlock {
+    Vector3i cell;
+    int id = 0;
+    int stockLeft = 0;
+    int restBlocks = 0;
+};
+
+std::string BuiltBlockKey() { return BlockWorld::WorldName() + "-BuildingBlockBuilt"; }
+
+// On the disk before the first of the three files that a built block changes is written: the stock, the cell's column
+// and the building's record. It is forgotten after the last.
+void NoteBuiltBlock(const BuiltBlock& built) {
+    if (BlockWorld::IsVisiting()) return;
+    Pref::SetString(BuiltBlockKey(), fmt::format("{} {} {} {} {} {}", built.cell.x, built.cell.y, built.cell.z,
+                                                 built.id, built.stockLeft, built.restBlocks));
+    Settings::Commit();
+}
+
+void ForgetBuiltBlock() { Pref::DeleteKey(BuiltBlockKey()); }
+
+std::optional<BuiltBlock> NotedBuiltBlock() {
+    if (!Pref::HasKey(BuiltBlockKey())) return std::nullopt;
+    std::istringstream words(Pref::GetString(BuiltBlockKey()));
+    BuiltBlock built;
+    words >> built.cell.x >> built.cell.y >> built.cell.z >> built.id >> built.stockLeft >> built.restBlocks;
+    const bool reads = words && built.id > 0 && built.id < BlockDef::NumOfBlocks && built.stockLeft >= 0;
+    if (reads) return built;
+    Log::Warning("The block that was being built as the game ended is not understood: " +
+                 Pref::GetString(BuiltBlockKey()));
+    ForgetBuiltBlock();
+    return std::nullopt;
+}
+
 bool PlayerStandsIn(Vector3i cell) {
     return Player::Instance->object.Get<Collider>()->GetBounds().Intersects(GameUtils::ToBounds(cell));
 }
@@ -210,7 +253,12 @@ int BuildingManager::PlaceBuildingBlock(Vector3i cell, BuildingPtr building) {
     const bool mustJump = PlayerStandsIn(cell);
     if (mustJump && !PlayerController::Instance->CheckJump()) return 0;
     const int id = VantrelEnvironment::VoxelAt(cell, kMakeChunk).type().DefId;
-    if (!TakeFromStock(id)) return 0;
+    const int stockLeft = Backpack::Instance().GetBlockCount(id) - 1;
+    if (stockLeft >= 0) NoteBuiltBlock({cell, id, stockLeft, building->RestBlocks - 1});
+    if (!TakeFromStock(id)) {
+        if (stockLeft >= 0) ForgetBuiltBlock();
+        return 0;
+    }
 
     if (mustJump) PlayerController::Instance->Jump();
     BlockDef::Get(id).PlayPutSound();
@@ -222,8 +270,42 @@ int BuildingManager::PlaceBuildingBlock(Vector3i cell, BuildingPtr building) {
     batch.Commit();
 
     SetResetBlock(building, building->RestBlocks - 1);
+    // Committed at the frame's end, or with the gains that a finished building owes.
+    ForgetBuiltBlock();
     if (building->Finish()) OnFinishBuilding(building);
     return id;
+}
+
+// The block is built again whole: it was noted before its stock was taken, and the cell still holds the site's block
+// or the finished one.
+void BuildingManager::FinishBlockBuiltAtTheEnd() {
+    const std::optional<BuiltBlock> built = NotedBuiltBlock();
+    if (!built) return;
+    ForgetBuiltBlock();
+    const BuildingPtr building = Find(built->cell);
+    const BlockTemplate& kind = BlockDef::Get(built->id);
+    const VoxelDefinition* held = VantrelEnvironment::VoxelAt(built->cell, kMakeChunk).hasContent
+                                      ? &VantrelEnvironment::VoxelAt(built->cell, kMakeChunk).type()
+                                      : nullptr;
+    const bool isSite = held && kind.buildDefinition == held, isBuilt = held && kind.definition == held;
+    // The building's record is written last, so it may count the block as built or not yet.
+    const bool belongs = building && PlacedBlueprint(*building).BlockAt(built->cell) == built->id &&
+                         (building->RestBlocks == built->restBlocks || building->RestBlocks == built->restBlocks + 1);
+    if (!belongs || !(isSite || isBuilt)) return;
+    Log::Info(fmt::format("Building the block of the {} that was being built as the game ended", building->Name));
+    // Before the cell, and so written already when the cell is.
+    if (isSite) {
+        Backpack::Instance().SetBlockCount(built->id, built->stockLeft);
+        Backpack::Instance().Save();
+    }
+    VoxelBatch batch;
+    RevealAround(batch, *building, built->cell);
+    batch.Place(built->cell, kind.definition);
+    batch.Commit();
+    // Found again in the world.
+    building->BuildingCubes.clear();
+    SetResetBlock(building, built->restBlocks);
+    if (building->Finish()) OnFinishBuilding(building);
 }
 
 void BuildingManager::FinishBuilding(BuildingPtr building) {

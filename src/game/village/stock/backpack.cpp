@@ -5,6 +5,7 @@
 #include "base/log.h"
 #include "base/text.h"
 #include "engine/scene/per_run.h"
+#include "engine/storage/settings.h"
 #include "game/creatures/items/item_kinds.h"
 #include "game/creatures/items/ui_buy_item.h"
 #include "game/screens/bag/block_offers.h"
@@ -34,6 +35,9 @@ constexpr size_t kFileLength = BlockDef::NumOfBlocks * Backpack::CountByteBlock;
 
 size_t CountAt(int id) { return static_cast<size_t>(id) * Backpack::CountByteBlock; }
 size_t FillTimeAt(int id) { return CountAt(id) + sizeof(int16_t); }
+
+// The block and the count that a paid fill sets: "550 15".
+constexpr const char* kOwedFillKey = "BlockFillOwed";
 
 std::filesystem::path StockFile() {
     return std::filesystem::path(VantrelEnvironment::GetPathDataSave()) / "BlockData.dat";
@@ -78,6 +82,7 @@ Backpack& Backpack::Instance() { return PerRun<Backpack>::Get(); }
 Backpack::Backpack() : fillCount_(BaseFillCount()) {
     NoItem.Add(Owner::Forever(), OnNoItem);
     Load();
+    FillOwed();
 }
 
 void Backpack::Load() {
@@ -156,6 +161,28 @@ void Backpack::FillBlock() {
 void Backpack::Fill(int id, int amount) {
     SetBlockCount(id, amount == kDefaultAmount ? GetDefBlockCount(id) : amount);
     Save();
+}
+
+void Backpack::FillPaidFor(int id, int amount) {
+    const int count = amount == kDefaultAmount ? GetDefBlockCount(id) : amount;
+    Pref::SetString(kOwedFillKey, Concat(id, " ", count));
+    Settings::Commit();
+    Fill(id, count);
+    Pref::DeleteKey(kOwedFillKey);
+}
+
+void Backpack::FillOwed() {
+    if (!Pref::HasKey(kOwedFillKey)) return;
+    const std::string owed = Pref::GetString(kOwedFillKey);
+    Pref::DeleteKey(kOwedFillKey);
+    const std::vector<std::string> words = Split(owed, ' ');
+    const std::optional<int> id = words.size() == 2 ? TryParseInt(words[0]) : std::nullopt;
+    const std::optional<int> count = words.size() == 2 ? TryParseInt(words[1]) : std::nullopt;
+    if (!id || !count || *id < 0 || *id >= BlockDef::NumOfBlocks || *count < 0) {
+        return Log::Warning("The blocks paid for as the game ended are not understood: " + owed);
+    }
+    Log::Info(Concat("Setting the stock of block ", *id, " to the ", *count, " paid for as the game ended"));
+    Fill(*id, *count);
 }
 
 int Backpack::CountOf(const Item& item) const {

@@ -44,6 +44,10 @@ public:
     void FillBlock();
     // Sets the count, and saves.
     void Fill(int id, int amount = kDefaultAmount);
+    // Fill for a price that has just been taken from the balances in the stored settings. The stock is a file of its
+    // own, so the count is owed in the settings and committed with the price before the file is written: a game that
+    // ends in between sets it at the next start.
+    void FillPaidFor(int id, int amount = kDefaultAmount);
     void Save() const;
 
     // With too few, it takes none and raises NoItem.
@@ -54,6 +58,7 @@ public:
 
 private:
     void Load();
+    void FillOwed();
     int CountOf(const Item& item) const;
     static void OnNoItem(const Item& item);
 

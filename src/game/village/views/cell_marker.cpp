@@ -12,6 +12,7 @@
 namespace {
 
 constexpr float kEdgeThickness = 0.05f;
+constexpr int kOverTheWorld = 1;
 
 Ref<Mesh> MakeEdges() {
     MeshData edges;
@@ -35,11 +36,13 @@ Object& AddCellMarker(Object& parent, std::string name, bool withArrow) {
     marker.Add<MeshRenderer>(MakeEdges(), gold).castsShadows = false;
     if (!withArrow) return marker;
 
-    // It shows through walls, since the cell may lie behind one.
+    // It shows through walls, since the cell may lie behind one, and over the see-through cells of a site, which a
+    // chunk nearer to the camera would otherwise draw over it.
     auto& arrow = marker.AddChild("Arrow", {0, 0.95f, 0}).Add<SpriteRenderer>();
     arrow.sprite = theme::GetSprite("arrow_down");
     arrow.color = theme::Gold;
     arrow.material = Material::ForInterface();
+    arrow.sortingOrder = kOverTheWorld;
     arrow.facesCamera = true;
     TweenLocalPosition(arrow.object, TweenAxis::Y, 1.2f, 0.5f)
         .WithEase(Ease::InOutSine)

@@ -3,6 +3,7 @@
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/ui_tweens.h"
 #include "engine/ui/ui.h"
+#include "game/screens/sounds.h"
 
 namespace {
 
@@ -48,6 +49,7 @@ void FloatNotify::ShowNotify(std::string_view context, Vec2 target) {
     const Vec2 place = screen.ScreenToLocal(target).value_or(Vec2());
     ui::Element::Of(self->canvasGroup->object).SetOffset(glm::clamp(place, -reach, reach));
     if (self->Appear(0.25f)) self->background->SetEnabled(true);
+    Sounds::PlayOneShot("ui_refuse", 0.7f);
 }
 
 bool FloatNotify::Appear(float fadeOutSeconds) {

@@ -15,7 +15,7 @@ public:
 
     // Large, above the middle of the screen.
     static void ShowNotify(std::string_view context);
-    // Small, at a point of the screen.
+    // Small, at the point of the screen where a tap was refused, with a knock that says so.
     static void ShowNotify(std::string_view context, Vec2 target);
 
 private:

@@ -36,7 +36,11 @@ void LayoutPlay::ResetUI(bool isBonusGame) {
     Show(bgItemShield, false);
     Show(bgTxtCurrLv, !isBonusGame);
     Show(bgTxtNextLv, !isBonusGame);
+    hidePanelTut();
 }
+
+void LayoutPlay::showPanelTut() { Show(panelTut, true); }
+void LayoutPlay::hidePanelTut() { Show(panelTut, false); }
 
 void LayoutPlay::setStartGame(int second, bool showRankBoard) {
     if (LeaderboarGame) LeaderboarGame->object.SetActive(showRankBoard);

@@ -19,7 +19,7 @@ public:
     std::string keyPlayerLeft = "PLAYERS LEFT";
     Ref<ui::Text> txtStartIn, textCurrLv, textNextLv, textPlayerLeft;
     Ref<TextKill> textKill, textItem;
-    Ref<Object> bgTxtCurrLv, bgTxtNextLv, btnAttack, bgItemSpeed, bgItemShield;
+    Ref<Object> bgTxtCurrLv, bgTxtNextLv, btnAttack, bgItemSpeed, bgItemShield, panelTut;
     Ref<ui::ButtonWidget> btnPause;
     Ref<ui::BarWidget> progressPlayer, progressItemSpeed, progressItemShield;
     Ref<LeaderboardBrawlix> LeaderboarGame;
@@ -45,10 +45,11 @@ public:
     // Stops the match under the pause popup, whose way back lets it go on.
     void onClickBtnPause();
 
-    // The first level teaches by itself, with bots that stand still: it needs no panel.
-    void showPanelTut() {}
-    void hidePanelTut() {}
-    void hidePanelTutorial() {}
+    // On the first level, whose bots stand still, two words beside the stick and the fist tell a new player how to
+    // fight, until the first bot is down.
+    void showPanelTut();
+    void hidePanelTut();
+    void hidePanelTutorial() { hidePanelTut(); }
 
 private:
     // A player who leaves the game in the middle of a match comes back to it paused.
