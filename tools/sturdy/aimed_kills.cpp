@@ -1,6 +1,6 @@
 // brickmoor-aimed-kills: ends the game with SIGKILL at random moments within the few lines where it writes two things
 // that belong together: an egg that hatches into a pet (also after a kill that lost the next pet's serial number), a
-// block placed and an egg laid from the stock, a building that is finished and pays its gains, a block built on a
+// block placed, an egg laid and picked up again, a building that is finished and pays its gains, a block built on a
 // site, blocks bought with gems, the runner's lucky draw, the ways out of the world and the runner, and the settings'
 // commit followed by a start in a folder that cannot be written. Each moment is set up once and copied for every try;
 // after each kill the game starts again on the copy, and the two things must have happened both or neither. (What is
@@ -140,6 +140,20 @@ wait 1)",
      .after = "wait 1",
      .states = {{"expect block 511,61,508 0", "expect stock Egg-386 3"},
                 {"expect block 511,61,508 386", "expect stock Egg-386 2"}}},
+    {.name = "picking up an egg",
+     .prepare = R"(include world/yard.steps
+set 386 3
+carry Egg-386
+tap face 511,60,508 top
+until setting egg_open_time_511.5_61.5_508.5 within 2
+wait 1)",
+     .before = "carry 1",
+     // The egg leaves the world's column, and its count in the settings grows.
+     .killed = "rightclick cell 511 61 508\nwait 1",
+     .longestDelay = 30,
+     .after = "wait 1",
+     .states = {{"expect block 511,61,508 386", "expect stock Egg-386 2"},
+                {"expect block 511,61,508 0", "expect stock Egg-386 3"}}},
     {.name = "building",
      // A well whose site is laid out, in front of the player.
      .prepare = "include village/well_site.steps\nown gold 590\nwait 1",

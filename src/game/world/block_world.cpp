@@ -17,7 +17,7 @@
 #include "game/village/stock/backpack.h"
 #include "game/world/blocks/native_mesh.h"
 #include "game/world/blocks/template_manager.h"
-#include "game/world/editing/placement_note.h"
+#include "game/world/editing/stock_note.h"
 #include "game/world/environment/vantrel_environment.h"
 #include "game/world/items/door.h"
 
@@ -95,7 +95,7 @@ void BlockWorld::Init() {
 Routine BlockWorld::Refill() {
     while (true) {
         co_await Seconds(1);
-        placement_note::Settle();
+        stock_note::Settle();
         Backpack::Instance().FillBlock();
     }
 }

@@ -61,6 +61,30 @@ TEST_F(BuildingManagerTest, ASiteGrowsFromItsBottomLayerTapByTap) {
     Run("expect object UIBuildingFinish");
 }
 
+// The last block of a site, noted as a kill leaves it: before its stock, its column and the building's record were
+// written. The next start builds it whole, once, and the building is celebrated.
+TEST_F(BuildingManagerTest, ABlockNotedAsTheGameEndedIsBuiltWholeAtTheNextStart) {
+    const BuildingPtr site = AddHut(false);
+    for (int left = 8; left > 1; --left) {
+        Step();
+        ASSERT_NE(Buildings().PlaceBuildingBlock(Vector3i::Floor(Buildings().Hint->Position()), site), 0);
+    }
+    Step();
+    const Vector3i last = Vector3i::Floor(Buildings().Hint->Position());
+    const int id = At(last).DefId, stock = Backpack::Instance().GetBlockCount(id);
+    Pref::SetString("default-BuildingBlockBuilt",
+                    fmt::format("{} {} {} {} {} 0", last.x, last.y, last.z, id, stock - 1));
+    for (int start = 0; start < 2; ++start) {
+        ReplaceManager();
+        AddHutToCatalogue();
+        Step();
+        EXPECT_EQ(At(last).state, BlockState::FinishedBuilding);
+        EXPECT_EQ(Backpack::Instance().GetBlockCount(id), stock - 1);
+        EXPECT_TRUE(Stored().at(0)->Finish());
+    }
+    Run("expect object UIBuildingFinish");
+}
+
 TEST_F(BuildingManagerTest, AnObjectOnASiteCellBuildsThatCellWhenTapped) {
     AddHut(false);
     Object& marker = Object::CreateRoot("Marker");

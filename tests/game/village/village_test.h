@@ -35,8 +35,7 @@ protected:
         GameRes::AddRes(RES_type::CRYSTAL, gems - Gems());
     }
 
-private:
-    // A floor of 3 by 2, and a post of two blocks on its first corner.
+    // A floor of 3 by 2, and a post of two blocks on its first corner. A new manager needs it again.
     static void AddHutToCatalogue() {
         BlockVolume blocks({3, 3, 2});
         for (int x = 0; x < 3; ++x) blocks(x, 0, 0) = blocks(x, 0, 1) = kFloor;

@@ -16,6 +16,7 @@
 #include "game/startup/settings/pref.h"
 #include "game/world/block_world.h"
 #include "game/world/blocks/template_manager.h"
+#include "game/world/editing/stock_note.h"
 #include "game/world/environment/vantrel_environment.h"
 #include "game/world/item.h"
 
@@ -105,9 +106,11 @@ void Egg::OnHatching() {
 
 void Egg::PickItem() {
     if (!object.IsActiveSelf()) return;
+    stock_note::Note(*::Item::FromString(fmt::format("Egg-{}", EggId)), 1, {itemChunk->CellAt(itemVoxelIndex)});
     object.SetActive(false);
     RemoveFromWorld();
     AddItem();
+    stock_note::Forget();
 }
 
 void Egg::AddItem() const {

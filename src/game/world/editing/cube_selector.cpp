@@ -19,8 +19,8 @@
 #include "game/world/editing/building_blocks.h"
 #include "game/world/editing/city_rule.h"
 #include "game/world/editing/interact_able.h"
-#include "game/world/editing/placement_note.h"
 #include "game/world/editing/special_blocks.h"
+#include "game/world/editing/stock_note.h"
 #include "game/world/environment/vantrel_environment.h"
 #include "game/world/game_utils.h"
 #include "game/world/item.h"
@@ -176,15 +176,15 @@ bool CubeSelector::AddBlock(Player& player, Item& item) {
     // A half block may complete the one beneath instead.
     const Vector3i beneath = target - Vector3i(0, Direct.y, 0);
     const bool isNoted = item.Count() > 0;
-    if (isNoted) placement_note::Note(item, {target, beneath});
+    if (isNoted) stock_note::Note(item, -1, {target, beneath});
     if (!item.Use(player)) {
-        if (isNoted) placement_note::Forget();
+        if (isNoted) stock_note::Forget();
         return false;
     }
 
     standing.MakeWay();
     BlockWorld::Instance->AddBlock(target, Direct, RayOffset, block + rotation);
-    placement_note::Forget();
+    stock_note::Forget();
     if (block + rotation == block_id::kTeleport) player.AddTeleportPoint(0, target);
     if (block + rotation == block_id::kSaveFlag) MoveSavePoint(player, target);
     BlockAdded.Raise();

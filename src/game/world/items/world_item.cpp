@@ -2,6 +2,7 @@
 
 #include "engine/scene/object.h"
 #include "game/world/editing/city_rule.h"
+#include "game/world/editing/stock_note.h"
 #include "game/world/environment/vantrel_environment.h"
 #include "game/world/item.h"
 #include "game/world/items/item_definition.h"
@@ -43,10 +44,14 @@ bool Item::GetCenter(Vec3& o) const {
     return customSize;
 }
 
+// An item hung on a face leaves the cells as they were, so only a voxel's model is noted.
 void Item::PickItem() {
     if (!IsInWorld(*this) || !MayBePicked()) return;
+    const bool isNoted = !AttachmentOf(*this);
+    if (isNoted) stock_note::Note(*::Item::FromString(StockNameOf(*this)), 1, {itemChunk->CellAt(itemVoxelIndex)});
     AddItem();
     RemoveFromWorld();
+    if (isNoted) stock_note::Forget();
 }
 
 bool Item::MayBePicked() const { return city_rule::AllowsOrExplains(object.Position()); }

@@ -1,4 +1,4 @@
-#include "game/world/editing/placement_note.h"
+#include "game/world/editing/stock_note.h"
 
 #include <fmt/format.h>
 
@@ -13,11 +13,12 @@
 #include "game/world/environment/vantrel_environment.h"
 #include "game/world/item.h"
 
-namespace placement_note {
+namespace stock_note {
 namespace {
 
-// "Egg-386 3 511 61 507 0 511 60 507 6": the item, its count before, and each cell with the block that it held.
-std::string Key() { return BlockWorld::WorldName() + "-PlacementNote"; }
+// "Egg-386 3 -1 511 61 507 0 511 60 507 6": the item, its count before, what the move does to it, and each cell with
+// the block that it held.
+std::string Key() { return BlockWorld::WorldName() + "-StockNote"; }
 
 int BlockIn(Vector3i cell) {
     const Voxel voxel = VantrelEnvironment::instance->GetVoxel(cell);
@@ -26,10 +27,10 @@ int BlockIn(Vector3i cell) {
 
 }  // namespace
 
-void Note(const Item& item, std::initializer_list<Vector3i> cells) {
+void Note(const Item& item, int change, std::initializer_list<Vector3i> cells) {
     if (BlockWorld::IsVisiting()) return;
     Settle();
-    std::string note = fmt::format("{} {}", item.ToString(), item.Count());
+    std::string note = fmt::format("{} {} {}", item.ToString(), item.Count(), change);
     for (auto cell = cells.begin(); cell != cells.end(); ++cell) {
         if (std::find(cells.begin(), cell, *cell) == cell)
             note += fmt::format(" {} {} {} {}", cell->x, cell->y, cell->z, BlockIn(*cell));
@@ -46,22 +47,22 @@ void Settle() {
     Forget();
     std::istringstream words(note);
     std::string text;
-    int count = 0;
-    words >> text >> count;
-    bool isPlaced = false;
+    int count = 0, change = 0;
+    words >> text >> count >> change;
+    bool isMoved = false;
     int cells = 0;
     for (Vector3i cell; words >> cell.x >> cell.y >> cell.z; ++cells) {
         int held = 0;
         words >> held;
-        isPlaced |= BlockIn(cell) != held;
+        isMoved |= BlockIn(cell) != held;
     }
     const std::shared_ptr<Item> item = Item::FromString(text);
-    if (!words.eof() || cells == 0 || count < 1 || item == Item::Hand) {
-        return Log::Warning("The block that was being placed as the game ended is not understood: " + note);
+    if (!words.eof() || cells == 0 || count + change < 0 || item == Item::Hand) {
+        return Log::Warning("The item that was being moved as the game ended is not understood: " + note);
     }
-    Log::Info(fmt::format("The {} that was being placed as the game ended is {}", text,
-                          isPlaced ? "paid for" : "given back"));
-    item->SetCount(isPlaced ? count - 1 : count);
+    Log::Info(fmt::format("The {} that was being {} as the game ended is counted {}", text,
+                          change < 0 ? "placed" : "picked up", isMoved ? "as moved" : "as it was"));
+    item->SetCount(isMoved ? count + change : count);
 }
 
-}  // namespace placement_note
+}  // namespace stock_note
