@@ -1,13 +1,19 @@
 #include "base/files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <limits.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 #include "base/log.h"
@@ -160,8 +166,123 @@ bool IsSafeRelativePath(std::string_view path) {
     return !steps.empty() && std::find(steps.begin(), steps.end(), "..") == steps.end();
 }
 
+namespace {
+
+// The temporary folders that an ending signal deletes. A signal handler may not allocate, so their paths wait in fixed
+// slots, each marked with the process that made it: a child made by fork sees its parent's slots and leaves them be.
+struct EndingFolder {
+    std::atomic<pid_t> owner{0};
+    char path[PATH_MAX];
+};
+constexpr pid_t kFree = 0, kFilling = -1;
+EndingFolder endingFolders[64];
+
+struct WritingChild {
+    std::atomic<pid_t> owner{0};
+    std::atomic<pid_t> child{0};
+};
+WritingChild writingChildren[16];
+
+// Deletes a file, or a folder and all in it, with calls that a signal handler may make. Entries that go while the
+// folder is being read can hide others from that reading, so it is read again until nothing more goes.
+bool DeleteTreeAt(int parent, const char* name, int depth) {
+    if (unlinkat(parent, name, 0) == 0) return true;
+    if (errno != EISDIR || depth > 32) return false;
+    const int folder = openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (folder < 0) return false;
+    for (bool deleted = true; deleted;) {
+        deleted = false;
+        lseek(folder, 0, SEEK_SET);
+        alignas(dirent64) char entries[4096];
+        for (ssize_t got; (got = getdents64(folder, entries, sizeof entries)) > 0;) {
+            for (ssize_t at = 0; at < got;) {
+                const auto* entry = reinterpret_cast<const dirent64*>(entries + at);
+                at += entry->d_reclen;
+                if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0) continue;
+                deleted |= DeleteTreeAt(folder, entry->d_name, depth + 1);
+            }
+        }
+    }
+    close(folder);
+    return unlinkat(parent, name, AT_REMOVEDIR) == 0;
+}
+
+void DeleteFoldersAndEnd(int signal) {
+    const int savedError = errno;
+    const pid_t self = getpid();
+    for (WritingChild& writer : writingChildren) {
+        if (writer.owner.load() != self) continue;
+        const pid_t child = writer.child.load();
+        kill(child, SIGKILL);
+        while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) continue;
+    }
+    for (EndingFolder& folder : endingFolders) {
+        if (folder.owner.load() == self) DeleteTreeAt(AT_FDCWD, folder.path, 0);
+    }
+    errno = savedError;
+    // The handler was reset as it began, so the signal raised again ends the process as it would have.
+    raise(signal);
+}
+
+void DeleteFoldersOnEndingSignals() {
+    [[maybe_unused]] static const bool installed = [] {
+        for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
+            struct sigaction current {};
+            sigaction(signal, nullptr, &current);
+            // An ignored signal, or one that the program answers, does not end it.
+            if ((current.sa_flags & SA_SIGINFO) || current.sa_handler != SIG_DFL) continue;
+            struct sigaction ending {};
+            ending.sa_handler = DeleteFoldersAndEnd;
+            sigemptyset(&ending.sa_mask);
+            ending.sa_flags = SA_RESETHAND;
+            sigaction(signal, &ending, nullptr);
+        }
+        return true;
+    }();
+}
+
+// The slot that now holds the path, or -1 when the path is too long or every slot is taken.
+int RememberUntilTheEnd(const std::string& path) {
+    if (path.size() >= PATH_MAX) return -1;
+    DeleteFoldersOnEndingSignals();
+    for (int slot = 0; slot < int(std::size(endingFolders)); ++slot) {
+        EndingFolder& folder = endingFolders[slot];
+        pid_t free = kFree;
+        if (!folder.owner.compare_exchange_strong(free, kFilling)) continue;
+        std::memcpy(folder.path, path.c_str(), path.size() + 1);
+        folder.owner.store(getpid());
+        return slot;
+    }
+    return -1;
+}
+
+}  // namespace
+
 TemporaryFolder::TemporaryFolder() {
     std::string pattern = fs::temp_directory_path() / "brickmoor-XXXXXX";
     if (!mkdtemp(pattern.data())) throw FileError(Describe("create", pattern, LastError()));
     path_ = pattern;
+    slot_ = RememberUntilTheEnd(pattern);
+}
+
+TemporaryFolder::~TemporaryFolder() {
+    DeleteFolder(path_);
+    if (slot_ >= 0) endingFolders[slot_].owner.store(kFree);
+}
+
+void WritesIntoTemporaryFolders(int child) {
+    for (WritingChild& writer : writingChildren) {
+        pid_t free = kFree;
+        if (!writer.owner.compare_exchange_strong(free, kFilling)) continue;
+        writer.child.store(child);
+        writer.owner.store(getpid());
+        return;
+    }
+}
+
+void StoppedWritingIntoTemporaryFolders(int child) {
+    const pid_t self = getpid();
+    for (WritingChild& writer : writingChildren) {
+        if (writer.owner.load() == self && writer.child.load() == child) writer.owner.store(kFree);
+    }
 }

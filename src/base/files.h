@@ -50,17 +50,24 @@ bool SetLastWriteTime(const std::filesystem::path& path, DateTime time);
 // Whether a name from outside the program stays inside the folder that it is joined to.
 bool IsSafeRelativePath(std::string_view path);
 
-// A fresh folder that is deleted with everything in it at the end of the scope.
+// A fresh folder that is deleted with everything in it at the end of the scope. A SIGINT, SIGTERM or SIGHUP that ends
+// the process deletes it too, unless the program handles that signal itself.
 class TemporaryFolder {
 public:
     TemporaryFolder();
     TemporaryFolder(const TemporaryFolder&) = delete;
     TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-    ~TemporaryFolder() { DeleteFolder(path_); }
+    ~TemporaryFolder();
 
     const std::filesystem::path& Path() const { return path_; }
     std::filesystem::path operator/(const std::filesystem::path& name) const { return path_ / name; }
 
 private:
     std::filesystem::path path_;
+    int slot_;
 };
+
+// A child process that writes into this process's temporary folders: a signal that deletes them ends it first, so that
+// it writes nothing more into them. Forgotten once it has been waited for.
+void WritesIntoTemporaryFolders(int child);
+void StoppedWritingIntoTemporaryFolders(int child);

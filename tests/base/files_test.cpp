@@ -1,7 +1,10 @@
 #include "base/files.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -50,6 +53,44 @@ TEST(Files, SettingAsideNeverOverwrites) {
         EXPECT_EQ(ReadFile(SetAside(root / "save").value()), content);
     }
     EXPECT_THAT(ListFiles(root.Path()), ElementsAre(root / "save.damaged", root / "save.damaged2"));
+}
+
+// What a program interrupted by a person, a time limit or a closed terminal made for itself goes with it, even while a
+// child of it goes on writing there, but not what the process that forked it made.
+TEST(Files, TemporaryFoldersGoWithTheSignalsThatEndTheirProcess) {
+    const TemporaryFolder parents;
+    for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        int pipeEnds[2];
+        ASSERT_EQ(pipe(pipeEnds), 0);
+        const pid_t child = fork();
+        if (child == 0) {
+            const TemporaryFolder own;
+            const pid_t writer = fork();
+            while (writer == 0) ReplaceFile(own / "world/v3/actors.txt", "a pet");
+            WritesIntoTemporaryFolders(writer);
+            ReplaceFile(own / "settings.db", "coins");
+            usleep(20'000);
+            const std::string said = fmt::format("{} {}", writer, own.Path().string());
+            if (write(pipeEnds[1], said.data(), said.size()) != ssize_t(said.size())) _exit(1);
+            raise(signal);
+            _exit(0);
+        }
+        close(pipeEnds[1]);
+        std::string said(4096, '\0');
+        said.resize(size_t(std::max<ssize_t>(read(pipeEnds[0], said.data(), said.size()), 0)));
+        close(pipeEnds[0]);
+        int status = 0;
+        waitpid(child, &status, 0);
+        const pid_t writer = std::atoi(said.c_str());
+        const std::string path = said.substr(said.find(' ') + 1);
+
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << strsignal(signal) << ": " << status;
+        ASSERT_THAT(path, testing::HasSubstr("brickmoor-"));
+        EXPECT_FALSE(std::filesystem::exists(path)) << strsignal(signal);
+        const bool writerLives = writer > 0 && kill(writer, SIGKILL) == 0;
+        EXPECT_FALSE(writerLives) << strsignal(signal);
+        EXPECT_TRUE(FolderExists(parents.Path()));
+    }
 }
 
 TEST(Files, WriteTimesAreLocal) {

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <optional>
 
+#include "base/files.h"
 #include "drive/failure.h"
 #include "engine/render/display.h"
 
@@ -108,6 +109,7 @@ GameProcess::GameProcess(const Options& options, const std::filesystem::path& fa
     }
     close(sockets[1]);
     socket_ = sockets[0];
+    WritesIntoTemporaryFolders(id_);
 }
 
 GameProcess::~GameProcess() {
@@ -146,6 +148,7 @@ void GameProcess::Finish() {
 int GameProcess::WaitForEnd() {
     int status = 0;
     while (waitpid(id_, &status, 0) < 0 && errno == EINTR) continue;
+    StoppedWritingIntoTemporaryFolders(id_);
     id_ = 0;
     return status;
 }

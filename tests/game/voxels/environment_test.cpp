@@ -2,6 +2,7 @@
 
 #include "engine/physics/physics.h"
 #include "engine/render/atmosphere.h"
+#include "engine/scene/frame.h"
 #include "voxel_world_test.h"
 
 namespace {
@@ -17,6 +18,21 @@ TEST_F(Environment, AJumpBuildsTheNearestColumnsAtOnceAndTheRestFollows) {
     EXPECT_TRUE(env->GetVoxel(far, false, true).hasContent);
     EXPECT_TRUE(env->GetVoxel(beyond, false).hasContent);
     EXPECT_FALSE(env->GetVoxel(beyond, false, true).hasContent);
+}
+
+// On the clock, as for a player, the opening world takes its nearest columns over frames of its own pace, and has them
+// all built and meshed within a few.
+TEST_F(Environment, AWorldThatOpensOnTheClockHasItsNearestColumnsMeshedSoon) {
+    env->forceChunkDistance = 3;
+    Frame::SetScripted(false);
+    Play(1);
+    Frame::SetScripted(true);
+    for (int x = -3; x <= 3; ++x) {
+        for (int z = -3; z <= 3; ++z) {
+            const Vec3 ground(8 + 16 * x, 27, 8 + 16 * z);
+            EXPECT_TRUE(env->GetVoxel(ground, false, true).hasContent) << x << ", " << z;
+        }
+    }
 }
 
 TEST_F(Environment, TheColliderFollowsEveryEditWithAndWithoutThreads) {

@@ -8,6 +8,9 @@
 
 namespace {
 
+// Of each frame while the world opens.
+constexpr float kOpeningMilliseconds = 8;
+
 // Calls `visit` for the columns within `distance` of the middle on both axes.
 void ForSquare(Vector2i middle, int distance, const std::function<void(Vector2i)>& visit) {
     Vector2i::RectLoop(middle - Vector2i(distance, distance), middle + Vector2i(distance + 1, distance + 1), visit);
@@ -22,12 +25,26 @@ Bounds BoundsOf(Vector2i column) {
 
 void ChunkStreamer::CheckChunksInRange(Vec3 anchor, const WorkBudget& budget) {
     const Vector2i column = Misc::GetSavePoint(anchor);
-    const bool isJump = !anchorColumn_ || StepsFromAnchor(column) > 1 || env_.constructorMode;
+    isOpening_ = isOpening_ || !anchorColumn_;
+    const bool isJump = StepsFromAnchor(column) > 1 || env_.constructorMode;
     if (std::exchange(anchorColumn_, column) != column) {
         CheckChunksVisibleDistance();
         env_.Systems().terrain.RequestDetailWork();
     }
+    if (isOpening_) return Open(anchor);
     isJump ? BuildAround(anchor, env_.forceChunkDistance) : CheckNewChunksInFrustum(budget);
+}
+
+// The world opens behind the loading panel, whose landscape and bar go on moving: its nearest columns come in over a
+// few frames, each with a share of its frame, and then, as after a jump, their trees and meshes are finished at once.
+void ChunkStreamer::Open(Vec3 anchor) {
+    const WorkBudget budget(kOpeningMilliseconds);
+    for (Vector2i column : MissingColumns(*anchorColumn_, env_.forceChunkDistance)) {
+        if (budget.IsSpent()) return;
+        Show(column);
+    }
+    isOpening_ = false;
+    BuildAround(anchor, env_.forceChunkDistance);
 }
 
 void ChunkStreamer::BuildAround(Vec3 position, int chunkDistance) {

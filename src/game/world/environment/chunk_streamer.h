@@ -13,7 +13,8 @@ class ChunkStreamer {
 public:
     explicit ChunkStreamer(VantrelEnvironment& env) : env_(env) {}
 
-    // A frame's work. After a jump, the nearest columns are built before it returns.
+    // A frame's work. After a jump, the nearest columns are built before it returns; as the world opens, over a few
+    // frames.
     void CheckChunksInRange(Vec3 anchor, const WorkBudget& budget);
     void BuildAround(Vec3 position, int chunkDistance);
 
@@ -26,8 +27,10 @@ private:
     std::vector<Vector2i> MissingColumns(Vector2i middle, int distance) const;
     void CheckNewChunksInFrustum(const WorkBudget& budget);
     void CheckChunksVisibleDistance() const;
+    void Open(Vec3 anchor);
     void Show(Vector2i column) const;
 
     VantrelEnvironment& env_;
     std::optional<Vector2i> anchorColumn_;
+    bool isOpening_ = false;
 };
