@@ -18,6 +18,7 @@
 
 namespace {
 
+constexpr std::string_view kTitle = "Brickmoor";
 constexpr int kStartUpScene = 0;
 constexpr std::string_view kLinkOpener = "xdg-open";
 constexpr std::string_view kIcon = "sprites/window_icon.png";
@@ -42,7 +43,7 @@ App::~App() {
 }
 
 void App::Show() {
-    Display::SetTitle("Brickmoor");
+    Display::SetTitle(kTitle);
     if (auto icon = Bitmap::Decode(Resources::Bytes(kIcon).value_or(""))) Display::SetIcon(*icon);
     Display::Open();
     Drawing::SetEnabled(true);
@@ -72,6 +73,9 @@ int RunApp(std::string_view scene) {
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         Log::Error(error.what());
+        // The game is gone by now, with all it saves; only the box is left, which hears no quit.
+        WindowEvents::ExitOnSignals(EXIT_FAILURE);
+        Display::SetTitle(kTitle);  // the window may never have been shown
         Display::Alert(error.what());
         return EXIT_FAILURE;
     }

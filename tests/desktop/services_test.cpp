@@ -5,8 +5,10 @@
 #include "base/random.h"
 #include "desktop/core/desktop_files.h"
 #include "desktop/stand_ins_test.h"
+#include "engine/render/display.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/paths.h"
+#include "engine/ui/ui.h"
 
 namespace {
 
@@ -51,6 +53,28 @@ TEST_F(ServicesTest, EachInstallHasAnIdOfItsOwnAndRemembersItsPermissions) {
     Relaunch();
     EXPECT_NE(Device::Get().UniqueId(), id);
     EXPECT_FALSE(Device::Get().HasPermission("notify"));
+}
+
+// The privacy question is the phone's own page over the whole screen. The game goes on beneath it, and nothing that
+// the game opens meanwhile shows through, so that a new player sees one dialog at a time.
+TEST_F(ServicesTest, TheConsentFormHidesTheGameUntilItIsAnswered) {
+    const MessageRecorder& bridge =
+        MessageRecorder::Create("GameAdsHelperBridge", {"AndroidCBOnShowCMP", "AndroidCBCMP"});
+    auto popups = ui::MakeCanvas(Object::CreateRoot("Popups"), {.order = 5});
+    ui::Panel(popups, "Gift").Fill();
+    utilities.Call("ShowconsentCMP", CurrentActivity(), false);
+    Step();
+    const Vec2 size(Display::Width(), Display::Height());
+    for (const Vec2& place : {Vec2(4, 4), size / 2.0f, size - Vec2(4)}) {
+        const Ref<Object> top = ui::TopHit(place);
+        ASSERT_TRUE(top);
+        EXPECT_THAT(top->Path(), testing::StartsWith("ConsentForm"));
+        if (const Ref<ui::Graphic> surface = top->Get<ui::Graphic>()) EXPECT_EQ(surface->Alpha(), 1) << top->Path();
+    }
+    Scene::FindComponent<desktop::Sheet>()->Close(true);
+    Step();
+    EXPECT_EQ(ui::TopHit(Vec2(4, 4))->Path(), "Popups/Gift");
+    EXPECT_THAT(bridge.messages, ElementsAre("AndroidCBOnShowCMP:1", "AndroidCBCMP:desktop-consent-given"));
 }
 
 TEST_F(ServicesTest, OnlyWebLinksReachTheOpenerAndAsOneUnchangedArgument) {

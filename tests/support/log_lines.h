@@ -22,10 +22,12 @@ public:
     LogLines(const LogLines&) = delete;
     LogLines& operator=(const LogLines&) = delete;
 
-    bool Holds(std::string_view part) const {
+    bool Holds(std::string_view part) const { return Count(part) > 0; }
+
+    int Count(std::string_view part) const {
         const std::scoped_lock lock(lines_->mutex);
-        return std::ranges::any_of(lines_->texts,
-                                   [part](const std::string& text) { return text.find(part) != std::string::npos; });
+        return static_cast<int>(std::ranges::count_if(
+            lines_->texts, [part](const std::string& text) { return text.find(part) != std::string::npos; }));
     }
 
 private:

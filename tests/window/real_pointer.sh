@@ -36,6 +36,42 @@ if SDL_VIDEODRIVER=offscreen DISPLAY= "$program" Workbench 2>"$work/second"; the
 fi
 await second "already running"
 
+# On the display it says so in a box, shown by a child process and deaf to the game's quit. A signal to the second
+# copy, or closing the box, still ends both, and leaves the first copy playing.
+box_shown() {
+    xwininfo -root -tree | awk '/"Brickmoor": \(\)/ {print $1}' | while read -r id; do
+        xwininfo -id "$id" | grep -q IsViewable && echo "$id"
+    done
+}
+show_second_box() {
+    "$program" Workbench 2>"$work/second" &
+    second=$!
+    for _ in $(seq 100); do
+        box=$(box_shown)
+        [[ -n $box ]] && return
+        sleep 0.1
+    done
+    echo "the second copy showed no box:" && cat "$work/second" && exit 1
+}
+# await_second_end WHAT-ENDED-IT
+await_second_end() {
+    for _ in $(seq 50); do
+        kill -0 $second 2>/dev/null || [[ -n $(box_shown) ]] || break
+        sleep 0.1
+    done
+    kill -0 $second 2>/dev/null && echo "the second copy stayed after $1" && exit 1
+    [[ -n $(box_shown) ]] && echo "its box stayed after $1" && exit 1
+    status=0
+    wait $second || status=$?
+    [[ $status == 1 ]] || { echo "the second copy ended with $status after $1" && exit 1; }
+}
+show_second_box
+kill -TERM $second
+await_second_end SIGTERM
+show_second_box
+xdotool windowfocus --sync "$box" key Escape
+await_second_end "closing its box"
+
 kill -TERM $game
 wait $game
 await log "quit hook"

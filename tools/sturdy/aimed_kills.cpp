@@ -1,10 +1,10 @@
 // brickmoor-aimed-kills: ends the game with SIGKILL at random moments within the few lines where it writes two things
 // that belong together: an egg that hatches into a pet (also after a kill that lost the next pet's serial number), a
-// block placed, an egg laid and picked up again, a building that is finished and pays its gains, a block built on a
-// site, blocks bought with gems, the runner's lucky draw, the ways out of the world and the runner, and the settings'
-// commit followed by a start in a folder that cannot be written. Each moment is set up once and copied for every try;
-// after each kill the game starts again on the copy, and the two things must have happened both or neither. (What is
-// stored only in the settings needs no such care: they are committed whole, once a frame.)
+// block placed, an egg laid and picked up again, an animal set down, a building that is finished and pays its gains, a
+// block built on a site, blocks bought with gems, the runner's lucky draw, the ways out of the world and the runner,
+// and the settings' commit followed by a start in a folder that cannot be written. Each moment is set up once and
+// copied for every try; after each kill the game starts again on the copy, and the two things must have happened both
+// or neither. (What is stored only in the settings needs no such care: they are committed whole, once a frame.)
 //
 //     brickmoor-aimed-kills [--tries N] [--seed N] [--moment NAME]
 
@@ -154,6 +154,14 @@ wait 1)",
      .after = "wait 1",
      .states = {{"expect block 511,61,508 386", "expect stock Egg-386 2"},
                 {"expect block 511,61,508 0", "expect stock Egg-386 3"}}},
+    {.name = "setting down an animal",
+     .prepare = "include world/yard.steps\nset xiong 1\nwait 1",
+     .before = "carry Animal-xiong",
+     // Its count is in the settings, and the kept animals are a file.
+     .killed = "tap face 511,60,508 top\nwait 1",
+     .longestDelay = 30,
+     .after = "wait 1",
+     .states = {{"expect pets 0", "expect stock Animal-xiong 1"}, {"expect pets 1", "expect stock Animal-xiong 0"}}},
     {.name = "building",
      // A well whose site is laid out, in front of the player.
      .prepare = "include village/well_site.steps\nown gold 590\nwait 1",

@@ -5,6 +5,10 @@
 namespace desktop {
 namespace {
 
+// The sky of the loading screen, which the covering page gives way to.
+constexpr Color kPageTop = Color::Hex(0x3F9DEC);
+constexpr Color kPageBottom = Color::Hex(0xE4F6FF);
+
 struct SheetOptions {
     std::string name;
     std::string title;
@@ -13,6 +17,9 @@ struct SheetOptions {
     std::string consent;
     bool holdsGame = true;
     bool answersBack = true;  // the back key answers as the refusal, or as the single button
+    // A page of the phone's own that fills the screen, so that what the game opens beneath it stays unseen until
+    // it is answered.
+    bool coversGame = false;
 };
 
 void AddAnswer(ui::Parent row, Sheet& sheet, const std::string& text, bool accepts) {
@@ -25,8 +32,10 @@ Sheet& OpenSheet(const SheetOptions& options, const std::function<void(Object& c
         auto& sheet = root.Add<Sheet>();
         if (options.holdsGame) sheet.HoldGame();
         if (options.answersBack) sheet.backAnswer = options.refusal.empty();
+        if (options.coversGame) ui::Wash(root, "Page", kPageTop, kPageBottom);
         auto dialog = ui::Dialog(
-            root, {.title = options.title, .size = {640, options.height}, .closable = false, .shaded = true});
+            root,
+            {.title = options.title, .size = {640, options.height}, .closable = false, .shaded = !options.coversGame});
         auto column = ui::Column(dialog.body, {.gap = 20});
         fill(column);
         auto answers = ui::Row(column, {.gap = 24});
@@ -66,8 +75,9 @@ Sheet& Sheet::ForPurchase(const Offer& offer) {
 }
 
 Sheet& Sheet::ForConsent() {
-    // The question is asked once and must be answered by a choice, so the back key leaves it open.
-    return OpenSheet({"ConsentForm", "Your privacy", 472, "Decline", "Accept", false, false}, [](Object& column) {
+    // The question is asked once and must be answered by a choice, so the back key leaves it open. It is asked as the
+    // game starts, and the game goes on beneath it: the first gift may open there, and is seen once this is answered.
+    return OpenSheet({"ConsentForm", "Your privacy", 472, "Decline", "Accept", false, false, true}, [](Object& column) {
         ui::Icon(column, "Icon", "padlock", 88);
         ui::Label(column, "Question", theme::Heading.Sized(30), "May ads be chosen to suit you?");
         ui::Label(column, "Notice", theme::Body.Colored(theme::FadedInk),

@@ -1,8 +1,12 @@
 #include "engine/input/window_events.h"
 
 #include <SDL.h>
+#include <pthread.h>
+#include <sys/prctl.h>
+#include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <optional>
 #include <utility>
 
@@ -14,6 +18,15 @@
 #include "engine/storage/settings.h"
 
 namespace {
+
+volatile std::sig_atomic_t exitStatus = EXIT_FAILURE;  // of a process that ends on a signal
+pid_t parent = 0;                                      // of a child forked while the process ends on signals
+
+// A child inherits the handlers, and hears SIGTERM when the process that forked it ends.
+void EndWithParent() {
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (getppid() != parent) std::_Exit(exitStatus);  // it ended before the line above
+}
 
 // By place on the keyboard, so that the steering keys lie together in every layout.
 constexpr std::pair<SDL_Scancode, Key> kKeys[] = {
@@ -115,6 +128,15 @@ void FollowTextEntry() {
 
 void WindowEvents::QuitOnSignals() {
     for (int number : {SIGINT, SIGTERM}) std::signal(number, [](int) { Frame::RequestQuit(); });
+}
+
+void WindowEvents::ExitOnSignals(int status) {
+    exitStatus = status;
+    parent = getpid();
+    for (int number : {SIGINT, SIGTERM}) std::signal(number, [](int) { std::_Exit(exitStatus); });
+    // A message box may be shown by a child of its own, which would stay on the screen after the process has gone.
+    static bool childrenEndWithIt = false;
+    if (!std::exchange(childrenEndWithIt, true)) pthread_atfork(nullptr, nullptr, EndWithParent);
 }
 
 void WindowEvents::Pump() {

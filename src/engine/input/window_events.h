@@ -6,6 +6,9 @@ class WindowEvents {
 public:
     // Makes SIGINT and SIGTERM ask for a proper quit, as closing the window does.
     static void QuitOnSignals();
+    // For a wait that no frame ends, such as a message box: SIGINT and SIGTERM end the process at once, with this
+    // status. Only for a process that has nothing left to save.
+    static void ExitOnSignals(int status);
 
     // Handles all that has arrived. Call it between frames, with the window open.
     static void Pump();

@@ -2,6 +2,9 @@
 
 #include <SDL2/SDL.h>
 
+#include <csignal>
+#include <cstdlib>
+
 #include "engine/input/input.h"
 #include "engine/render/display.h"
 #include "support/engine_test.h"
@@ -70,6 +73,17 @@ TEST_F(WindowEventsTest, DigitsRunFromOneToZeroAndShiftIsAKey) {
 TEST_F(WindowEventsTest, ClosingAsksToQuitAlsoWhilePaused) {
     Deliver({Window(SDL_WINDOWEVENT_MINIMIZED), Window(SDL_WINDOWEVENT_CLOSE)});
     EXPECT_TRUE(Frame::IsQuitRequested());
+}
+
+// A message box has no frames, so a quit asked for by a signal would never be seen.
+TEST_F(WindowEventsTest, ASignalEndsAWaitThatNoFrameEnds) {
+    const auto waitForSignal = [](int number) {
+        WindowEvents::QuitOnSignals();
+        WindowEvents::ExitOnSignals(3);
+        std::raise(number);
+        std::_Exit(0);
+    };
+    for (int number : {SIGTERM, SIGINT}) EXPECT_EXIT(waitForSignal(number), testing::ExitedWithCode(3), "");
 }
 
 }  // namespace

@@ -121,6 +121,29 @@ TEST_F(PointerTest, AButtonDipsAndSoundsOnlyWhileItAnswers) {
     theme::clickSound = usualSound;
 }
 
+// A key that stands for a tap sounds as the tap does, once; a plain Click stays quiet.
+TEST_F(PointerTest, APressByKeyClicksAsATapDoes) {
+    int sounds = 0;
+    const Action usualSound = std::exchange(theme::clickSound, [&] { ++sounds; });
+    auto button = CountingButton(canvas);
+    button->Press();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(sounds, 1);
+    button->Click();
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(sounds, 1);
+    button->silent = true;
+    button->Press();
+    EXPECT_EQ(clicks, 3);
+    EXPECT_EQ(sounds, 1);
+    button->silent = false;
+    button->SetInteractable(false);
+    button->Press();
+    EXPECT_EQ(clicks, 3);
+    EXPECT_EQ(sounds, 1);
+    theme::clickSound = usualSound;
+}
+
 TEST_F(PointerTest, ACancelledTouchDoesNotClickAndAClickMayDestroyItsButton) {
     auto button = CountingButton(canvas);
     Press(MiddleOf(button));

@@ -1,5 +1,9 @@
+#include "engine/render/camera.h"
 #include "game/ads/game_ads_helper_bridge.h"
+#include "game/ads_ingame/boards/adverty_helper.h"
 #include "hub_fixture.h"
+#include "platform/board_ads.h"
+#include "support/log_lines.h"
 
 using testing::ElementsAre;
 
@@ -109,6 +113,34 @@ TEST_F(HubTest, ConsentNewsReachesEveryNetwork) {
         EXPECT_THAT(provider->calls, testing::IsSupersetOf({"cmp:123456", "cmpNative"}));
         EXPECT_THAT(provider->calls, testing::Not(testing::Contains("cmp:12345")));
     }
+}
+
+// The menus have no camera. Adverty says so once, though it looks at its start and after every mode, and fits a
+// mode's camera out once however often it is handed over.
+TEST_F(HubTest, AdvertyTellsOnceThatThereIsNoCameraAndFitsOutAModesCameraOnce) {
+    const LogLines log;
+    Object& root = Object::CreateRoot("Hub");
+    root.SetActive(false);
+    auto& hub = root.Add<AdCanvasHelper>();
+    auto& adverty = root.AddChild("Adverty").Add<AdvertyHelper>();
+    adverty.TypeAdCanvas = AdVerty;
+    hub.listAdRes = {adverty};
+    root.SetActive(true);
+    Step();
+    EXPECT_EQ(log.Count("Adverty: no camera"), 1);
+
+    for (int entry = 0; entry < 2; ++entry) {
+        Object& eye = Object::CreateRoot("Main Camera");
+        eye.tag = Camera::kMainTag;
+        const Ref<Camera> lens = eye.Add<Camera>();
+        AdCanvasHelper::OnChangeCamera(lens);
+        AdCanvasHelper::OnChangeCamera(nullptr);  // the engine's main camera is the same
+        EXPECT_EQ(eye.GetAll<platform::AdvertyCameraLoop>().size(), 1u);
+        EXPECT_EQ(eye.GetAll<platform::AdvertyViewability>().size(), 1u);
+        eye.DestroyNow();
+        AdCanvasHelper::OnChangeCamera(nullptr);
+    }
+    EXPECT_EQ(log.Count("Adverty: no camera"), 1);
 }
 
 TEST_F(HubTest, TheGamesOwnPicturesAreReadFromTheirSetting) {

@@ -16,6 +16,12 @@ constexpr float kKnobSeconds = 0.12f;
 
 }  // namespace
 
+void ButtonWidget::Press() {
+    if (!Answers()) return;
+    if (!silent) Call(theme::clickSound);
+    Click();
+}
+
 void ButtonWidget::Click() {
     if (!Answers()) return;
     AtClick();

@@ -21,7 +21,9 @@ public:
     Ref<Image> icon;
     Ref<Text> label;
 
-    // Does what a tap does, if the button answers.
+    // Does what a tap does, if the button answers: Press with its click sound, as a key that stands for the tap;
+    // Click without it, for a key that is a control of its own.
+    void Press();
     void Click();
     bool IsPressed() const { return fingers_ > 0; }
 

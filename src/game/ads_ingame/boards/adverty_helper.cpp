@@ -1,5 +1,7 @@
 #include "game/ads_ingame/boards/adverty_helper.h"
 
+#include <utility>
+
 #include "base/log.h"
 #include "engine/render/camera.h"
 #include "engine/storage/settings.h"
@@ -129,7 +131,13 @@ void AdvertyHelper::onDestroyAd() {
 void AdvertyHelper::onChangeCamera(Ref<Camera> newCamera) {
     mainCamera = newCamera ? newCamera : Camera::Main();
     if (!mainCamera) {
-        Log::Error("Adverty: no main camera was found; add its frame loop to the game's camera by hand");
+        // The menus draw without a camera, so there is none from the start until a mode hands over its own, and
+        // none again after each mode. Once is enough to say so.
+        if (!std::exchange(toldNoCamera_, true)) {
+            Log::Error(
+                "Adverty: no camera yet; the boards' frame loop and viewability wait for the camera of the first "
+                "game mode");
+        }
         return;
     }
     mainCamera->object.GetOrAdd<platform::AdvertyCameraLoop>();

@@ -54,4 +54,6 @@ protected:
 
 private:
     bool clicksOn() const;
+
+    bool toldNoCamera_ = false;
 };

@@ -11,6 +11,7 @@
 #include "game/startup/settings/pref_objects.h"
 #include "game/startup/settings/stored_setting.h"
 #include "game/world/block_world.h"
+#include "game/world/editing/stock_note.h"
 #include "game/world/environment/vantrel_environment.h"
 
 namespace {
@@ -48,6 +49,7 @@ Records ReadRecords() {
 void ActorManager::AtCreation() {
     Instance = this;
     Load();
+    stock_note::Settle();
     SetAnimalCount(kActorCount());
 }
 

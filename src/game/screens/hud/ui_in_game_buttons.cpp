@@ -127,6 +127,6 @@ void UIInGame::OnCloseClick() {
 bool UIInGame::CloseWithinFirst() {
     if (!interactInput || !interactInput->object.IsActive()) return false;
     const Ref<ui::ButtonWidget>& bye = interactInput->closeBtn;
-    if (bye && bye->object.IsActive() && bye->Answers()) bye->Click();
+    PressCloseButton(bye);
     return true;
 }

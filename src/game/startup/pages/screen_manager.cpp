@@ -16,7 +16,7 @@ bool PressBack(const Page& page) { return page.escapeCloses && PressCloseButton(
 
 bool PressCloseButton(const Ref<ui::ButtonWidget>& button) {
     if (!button || !button->object.IsActive() || !button->Answers()) return false;
-    button->Click();
+    button->Press();
     return true;
 }
 

@@ -193,8 +193,14 @@ bool CubeSelector::AddBlock(Player& player, Item& item) {
 }
 
 bool CubeSelector::AddAnimal(Player& player, Item& item, Vector3i pos) {
-    if (!item.Use(player)) return false;
+    const bool isNoted = item.Count() > 0;
+    if (isNoted) stock_note::NoteAnimal(item);
+    if (!item.Use(player)) {
+        if (isNoted) stock_note::Forget();
+        return false;
+    }
     BlockWorld::Instance->AddAnimal(pos, item.Info.MetaInfoStr);
+    stock_note::Forget();
     return true;
 }
 

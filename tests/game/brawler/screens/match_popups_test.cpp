@@ -72,7 +72,7 @@ TEST_F(MatchPopupsTest, TheSecondChanceRunsOutAfterTenSecondsAndThePopupWaits) {
     EXPECT_FALSE(lose.objCountdown->IsActiveSelf());
     EXPECT_TRUE(lose.object.IsActiveSelf());
     EXPECT_TRUE(lose.btnClose->object.IsActive());
-    EXPECT_EQ(lose.btnClose->label->GetText(), "Play again") << "nothing is left to decline";
+    EXPECT_EQ(lose.btnClose->label->GetText(), "Back to menu") << "nothing is left to decline";
 
     // Paused, the bar stands still.
     lose.object.SetActive(false);
@@ -116,7 +116,7 @@ TEST_F(MatchPopupsTest, AReviveAdClosedEarlyEndsTheSecondChance) {
     Net(3).Report(AD_SHOW);
     Net(3).Report(AD_CLOSE);
     EXPECT_FALSE(lose.btnRevive->object.IsActiveSelf());
-    EXPECT_EQ(lose.btnClose->label->GetText(), "Play again");
+    EXPECT_EQ(lose.btnClose->label->GetText(), "Back to menu");
     EXPECT_TRUE(lose.object.IsActiveSelf());
     EXPECT_EQ(lose.stateSelect, PopupLose::kIdle);
 }

@@ -21,7 +21,8 @@ namespace {
 constexpr const char* kOfferRevive = "Jump back in where you fell?";
 constexpr const char* kDeclineRevive = "No thanks";
 constexpr const char* kNoRevive = "Better luck next match!";
-constexpr const char* kPlayAgain = "Play again";
+// The match is cleared and the next one waits in the menu, at the same level.
+constexpr const char* kBackToMenu = "Back to menu";
 }  // namespace
 
 void PopupLose::AtStart() {
@@ -81,7 +82,7 @@ void PopupLose::ShowNoSecondChance() {
     btnRevive->object.SetActive(false);
     if (objCountdown) objCountdown->SetActive(false);
     if (txtMessage) txtMessage->SetText(kNoRevive);
-    btnClose->SetText(kPlayAgain);
+    btnClose->SetText(kBackToMenu);
     btnClose->SetLook(theme::Confirm);
 }
 
