@@ -176,7 +176,9 @@ void GiveUpTheRightToIgnoreModes() {
 [[noreturn]] void ReadCoinsInAnUnwritableFolder(const std::filesystem::path& file, int coins) {
     GiveUpTheRightToIgnoreModes();
     Settings::Open(file);
-    _exit(Settings::GetInt("coins") == coins ? 0 : 1);
+    const bool read = Settings::GetInt("coins") == coins;
+    Settings::Close();  // and with them the copy that they may have been read from
+    _exit(read ? 0 : 1);
 }
 
 // A game killed after its last commit leaves that commit in the log beside the file, with the log's index or, after
