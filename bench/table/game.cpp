@@ -148,6 +148,12 @@ double Game::SecondsUntil(std::string_view condition, double patience) {
 }
 
 double ResidentMemory() { return StatusMebibytes("VmRSS:"); }
+
+double HeldMemory(Game& game, bool drawn) {
+    Frame::GiveBackFreedMemory();
+    game.RunFrames(2, drawn);
+    return ResidentMemory();
+}
 double PeakMemory() { return StatusMebibytes("VmHWM:"); }
 
 }  // namespace bench

@@ -70,6 +70,9 @@ private:
 // Of this process, in MiB.
 double ResidentMemory();
 double PeakMemory();
+// Resident once the process has given back to the system what it freed, a few frames on: what a sample of resident
+// pages alone would count varies by several MiB between runs.
+double HeldMemory(Game& game, bool drawn);
 
 // The measures, each run in a process of its own. `frames` is how long a frame measure plays.
 using Measure = void (*)(int frames);

@@ -304,8 +304,8 @@ void MeasureEntries(int frames) {
             Drawing::SetEnabled(true);
             game.Run("wait 1");
             Drawing::SetEnabled(false);
-            if (entry == 2) second = ResidentMemory();
-            if (entry == entries) Report(fmt::format("entries.{}_mib", mode.name), ResidentMemory() - second);
+            if (entry == 2) second = HeldMemory(game, false);
+            if (entry == entries) Report(fmt::format("entries.{}_mib", mode.name), HeldMemory(game, false) - second);
             game.Run(mode.leave);
         }
     }

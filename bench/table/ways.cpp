@@ -9,7 +9,6 @@
 #include "drive/failure.h"
 #include "engine/input/input_feed.h"
 #include "engine/render/drawing.h"
-#include "engine/scene/frame.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scripted_run.h"
 #include "game/runner/run/game_play_script.h"
@@ -62,13 +61,8 @@ public:
     // Plays on where the way led, as a player looks round before going on.
     void Stay() { game_.RunFrames(ScriptedRun::FramesIn(kStaySeconds), true); }
 
-    // What the process holds where the way led, once it has given back to the system what it freed: what a sample of
-    // resident pages alone would count varies by several MiB between runs.
-    void ReportHeldMemory(std::string_view key) {
-        Frame::GiveBackFreedMemory();
-        game_.RunFrames(2, true);
-        Report(fmt::format("ways.{}_mib", key), ResidentMemory());
-    }
+    // What the process holds where the way led.
+    void ReportHeldMemory(std::string_view key) { Report(fmt::format("ways.{}_mib", key), HeldMemory(game_, true)); }
 
 private:
     Game& game_;
