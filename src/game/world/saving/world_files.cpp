@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <bitset>
 
 #include "base/clock.h"
 #include "base/files.h"
@@ -106,13 +107,17 @@ void WorldFiles::ApplyRuns(const SaveColumnObject& file, const ChunkObject& stor
     }
 }
 
-// Only the records: their objects follow once the supports are in memory.
+// Only the records: their objects follow once the supports are in memory. A cell that glows or holds an item already
+// takes no other.
 void WorldFiles::ApplyItems(const SaveColumnObject& file, const ChunkObject& stored, VoxelChunk& chunk) const {
+    std::bitset<CHUNK_VOXEL_COUNT> taken;
+    for (const LightSource& source : chunk.lightSources) taken.set(source.voxelIndex);
     for (const LightObject& light : stored.lights) {
         const bool isSound = light.item >= 0 && light.item < std::ssize(file.itemTitles) && light.voxelIndex >= 0 &&
                              light.voxelIndex < CHUNK_VOXEL_COUNT && AttachedItems::FaceWithNormal(light.normal);
         const ItemDefinition* item = isSound ? env_.GetItemDefinition(file.itemTitles[light.item]) : nullptr;
-        if (!item || chunk.FindLightSource(light.voxelIndex)) continue;
+        if (!item || taken.test(light.voxelIndex)) continue;
+        taken.set(light.voxelIndex);
         chunk.AddLightSource({.voxelIndex = light.voxelIndex,
                               .hitInfo = {.normal = light.normal},
                               .itemDefinition = item,
