@@ -1,6 +1,7 @@
 // A village from another player, as a visit reads it: the archive under the game's own limits, and in it the columns of
-// blocks and props, the list of animals and a building file; and the owner's save point. Each reader promises bounds
-// that the code after it relies on, so a broken promise aborts as a finding.
+// blocks and props and the list of animals; and the owner's save point. An entry named as a building file goes through
+// the reader of the player's own, which a damaged file reaches. Each reader promises bounds that the code after it
+// relies on, so a broken promise aborts as a finding.
 
 #include <cstdlib>
 #include <string_view>

@@ -11,6 +11,8 @@
 #include "game/creatures/player/player.h"
 #include "game/sharing/visit_util.h"
 #include "game/sharing/web/api_manager.h"
+#include "game/world/environment/vantrel_environment.h"
+#include "game/world/saving/world_files.h"
 #include "support/game_test.h"
 #include "support/log_lines.h"
 
@@ -66,6 +68,45 @@ TEST_F(HostileVisit, AHerdAtTheFlagIsCutToWhatAVillageHoldsAndKeepsTheFrameTime)
         EXPECT_LT(std::chrono::steady_clock::now() - start, 90s);
         Leave();
     }
+}
+
+// Nine columns round the flag, six chunks high, with a chair in every cell: each an object of its own.
+Bytes ChairsEverywhere() {
+    std::vector<ZipEntry> columns;
+    for (int x = -1; x <= 1; ++x) {
+        for (int z = -1; z <= 1; ++z) {
+            SaveColumnObject column{.definitionNames = {"Chair548Normal"}};
+            for (int row = 1; row <= 6; ++row) {
+                column.chunks.push_back({.center = Vec3(Vector3i(x, row, z) * CHUNK_SIZE) + float(CHUNK_HALF_SIZE),
+                                         .runs = {{.voxelIndex = 0, .length = CHUNK_VOXEL_COUNT}}});
+            }
+            columns.push_back({fmt::format("data{}_{}.dat", x, z), ToBytes(column.Encode())});
+        }
+    }
+    return Zip(columns);
+}
+
+int PropsAround(Vector3i middle, int reach, int height) {
+    int props = 0;
+    for (int x = middle.x - reach; x < middle.x + reach; ++x) {
+        for (int z = middle.z - reach; z < middle.z + reach; ++z) {
+            for (int y = 0; y < height; ++y) {
+                const Voxel& voxel = VantrelEnvironment::instance->GetVoxel(Vec3(x, y, z), false);
+                props += voxel.hasContent && voxel.type().renderType == RenderType::Custom;
+            }
+        }
+    }
+    return props;
+}
+
+TEST_F(HostileVisit, AVillageFullOfPropsBringsInAsManyAsAnHonestOneHolds) {
+    Run("include screens/menu.steps");
+    const LogLines log;
+    Visit("Chairs", "8,40,8", ChairsEverywhere());
+    Play(2);
+    EXPECT_LE(PropsAround({8, 0, 8}, 24, 7 * CHUNK_SIZE), WorldFiles::kMostVisitedProps);
+    EXPECT_EQ(log.Count("props; the rest are left out"), 1);
+    Leave();
 }
 
 TEST_F(HostileVisit, ASavePointAndAnAnimalBeyondTheWorldAreNotBelieved) {
