@@ -1,3 +1,4 @@
+#include "base/archive.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/scene/resources.h"
@@ -6,6 +7,8 @@
 #include "game/services/downloads/image_loader.h"
 #include "picture_server.h"
 #include "services_fixture.h"
+#include "support/hostile_pictures.h"
+#include "support/log_lines.h"
 
 namespace {
 
@@ -46,6 +49,32 @@ TEST_F(Downloads, PicturesComeInOrderAndOnlyOnceFromTheWeb) {
     EXPECT_THAT(widths, ElementsAre(556, 100, 556));
     EXPECT_EQ(server.Requests(), 4);
     EXPECT_FALSE(ImageLoader::IsCached(server.Url("junk.png")));
+}
+
+// Neither is decoded, whether it comes from the web or from the cache, where it may lie from before the limits.
+TEST_F(Downloads, AHugePictureOrAnEndlessAnswerIsRefusedWithOneLine) {
+    const std::string huge = hostile::Png(16000, 16000);
+    server.Add("/huge.png", huge);
+    server.Add("/bomb.png", AsText(Gzip(Bytes(size_t{64} << 20))), "gzip");
+    const std::string cachedUrl = server.Url("cached.png");
+    DownLoadUtil::Store(DownLoadUtil::CacheFile(ImageLoader::url2nameData(cachedUrl, DownLoadUtil::kImage)), huge);
+    DownLoadUtil::Store(DownLoadUtil::CacheFile("icon.png"), huge);
+
+    const LogLines log;
+    for (const char* name : {"huge.png", "bomb.png", "cached.png"}) Load(server.Url(name));
+    DownLoadUtil::downloadImg(server.Url("bomb.png"), "", NoteState());
+    bool isEmpty = false;
+    ImageLoader::Instance->loadTexttureFromCache("icon.png", 100, 100, [&](Ref<Texture> icon) { isEmpty = !icon; });
+    Play(0.5);
+
+    EXPECT_THAT(widths, IsEmpty());
+    EXPECT_TRUE(isEmpty);
+    EXPECT_THAT(states, ElementsAre(-1));
+    for (const std::string& source : {server.Url("huge.png"), cachedUrl, DownLoadUtil::CacheFile("icon.png")})
+        EXPECT_EQ(log.Count("16000 x 16000 pixels is too large url=" + source), 1) << source;
+    EXPECT_EQ(log.Count("the answer is longer than 16777216 bytes"), 2);
+    EXPECT_EQ(log.Count("diror: ImageLoader err="), 4);
+    EXPECT_FALSE(ImageLoader::IsCached(server.Url("huge.png")) || ImageLoader::IsCached(server.Url("bomb.png")));
 }
 
 TEST_F(Downloads, AddressesCannotReachLocalFiles) {
