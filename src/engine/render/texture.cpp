@@ -239,8 +239,8 @@ void Texture::LetGoOfUnshown(double seconds) {
     });
 }
 
-TextureDecoding::TextureDecoding(std::string bytes, Sampling sampling)
-    : job_(PictureDecoder::Ask(std::move(bytes))), sampling_(sampling) {}
+TextureDecoding::TextureDecoding(std::string bytes, Sampling sampling, int longestSide)
+    : job_(PictureDecoder::Ask(std::move(bytes), longestSide)), sampling_(sampling) {}
 
 TextureDecoding::~TextureDecoding() { PictureDecoder::Abandon(*job_); }
 

@@ -77,6 +77,19 @@ TEST_F(Downloads, AHugePictureOrAnEndlessAnswerIsRefusedWithOneLine) {
     EXPECT_FALSE(ImageLoader::IsCached(server.Url("huge.png")) || ImageLoader::IsCached(server.Url("bomb.png")));
 }
 
+// The village list keeps a dozen or more, which at the limits above would take a gigabyte.
+TEST_F(Downloads, ALargePictureIsKeptNoLargerThanAScreenShowsIt) {
+    server.Add("/wide.png", hostile::Png(3000, 1000));
+    std::vector<Int2> sizes;
+    for (int time = 0; time < 2; ++time) {  // from the web, then from the cache
+        ImageLoader::loadImageTexture(server.Url("wide.png"), 2, 2,
+                                      [&](Ref<Texture> texture) { sizes.push_back(texture->Size()); });
+        Play(0.3);
+    }
+    EXPECT_THAT(sizes, ElementsAre(Int2(1024, 341), Int2(1024, 341)));
+    EXPECT_EQ(server.Requests(), 1);
+}
+
 TEST_F(Downloads, AddressesCannotReachLocalFiles) {
     const std::string file = "file://" + (Resources::Folder() / "promo/reef.png").string();
     for (const std::string& url : {file, server.Url("go?to=" + PercentEncode(file))}) {

@@ -30,6 +30,10 @@ size_t ExtensionStart(std::string_view url) {
     return length >= kShortestExtension && length <= kLongestExtension ? dot : url.size();
 }
 
+// Of the pictures that it hands over: no screen shows a downloaded one larger, and the village list keeps some fifteen
+// of them, which at the limits that a picture is held to would take over a gigabyte.
+constexpr int kLongestKeptSide = 1024;
+
 constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
 
 // The bytes of a picture that may be decoded, or why not: what the web answered, and what a file holds, are both
@@ -126,7 +130,7 @@ Routine ImageLoader::coDownloadImage(Object4Imageloadder request) {
     // On the worker: a large picture, decoded here, would hold up the frame.
     Ref<Texture> texture;
     if (fetched.bytes) {
-        TextureDecoding decoding(std::move(*fetched.bytes));
+        TextureDecoding decoding(std::move(*fetched.bytes), {}, kLongestKeptSide);
         co_await decoding;
         texture = decoding.Take();
     }
