@@ -11,11 +11,11 @@
 
 #include "base/math.h"
 
-// Four times the side of the largest screenshot that the game shares (from an 8K screen) and twice that of its largest
-// packaged picture, yet a decode at the limits briefly takes some 180 MB.
+// Over twice the side of the largest picture that the game shares (1836 pixels, from an 8K screen) or packages, yet a
+// decode at the limits briefly takes some 200 MB.
 inline constexpr int kMostPictureSide = 4096;
 inline constexpr int64_t kMostPicturePixels = 16'000'000;
-// A file, and a download counted as it comes out of any compression. The game's own shared pictures are below 1 MiB.
+// A file, and a download counted as it comes out of any compression. The largest packaged picture is under 1 MiB.
 inline constexpr size_t kMostPictureBytes = size_t{16} << 20;
 
 enum class PictureFormat { Png, Jpeg };
