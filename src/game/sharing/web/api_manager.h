@@ -14,7 +14,7 @@ struct ApiOptions {
     int timeout = 0;          // seconds; none unless above 0
     bool isgetCache = false;  // answer from the text cache if it can
     bool isCache = false;     // keep a successful answer there
-    // Sends the device's secret, for a change that the service lets only the player whose id it names make.
+    // Sends the install's secret, by which the service knows who shares, likes or views, since ids are public.
     bool withSecret = false;
 };
 
