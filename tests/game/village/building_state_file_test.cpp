@@ -161,6 +161,7 @@ TEST_F(HostileBuildingRecordTest, ARecordMustBeAKnownBuildingInASaneBoxInsideThe
         {Hut({-32768, 1, 300}, {-32765, 4, 302}), nullptr},
         {Hut({0, 125, 0}, {3, 128, 2}), nullptr},
         {{.Name = "Castle", .From = kCorner, .To = kCorner + Vector3i(3, 3, 2)}, "no such building"},
+        {{.Name = "\x1b[2J\\", .From = kCorner, .To = kCorner + Vector3i(3, 3, 2)}, "\\x1b[2J\\x5c from 430,40,594"},
         {Hut({430 - 32768, 40, 594}, kCorner + Vector3i(3, 3, 2)), "does not fit its blueprint of 3 by 3 by 2"},
         {Hut({-32768, -32768, -32768}, {32767, 32767, 32767}), "does not fit"},
         {Hut(kCorner, kCorner + Vector3i(3, 4, 2)), "does not fit"},

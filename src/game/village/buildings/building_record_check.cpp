@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <string_view>
 
 #include "game/world/voxel/grid.h"
 
@@ -11,9 +12,19 @@ namespace {
 // As for placing a building: above the bottom layer, and below the height within which the game builds.
 constexpr int kLowestLayer = 1;
 
+// A damaged name may hold any bytes, which the log shows as numbers.
+std::string Printable(std::string_view name) {
+    std::string shown;
+    for (const char c : name) {
+        const bool isPrintable = c >= ' ' && c <= '~' && c != '\\';
+        shown += isPrintable ? std::string(1, c) : fmt::format("\\x{:02x}", static_cast<uint8_t>(c));
+    }
+    return shown;
+}
+
 std::string Describe(const BuildingInstance& record) {
-    return fmt::format("{} from {},{},{} to {},{},{}", record.Name, record.From.x, record.From.y, record.From.z,
-                       record.To.x, record.To.y, record.To.z);
+    return fmt::format("{} from {},{},{} to {},{},{}", Printable(record.Name), record.From.x, record.From.y,
+                       record.From.z, record.To.x, record.To.y, record.To.z);
 }
 
 bool Fits(Vector3i box, Int3 blueprint) {

@@ -50,6 +50,7 @@ bool BuildingStateFile::ReadList() {
     // Every file that this class writes holds at least the first fifty slots, and whole slots only.
     std::error_code error;
     const uintmax_t length = std::filesystem::file_size(path_, error);
+    length_ = error ? 0 : length;
     isCutShort_ = !error && (length < kGrowth || length % nLength != 0);
 
     std::ifstream file(path_, std::ios::binary);
@@ -86,8 +87,10 @@ void BuildingStateFile::LeaveOut(const RecordCheck& check, bool isLastRecordCut)
     if (leftOut_.size() > kMostLinesLeftOut) {
         Log::Warning(Concat(path_.string(), ": ", leftOut_.size() - kMostLinesLeftOut, " more buildings are left out"));
     }
-    if (isCutShort_)
-        Log::Warning(Concat(path_.string(), " is cut short, after ", records_ - leftOut_.size(), " buildings"));
+    if (isCutShort_) {
+        Log::Warning(Concat(path_.string(), " is cut short: its ", length_,
+                            " bytes are not the fifty or more whole slots that the game writes"));
+    }
 }
 
 std::vector<BuildingPtr> BuildingStateFile::ReadAll() const {

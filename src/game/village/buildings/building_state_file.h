@@ -61,4 +61,5 @@ private:
     size_t records_ = 0;
     std::vector<size_t> leftOut_;  // slots, in order
     bool isCutShort_ = false;
+    uintmax_t length_ = 0;  // of the file, as it was read
 };
