@@ -5,6 +5,7 @@
 #include "base/log.h"
 #include "base/text.h"
 #include "engine/net/http.h"
+#include "engine/render/picture_header.h"
 #include "engine/render/texture.h"
 #include "engine/scene/resources.h"
 #include "engine/storage/paths.h"
@@ -89,7 +90,8 @@ void FileManager::GetImageFileAsync(const std::string& fileName, ContentRecieved
 Routine FileManager::GetImageFileRoutine(std::string fileName, ContentRecievedDelegate<Ref<Texture>> func) {
     Ref<Texture> image;
     if (const std::optional<std::string> url = ImageAddress(fileName)) {
-        const HttpResponse response = co_await Http::Send({.url = *url, .allowFiles = url->starts_with("file:")});
+        const HttpResponse response =
+            co_await Http::Send({.url = *url, .allowFiles = url->starts_with("file:"), .mostBytes = kMostPictureBytes});
         if (response.Succeeded()) {
             image = Texture::Decode(response.body);
         } else {
