@@ -12,11 +12,11 @@
 
 namespace {
 
-// Blueprints of the sizes that the catalogue has, small and large.
+// Blueprints of a small, a middling and a large size, turned either way by the records.
 BuildingRepertory Catalogue() {
     BuildingRepertory catalogue;
-    for (const auto& [name, size] : {std::pair("Well", Int3(3, 4, 3)), {"Work Shop", Int3(5, 5, 6)},
-                                     {"Town Hall", Int3(21, 30, 17)}}) {
+    for (const auto& [name, size] :
+         {std::pair("Well", Int3(3, 4, 3)), {"Work Shop", Int3(5, 5, 6)}, {"Town Hall", Int3(21, 30, 17)}}) {
         catalogue.Buildings.push_back({.BuildingName = name, .Data = BuildingData(BlockVolume(size))});
     }
     return catalogue;

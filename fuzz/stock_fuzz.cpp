@@ -1,5 +1,5 @@
-// The block stock's file, BlockData.dat, as the game reads it at the first use of the stock and refills it: whatever the
-// file held, the stock that results holds 0 to 32767 of every block, and a sweep of refills leaves it so.
+// The block stock's file, BlockData.dat, as the game reads it at the first use of the stock and refills it: whatever
+// the file held, the stock that results holds 0 to 32767 of every block, and a sweep of refills leaves it so.
 
 #include <cstdlib>
 #include <string_view>
