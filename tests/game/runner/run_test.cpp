@@ -16,6 +16,7 @@
 #include "game/runner/track/track.h"
 #include "scenes/runner_stage.h"
 #include "support/engine_test.h"
+#include "support/log_lines.h"
 
 namespace runner {
 namespace {
@@ -167,10 +168,14 @@ TEST_F(RunTest, TheTutorialWaitsAtEachLessonForATapInTheLowerHalf) {
     EXPECT_FALSE(run_->IsWaitingForTap());
     EXPECT_FALSE(run_->Hero().goingRight);
 
-    // Not turning at the next corner: back to the start, and the first lesson again.
+    // Not turning at the next corner: back to the start, and the first lesson again. The death is reported with the
+    // step in which it happened, not the one the hero goes back to.
+    const LogLines logged;
     ASSERT_TRUE(PlayUntil([&] { return run_->IsWaitingForTap(); }));
     EXPECT_FLOAT_EQ(run_->Hero().position.z, 17);
     EXPECT_EQ(host_->ends, 0);
+    EXPECT_TRUE(logged.Holds("Track TutorialDie step02"));
+    EXPECT_TRUE(logged.Holds("kestrow_tutorial_die_2"));
 }
 
 }  // namespace
