@@ -21,6 +21,8 @@ public:
     // never drawings. The drawings' reader, which is not made for bytes from strangers, is left to the baker.
     static std::optional<Bitmap> DecodeRaster(std::string_view bytes);
     std::string EncodePng() const;
+    // Drops alpha: 24-bit RGB.
+    std::string EncodeOpaquePng() const;
     // Drops alpha. Quality is 1..100.
     std::string EncodeJpeg(int quality = 75) const;
 
