@@ -3,7 +3,9 @@
 #include "engine/ui/element.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
+#include "game/ads/adapter/null_adapters.h"
 #include "game/ads/ads_helper.h"
+#include "game/ads/config/object_ads_cf.h"
 #include "game/screens/hud/ui_in_game.h"
 #include "game/screens/hud/ui_top_bar.h"
 #include "game/screens/prefs_utils.h"
@@ -17,6 +19,18 @@
 #include "village_test.h"
 
 namespace {
+
+struct LoadedAdapter : NullAdapter {
+    int shown = 0;
+
+    std::string getname() override { return "loaded"; }
+    void AdsOnCreate() override { isEnable = true; }
+    int getFullLoaded(Name) override { return 1; }
+    bool showFull(Name, const FullShow&, AdCallBack) override {
+        ++shown;
+        return true;
+    }
+};
 
 class BuildingScreensTest : public VillageTest {
 protected:
@@ -49,6 +63,24 @@ TEST_F(BuildingScreensTest, ClosingPaysTheGainsButNotInTheFirstSecond) {
            tap @UIBuildingFinish/Close
            expect no object UIBuildingFinish)");
     EXPECT_EQ(Wealth(), Int3(100, 2, 50));
+}
+
+// The interstitial after a finished building is ruled as for any level, so a level that the player has not reached
+// yet does not hold it back.
+TEST_F(BuildingScreensTest, ClosingOffersAnInterstitialWhateverThePlayersLevel) {
+    AdsHelper& ads = *AdsHelper::Instance;
+    constexpr int kNetwork = 10;
+    const Ref<LoadedAdapter> adapter = ads.object.Add<LoadedAdapter>();
+    ads.listAds[kNetwork] = ads.adsAdmobMyLower = adapter;
+    ads.currConfig->fullStepShowCircle = {kNetwork};
+    ads.currConfig->fullDefaultNumover = 1;
+    ads.currConfig->fullLevelStart = Player::Level() + 1;
+    Run("clock +600");  // well past the last interstitial
+    AddHut(true);
+    Run(R"(wait 1
+           tap @UIBuildingFinish/Close
+           until no object UIBuildingFinish)");
+    EXPECT_EQ(adapter->shown, 1);
 }
 
 TEST_F(BuildingScreensTest, OnlyARewardDoublesGoldAndGems) {
