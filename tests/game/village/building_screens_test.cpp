@@ -126,14 +126,15 @@ TEST_F(BuildingScreensTest, ATabShowsItsOwnKindAndKeepsItsPlace) {
     EXPECT_NEAR(list.Position(), 500, 0.1);
 }
 
-TEST_F(BuildingScreensTest, OnlyOpenBuildingsShowHowManyArePlaced) {
+// Locked ones too: beside the padlock, how many are placed out of how many are allowed.
+TEST_F(BuildingScreensTest, EveryBuildingShowsHowManyArePlaced) {
     Run("tap @UIInGame/Build\nwait 0.5");
     int locked = 0, open = 0;
     for (const Ref<UIBuildingNode>& node : Scene::FindComponents<UIBuildingNode>()) {
         const bool isLocked = node->lockMark->IsActiveSelf();
         (isLocked ? locked : open) += 1;
-        // A locked building's count read "0/0" beside its padlock.
-        EXPECT_EQ(node->buildingCount->object.IsActiveSelf(), !isLocked) << node->title->GetText();
+        EXPECT_TRUE(node->buildingCount->object.IsActive()) << node->title->GetText();
+        EXPECT_NE(node->buildingCount->GetText().find('/'), std::string::npos) << node->title->GetText();
     }
     EXPECT_GT(locked, 0);
     EXPECT_GT(open, 0);
