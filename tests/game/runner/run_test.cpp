@@ -287,24 +287,30 @@ TEST_F(RunTest, TheColumnsFadeIntoTheSkyBelowTheLowestStepsInView) {
         track.AddSegment(LevelSegment::GenerateNew({0, {BlockType::stairs, BlockType::stairs}, false}, false, true),
                          exact);
     }
-    Atmosphere::fog.on = false;  // as the loading that brings a mode in leaves it
+    Atmosphere::fog.on = false;  // as the loading that brings the runner in leaves the air
     run_->PauseGameplay();       // the fog follows the track also while paused
     Play(3);
-    EXPECT_TRUE(Atmosphere::fog.on);
+    // The fade is the run camera's own, and leaves the air clear.
+    EXPECT_FALSE(Atmosphere::fog.on);
+    Camera& lens = *run_->backgrounds->Cam;
+    ASSERT_TRUE(lens.ownFog && lens.ownFog->on);
+    const Fog& fog = *lens.ownFog;
+    EXPECT_EQ(fog.color, run_->backgrounds->BGColor);
     // The hero is still on the first segment; the steps of the next three keep their bricks above the fog.
     ASSERT_EQ(run_->CurrentSegment(), 0);
     const float lowest = track.Segment(3)->StartPosition.y;
-    EXPECT_NEAR(Atmosphere::fog.top, lowest - 0.2f, 0.05f);
-    EXPECT_LT(Atmosphere::fog.bottom, Atmosphere::fog.top - 4);
+    EXPECT_NEAR(fog.top, lowest - 0.2f, 0.05f);
+    EXPECT_LT(fog.bottom, fog.top - 4);
 
     // The runner's other scenes, shown while the run is hidden, stand in clear air; no snow falls on the meadow
     // when the run is shown again.
     run_->backgrounds->SetBGLight(kFirstBG, 0, true);
     run_->object.SetActive(false);
-    EXPECT_FALSE(Atmosphere::fog.on);
+    EXPECT_FALSE(lens.ownFog);
     run_->object.SetActive(true);
     Step(2);
-    EXPECT_TRUE(Atmosphere::fog.on);
+    EXPECT_TRUE(lens.ownFog && lens.ownFog->on);
+    EXPECT_FALSE(Atmosphere::fog.on);
     EXPECT_FALSE(run_->backgrounds->SnowParticles->IsPlaying());
 }
 

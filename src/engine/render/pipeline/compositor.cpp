@@ -39,7 +39,7 @@ public:
         if (list.calls.empty()) return;
 
         View view = camera ? ViewOf(*camera, screen_, camera->viewport) : OverlayView();
-        view.fog = false;
+        view.fog.reset();
         Painter painter(Sharp(), view);
         auto needsDepth = [](const DrawCall& call) { return call.material && call.material->depthTest; };
         if (std::ranges::any_of(list.calls, needsDepth)) painter.Clear();
