@@ -33,6 +33,7 @@ int RefreshSeconds() { return Settings::GetInt("cf_bnnt_refresh", kUsualRefreshS
 const BannerKind kPlain = {
     .format = PluginFormat::Banner,
     .word = "banner",
+    .trace = {.prefix = "ads bn ", .operations = "Banner", .events = "BannerAd", .impression = "BannerImpression"},
     .paidKind = PaidKind::Banner,
     .counters = {"show_ads_bn", "show_ads_bn_nm_0"},
     .find = FindBanner<AdsBase::kPlainBanner>,
@@ -60,6 +61,10 @@ const BannerKind kCollapsible = {
 const BannerKind kRect = {
     .format = PluginFormat::RectBanner,
     .word = "banner_rect",
+    .trace = {.prefix = "ads rect ",
+              .operations = "RectBanner",
+              .events = "BannerRectAd",
+              .impression = "BannerRectImpression"},
     .paidKind = PaidKind::RectBanner,
     .counters = {"show_ads_bn", "show_ads_bn_rect_0"},
     .find = FindBanner<AdsBase::kRectBanner>,
@@ -69,6 +74,7 @@ const BannerKind kRect = {
     .hide = [] { Bridge().hideBannerRect(); },
     .showRewindsCursor = false,
     .reportsLoadOk = false,
+    .countsShowTime = true,
 };
 
 const BannerKind kNative = {

@@ -10,12 +10,22 @@
 #include "game/ads/ad_requests.h"
 #include "game/ads_networks/common/full_screen_kind.h"
 
+// The words of a kind's trace lines: "ads rect " + names + " admobmy tryLoadRectBanner". A kind without a prefix
+// writes none.
+struct BannerTraceWords {
+    std::string prefix;      // "ads bn "
+    std::string operations;  // "Banner", as in "loadBanner"
+    std::string events;      // "BannerAd", as in "OnBannerAdLoadedEvent"
+    std::string impression;  // "BannerImpression"
+};
+
 struct BannerKind {
     using Placement = std::shared_ptr<AdPlacementInView>;
     using Name = const std::string&;
 
     PluginFormat format;
     std::string word;  // in the manager's log
+    BannerTraceWords trace;
     PaidKind paidKind;
     std::array<const char*, 2> counters;  // the events of a paid impression
 
@@ -35,6 +45,7 @@ struct BannerKind {
     bool reportsLoadOk = true;
     bool reportsStrayFailure = true;  // one that comes while nothing is loading
     bool timerNeedsRealShow = true;   // which AdMob never reports, so that such a timer stands still
+    bool countsShowTime = false;      // an id keeps when its ad began to count while shown
 };
 
 namespace banner_kinds {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/clock.h"
+#include "base/text.h"
 #include "engine/scene/time.h"
 #include "game/ads/ads_helper.h"
 #include "game/ads/ads_process_cb.h"
@@ -11,6 +12,7 @@
 #include "game/ads_admob/ads_admob_my.h"
 #include "game/ads_admob/bridge/ads_admob_my_bridge.h"
 #include "game/startup/session/sdk_manager.h"
+#include "game/startup/util/sdk_util.h"
 
 namespace {
 
@@ -49,14 +51,31 @@ void BannerWaterfall::On(PluginEvent event, Handler handler) {
 
 void BannerWaterfall::Serve() {
     adapter_.newIds.insert(kind_.format);
-    On(PluginEvent::Loaded, [this](const Placement& adpl, const AdNotice& notice) {
-        if (adpl) OnLoaded(*adpl, notice);
+    const BannerTraceWords& words = kind_.trace;
+    On(PluginEvent::Loaded, [this, &words](const Placement& adpl, const AdNotice& notice) {
+        if (!adpl) return Trace(Concat(notice.placement, " admobmy On", words.events, "LoadedEvent not pl"));
+        Trace(Concat(IsPlain() ? adpl->getPlacement : Names(*adpl), " admobmy On", words.events, "LoadedEvent"));
+        OnLoaded(*adpl, notice);
     });
-    On(PluginEvent::LoadFail, [this](const Placement& adpl, const AdNotice& notice) {
-        if (adpl) OnLoadFail(adpl, notice);
+    On(PluginEvent::LoadFail, [this, &words](const Placement& adpl, const AdNotice& notice) {
+        if (!adpl) {
+            return Trace(
+                IsPlain()
+                    ? Concat(notice.placement, " admobmy not pl On", words.events, "LoadFailedEvent=", notice.err)
+                    : Concat(notice.placement, " admobmy On", words.events, "LoadFailedEvent not pl err=", notice.err));
+        }
+        Trace(Concat(Names(*adpl), " admobmy On", words.events,
+                     IsPlain() ? "LoadFailedEvent=" : "LoadFailedEvent err=", notice.err));
+        OnLoadFail(adpl, notice);
     });
-    On(PluginEvent::Impression, [this](const Placement& adpl, const AdNotice&) {
-        if (adpl) OnImpression(*adpl);
+    On(PluginEvent::Impression, [this, &words](const Placement& adpl, const AdNotice& notice) {
+        if (!IsPlain()) Trace(Concat(notice.placement, " admobmy On", words.impression));
+        if (!adpl) {
+            if (IsPlain()) Trace(Concat(notice.placement, " admobmy On", words.impression, " not pl"));
+            return;
+        }
+        if (IsPlain()) Trace(Concat(Names(*adpl), " admobmy On", words.impression));
+        OnImpression(*adpl);
     });
     On(PluginEvent::Click, [this](const Placement& adpl, const AdNotice&) { OnClick(adpl); });
     On(PluginEvent::Paid, [this](const Placement& adpl, const AdNotice& notice) { OnPaid(adpl, notice); });
@@ -65,13 +84,22 @@ void BannerWaterfall::Serve() {
 // ---- Loading
 
 void BannerWaterfall::Load(Name placement, const AdCallBack& cb) {
+    const std::string& operation = kind_.trace.operations;
+    if (!IsPlain()) Trace(Concat(placement, " admobmy load", operation));
     const Placement adpl = Find(placement);
     if (!adpl) {
+        Trace(Concat(placement, " admobmy load", operation, " not pl"));
         if (!kind_.slotCode) Call(cb, AD_LOAD_FAIL);
         return;
     }
     adpl->cbLoad = cb;
-    if (adpl->isLoading || (kind_.slotCode && adpl->isloaded)) return;
+    if (adpl->isLoading || (kind_.slotCode && adpl->isloaded)) {
+        Trace(IsPlain() ? Format("{0}-{1} admobmy loadBanner isLoading={2} isloaded={3}", adpl->getPlacement,
+                                 adpl->placement, adpl->isLoading, adpl->isloaded)
+                        : Concat(Names(*adpl), " admobmy load", operation, " isProcessShow"));
+        return;
+    }
+    if (IsPlain()) Trace(Concat(Names(*adpl), " admobmy load", operation));
     if (!kind_.slotCode) reloadTimer_.Stop();
     BeginLoad(adpl);
 }
@@ -84,21 +112,29 @@ void BannerWaterfall::BeginLoad(const Placement& adpl) {
 
 void BannerWaterfall::TryLoad(const Placement& adpl) {
     AdECPMItem* item = adpl->adECPM.Current();
+    Trace(IsPlain() ? Concat(Names(*adpl), " admobmy tryLoadBanner = ", item ? item->adsId : "",
+                             ", idxCurrEcpm=", adpl->adECPM.idxCurrEcpm)
+                    : Concat(Names(*adpl), " admobmy tryLoad", kind_.trace.operations));
     if (!item) return GiveUp(adpl, true);
     if (!kind_.slotCode) item->timeShow = 0;
+    if (kind_.countsShowTime) item->time4Count = item->countTimeShow = 0;
     adpl->isLoading = true;
     adpl->isloaded = false;
     AdsHelper::onAdLoad(adpl->getPlacement, kind_.word, item->adsId, admob::kMediation);
     kind_.load(adpl->placement, item->adsId);
 }
 
+// The id is marked before anyone hears of the ad.
 void BannerWaterfall::OnLoaded(AdPlacementInView& adpl, const AdNotice& notice) {
-    ReportLoad(adpl, notice, true);
     OnFilled(adpl);
+    ReportLoad(adpl, notice, true);
     adpl.isLoading = false;
     adpl.isloaded = true;
     adpl.countLoad = 0;
-    if (adpl.isShow && kind_.slotCode == Ads().bnCurrShow) HideOthers();
+    if (adpl.isShow && kind_.slotCode == Ads().bnCurrShow) {
+        Trace(Concat(adpl.placement, " admobmy On", kind_.trace.events, "LoadedEvent hide other"));
+        HideOthers();
+    }
     CallOnce(adpl.cbLoad, AD_LOAD_OK);
     if (kind_.reportsLoadOk) Ads().onBannerLoadOk(adapter_.adsType);
 }
@@ -110,15 +146,24 @@ void BannerWaterfall::OnFilled(AdPlacementInView& adpl) {
     item->isLoaded = true;
     if (!adpl.isShow) return;
     item->timeShow = Clock::UnixSeconds();
+    if (kind_.countsShowTime) {
+        item->time4Count = item->timeShow;
+        item->countTimeShow = 0;
+    }
     // The two kinds in the banner's slot share the plain banner's timer.
     (kind_.slotCode ? adapter_.plainBanner : *this).reloadTimer_.Start();
     OnLoadedWhileShown();
 }
 
+// The waterfall steps on before the failure is reported.
 void BannerWaterfall::OnLoadFail(const Placement& adpl, const AdNotice& notice) {
-    if (adpl->isLoading || kind_.reportsStrayFailure) ReportLoad(*adpl, notice, false);
-    if (!adpl->isLoading) return;
+    const bool wasLoading = adpl->isLoading;
+    if (wasLoading) StepWaterfall(adpl);
+    if (wasLoading || kind_.reportsStrayFailure) ReportLoad(*adpl, notice, false);
+}
 
+void BannerWaterfall::StepWaterfall(const Placement& adpl) {
+    if (IsPlain()) Trace(Concat(Names(*adpl), " admobmy OnBannerAdLoadFailedEvent isloading=true"));
     AdECPMs& ids = adpl->adECPM;
     if (!adapter_.StepCursor(kind_.format, ids)) {
         GiveUp(adpl, true);
@@ -147,7 +192,9 @@ void BannerWaterfall::CountToReload(Name placement, int seconds) {
     if (!reloadTimer_.Counts(seconds)) return;
     const Placement adpl = Find(placement);
     if (!adpl || (kind_.timerNeedsRealShow && !adpl->isRealShow)) return;
-    if (reloadTimer_.Reaches(seconds)) adapter_.Start(waitLoadNextBanner(adpl));
+    if (!reloadTimer_.Reaches(seconds)) return;
+    Trace("admobmy autoreload");
+    adapter_.Start(waitLoadNextBanner(adpl));
 }
 
 Routine BannerWaterfall::waitLoadNextBanner(Placement adpl) {
@@ -160,8 +207,11 @@ Routine BannerWaterfall::waitLoadNextBanner(Placement adpl) {
 // ---- Showing
 
 bool BannerWaterfall::Show(Name placement, const BannerLayout& layout, const AdCallBack& cb) {
+    const std::string& operation = kind_.trace.operations;
+    if (!IsPlain()) Trace(Concat(placement, " admobmy show", operation));
     const Placement adpl = Find(placement);
     if (!adpl) {
+        if (cb || !IsPlain()) Trace(Concat(placement, " admobmy show", operation, " not pl"));
         Call(cb, AD_LOAD_FAIL);
         return false;
     }
@@ -175,6 +225,7 @@ bool BannerWaterfall::Show(Name placement, const BannerLayout& layout, const AdC
         OnShownLoaded();
     }
     if (adpl->isLoading) {
+        Trace(Concat(Names(*adpl), " admobmy show", operation, " isprocess show dxCenter=", layout.dxCenter));
         adpl->cbLoad = cb;
         return false;
     }
@@ -185,6 +236,8 @@ bool BannerWaterfall::Show(Name placement, const BannerLayout& layout, const AdC
         Load(placement, cb);
         return false;
     }
+    Trace(Concat(Names(*adpl), " admobmy show", operation, " show pre loaded adsid=", loaded->adsId,
+                 ", idx=", loaded - adpl->adECPM.list.data(), ", dxCenter=", layout.dxCenter));
     if (kind_.reloadsByAge && Clock::UnixSeconds() - loaded->timeShow >= Ads().currConfig->timeReloadBanner) {
         adapter_.Start(waitLoadNextBanner(adpl));
     }
@@ -193,11 +246,13 @@ bool BannerWaterfall::Show(Name placement, const BannerLayout& layout, const AdC
 }
 
 void BannerWaterfall::Hide() {
+    Trace(Concat("admobmy hide", kind_.trace.operations));
     for (const Placement& adpl : kind_.all(adapter_)) adpl->isShow = adpl->isRealShow = false;
     kind_.hide();
 }
 
 void BannerWaterfall::Destroy() {
+    Trace(Concat("admobmy destroy", kind_.trace.operations));
     for (const Placement& adpl : kind_.all(adapter_)) adpl->isShow = adpl->isRealShow = adpl->isloaded = false;
     (kind_.destroy ? kind_.destroy : kind_.hide)();
 }
@@ -213,6 +268,16 @@ void BannerWaterfall::OnImpression(AdPlacementInView& adpl) {
 }
 
 // ---- Reports
+
+void BannerWaterfall::Trace(std::string_view text) const {
+    if (!kind_.trace.prefix.empty()) SdkUtil::logd(Concat(kind_.trace.prefix, text));
+}
+
+std::string BannerWaterfall::Names(const AdPlacementInView& adpl) {
+    return Concat(adpl.getPlacement, "-", adpl.placement);
+}
+
+bool BannerWaterfall::IsPlain() const { return kind_.format == PluginFormat::Banner; }
 
 void BannerWaterfall::ReportLoad(const AdPlacementInView& adpl, const AdNotice& notice, bool filled) const {
     AdsHelper::onAdLoadResult(adpl.getPlacement, kind_.word, notice.adsId, admob::kMediation, "", filled);
