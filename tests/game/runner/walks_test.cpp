@@ -313,8 +313,11 @@ TEST_F(RunnerWalkTest, TheRunnersStandClearOfTheRunsFog) {
             return camera->showsFog && camera->ownFog && camera->ownFog->on;
         });
     };
-    Run(R"(include runner/enter.steps
-           tap @Characters
+    Run("include runner/enter.steps");
+    // The runner's quality: clear air, and the edges smoothed by two samples a pixel.
+    EXPECT_FALSE(Atmosphere::fog.on);
+    EXPECT_EQ(Display::AntiAliasing(), 2);
+    Run(R"(tap @Characters
            wait 1)");
     EXPECT_FALSE(inFog());
     EXPECT_FALSE(Atmosphere::fog.on);
