@@ -2,11 +2,20 @@
 
 #include <httplib.h>
 
+#include "base/archive.h"
 #include "base/json.h"
+#include "base/random.h"
+#include "engine/render/bitmap.h"
 #include "support/engine_test.h"
+#include "support/hostile_pictures.h"
+#include "support/log_lines.h"
 
 namespace desktop {
 namespace {
+
+// What the game sends: a zip of the world's files, and a JPEG.
+const std::string kArchive = AsText(Zip({{"data0_0.dat", ToBytes("a column")}}));
+const std::string kPicture = Bitmap({8, 8}, {90, 160, 60, 255}).EncodeJpeg();
 
 class VillageServiceTest : public EngineTest {
 protected:
@@ -31,27 +40,28 @@ protected:
 
 TEST_F(VillageServiceTest, AVillageKeepsItsLikesAndPictureAcrossUploadsAndRestarts) {
     const std::string name = "O'ak\"; DROP TABLE villages; & vale";
-    ASSERT_EQ(Upload("ann", "First", {{"file", "old", "a.zip"}, {"avatar", "picture", "a.jpg"}}), 200);
+    ASSERT_EQ(Upload("ann", "First", {{"file", kArchive, "a.zip"}, {"avatar", kPicture, "a.jpg"}}), 200);
     const std::string firstAvatar = Post("gettrend?page=1&userid=bob")["data"][0]["avatar"].AsText();
     EXPECT_EQ(Post("uplike?userid=ann&userid_like=bob")["status"].AsInt(), 1);
     EXPECT_EQ(Post("uplike?userid=ann&userid_like=bob")["status"].AsInt(), 0);
     Post("upview?userid=ann");
-    ASSERT_EQ(Upload("ann", name, {{"file", std::string("n\0w", 3), "a.zip"}}), 200);
+    const std::string newArchive = AsText(Zip({{"data0_0.dat", ToBytes(std::string("n\0w", 3))}}));
+    ASSERT_EQ(Upload("ann", name, {{"file", newArchive, "a.zip"}}), 200);
     Restart();
 
     const Json village = Post("gettrend?page=1&userid=bob")["data"][0];
     EXPECT_EQ(village["name"].AsText(), name);
     EXPECT_TRUE(village["status_like"].AsBool());
     EXPECT_NE(village["avatar"].AsText(), firstAvatar);
-    EXPECT_EQ(Fetch(village["avatar"].AsText()), "picture");
-    EXPECT_EQ(Fetch(village["file"].AsText() + "123"), std::string("n\0w", 3));
+    EXPECT_EQ(Fetch(village["avatar"].AsText()), kPicture);
+    EXPECT_EQ(Fetch(village["file"].AsText() + "123"), newArchive);
     EXPECT_EQ(Post("getmyinfo?userid=ann")["data"].Dump(), R"({"like":1,"view":1})");
     EXPECT_EQ(Post("getmyinfo?userid=nobody")["data"].Dump(), R"({"like":0,"view":0})");
 }
 
 TEST_F(VillageServiceTest, ListsAreOrderedAndPaged) {
     for (int owner = 0; owner < 51; ++owner)
-        Upload(ToText(owner), Concat("Testville ", owner), {{"file", "zip", "a.zip"}});
+        Upload(ToText(owner), Concat("Testville ", owner), {{"file", kArchive, "a.zip"}});
     Post("uplike?userid=7&userid_like=bob");
     for (int view = 0; view < 2; ++view) Post("upview?userid=9");
 
@@ -74,14 +84,15 @@ TEST_F(VillageServiceTest, EventsAreAcknowledgedAndPictureAddressesStayShort) {
     EXPECT_EQ(Client().Post("/api/logAd")->status, 400);
 
     const std::string owner(200, 'o');
-    for (int upload = 0; upload < 2; ++upload) ASSERT_EQ(Upload(owner, "Longshanks", {{"file", "zip", "a.zip"}}), 200);
+    for (int upload = 0; upload < 2; ++upload)
+        ASSERT_EQ(Upload(owner, "Longshanks", {{"file", kArchive, "a.zip"}}), 200);
     const std::string avatar = Post("getsearchtrend?name=Longshanks&page=1")["data"][0]["avatar"].AsText();
     EXPECT_LT(avatar.size(), 150u);
 }
 
 TEST_F(VillageServiceTest, BadRequestsAreRefusedAndChangeNothing) {
-    EXPECT_EQ(Upload("ann", "", {{"file", "zip", "a.zip"}}), 400);
-    EXPECT_EQ(Upload("ann", "Refused", {{"avatar", "picture", "a.jpg"}}), 400);
+    EXPECT_EQ(Upload("ann", "", {{"file", kArchive, "a.zip"}}), 400);
+    EXPECT_EQ(Upload("ann", "Refused", {{"avatar", kPicture, "a.jpg"}}), 400);
     EXPECT_NE(Upload("ann", "Refused", {{"file", std::string((64 << 20) + 1, 'x'), "a.zip"}}), 200);
     EXPECT_EQ(Post("getsearchtrend?name=Refused&page=1")["data"].Size(), 0u);
 
@@ -93,6 +104,40 @@ TEST_F(VillageServiceTest, BadRequestsAreRefusedAndChangeNothing) {
     }
     const int taken = ParseInt(Split(service->Address(), ':').back());
     EXPECT_THROW(VillageService({.folder = DataFolder(), .port = taken}), std::runtime_error);
+}
+
+// Each is stored for every player to fetch, and the pictures would each take gigabytes to decode.
+TEST_F(VillageServiceTest, AnUploadThatIsNoVillageIsRefusedAtTheDoor) {
+    std::string noise(size_t{1} << 20, '\0');
+    for (char& byte : noise) byte = static_cast<char>(Random::Range(0, 256));
+    const std::string cutShort = kArchive.substr(0, kArchive.size() - 10);
+    const std::pair<std::string, std::string> kCases[] = {
+        {noise, ""},
+        {cutShort, ""},
+        {kArchive, noise},
+        {kArchive, "<html>a picture</html>"},
+        {kArchive, hostile::Png(16000, 16000)},
+        {kArchive, hostile::Jpeg(30000, 30000)},
+        {kArchive, hostile::Jpeg(4097, 1)},
+    };
+    const LogLines log;
+    for (const auto& [archive, avatar] : kCases) {
+        httplib::MultipartFormDataItems parts{{"file", archive, "a.zip"}};
+        if (!avatar.empty()) parts.push_back({"avatar", avatar, "a.jpg"});
+        const auto answer =
+            Client().Post("/api/savedata?userid=eve&name=Refused&platform=Android&country=&savepoint=0", parts);
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->status, 400) << avatar.size();
+        EXPECT_EQ(Json::Parse(answer->body)["status"].AsInt(), 0) << answer->body;
+    }
+    EXPECT_EQ(log.Count("The village service refuses an upload from eve: "), std::ssize(kCases));
+    EXPECT_EQ(log.Count("16000 x 16000 pixels is too large"), 1);
+    EXPECT_EQ(Post("getsearchtrend?name=Refused&page=1")["data"].Size(), 0u);
+
+    // A PNG at the limits is taken too.
+    EXPECT_EQ(Upload("eve", "Taken", {{"file", kArchive, "a.zip"}, {"avatar", hostile::Png(4096, 3906), "a.jpg"}}),
+              200);
+    EXPECT_EQ(Post("getsearchtrend?name=Taken&page=1")["data"].Size(), 1u);
 }
 
 }  // namespace

@@ -5,12 +5,14 @@
 #include <mutex>
 #include <thread>
 
+#include "base/archive.h"
 #include "base/bind.h"
 #include "base/clock.h"
 #include "base/files.h"
 #include "base/json.h"
 #include "base/log.h"
 #include "desktop/village/village_store.h"
+#include "engine/render/picture_header.h"
 #include "engine/scene/resources.h"
 
 namespace desktop {
@@ -76,6 +78,22 @@ Json Describe(const std::vector<Village>& villages) {
         });
     }
     return list;
+}
+
+// Every player may fetch what is stored, so it must be what the game reads: a zip archive, and a picture within the
+// limits that the game holds pictures from others to.
+void CheckUploadedFiles(const std::string& userid, const std::string& archive, const std::string& avatar) {
+    std::optional<std::string> refusal;
+    if (!IsZipArchive(archive)) {
+        refusal = "file is not a zip archive";
+    } else if (!avatar.empty()) {
+        if (std::optional<std::string> why = PictureRefusal(avatar)) refusal = "avatar is refused: " + *why;
+    }
+    if (!refusal) return;
+    constexpr int kLoggedIdLength = 40;  // an id is any text that the caller chose
+    Log::Warning(
+        Concat("The village service refuses an upload from ", Substring(userid, 0, kLoggedIdLength), ": ", *refusal));
+    throw Refusal(kBadRequest, *refusal);
 }
 
 void Send(Response& response, std::optional<std::string> content, const char* type) {
@@ -216,6 +234,7 @@ private:
         if (archive.empty()) throw Refusal(kBadRequest, "file is missing");
         // The library's own limit does not cover a body that comes in chunks.
         if (archive.size() + avatar.size() > kLargestUpload) throw Refusal(kTooLarge, "the village is too large");
+        CheckUploadedFiles(village.userid, archive, avatar);
         store.Save(village, archive, avatar.empty() ? std::nullopt : std::optional(avatar));
         return Answer();
     }

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/render/bitmap.h"
+#include "engine/render/picture_header.h"
 #include "engine/render/sdl_surface.h"
 
 namespace {
@@ -82,6 +83,7 @@ Bitmap ToBitmap(SDL_Surface& surface) {
 std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) { return DecodeBytes(bytes, /*readsDrawings=*/true); }
 
 std::optional<Bitmap> Bitmap::DecodeRaster(std::string_view bytes) {
+    if (PictureRefusal(bytes)) return std::nullopt;
     return DecodeBytes(bytes, /*readsDrawings=*/false);
 }
 

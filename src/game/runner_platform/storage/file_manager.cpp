@@ -4,6 +4,7 @@
 #include "base/files.h"
 #include "base/log.h"
 #include "engine/net/http.h"
+#include "engine/render/picture_header.h"
 #include "engine/render/texture.h"
 #include "engine/scene/resources.h"
 #include "engine/storage/paths.h"
@@ -85,7 +86,8 @@ void FileManager::GetImageFileAsync(const std::string& fileName, ContentRecieved
 Routine FileManager::GetImageFileRoutine(std::string fileName, ContentRecievedDelegate<Ref<Texture>> func) {
     Ref<Texture> image;
     if (const std::optional<std::string> url = ImageAddress(fileName)) {
-        const HttpResponse response = co_await Http::Send({.url = *url, .allowFiles = url->starts_with("file:")});
+        const HttpResponse response =
+            co_await Http::Send({.url = *url, .allowFiles = url->starts_with("file:"), .mostBytes = kMostPictureBytes});
         if (response.Succeeded()) {
             image = Texture::Decode(response.body);
         } else {
