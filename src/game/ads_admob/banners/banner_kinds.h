@@ -10,13 +10,16 @@
 #include "game/ads/ad_requests.h"
 #include "game/ads_networks/common/full_screen_kind.h"
 
-// The words of a kind's trace lines: "ads rect " + names + " admobmy tryLoadRectBanner". A kind without a prefix
-// writes none.
-struct BannerTraceWords {
-    std::string prefix;      // "ads bn "
-    std::string operations;  // "Banner", as in "loadBanner"
-    std::string events;      // "BannerAd", as in "OnBannerAdLoadedEvent"
-    std::string impression;  // "BannerImpression"
+// A kind's trace lines: the prefix, the names of the placement, and one of these, with values after some. A kind
+// without a prefix writes none, and an empty text is a line that the kind does not write.
+struct BannerTraces {
+    std::string prefix;
+    std::string tryLoad, load, loadMissing, loadBusy;
+    std::string show, showMissing, showAsked, showBusy, showLoaded;
+    std::string hide, destroy, autoreload;  // whole lines, as the plain banner's loadBusy
+    std::string loaded, loadedMissing, hideOther;
+    std::string failed, failedMissing, failedLoading;
+    std::string impression, impressionMissing, impressionHides, click;
 };
 
 struct BannerKind {
@@ -25,7 +28,7 @@ struct BannerKind {
 
     PluginFormat format;
     std::string word;  // in the manager's log
-    BannerTraceWords trace;
+    BannerTraces trace;
     PaidKind paidKind;
     std::array<const char*, 2> counters;  // the events of a paid impression
 

@@ -41,6 +41,12 @@ AdsHelper& BannerWaterfall::Ads() const { return *adapter_.advhelper; }
 
 BannerWaterfall::Placement BannerWaterfall::Find(Name placement) const { return kind_.find(adapter_, placement); }
 
+template <class... Values>
+void BannerWaterfall::Trace(std::string_view names, const std::string& line, const Values&... values) const {
+    if (kind_.trace.prefix.empty() || line.empty()) return;
+    SdkUtil::logd(Concat(kind_.trace.prefix, names, line, values...));
+}
+
 void BannerWaterfall::On(PluginEvent event, Handler handler) {
     AdsAdmobMyBridge::events.Add(&adapter_, kind_.format, event, [this, handler](const AdNotice& notice) {
         const std::vector<Placement> all = kind_.all(adapter_);
@@ -51,30 +57,22 @@ void BannerWaterfall::On(PluginEvent event, Handler handler) {
 
 void BannerWaterfall::Serve() {
     adapter_.newIds.insert(kind_.format);
-    const BannerTraceWords& words = kind_.trace;
-    On(PluginEvent::Loaded, [this, &words](const Placement& adpl, const AdNotice& notice) {
-        if (!adpl) return Trace(Concat(notice.placement, " admobmy On", words.events, "LoadedEvent not pl"));
-        Trace(Concat(IsPlain() ? adpl->getPlacement : Names(*adpl), " admobmy On", words.events, "LoadedEvent"));
+    const BannerTraces& lines = kind_.trace;
+    On(PluginEvent::Loaded, [this, &lines](const Placement& adpl, const AdNotice& notice) {
+        if (!adpl) return Trace(notice.placement, lines.loadedMissing);
+        Trace(IsPlain() ? adpl->getPlacement : Names(*adpl), lines.loaded);
         OnLoaded(*adpl, notice);
     });
-    On(PluginEvent::LoadFail, [this, &words](const Placement& adpl, const AdNotice& notice) {
-        if (!adpl) {
-            return Trace(
-                IsPlain()
-                    ? Concat(notice.placement, " admobmy not pl On", words.events, "LoadFailedEvent=", notice.err)
-                    : Concat(notice.placement, " admobmy On", words.events, "LoadFailedEvent not pl err=", notice.err));
-        }
-        Trace(Concat(Names(*adpl), " admobmy On", words.events,
-                     IsPlain() ? "LoadFailedEvent=" : "LoadFailedEvent err=", notice.err));
+    On(PluginEvent::LoadFail, [this, &lines](const Placement& adpl, const AdNotice& notice) {
+        if (!adpl) return Trace(notice.placement, lines.failedMissing, notice.err);
+        Trace(Names(*adpl), lines.failed, notice.err);
         OnLoadFail(adpl, notice);
     });
-    On(PluginEvent::Impression, [this, &words](const Placement& adpl, const AdNotice& notice) {
-        if (!IsPlain()) Trace(Concat(notice.placement, " admobmy On", words.impression));
-        if (!adpl) {
-            if (IsPlain()) Trace(Concat(notice.placement, " admobmy On", words.impression, " not pl"));
-            return;
-        }
-        if (IsPlain()) Trace(Concat(Names(*adpl), " admobmy On", words.impression));
+    On(PluginEvent::Impression, [this, &lines](const Placement& adpl, const AdNotice& notice) {
+        // The rect's line comes first, and whether or not the placement is one of ours.
+        if (!IsPlain()) Trace(notice.placement, lines.impression);
+        if (!adpl) return Trace(notice.placement, lines.impressionMissing);
+        if (IsPlain()) Trace(Names(*adpl), lines.impression);
         OnImpression(*adpl);
     });
     On(PluginEvent::Click, [this](const Placement& adpl, const AdNotice&) { OnClick(adpl); });
@@ -84,22 +82,24 @@ void BannerWaterfall::Serve() {
 // ---- Loading
 
 void BannerWaterfall::Load(Name placement, const AdCallBack& cb) {
-    const std::string& operation = kind_.trace.operations;
-    if (!IsPlain()) Trace(Concat(placement, " admobmy load", operation));
+    const BannerTraces& lines = kind_.trace;
+    if (!IsPlain()) Trace(placement, lines.load);
     const Placement adpl = Find(placement);
     if (!adpl) {
-        Trace(Concat(placement, " admobmy load", operation, " not pl"));
+        Trace(placement, lines.loadMissing);
         if (!kind_.slotCode) Call(cb, AD_LOAD_FAIL);
         return;
     }
     adpl->cbLoad = cb;
     if (adpl->isLoading || (kind_.slotCode && adpl->isloaded)) {
-        Trace(IsPlain() ? Format("{0}-{1} admobmy loadBanner isLoading={2} isloaded={3}", adpl->getPlacement,
-                                 adpl->placement, adpl->isLoading, adpl->isloaded)
-                        : Concat(Names(*adpl), " admobmy load", operation, " isProcessShow"));
+        if (IsPlain()) {
+            TraceWhole(Format(lines.loadBusy, adpl->getPlacement, adpl->placement, adpl->isLoading, adpl->isloaded));
+        } else {
+            Trace(Names(*adpl), lines.loadBusy);
+        }
         return;
     }
-    if (IsPlain()) Trace(Concat(Names(*adpl), " admobmy load", operation));
+    if (IsPlain()) Trace(Names(*adpl), lines.load);
     if (!kind_.slotCode) reloadTimer_.Stop();
     BeginLoad(adpl);
 }
@@ -112,9 +112,11 @@ void BannerWaterfall::BeginLoad(const Placement& adpl) {
 
 void BannerWaterfall::TryLoad(const Placement& adpl) {
     AdECPMItem* item = adpl->adECPM.Current();
-    Trace(IsPlain() ? Concat(Names(*adpl), " admobmy tryLoadBanner = ", item ? item->adsId : "",
-                             ", idxCurrEcpm=", adpl->adECPM.idxCurrEcpm)
-                    : Concat(Names(*adpl), " admobmy tryLoad", kind_.trace.operations));
+    if (IsPlain()) {
+        Trace(Names(*adpl), kind_.trace.tryLoad, item ? item->adsId : "", ", idxCurrEcpm=", adpl->adECPM.idxCurrEcpm);
+    } else {
+        Trace(Names(*adpl), kind_.trace.tryLoad);
+    }
     if (!item) return GiveUp(adpl, true);
     if (!kind_.slotCode) item->timeShow = 0;
     if (kind_.countsShowTime) item->time4Count = item->countTimeShow = 0;
@@ -132,7 +134,7 @@ void BannerWaterfall::OnLoaded(AdPlacementInView& adpl, const AdNotice& notice) 
     adpl.isloaded = true;
     adpl.countLoad = 0;
     if (adpl.isShow && kind_.slotCode == Ads().bnCurrShow) {
-        Trace(Concat(adpl.placement, " admobmy On", kind_.trace.events, "LoadedEvent hide other"));
+        Trace(adpl.placement, kind_.trace.hideOther);
         HideOthers();
     }
     CallOnce(adpl.cbLoad, AD_LOAD_OK);
@@ -163,7 +165,7 @@ void BannerWaterfall::OnLoadFail(const Placement& adpl, const AdNotice& notice) 
 }
 
 void BannerWaterfall::StepWaterfall(const Placement& adpl) {
-    if (IsPlain()) Trace(Concat(Names(*adpl), " admobmy OnBannerAdLoadFailedEvent isloading=true"));
+    Trace(Names(*adpl), kind_.trace.failedLoading);
     AdECPMs& ids = adpl->adECPM;
     if (!adapter_.StepCursor(kind_.format, ids)) {
         GiveUp(adpl, true);
@@ -193,7 +195,7 @@ void BannerWaterfall::CountToReload(Name placement, int seconds) {
     const Placement adpl = Find(placement);
     if (!adpl || (kind_.timerNeedsRealShow && !adpl->isRealShow)) return;
     if (!reloadTimer_.Reaches(seconds)) return;
-    Trace("admobmy autoreload");
+    TraceWhole(kind_.trace.autoreload);
     adapter_.Start(waitLoadNextBanner(adpl));
 }
 
@@ -207,14 +209,17 @@ Routine BannerWaterfall::waitLoadNextBanner(Placement adpl) {
 // ---- Showing
 
 bool BannerWaterfall::Show(Name placement, const BannerLayout& layout, const AdCallBack& cb) {
-    const std::string& operation = kind_.trace.operations;
-    if (!IsPlain()) Trace(Concat(placement, " admobmy show", operation));
+    const BannerTraces& lines = kind_.trace;
+    Trace(placement, lines.show);
     const Placement adpl = Find(placement);
     if (!adpl) {
-        if (cb || !IsPlain()) Trace(Concat(placement, " admobmy show", operation, " not pl"));
+        if (cb || !IsPlain()) Trace(placement, lines.showMissing);
         Call(cb, AD_LOAD_FAIL);
         return false;
     }
+    Trace(Names(*adpl), lines.showAsked, static_cast<int>(layout.pos), ", dxCenter=", layout.dxCenter,
+          ", idxEcpm=", adpl->adECPM.idxCurrEcpm, ", countecpm=", adpl->adECPM.list.size(),
+          ", highP=", adapter_.isShowHighPriorityBanner);
     adpl->isShow = true;
     adpl->posBanner = layout.pos;
     kind_.show(adpl->placement, layout, Ads().bnOrien);
@@ -225,7 +230,7 @@ bool BannerWaterfall::Show(Name placement, const BannerLayout& layout, const AdC
         OnShownLoaded();
     }
     if (adpl->isLoading) {
-        Trace(Concat(Names(*adpl), " admobmy show", operation, " isprocess show dxCenter=", layout.dxCenter));
+        Trace(Names(*adpl), lines.showBusy, layout.dxCenter);
         adpl->cbLoad = cb;
         return false;
     }
@@ -236,8 +241,8 @@ bool BannerWaterfall::Show(Name placement, const BannerLayout& layout, const AdC
         Load(placement, cb);
         return false;
     }
-    Trace(Concat(Names(*adpl), " admobmy show", operation, " show pre loaded adsid=", loaded->adsId,
-                 ", idx=", loaded - adpl->adECPM.list.data(), ", dxCenter=", layout.dxCenter));
+    Trace(Names(*adpl), lines.showLoaded, loaded->adsId, ", idx=", loaded - adpl->adECPM.list.data(),
+          ", dxCenter=", layout.dxCenter);
     if (kind_.reloadsByAge && Clock::UnixSeconds() - loaded->timeShow >= Ads().currConfig->timeReloadBanner) {
         adapter_.Start(waitLoadNextBanner(adpl));
     }
@@ -246,13 +251,13 @@ bool BannerWaterfall::Show(Name placement, const BannerLayout& layout, const AdC
 }
 
 void BannerWaterfall::Hide() {
-    Trace(Concat("admobmy hide", kind_.trace.operations));
+    TraceWhole(kind_.trace.hide);
     for (const Placement& adpl : kind_.all(adapter_)) adpl->isShow = adpl->isRealShow = false;
     kind_.hide();
 }
 
 void BannerWaterfall::Destroy() {
-    Trace(Concat("admobmy destroy", kind_.trace.operations));
+    TraceWhole(kind_.trace.destroy);
     for (const Placement& adpl : kind_.all(adapter_)) adpl->isShow = adpl->isRealShow = adpl->isloaded = false;
     (kind_.destroy ? kind_.destroy : kind_.hide)();
 }
@@ -264,13 +269,16 @@ void BannerWaterfall::HideOthers() const {
 void BannerWaterfall::OnImpression(AdPlacementInView& adpl) {
     // Once for each placement, new ids make its next request load afresh.
     if (adapter_.newIds.contains(kind_.format) && !std::exchange(adpl.isCheckNewIds, true)) adpl.isloaded = false;
-    if (adapter_.isBannerHigh && adpl.adECPM.IsAtHighPriority() && Ads().statusLogicIron > 0) HideOthers();
+    if (adapter_.isBannerHigh && adpl.adECPM.IsAtHighPriority() && Ads().statusLogicIron > 0) {
+        Trace(Names(adpl), kind_.trace.impressionHides, adpl.placement, " hideOtherBanner");
+        HideOthers();
+    }
 }
 
 // ---- Reports
 
-void BannerWaterfall::Trace(std::string_view text) const {
-    if (!kind_.trace.prefix.empty()) SdkUtil::logd(Concat(kind_.trace.prefix, text));
+void BannerWaterfall::TraceWhole(const std::string& line) const {
+    if (!line.empty()) SdkUtil::logd(line);
 }
 
 std::string BannerWaterfall::Names(const AdPlacementInView& adpl) {
@@ -289,6 +297,7 @@ std::string BannerWaterfall::ReportedName(const Placement& adpl) const {
 }
 
 void BannerWaterfall::OnClick(const Placement& adpl) {
+    if (adpl) Trace(adpl->placement, kind_.trace.click);
     SDKManager::Instance->onClickAd();
     AdsHelper::onAdClick(ReportedName(adpl), kind_.word, admob::kMediation, "");
 }

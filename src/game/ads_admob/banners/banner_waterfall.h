@@ -70,8 +70,10 @@ private:
     void OnClick(const Placement& adpl);
     void OnPaid(const Placement& adpl, const AdNotice& notice);
 
-    // The adapter's trace lines, which go nowhere in this build: the kind's prefix, then the text.
-    void Trace(std::string_view text) const;
+    // The adapter's trace lines, which go nowhere in this build: the kind's prefix, the names, the line, the values.
+    template <class... Values>
+    void Trace(std::string_view names, const std::string& line, const Values&... values) const;
+    void TraceWhole(const std::string& line) const;
     static std::string Names(const AdPlacementInView& adpl);
     bool IsPlain() const;
 
