@@ -66,11 +66,12 @@ void ButtonBehaviour::SetInteractable(bool interactable) {
     ShowPictures(interactable);
 }
 
-// Every picture of the button, whether or not greying was allowed for the target.
+// Every picture of the button, whether or not greying was allowed for the target. Pictures drawn by code, such as a
+// timer's face, count as pictures; only text keeps its look.
 void ButtonBehaviour::ShowPictures(bool interactable) {
     const Ref<Material> material = interactable ? nullptr : DisabledMaterial;
-    for (const Ref<ui::Image>& image : object.GetAllInChildren<ui::Image>(Inactive::Include)) {
-        image->SetMaterial(material);
+    for (const Ref<ui::Graphic>& picture : object.GetAllInChildren<ui::Graphic>(Inactive::Include)) {
+        if (!dynamic_cast<const ui::Text*>(picture.Get())) picture->SetMaterial(material);
     }
 }
 
