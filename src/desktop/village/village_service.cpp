@@ -24,7 +24,10 @@ using httplib::Response;
 constexpr auto kLoopback = "127.0.0.1";
 constexpr size_t kLargestUpload = size_t{64} << 20;
 constexpr int kThreads = 3;
-constexpr int kBadRequest = 400, kNotFound = 404, kTooLarge = 413, kServerError = 500;
+constexpr int kBadRequest = 400, kForbidden = 403, kNotFound = 404, kTooLarge = 413, kServerError = 500;
+// A caller proves who it is with "Authorization: Bearer <its secret>".
+constexpr std::string_view kSecretScheme = "Bearer ";
+constexpr size_t kLoggedIdBytes = 100;
 
 struct Category {
     const char* name;
@@ -46,6 +49,13 @@ std::string Parameter(const Request& request, const std::string& name, bool mayB
     std::string value = request.get_param_value(name);
     if (!request.has_param(name) || (value.empty() && !mayBeEmpty)) throw Refusal(kBadRequest, name + " is missing");
     return value;
+}
+
+// Empty when the caller sent none.
+std::string SecretOf(const Request& request) {
+    const std::string credentials = request.get_header_value("Authorization");
+    if (!EqualsIgnoringCase(std::string_view(credentials).substr(0, kSecretScheme.size()), kSecretScheme)) return "";
+    return Trim(std::string_view(credentials).substr(kSecretScheme.size()));
 }
 
 int PageOf(const Request& request) {
@@ -190,10 +200,11 @@ private:
         AddOperation("getmyinfo", OwnCounts);
         AddOperation("savedata", Upload);
         AddOperation("uplike", [](VillageStore& store, const Request& request) {
-            return Answer(store.Like(Parameter(request, "userid"), Parameter(request, "userid_like")));
+            return Answer(
+                store.Like(Parameter(request, "userid"), Parameter(request, "userid_like"), SecretOf(request)));
         });
         AddOperation("upview", [](VillageStore& store, const Request& request) {
-            return Answer(store.View(Parameter(request, "userid")));
+            return Answer(store.View(Parameter(request, "userid"), SecretOf(request)));
         });
         http_.Post("/api/(log[a-zA-Z]+|AdsMaxConversionData)", [this](const Request& request, Response& response) {
             Parameter(request, "deviceid");
@@ -235,7 +246,13 @@ private:
         // The library's own limit does not cover a body that comes in chunks.
         if (archive.size() + avatar.size() > kLargestUpload) throw Refusal(kTooLarge, "the village is too large");
         CheckUploadedFiles(village.userid, archive, avatar);
-        store.Save(village, archive, avatar.empty() ? std::nullopt : std::optional(avatar));
+        if (!store.Save(village, archive, avatar.empty() ? std::nullopt : std::optional(avatar), SecretOf(request))) {
+            // The id is a stranger's, and printable whatever it holds; the secret is never shown.
+            Log::Warning(Concat("The village service refused an upload under the id ",
+                                PercentEncode(std::string_view(village.userid).substr(0, kLoggedIdBytes)),
+                                ", which belongs to another player"));
+            throw Refusal(kForbidden, "this village belongs to another player");
+        }
         return Answer();
     }
 

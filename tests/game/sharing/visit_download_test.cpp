@@ -21,7 +21,7 @@ protected:
             VisitDataWithCate::Instance().getData(0, 1, "me", nullptr);
             Step(2);
             desktop::VillageStore(Paths::Data() / "desktop/villages.sqlite")
-                .Save({.userid = "stranger", .name = "Trap", .savepoint = "0"}, AsText(archive), std::nullopt);
+                .Save({.userid = "stranger", .name = "Trap", .savepoint = "0"}, AsText(archive), std::nullopt, "");
         } else {
             const auto body = HttpBody::Multipart({{"file", AsText(archive), "village.zip"}});
             ApiManager::Instance->postRequest(

@@ -7,6 +7,8 @@
 #include "game/sharing/village_api.h"
 #include "game/sharing/visit_util.h"
 #include "game/sharing/web/spare_records.h"
+#include "game/startup/device/game_helper.h"
+#include "game/world/environment/vantrel_environment.h"
 #include "support/game_test.h"
 
 namespace {
@@ -36,6 +38,28 @@ TEST_F(WebTest, ACallbackGetsItsOwnAnswerOnceOrNoneAfterAFailure) {
     GiftCodeAPI::Instance().check("code", note("gift"));
     Play(0.1);
     EXPECT_THAT(heard, testing::UnorderedElementsAre("refused-", "unknown0", "list1", "list-", "gift-"));
+}
+
+// Owners' ids are public, so the service knows a player by the install's secret, which goes with every change.
+TEST_F(WebTest, TheGamesOwnChangesCarryItsSecret) {
+    Launch();
+    const std::string own = GameHelper::Instance->deviceid;
+    ReplaceFile(VantrelEnvironment::getFolderDataV3() + "/data0_0.dat", "a column");
+    std::vector<int> statuses;
+    auto note = [&](const std::optional<ApiResultOb>& answer) { statuses.push_back(answer ? answer->status : -1); };
+    VisitPushData::Instance().PushData("Mine", "", note);
+    Play(0.5);
+    ApiManager::Instance->postRequest(Concat("http://village.localhost/api/savedata?userid=", own,
+                                             "&name=Hijacked&platform=Android&country=&savepoint=0"),
+                                      HttpBody::Multipart({{"file", "zip", "a.zip"}}),
+                                      [&](bool ok, const std::string&) { statuses.push_back(ok); });
+    Play(0.5);
+    for (int time = 0; time < 2; ++time) {
+        VisitUpdateLike::Instance().update(own, own, note);
+        VisitUpdateView::Instance().update(own, note);
+        Play(0.5);
+    }
+    EXPECT_THAT(statuses, testing::ElementsAre(1, 0, 1, 1, 0, 0));
 }
 
 TEST_F(WebTest, TheCacheAnswersOnlyWithMoreThanFiveCharactersAndOnlyOnline) {
