@@ -3,6 +3,7 @@
 #include "base/crypto.h"
 #include "base/files.h"
 #include "base/log.h"
+#include "base/text.h"
 #include "engine/net/http.h"
 #include "engine/render/picture_header.h"
 #include "engine/render/texture.h"
@@ -69,8 +70,11 @@ void FileManager::Read(const std::string& fileName, const std::function<void(std
     const std::string stored = ReadFile(file);
     try {
         parse(IsEncrypted(fileName) ? AsText(GetDecryptor().Decrypt(stored)) : stored);
-    } catch (const FormatError&) {
-        DeleteFile(file);
+    } catch (const FormatError& error) {
+        // Kept, rather than deleted, so that a player or a later build can still recover it.
+        const std::optional<std::filesystem::path> aside = SetAside(file);
+        Log::Warning(Concat(file.string(), " cannot be read (", error.what(), ")",
+                            aside ? Concat(", and has been set aside as ", aside->string()) : ""));
     }
 }
 
