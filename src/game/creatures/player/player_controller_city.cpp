@@ -106,6 +106,13 @@ void PlayerController::CarRobbery() {
     if (isInCar) return UnJoinCar();
     isCarRobbery_ = true;
     carWalkFrom_.reset();
+    // A car of the traffic would drive off while the player walks to its door.
+    if (heldCar_) std::exchange(heldCar_, nullptr)->Hold(false);
+    const auto traffic = firstCar_ ? firstCar_->object.Get<TrafficCar>() : nullptr;
+    if (traffic && traffic->IsEnabled()) {
+        traffic->Hold(true);
+        heldCar_ = traffic;
+    }
 }
 
 void PlayerController::FollowCar() {
@@ -129,6 +136,7 @@ void PlayerController::FollowCar() {
 }
 
 void PlayerController::UnFollowCar() {
+    if (heldCar_) std::exchange(heldCar_, nullptr)->Hold(false);
     firstCar_ = nullptr;
     isCarRobbery_ = false;
     followCarAxis_ = {};
@@ -139,6 +147,7 @@ void PlayerController::OnJoinCar(PlayerCar& selectCar) {
         Traffic::RemoveCar(*traffic);
         traffic->StopDriving();
     }
+    heldCar_ = nullptr;
     selectCar.SetEnabled(true);
     selectCar.SetUpCar(true);
     selectCar.SetDrag(0.1f);
