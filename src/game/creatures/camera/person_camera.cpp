@@ -122,7 +122,17 @@ void PersonCamera::ResetTarget(float lDur) {
 void PersonCamera::OnFillBlockChange() {
     constexpr float kAtRest = 0.01f;
     const bool isTurning = std::abs(input_.x) > kAtRest || std::abs(input_.y) > kAtRest;
+    if (SeesHint()) return;
     if (firstPerson_ && !kIgnoresHint() && !isTurning && !PlayerController::Instance->walking) target = nullptr;
+}
+
+// The look at the hint is there to find the next cell. One in sight already is left where it is: a player who builds
+// block after block taps where he saw it, and a turn would move it from under his finger.
+bool PersonCamera::SeesHint() const {
+    constexpr float kMargin = 0.1f;
+    if (!BuildingManager::Instance) return false;
+    const Vec3 seen = mainCamera->WorldToViewport(BuildingManager::Instance->Hint->Position());
+    return seen.z > 0 && seen.x >= kMargin && seen.x <= 1 - kMargin && seen.y >= kMargin && seen.y <= 1 - kMargin;
 }
 
 // ---- Each frame

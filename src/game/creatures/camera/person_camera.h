@@ -76,6 +76,7 @@ private:
     void AfterFrame() override;
 
     void TurnToHint();
+    bool SeesHint() const;
     void Orbit(Vec2 input, bool clamps);
     float FreeDistance(Quat rotation) const;
     void MoveTo(Vec3 position);
