@@ -98,7 +98,8 @@ void UIBuildingFinish::Hide() {
     if (!PrefsUtils::isClickBuilding()) {
         Guide::Instance->PlayClickShowBuildingTasks();
     } else if (isShowFull_) {
-        ApplicationManager::Instance->ShowFull("building_finish");
+        // Whatever the player's level: the finished building's interstitial is ruled as for any level.
+        ApplicationManager::Instance->ShowFull("building_finish", kAnyAdLevel);
     }
     WorldStage::GiveViewBack();
     if (UIInGame::Instance) UIInGame::Instance->SetVisible(true);

@@ -42,8 +42,6 @@ void UIBuildingNode::UpdateView() {
     remain->SetText(hasGains ? "" : Format("Remaining:<color=#FFC90E>{0}</color>\n", std::max(allowed - placed, 0)));
 
     const bool isLocked = BuildingManager::IsLock(building);
-    // A locked building has no count yet: its padlock and level say what it waits for.
-    buildingCount->object.SetActive(!isLocked);
     const bool isHot = building->BuildingType == BuildingType::Hot;
     lockMark->SetActive(isLocked);
     hotMark->SetActive(isHot);
