@@ -79,6 +79,7 @@ private:
     bool SeesHint() const;
     void Orbit(Vec2 input, bool clamps);
     float FreeDistance(Quat rotation) const;
+    float RoomBeforeWall(Quat rotation) const;
     void MoveTo(Vec3 position);
     void AimArm();
     void ShowBodyWhenFar();
