@@ -58,8 +58,13 @@ void UIBuildingNode::AtEnable() {
 
 Routine UIBuildingNode::ClickLater() {
     co_await NextFrame();
+    if (key_ == kWell) FirstClick();
+}
+
+// The well is shown on the catalogue's first look, as the building that a new village needs first.
+void UIBuildingNode::FirstClick() {
     const BuildingInfo* building = BuildingManager::Entry(key_);
-    if (!building || key_ != kWell) co_return;
+    if (!building) return;
     MarkSeen(*building);
     BuildingDetail::Instance->SetBuilding(*building, /*force=*/true);
 }
