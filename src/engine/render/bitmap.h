@@ -22,6 +22,8 @@ public:
     // for a picture beyond the limits of picture_header.h, which is not decoded at all.
     static std::optional<Bitmap> DecodeRaster(std::string_view bytes);
     std::string EncodePng() const;
+    // Drops alpha: 24-bit RGB.
+    std::string EncodeOpaquePng() const;
     // Drops alpha. Quality is 1..100.
     std::string EncodeJpeg(int quality = 75) const;
 

@@ -91,6 +91,14 @@ std::string Bitmap::EncodePng() const {
     return Encode(*this, [](SDL_Surface* surface, SDL_RWops* stream) { return IMG_SavePNG_RW(surface, stream, 0); });
 }
 
+std::string Bitmap::EncodeOpaquePng() const {
+    return Encode(*this, [](SDL_Surface* surface, SDL_RWops* stream) {
+        const SdlSurface opaque(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGB24, 0));
+        if (!opaque) return -1;
+        return IMG_SavePNG_RW(opaque.get(), stream, 0);
+    });
+}
+
 std::string Bitmap::EncodeJpeg(int quality) const {
     return Encode(*this, [=](SDL_Surface* surface, SDL_RWops* stream) {
         return IMG_SaveJPG_RW(surface, stream, 0, Clamp(quality, 1, 100));

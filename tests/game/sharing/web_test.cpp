@@ -139,6 +139,14 @@ TEST_F(WebTest, OutsideTextCannotPlantARequestInTheQueue) {
     EXPECT_THAT(QueuedLines().back(), testing::EndsWith(R"("typeAd":"Reward","where":"a\"b\nc","count":1})"));
 }
 
+TEST_F(WebTest, APurchaseLogWritesAWholePriceWithoutADecimalPoint) {
+    Launch();
+    LogEventApi::Instance().logInApp("coins_1", "t1", "token", "EUR", 7, "shop");
+    LogEventApi::Instance().logInApp("coins_2", "t2", "token", "EUR", 1.99f, "shop");
+    Run(R"(until call "\"transactionId\":\"t1\",\"purchaseToken\":\"purchaseToken\",\"currencyCode\":\"EUR\",\"price\":7,\"where\":\"shop\"}"
+           until call "\"price\":1.99,\"where\":\"shop\"}")");
+}
+
 // What no player reaches still works through its own interface.
 TEST_F(WebTest, TheUnusedCallsAndEventsWork) {
     Launch();

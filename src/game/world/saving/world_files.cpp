@@ -165,7 +165,7 @@ void WorldFiles::TakeScreenShot() {
     // Encoding takes several frames' time.
     writingShot_ = std::async(std::launch::async, [picture = std::move(picture), path, asJpeg = TakesJpeg()]() mutable {
         picture.MakeOpaque();
-        ReplaceFile(path, asJpeg ? picture.EncodeJpeg() : picture.EncodePng());
+        ReplaceFile(path, asJpeg ? picture.EncodeJpeg() : picture.EncodeOpaquePng());
     });
     if (Frame::IsScripted()) writingShot_.get();
 }
