@@ -4,6 +4,7 @@
 #include "engine/render/drawing.h"
 #include "engine/scene/object.h"
 #include "engine/ui/kit/theme.h"
+#include "engine/ui/pointer.h"
 #include "game/creatures/camera/person_camera.h"
 #include "game/startup/settings/player_prefs_util.h"
 #include "game/startup/settings/pref_objects.h"
@@ -15,6 +16,7 @@
 #include "game/village/stock/equip.h"
 #include "game/world/block_world.h"
 #include "game/world/blocks/block_def.h"
+#include "game/world/editing/input_controllor.h"
 #include "game/world/editing/interact_able.h"
 #include "game/world/item.h"
 #include "support/log_lines.h"
@@ -164,6 +166,30 @@ TEST_F(BuildingManagerTest, TheCameraKeepsStillWhileTheNextCellIsInSight) {
         ASSERT_EQ(site->RestBlocks, left - 1);
         EXPECT_GT(std::abs(glm::dot(view, PersonCamera::Instance->object.Rotation())), 0.99999f)
             << left << " blocks left";
+    }
+}
+
+// A next cell that comes to lie under the stick is turned to, as one out of sight is: a tap there would go to the
+// stick, and the player could build it only by turning himself.
+TEST_F(BuildingManagerTest, TheCameraTurnsToANextCellUnderTheStick) {
+    const BuildingPtr site = AddHut(false);
+    Run(fmt::format("fill {},{},{} {},{},{} 3", kCorner.x - 1, kCorner.y - 1, kCorner.z - 5, kCorner.x + 3,
+                    kCorner.y - 1, kCorner.z - 1));
+    Run(fmt::format("stand {},{},{}", kCorner.x + 1, kCorner.y, kCorner.z - 4));
+    Play(0.5);
+    ASSERT_TRUE(PersonCamera::Instance->FirstPerson());
+    const auto takerOfHint = [] {
+        const Ref<Object> taker = ui::TopHit(Vec2(Camera::Main()->WorldToScreen(Buildings().Hint->Position())));
+        return taker ? taker->name : std::string("nothing");
+    };
+    // The cell low on the left, over the stick's corner of the screen.
+    PersonCamera::Instance->LookAt(Buildings().Hint->Position() + Vec3(3, 1, 0), /*isSmooth=*/false);
+    Play(0.2);
+    ASSERT_EQ(takerOfHint(), "Joystick");
+    for (int left = 8; left > 4; --left) {
+        ASSERT_NE(Buildings().PlaceBuildingBlock(Vector3i::Floor(Buildings().Hint->Position()), site), 0);
+        Play(0.6);
+        EXPECT_EQ(takerOfHint(), "TouchArea") << left - 1 << " blocks left";
     }
 }
 

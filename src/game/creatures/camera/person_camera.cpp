@@ -7,6 +7,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/time.h"
 #include "engine/tween/transform_tweens.h"
+#include "engine/ui/pointer.h"
 #include "game/creatures/figure/person_display.h"
 #include "game/creatures/player/player.h"
 #include "game/creatures/player/player_controller.h"
@@ -128,12 +129,17 @@ void PersonCamera::OnFillBlockChange() {
 }
 
 // The look at the hint is there to find the next cell. One in sight already is left where it is: a player who builds
-// block after block taps where he saw it, and a turn would move it from under his finger.
+// block after block taps where he saw it, and a turn would move it from under his finger. One that lies under the
+// stick or a button is not in reach, since a tap there goes to them.
 bool PersonCamera::SeesHint() const {
     constexpr float kMargin = 0.1f;
     if (!BuildingManager::Instance) return false;
-    const Vec3 seen = mainCamera->WorldToViewport(BuildingManager::Instance->Hint->Position());
-    return seen.z > 0 && seen.x >= kMargin && seen.x <= 1 - kMargin && seen.y >= kMargin && seen.y <= 1 - kMargin;
+    const Vec3 hint = BuildingManager::Instance->Hint->Position();
+    const Vec3 seen = mainCamera->WorldToViewport(hint);
+    if (seen.z <= 0 || seen.x < kMargin || seen.x > 1 - kMargin || seen.y < kMargin || seen.y > 1 - kMargin)
+        return false;
+    const Ref<Object> taker = ui::TopHit(Vec2(mainCamera->WorldToScreen(hint)));
+    return !taker || (InputControllor::Instance && taker == &InputControllor::Instance->object);
 }
 
 // ---- Each frame
