@@ -27,6 +27,8 @@ struct ZipEntry {
 
 // The same entries always give the same bytes.
 Bytes Zip(const std::vector<ZipEntry>& entries);
+// Whether the bytes are a zip archive whose directory agrees with its entries. Nothing is unpacked.
+bool IsZipArchive(ByteView data);
 // The files, in the archive's order. Their names are unchecked.
 std::vector<ZipEntry> Unzip(ByteView archive, size_t mostBytes = kMostUnpackedBytes);
 

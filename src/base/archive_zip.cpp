@@ -121,6 +121,16 @@ void ReadFiles(zip_t* archive, UnzipLimits left, const std::function<void(const 
 
 }  // namespace
 
+bool IsZipArchive(ByteView data) {
+    if (data.empty()) return false;
+    try {
+        Open(SourceOf(data), ZIP_RDONLY | ZIP_CHECKCONS);
+        return true;
+    } catch (const FormatError&) {
+        return false;
+    }
+}
+
 std::vector<ZipEntry> Unzip(ByteView data, size_t mostBytes) {
     std::vector<ZipEntry> entries;
     ReadFiles(OpenForReading(data).get(), {.mostEntryBytes = mostBytes, .mostBytes = mostBytes},

@@ -1,6 +1,7 @@
 #include "base/crypto.h"
 
 #include <openssl/evp.h>
+#include <openssl/rand.h>
 
 #include <algorithm>
 #include <memory>
@@ -37,6 +38,12 @@ const EVP_CIPHER* CipherForKey(ByteView key) {
 Bytes Md5(ByteView data) { return Digest(data, EVP_md5()); }
 Bytes Sha1(ByteView data) { return Digest(data, EVP_sha1()); }
 Bytes Sha256(ByteView data) { return Digest(data, EVP_sha256()); }
+
+Bytes RandomBytes(size_t count) {
+    Bytes bytes(count);
+    Check(RAND_bytes(bytes.data(), static_cast<int>(count)));
+    return bytes;
+}
 
 Bytes Pbkdf2(ByteView password, ByteView salt, int iterations, size_t length) {
     Bytes derived(length);

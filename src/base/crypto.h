@@ -1,4 +1,4 @@
-// Digests, key derivation and the cipher of stored files. ToHex writes a digest as text.
+// Digests, key derivation, the cipher of stored files and random keys. ToHex writes a digest as text.
 #pragma once
 
 #include "base/bytes.h"
@@ -6,6 +6,9 @@
 Bytes Md5(ByteView data);
 Bytes Sha1(ByteView data);
 Bytes Sha256(ByteView data);
+
+// From the system's source of randomness, for keys and secrets: unlike `Random`, no seed repeats them.
+Bytes RandomBytes(size_t count);
 
 // PBKDF2 with HMAC-SHA1 (RFC 2898).
 Bytes Pbkdf2(ByteView password, ByteView salt, int iterations, size_t length);

@@ -51,9 +51,19 @@ Content ReadWhole(const fs::path& file) {
     return content;
 }
 
-std::error_code WriteWhole(const fs::path& file, ByteView content) {
-    FILE* stream = std::fopen(file.c_str(), "wbe");
-    if (!stream) return LastError();
+std::error_code WriteWhole(const fs::path& file, ByteView content, FileAccess access) {
+    // The mode is given at creation, so that a secret is never readable by others, not even for a moment.
+    const mode_t mode = access == FileAccess::OwnerOnly ? S_IRUSR | S_IWUSR : 0666;
+    const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
+    if (descriptor < 0) return LastError();
+    // A file left by a crash keeps the mode that it was made with.
+    const bool hasItsMode = access == FileAccess::Shared || fchmod(descriptor, mode) == 0;
+    FILE* stream = hasItsMode ? fdopen(descriptor, "wb") : nullptr;
+    if (!stream) {
+        const std::error_code error = LastError();
+        close(descriptor);
+        return error;
+    }
     std::error_code error;
     if (!content.empty() && std::fwrite(content.data(), content.size(), 1, stream) != 1) error = LastError();
     if (std::fclose(stream) != 0 && !error) error = LastError();
@@ -96,20 +106,20 @@ std::optional<std::string> TryReadFile(const fs::path& file) {
 
 // There is no fsync: worlds are saved after each edit, in the middle of a frame. The usual file systems write a file's
 // data before a rename that replaces another file.
-void ReplaceFileOrThrow(const fs::path& file, ByteView content) {
+void ReplaceFileOrThrow(const fs::path& file, ByteView content, FileAccess access) {
     std::error_code error, ignored;
     if (file.has_parent_path()) fs::create_directories(file.parent_path(), error);
     fs::path unfinished = file.parent_path() / Concat(kUnfinishedPrefix, gettid());
-    if (!error) error = WriteWhole(unfinished, content);
+    if (!error) error = WriteWhole(unfinished, content, access);
     if (!error) fs::rename(unfinished, file, error);
     if (!error) return;
     fs::remove(unfinished, ignored);
     throw FileError(Describe("write", file, error));
 }
 
-bool ReplaceFile(const fs::path& file, ByteView content) {
+bool ReplaceFile(const fs::path& file, ByteView content, FileAccess access) {
     try {
-        ReplaceFileOrThrow(file, content);
+        ReplaceFileOrThrow(file, content, access);
         return true;
     } catch (const FileError& error) {
         Log::Error(error.what());

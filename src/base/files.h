@@ -25,10 +25,13 @@ Bytes ReadFileBytes(const std::filesystem::path& file);
 // None when the file is missing or cannot be read.
 std::optional<std::string> TryReadFile(const std::filesystem::path& file);
 
+// Who may read a file that is written: whoever the umask lets, or its owner alone, as a file that holds a secret needs.
+enum class FileAccess { Shared, OwnerOnly };
+
 // Writes a temporary file and renames it, so a failure or a crash leaves the old file whole. Creates missing folders.
-bool ReplaceFile(const std::filesystem::path& file, ByteView content);
+bool ReplaceFile(const std::filesystem::path& file, ByteView content, FileAccess access = FileAccess::Shared);
 // For callers that pass the failure on: throws FileError and logs nothing.
-void ReplaceFileOrThrow(const std::filesystem::path& file, ByteView content);
+void ReplaceFileOrThrow(const std::filesystem::path& file, ByteView content, FileAccess access = FileAccess::Shared);
 
 // With its missing parents.
 bool CreateFolder(const std::filesystem::path& folder);

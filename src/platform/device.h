@@ -13,6 +13,9 @@ class Device : public Service<Device> {
 public:
     // 32 lower-case hexadecimal digits, the same for the life of an install.
     virtual std::string UniqueId() = 0;
+    // Random text that this install alone knows, the same for its life. It proves to the game's services that a request
+    // comes from the owner of UniqueId(), which they publish; so it is never logged or shown.
+    virtual std::string Secret() = 0;
     virtual bool IsNetworkReachable() = 0;
 
     virtual bool HasPermission(std::string_view permission) = 0;

@@ -39,19 +39,25 @@ protected:
     }
 };
 
-TEST_F(ServicesTest, EachInstallHasAnIdOfItsOwnAndRemembersItsPermissions) {
-    const std::string id = Device::Get().UniqueId();
+TEST_F(ServicesTest, EachInstallHasAnIdAndASecretOfItsOwnAndRemembersItsPermissions) {
+    const std::string id = Device::Get().UniqueId(), secret = Device::Get().Secret();
     EXPECT_THAT(id, testing::MatchesRegex("[0-9a-f]{32}"));
+    EXPECT_THAT(secret, testing::MatchesRegex("[0-9a-f]{64}"));
     Device::Get().RequestPermission("notify");
     Relaunch();
     EXPECT_EQ(Device::Get().UniqueId(), id);
+    EXPECT_EQ(Device::Get().Secret(), secret);
     EXPECT_TRUE(Device::Get().HasPermission("notify"));
+    const auto access = std::filesystem::status(KeptFile("install.json")).permissions();
+    EXPECT_EQ(access & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 
     const TemporaryFolder otherPlayer;
     Paths::SetData(otherPlayer.Path());
     Random::Seed(1);
     Relaunch();
     EXPECT_NE(Device::Get().UniqueId(), id);
+    EXPECT_NE(Device::Get().Secret(), secret);
     EXPECT_FALSE(Device::Get().HasPermission("notify"));
 }
 

@@ -1,5 +1,5 @@
-// What a phone would know about this install, kept in desktop/install.json. The ids are random and owe nothing to the
-// machine.
+// What a phone would know about this install, kept in desktop/install.json, which only its owner may read. The ids are
+// random and owe nothing to the machine.
 #pragma once
 
 #include <set>
@@ -9,6 +9,8 @@ namespace desktop {
 
 struct Install {
     std::string deviceId;
+    // Proves to the village service that an upload under deviceId is ours. Never logged or shown.
+    std::string secret;
     std::string advertisingId;
     std::string pushToken;
     std::set<std::string, std::less<>> permissions;

@@ -14,6 +14,7 @@ public:
         : context_(context), install_(install), links_(links) {}
 
     std::string UniqueId() override { return install_.deviceId; }
+    std::string Secret() override { return install_.secret; }
     bool IsNetworkReachable() override { return !context_.switches.offline; }
     bool HasPermission(std::string_view permission) override { return install_.permissions.contains(permission); }
     void OpenLink(std::string_view link) override { links_.Open(link); }

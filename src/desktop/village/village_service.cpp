@@ -5,12 +5,14 @@
 #include <mutex>
 #include <thread>
 
+#include "base/archive.h"
 #include "base/bind.h"
 #include "base/clock.h"
 #include "base/files.h"
 #include "base/json.h"
 #include "base/log.h"
 #include "desktop/village/village_store.h"
+#include "engine/render/picture_header.h"
 #include "engine/scene/resources.h"
 
 namespace desktop {
@@ -22,7 +24,10 @@ using httplib::Response;
 constexpr auto kLoopback = "127.0.0.1";
 constexpr size_t kLargestUpload = size_t{64} << 20;
 constexpr int kThreads = 3;
-constexpr int kBadRequest = 400, kNotFound = 404, kTooLarge = 413, kServerError = 500;
+constexpr int kBadRequest = 400, kForbidden = 403, kNotFound = 404, kTooLarge = 413, kServerError = 500;
+// A caller proves who it is with "Authorization: Bearer <its secret>".
+constexpr std::string_view kSecretScheme = "Bearer ";
+constexpr size_t kLoggedIdBytes = 100;
 
 struct Category {
     const char* name;
@@ -44,6 +49,13 @@ std::string Parameter(const Request& request, const std::string& name, bool mayB
     std::string value = request.get_param_value(name);
     if (!request.has_param(name) || (value.empty() && !mayBeEmpty)) throw Refusal(kBadRequest, name + " is missing");
     return value;
+}
+
+// Empty when the caller sent none.
+std::string SecretOf(const Request& request) {
+    const std::string credentials = request.get_header_value("Authorization");
+    if (!EqualsIgnoringCase(std::string_view(credentials).substr(0, kSecretScheme.size()), kSecretScheme)) return "";
+    return Trim(std::string_view(credentials).substr(kSecretScheme.size()));
 }
 
 int PageOf(const Request& request) {
@@ -76,6 +88,22 @@ Json Describe(const std::vector<Village>& villages) {
         });
     }
     return list;
+}
+
+// Every player may fetch what is stored, so it must be what the game reads: a zip archive, and a picture within the
+// limits that the game holds pictures from others to.
+void CheckUploadedFiles(const std::string& userid, const std::string& archive, const std::string& avatar) {
+    std::optional<std::string> refusal;
+    if (!IsZipArchive(archive)) {
+        refusal = "file is not a zip archive";
+    } else if (!avatar.empty()) {
+        if (std::optional<std::string> why = PictureRefusal(avatar)) refusal = "avatar is refused: " + *why;
+    }
+    if (!refusal) return;
+    constexpr int kLoggedIdLength = 40;  // an id is any text that the caller chose
+    Log::Warning(
+        Concat("The village service refuses an upload from ", Substring(userid, 0, kLoggedIdLength), ": ", *refusal));
+    throw Refusal(kBadRequest, *refusal);
 }
 
 void Send(Response& response, std::optional<std::string> content, const char* type) {
@@ -172,10 +200,11 @@ private:
         AddOperation("getmyinfo", OwnCounts);
         AddOperation("savedata", Upload);
         AddOperation("uplike", [](VillageStore& store, const Request& request) {
-            return Answer(store.Like(Parameter(request, "userid"), Parameter(request, "userid_like")));
+            return Answer(
+                store.Like(Parameter(request, "userid"), Parameter(request, "userid_like"), SecretOf(request)));
         });
         AddOperation("upview", [](VillageStore& store, const Request& request) {
-            return Answer(store.View(Parameter(request, "userid")));
+            return Answer(store.View(Parameter(request, "userid"), SecretOf(request)));
         });
         http_.Post("/api/(log[a-zA-Z]+|AdsMaxConversionData)", [this](const Request& request, Response& response) {
             Parameter(request, "deviceid");
@@ -216,7 +245,14 @@ private:
         if (archive.empty()) throw Refusal(kBadRequest, "file is missing");
         // The library's own limit does not cover a body that comes in chunks.
         if (archive.size() + avatar.size() > kLargestUpload) throw Refusal(kTooLarge, "the village is too large");
-        store.Save(village, archive, avatar.empty() ? std::nullopt : std::optional(avatar));
+        CheckUploadedFiles(village.userid, archive, avatar);
+        if (!store.Save(village, archive, avatar.empty() ? std::nullopt : std::optional(avatar), SecretOf(request))) {
+            // The id is a stranger's, and printable whatever it holds; the secret is never shown.
+            Log::Warning(Concat("The village service refused an upload under the id ",
+                                PercentEncode(std::string_view(village.userid).substr(0, kLoggedIdBytes)),
+                                ", which belongs to another player"));
+            throw Refusal(kForbidden, "this village belongs to another player");
+        }
         return Answer();
     }
 

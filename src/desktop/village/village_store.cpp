@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include "base/clock.h"
+#include "base/crypto.h"
 #include "base/files.h"
 #include "base/json.h"
 
@@ -17,7 +19,11 @@ constexpr auto kSchema = R"(
     CREATE TABLE IF NOT EXISTS likes (userid TEXT, player TEXT, PRIMARY KEY (userid, player)) WITHOUT ROWID;
     CREATE TRIGGER IF NOT EXISTS count_like AFTER INSERT ON likes BEGIN
         UPDATE villages SET likes = likes + 1 WHERE userid = new.userid;
-    END;)";
+    END;
+    CREATE TABLE IF NOT EXISTS owners (userid TEXT PRIMARY KEY, secret_hash BLOB NOT NULL) WITHOUT ROWID;
+    CREATE TABLE IF NOT EXISTS liked_by (userid TEXT, secret_hash BLOB, PRIMARY KEY (userid, secret_hash)) WITHOUT ROWID;
+    CREATE TABLE IF NOT EXISTS viewed_by (
+        userid TEXT, secret_hash BLOB, seconds INTEGER, PRIMARY KEY (userid, secret_hash)) WITHOUT ROWID;)";
 
 // ?1 is the player who asks.
 constexpr std::string_view kSelect = R"(
@@ -31,6 +37,10 @@ constexpr std::array kOrders{"upload DESC", "likes DESC, upload DESC", "likes + 
 struct Blob {
     const std::string* bytes;  // null for none
 };
+
+constexpr size_t kSecretBytes = 32;
+
+Bytes HashOf(const std::string& secret) { return Sha256(ByteView(secret)); }
 
 }  // namespace
 
@@ -74,6 +84,9 @@ private:
     int BindAt(int index, const std::string& text) {
         return sqlite3_bind_text64(statement_.get(), index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
     }
+    int BindAt(int index, const Bytes& bytes) {
+        return sqlite3_bind_blob64(statement_.get(), index, bytes.data(), bytes.size(), SQLITE_TRANSIENT);
+    }
     int BindAt(int index, Blob blob) {
         if (!blob.bytes) return sqlite3_bind_null(statement_.get(), index);
         return sqlite3_bind_blob64(statement_.get(), index, blob.bytes->data(), blob.bytes->size(), SQLITE_TRANSIENT);
@@ -101,7 +114,38 @@ void VillageStore::Execute(const char* sql) {
     throw std::runtime_error(sqlite3_errmsg(connection_.get()));
 }
 
-void VillageStore::Save(const Village& village, const std::string& archive, const std::optional<std::string>& avatar) {
+template <class Work>
+auto VillageStore::InTransaction(Work work) {
+    Execute("BEGIN");
+    try {
+        auto done = work();
+        Execute("COMMIT");
+        return done;
+    } catch (...) {
+        Execute("ROLLBACK");
+        throw;
+    }
+}
+
+bool VillageStore::Save(const Village& village, const std::string& archive, const std::optional<std::string>& avatar,
+                        const std::string& secret) {
+    return InTransaction([&] {
+        if (!MayUpload(village.userid, secret)) return false;
+        Replace(village, archive, avatar);
+        return true;
+    });
+}
+
+// The first secret that comes with an upload under an id takes it.
+bool VillageStore::MayUpload(const std::string& userid, const std::string& secret) {
+    Statement owner(*this, "SELECT secret_hash = ?2 FROM owners WHERE userid = ?1", userid, HashOf(secret));
+    if (owner.Step()) return !secret.empty() && owner.Number(0) != 0;
+    if (!secret.empty()) Statement(*this, "INSERT INTO owners VALUES (?1, ?2)", userid, HashOf(secret)).Step();
+    return true;
+}
+
+void VillageStore::Replace(const Village& village, const std::string& archive,
+                           const std::optional<std::string>& avatar) {
     Statement(*this, R"(
         INSERT OR REPLACE INTO villages (userid, name, platform, country, savepoint, likes, views, avatar, archive)
         SELECT ?1, ?2, ?3, ?4, ?5, ifnull(likes, ?6), ifnull(views, ?7), ifnull(?8, avatar), ?9
@@ -114,14 +158,10 @@ void VillageStore::Save(const Village& village, const std::string& archive, cons
 void VillageStore::Seed(const std::filesystem::path& folder) {
     const Json list = Json::Parse(TryReadFile(folder / "villages.json").value_or("[]"));
     // One transaction, so that the disk is synchronised once and not for each village.
-    Execute("BEGIN");
-    try {
+    InTransaction([&] {
         SeedFrom(folder, list);
-    } catch (...) {
-        Execute("ROLLBACK");
-        throw;
-    }
-    Execute("COMMIT");
+        return true;
+    });
 }
 
 void VillageStore::SeedFrom(const std::filesystem::path& folder, const Json& list) {
@@ -133,8 +173,13 @@ void VillageStore::SeedFrom(const std::filesystem::path& folder, const Json& lis
                               .savepoint = entry["savepoint"].AsText(),
                               .likes = entry["like"].AsInt(),
                               .views = entry["view"].AsInt()};
+        // Made up and forgotten, so that no player can replace the village; also in a database from before owners had
+        // secrets, where the village is there already.
+        Statement(*this, "INSERT OR IGNORE INTO owners VALUES (?1, ?2)", village.userid,
+                  Sha256(RandomBytes(kSecretBytes)))
+            .Step();
         if (Find(village.userid)) continue;
-        Save(village, ReadFile(folder / (village.userid + ".zip")), ReadFile(folder / (village.userid + ".jpg")));
+        Replace(village, ReadFile(folder / (village.userid + ".zip")), ReadFile(folder / (village.userid + ".jpg")));
     }
 }
 
@@ -167,14 +212,29 @@ std::optional<std::string> VillageStore::Read(int64_t upload, File file) {
     return content.empty() ? std::nullopt : std::optional(std::move(content));
 }
 
-bool VillageStore::Like(const std::string& userid, const std::string& playerId) {
-    return Statement(*this, "INSERT OR IGNORE INTO likes SELECT userid, ?2 FROM villages WHERE userid = ?1", userid,
-                     playerId)
-        .ChangesRows();
+bool VillageStore::Like(const std::string& userid, const std::string& playerId, const std::string& secret) {
+    if (secret.empty()) return false;
+    return InTransaction([&] {
+        return Statement(*this, "INSERT OR IGNORE INTO liked_by SELECT userid, ?2 FROM villages WHERE userid = ?1",
+                         userid, HashOf(secret))
+                   .ChangesRows() &&
+               Statement(*this, "INSERT OR IGNORE INTO likes SELECT userid, ?2 FROM villages WHERE userid = ?1", userid,
+                         playerId)
+                   .ChangesRows();
+    });
 }
 
-bool VillageStore::View(const std::string& userid) {
-    return Statement(*this, "UPDATE villages SET views = views + 1 WHERE userid = ?1", userid).ChangesRows();
+bool VillageStore::View(const std::string& userid, const std::string& secret) {
+    if (secret.empty()) return false;
+    return InTransaction([&] {
+        return Statement(*this, R"(
+                   INSERT INTO viewed_by SELECT userid, ?2, ?3 FROM villages WHERE userid = ?1
+                   ON CONFLICT (userid, secret_hash) DO UPDATE SET seconds = excluded.seconds
+                   WHERE viewed_by.seconds <= excluded.seconds - ?4)",
+                         userid, HashOf(secret), Clock::UnixSeconds(), int64_t{kViewSeconds})
+                   .ChangesRows() &&
+               Statement(*this, "UPDATE villages SET views = views + 1 WHERE userid = ?1", userid).ChangesRows();
+    });
 }
 
 }  // namespace desktop

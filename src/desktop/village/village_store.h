@@ -1,5 +1,9 @@
 // The villages that players have shared, with their likes and views, in one SQLite file. Not for several threads at
 // once.
+//
+// An owner's id is public, as every list shows it, so a village belongs to the first secret that an upload under its id
+// brought; the packaged villages belong to secrets that nobody has. A secret is kept only as its SHA-256 digest. An
+// empty secret is none: a caller without one may still share under an id that no secret holds, and changes no count.
 #pragma once
 
 #include <filesystem>
@@ -39,8 +43,12 @@ public:
 
     explicit VillageStore(const std::filesystem::path& file);
 
-    // Replaces the owner's village, and keeps its likes and views. Without an avatar, the old one stays.
-    void Save(const Village& village, const std::string& archive, const std::optional<std::string>& avatar);
+    static constexpr int kViewSeconds = 60 * 60;  // a caller's views of a village count once in this time
+
+    // Replaces the owner's village, and keeps its likes and views. Without an avatar, the old one stays. False, and
+    // nothing changes, when the id belongs to another secret than the one given.
+    bool Save(const Village& village, const std::string& archive, const std::optional<std::string>& avatar,
+              const std::string& secret);
     // Adds the villages that `folder` lists in villages.json, each with its <userid>.zip and <userid>.jpg, unless they
     // are already there.
     void Seed(const std::filesystem::path& folder);
@@ -50,15 +58,21 @@ public:
     std::optional<Village> Find(const std::string& userid);
     std::optional<std::string> Read(int64_t upload, File file);
 
-    // Both are false for an unknown village, and the first also when this player has liked it before.
-    bool Like(const std::string& userid, const std::string& playerId);
-    bool View(const std::string& userid);
+    // Both are false, and count nothing, for an unknown village and for a caller without a secret. A like counts once
+    // for each secret and each player, and a view once in kViewSeconds for each secret.
+    bool Like(const std::string& userid, const std::string& playerId, const std::string& secret);
+    bool View(const std::string& userid, const std::string& secret);
 
 private:
     class Statement;
 
     void Execute(const char* sql);
+    // Commits what `work` did, or undoes it when it throws.
+    template <class Work>
+    auto InTransaction(Work work);
     void SeedFrom(const std::filesystem::path& folder, const Json& list);
+    void Replace(const Village& village, const std::string& archive, const std::optional<std::string>& avatar);
+    bool MayUpload(const std::string& userid, const std::string& secret);
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
 };

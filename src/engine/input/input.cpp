@@ -68,6 +68,9 @@ bool Input::KeyHeld(Key key) { return Seen(keyboard).Held(key); }
 bool Input::KeyReleased(Key key) { return Seen(keyboard).Released(key); }
 bool Input::AnyKeyPressed() { return Seen(keyboard).AnyPressed(); }
 
+Input::Trick::Trick(Key letter) : letter_(letter) { Keyboard::HoldForTrick(letter); }
+Input::Trick::~Trick() { Keyboard::ReleaseFromTrick(letter_); }
+
 float Input::Axis(std::string_view name) {
     if (name == "Horizontal") return KeyAxis(Key::Left, Key::Right);
     if (name == "Vertical") return KeyAxis(Key::Down, Key::Up);

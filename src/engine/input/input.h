@@ -55,11 +55,25 @@ public:
     // negative ones. A view that zooms calls this when the wheel turns over it.
     static void Pinch(Vec2 place, float notches);
 
-    // W, A, S and D also act as the arrow keys. All other letters, and A as a letter, count only while Ctrl is held.
+    // W, A, S and D also act as the arrow keys. All other letters, and those of the four that a trick holds, count
+    // as letters only while Ctrl is held.
     static bool KeyPressed(Key key);
     static bool KeyHeld(Key key);
     static bool KeyReleased(Key key);
     static bool AnyKeyPressed();
+
+    // While one lives, a letter that the game binds to a development trick needs Ctrl even where it also steers, so
+    // that a player who steers with it never sets the trick off.
+    class Trick {
+    public:
+        explicit Trick(Key letter);
+        Trick(const Trick&) = delete;
+        Trick& operator=(const Trick&) = delete;
+        ~Trick();
+
+    private:
+        Key letter_;
+    };
 
     // "Horizontal" and "Vertical" are -1, 0 or 1 by the arrow keys. "Mouse X" and "Mouse Y" are the pointer's movement
     // in this frame, in tens of pixels. Any other name throws.

@@ -13,7 +13,16 @@ constexpr std::pair<Key, Edit> kEditKeys[] = {{Key::Backspace, Edit::Backspace},
                                               {Key::Home, Edit::Home},           {Key::End, Edit::End},
                                               {Key::Return, Edit::Submit},       {Key::Escape, Edit::Cancel}};
 
+// How many tricks hold each letter.
+std::array<int, kKeyCount>& TrickHolds() {
+    static std::array<int, kKeyCount> holds{};
+    return holds;
+}
+
 }  // namespace
+
+void Keyboard::HoldForTrick(Key letter) { ++TrickHolds()[Index(letter)]; }
+void Keyboard::ReleaseFromTrick(Key letter) { --TrickHolds()[Index(letter)]; }
 
 void Keyboard::BeginFrame(bool enteringText) {
     heldBefore_ = held_;
@@ -72,7 +81,7 @@ Keyboard::Keys Keyboard::Translate(Key key) const {
     if (key == Key::Control) return keys;
     if (!IsLetter(key) || down_[Index(Key::Control)]) return keys.set(Index(key));
     for (auto [letter, arrow] : kArrowLetters) {
-        if (letter == key) keys.set(Index(arrow)).set(Index(letter), letter != Key::A);
+        if (letter == key) keys.set(Index(arrow)).set(Index(letter), TrickHolds()[Index(letter)] == 0);
     }
     return keys;
 }

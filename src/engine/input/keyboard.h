@@ -19,6 +19,10 @@ public:
         std::string text;
     };
 
+    // Counted, as tricks may share a letter.
+    static void HoldForTrick(Key letter);
+    static void ReleaseFromTrick(Key letter);
+
     void Queue(Change change) { queue_.push_back(std::move(change)); }
     void BeginFrame(bool enteringText);
 

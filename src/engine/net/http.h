@@ -47,7 +47,7 @@ struct HttpRequest {
     float timeoutSeconds = 0;  // real time for the whole exchange; none unless above 0
     // Lets "file://" and a path read a local file. Never set it for an address that came from outside the game.
     bool allowFiles = false;
-    size_t mostBytes = SIZE_MAX;  // a longer answer is a failure
+    size_t mostBytes = SIZE_MAX;  // a longer answer is a failure, counted after any compression is undone
 };
 
 struct HttpResponse {

@@ -95,7 +95,10 @@ void HttpTransfer::SetForm(const std::vector<HttpFormPart>& parts) {
 }
 
 size_t HttpTransfer::OnBody(char* data, size_t, size_t size, HttpTransfer* transfer) {
-    if (size > transfer->mostBytes_ - transfer->response_.body.size()) return 0;
+    if (size > transfer->mostBytes_ - transfer->response_.body.size()) {
+        transfer->isTooLong_ = true;
+        return 0;
+    }
     transfer->response_.body.append(data, size);
     return size;
 }
@@ -115,7 +118,10 @@ HttpResponse HttpTransfer::Finish(int result) {
     long status = 0;
     curl_easy_getinfo(Handle(), CURLINFO_RESPONSE_CODE, &status);
     response_.status = static_cast<int>(status);
-    if (result != CURLE_OK) {
+    if (isTooLong_) {
+        response_.error = Concat("the answer is longer than ", mostBytes_, " bytes");
+        response_.body.clear();
+    } else if (result != CURLE_OK) {
         response_.error = curl_easy_strerror(static_cast<CURLcode>(result));
         response_.body.clear();
     } else if (status >= kFirstFailureStatus) {

@@ -36,5 +36,6 @@ private:
     std::unique_ptr<void, void (*)(void*)> handle_;
     std::string statusLine_;
     HttpResponse response_;
-    size_t mostBytes_;
+    size_t mostBytes_;  // of the body as it comes out of any compression
+    bool isTooLong_ = false;
 };

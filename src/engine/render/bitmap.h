@@ -18,9 +18,12 @@ public:
     // PNG, JPEG or SVG, told apart by content. Empty when the bytes are none of these, or are damaged.
     static std::optional<Bitmap> Decode(std::string_view bytes);
     // PNG or JPEG only, for what the game reads as it plays: its own pictures and those from other players, which are
-    // never drawings. The drawings' reader, which is not made for bytes from strangers, is left to the baker.
+    // never drawings. The drawings' reader, which is not made for bytes from strangers, is left to the baker. Empty too
+    // for a picture beyond the limits of picture_header.h, which is not decoded at all.
     static std::optional<Bitmap> DecodeRaster(std::string_view bytes);
     std::string EncodePng() const;
+    // Drops alpha: 24-bit RGB.
+    std::string EncodeOpaquePng() const;
     // Drops alpha. Quality is 1..100.
     std::string EncodeJpeg(int quality = 75) const;
 

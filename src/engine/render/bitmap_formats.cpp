@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/render/bitmap.h"
+#include "engine/render/picture_header.h"
 #include "engine/render/sdl_surface.h"
 
 namespace {
@@ -82,11 +83,20 @@ Bitmap ToBitmap(SDL_Surface& surface) {
 std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) { return DecodeBytes(bytes, /*readsDrawings=*/true); }
 
 std::optional<Bitmap> Bitmap::DecodeRaster(std::string_view bytes) {
+    if (PictureRefusal(bytes)) return std::nullopt;
     return DecodeBytes(bytes, /*readsDrawings=*/false);
 }
 
 std::string Bitmap::EncodePng() const {
     return Encode(*this, [](SDL_Surface* surface, SDL_RWops* stream) { return IMG_SavePNG_RW(surface, stream, 0); });
+}
+
+std::string Bitmap::EncodeOpaquePng() const {
+    return Encode(*this, [](SDL_Surface* surface, SDL_RWops* stream) {
+        const SdlSurface opaque(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGB24, 0));
+        if (!opaque) return -1;
+        return IMG_SavePNG_RW(opaque.get(), stream, 0);
+    });
 }
 
 std::string Bitmap::EncodeJpeg(int quality) const {

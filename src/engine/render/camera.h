@@ -1,10 +1,12 @@
 // Looks along its object's +z, and draws what it sees to the screen or into a target while it is enabled.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "base/color.h"
 #include "base/geometry.h"
+#include "engine/render/atmosphere.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/frustum.h"
 #include "engine/scene/component.h"
@@ -32,6 +34,9 @@ public:
     Rect viewport{{0, 0}, {1, 1}};  // its share of the screen or target
     Ref<RenderTarget> target;       // the screen when empty
     bool showsFog = true;
+    // Shown in place of the atmosphere's fog, whether that is on or not: for a mode whose scenery fades into its own
+    // sky while the world's air stays clear.
+    std::optional<Fog> ownFog;
     bool showsShadows = true;
     bool sharp = false;  // draws at full resolution whatever the render scale, as the interface's cameras should
 

@@ -31,6 +31,7 @@ struct Window {
     Int2 landscapeSize = kFirstSize;  // to return to after portrait
     Orientation orientation = Orientation::Landscape;
     float renderScale = 1;
+    int antiAliasing = 0;
     bool verticalSync = true;
     std::string title;
     Bitmap icon;
@@ -130,6 +131,7 @@ void ForgetTheGamesChoices() {
     Window& window = TheWindow();
     window.orientation = Orientation::Landscape;
     window.renderScale = 1;
+    window.antiAliasing = 0;
 }
 
 const FrameTask kForgetTheGamesChoices(FramePhase::Close, ForgetTheGamesChoices);
@@ -234,6 +236,10 @@ Orientation Display::GetOrientation() { return TheWindow().orientation; }
 void Display::SetRenderScale(float scale) { TheWindow().renderScale = Clamp(scale, kLowestRenderScale, 1); }
 
 float Display::RenderScale() { return TheWindow().renderScale; }
+
+void Display::SetAntiAliasing(int samples) { TheWindow().antiAliasing = std::max(samples, 0); }
+
+int Display::AntiAliasing() { return TheWindow().antiAliasing; }
 
 void Display::SetTitle(std::string_view title) {
     Window& window = TheWindow();

@@ -64,6 +64,9 @@ public:
     // The resolution of the 3D view as a share of the screen's, in 0.25..1. The interface stays sharp.
     static void SetRenderScale(float scale);
     static float RenderScale();
+    // Samples a pixel of the 3D view, which smooth its edges from 2 on; 0 or 1 for none. The interface is not smoothed.
+    static void SetAntiAliasing(int samples);
+    static int AntiAliasing();
 
     static void SetTitle(std::string_view title);
     static void SetIcon(const Bitmap& icon);

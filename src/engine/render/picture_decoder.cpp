@@ -15,6 +15,7 @@ struct PictureDecoder::Job {
     std::filesystem::path file;
     std::optional<std::string> bytes;  // instead of the file, for a picture wanted now
     bool withMipmaps = false;
+    int longestSide = 0;  // none
     State state = State::Waiting;
     bool abandoned = false;
     Picture picture;
@@ -54,9 +55,17 @@ auto NextJob() {
     return std::ranges::find_if(queue, [](const auto& job) { return job->bytes || HasRoom(); });
 }
 
+Bitmap ShrunkTo(Bitmap pixels, int longestSide) {
+    const int longest = std::max(pixels.Width(), pixels.Height());
+    if (longest <= longestSide) return pixels;
+    const Vec2 size = Vec2(pixels.Size()) * (static_cast<float>(longestSide) / static_cast<float>(longest));
+    return pixels.Resized(glm::max(Int2(glm::round(size)), Int2(1)));
+}
+
 Picture Decode(Job& job) {
     const std::optional<std::string> bytes = job.bytes ? std::exchange(job.bytes, std::nullopt) : TryReadFile(job.file);
     Picture picture{.pixels = bytes ? Bitmap::DecodeRaster(*bytes) : std::nullopt};
+    if (picture.pixels && job.longestSide > 0) picture.pixels = ShrunkTo(std::move(*picture.pixels), job.longestSide);
     if (picture.pixels && job.withMipmaps) picture.mipmaps = gl::TextureObject::MakeMipmaps(*picture.pixels);
     return picture;
 }
@@ -97,9 +106,10 @@ std::shared_ptr<Job> PictureDecoder::Ask(std::filesystem::path file, bool withMi
     return job;
 }
 
-std::shared_ptr<Job> PictureDecoder::Ask(std::string bytes) {
+std::shared_ptr<Job> PictureDecoder::Ask(std::string bytes, int longestSide) {
     auto job = std::make_shared<Job>();
     job->bytes = std::move(bytes);
+    job->longestSide = longestSide;
     Queue(job);
     return job;
 }

@@ -22,8 +22,8 @@ public:
     // Queues the file. The job is kept alive by the queue while it waits, and by whoever holds the result.
     static std::shared_ptr<Job> Ask(std::filesystem::path file, bool withMipmaps);
     // The content of a picture that is wanted now, such as a download: it goes ahead of those asked for ahead once
-    // these fill the worker's room.
-    static std::shared_ptr<Job> Ask(std::string bytes);
+    // these fill the worker's room. Above 0, `longestSide` shrinks a larger picture to it there, keeping its shape.
+    static std::shared_ptr<Job> Ask(std::string bytes, int longestSide = 0);
     // The decoded picture, waiting for the worker if it is at it, or decoding it here if it has not begun. A job gives
     // its picture once.
     static Picture Take(Job& job);

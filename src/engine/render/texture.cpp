@@ -9,6 +9,7 @@
 #include "engine/render/display.h"
 #include "engine/render/drawing.h"
 #include "engine/render/gl/texture_object.h"
+#include "engine/render/picture_header.h"
 #include "engine/render/shared_asset.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/resources.h"
@@ -22,19 +23,11 @@ Sampling PackagedSampling(const std::string& path) {
     return {.pixelated = has("pixelated"), .repeat = has("repeat"), .mipmaps = has("mipmaps")};
 }
 
+// A PNG tells its size in its header, and is decoded only when it is drawn or read.
 std::optional<Int2> PngSize(std::string_view bytes) {
-    constexpr std::string_view kSignature = "\x89PNG\r\n\x1a\n";
-    constexpr size_t kHeaderEnd = 24;
-    if (bytes.size() < kHeaderEnd || !bytes.starts_with(kSignature) || bytes.substr(12, 4) != "IHDR")
-        return std::nullopt;
-    const auto number = [&](size_t at) {
-        uint32_t value = 0;
-        for (size_t i = at; i < at + 4; ++i) value = value << 8 | static_cast<uint8_t>(bytes[i]);
-        return value;
-    };
-    const uint32_t width = number(16), height = number(20);
-    if (width == 0 || height == 0 || width > 1u << 15 || height > 1u << 15) return std::nullopt;
-    return Int2(width, height);
+    const std::optional<PictureHeader> header = ReadPictureHeader(bytes);
+    if (!header || header->format != PictureFormat::Png) return std::nullopt;
+    return header->size;
 }
 
 // A frame sends this many pixels of pictures asked for ahead, or a single picture that is larger: on a software
@@ -94,7 +87,6 @@ Ref<Texture> Texture::ReadPackaged(const std::string& path) {
     for (const char* extension : {".png", ".jpg"}) {
         std::optional<std::string> bytes = Resources::Bytes(path + extension);
         if (!bytes) continue;
-        // A PNG tells its size in its header, and is decoded only when it is drawn or read.
         std::optional<Int2> size = PngSize(*bytes);
         Ref<Texture> texture = size ? Create(Bitmap(), PackagedSampling(path)) : Decode(*bytes, PackagedSampling(path));
         if (!texture) return nullptr;
@@ -247,8 +239,8 @@ void Texture::LetGoOfUnshown(double seconds) {
     });
 }
 
-TextureDecoding::TextureDecoding(std::string bytes, Sampling sampling)
-    : job_(PictureDecoder::Ask(std::move(bytes))), sampling_(sampling) {}
+TextureDecoding::TextureDecoding(std::string bytes, Sampling sampling, int longestSide)
+    : job_(PictureDecoder::Ask(std::move(bytes), longestSide)), sampling_(sampling) {}
 
 TextureDecoding::~TextureDecoding() { PictureDecoder::Abandon(*job_); }
 

@@ -111,10 +111,11 @@ private:
 };
 
 // A picture, such as a download, decoded on the worker thread, so that a large one holds up no frame. Poll IsDone or
-// `co_await` it; Take then gives the texture, or nothing when the bytes are no picture.
+// `co_await` it; Take then gives the texture, or nothing when the bytes are no picture. Above 0, `longestSide` shrinks
+// a larger picture to it on the worker, keeping its shape.
 class TextureDecoding {
 public:
-    explicit TextureDecoding(std::string bytes, Sampling sampling = {});
+    explicit TextureDecoding(std::string bytes, Sampling sampling = {}, int longestSide = 0);
     TextureDecoding(const TextureDecoding&) = delete;
     TextureDecoding& operator=(const TextureDecoding&) = delete;
     // Tells the worker, if it has not begun.

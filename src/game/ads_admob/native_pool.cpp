@@ -56,7 +56,7 @@ void NativePool::TryLoad(AdPlacementNative& adpl, int idxId, const View& view, c
     const Attempt attempt{loader.get(), adpl.placement, idxId, adsId};
     loader->loaded.Add(&adapter_, [this, attempt](auto ad) { HandleNativeAdLoaded(attempt, std::move(ad)); });
     loader->failedToLoad.Add(&adapter_, [this, attempt](const std::string&) { HandleAdFailedToLoad(attempt); });
-    ReportClicks(*loader, adpl.getPlacement);
+    ListenForClicks(*loader, adpl.getPlacement);
     loader->Load();
 }
 
@@ -107,7 +107,7 @@ NativePool::Record NativePool::getNativeMem(Name placement) {
 
 void NativePool::save2Mem(Name placement, const Record& ad, platform::NativeAdLoader& adLoader) {
     if (!ad) return;
-    ReportClicks(adLoader, placement);
+    ListenForClicks(adLoader, placement);
     dicMemNew[placement].push_back(ad);
 }
 
@@ -188,9 +188,12 @@ void NativePool::HandleNativeAdPaidEvent(Name adsId, const platform::AdValue& pa
                                admob::kMediation, static_cast<float>(paid.value / kMicrosPerUnit));
 }
 
-void NativePool::ReportClicks(platform::NativeAdLoader& loader, Name placement) {
-    loader.clicked.Add(&adapter_, [placement] {
-        SDKManager::Instance->onClickAd();
-        AdsHelper::onAdClick(placement, kFormat, admob::kMediation, "");
-    });
+void NativePool::ListenForClicks(platform::NativeAdLoader& loader, Name placement) {
+    loader.clicked.Add(&adapter_, [placement] { HandleNativeAdClicked(placement); });
+}
+
+// A click holds back the app-open ad that would greet the player on return from the advertiser's page.
+void NativePool::HandleNativeAdClicked(Name placement) {
+    SDKManager::Instance->onClickAd();
+    AdsHelper::onAdClick(placement, kFormat, admob::kMediation, "");
 }

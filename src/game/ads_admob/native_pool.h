@@ -52,7 +52,8 @@ private:
     void HandleNativeAdLoaded(const Attempt& attempt, std::shared_ptr<platform::NativeAd> ad);
     void HandleAdFailedToLoad(const Attempt& attempt);
     void HandleNativeAdPaidEvent(Name adsId, const platform::AdValue& paid) const;
-    void ReportClicks(platform::NativeAdLoader& loader, Name placement);
+    void ListenForClicks(platform::NativeAdLoader& loader, Name placement);
+    static void HandleNativeAdClicked(Name placement);
     AdsBase::NativePlacement EndAttempt(const Attempt& attempt, bool filled);
 
     void Hand(const Record& record, const View& view);

@@ -39,6 +39,7 @@ void ZentavoPlatform::AtCreation() {
         return object.Destroy();
     }
     Instance = this;
+    object.SurviveSceneLoads();
 }
 
 // ---- Starting

@@ -11,6 +11,7 @@ namespace {
 
 constexpr ApiOptions kFresh{.timeout = 10};
 constexpr ApiOptions kMayBeCached{.timeout = 10, .isgetCache = true};
+constexpr ApiOptions kChange{.timeout = 10, .withSecret = true};
 constexpr size_t kShortestPath = 4;
 
 template <class... Values>
@@ -50,14 +51,14 @@ void VisitPushData::PushData(const std::string& name, const std::string& pathFil
                 Settings::GetText(player_key::SavePoint(), "0,-1000000,0"), AppConfig::verapp);
     ApiForm form{.dicfiles = {{"file", VisitUtil::zipdataMap()}}};
     if (pathFileAvatar.size() >= kShortestPath) form.dicfiles["avatar"] = pathFileAvatar;
-    PostRequest(NewRequest(std::move(callBack)), url, form, kFresh);
+    PostRequest(NewRequest(std::move(callBack)), url, form, kChange);
 }
 
 void VisitUpdateLike::update(const std::string& userid, const std::string& otherId, Callback callBack) {
     const std::string url = Address("api/uplike?userid={0}&userid_like={1}", userid, otherId);
-    PostRequest(NewRequest(std::move(callBack)), url, HttpBody::Empty(), kFresh);
+    PostRequest(NewRequest(std::move(callBack)), url, HttpBody::Empty(), kChange);
 }
 
 void VisitUpdateView::update(const std::string& userid, Callback callBack) {
-    PostRequest(NewRequest(std::move(callBack)), Address("api/upview?userid={0}", userid), HttpBody::Empty(), kFresh);
+    PostRequest(NewRequest(std::move(callBack)), Address("api/upview?userid={0}", userid), HttpBody::Empty(), kChange);
 }

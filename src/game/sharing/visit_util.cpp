@@ -1,17 +1,18 @@
 #include "game/sharing/visit_util.h"
 
+#include <fmt/format.h>
+
 #include "base/archive.h"
 #include "base/files.h"
 #include "base/log.h"
 #include "base/text.h"
 #include "game/sharing/web/api_manager.h"
 #include "game/world/environment/vantrel_environment.h"
+#include "game/world/voxel/grid.h"
 
 namespace {
 
-constexpr size_t kMebibyte = 1 << 20;
-constexpr size_t kLargestDownload = 64 * kMebibyte;
-constexpr UnzipLimits kLimits{.mostEntries = 20000, .mostEntryBytes = 16 * kMebibyte, .mostBytes = 512 * kMebibyte};
+constexpr size_t kLargestDownload = 64 << 20;
 constexpr auto kDownloadName = "datavisitzip.dat";
 
 void EmptyVisitingFolder() {
@@ -19,15 +20,11 @@ void EmptyVisitingFolder() {
     CreateFolder(VisitUtil::VisitingFolder());
 }
 
-// A world has no sub-folders, and the archive may not replace itself.
-void UnpackEntry(const ZipEntry& entry) {
-    if (Contains(entry.name, "/") || entry.name == kDownloadName) return;
-    ReplaceFileOrThrow(VisitUtil::VisitingFolder() / entry.name, entry.content);
-}
+void UnpackEntry(const ZipEntry& entry) { ReplaceFileOrThrow(VisitUtil::VisitingFolder() / entry.name, entry.content); }
 
 // `fetch` gives the archive's bytes.
 bool Unpack(const std::function<std::string()>& fetch) try {
-    UnzipSafely(fetch(), kLimits, UnpackEntry);
+    VisitUtil::ReadArchive(fetch(), UnpackEntry);
     return true;
 } catch (const std::runtime_error& error) {
     Log::Info(Concat("diror: DownLoadUtil err write file err=", error.what()));
@@ -49,6 +46,27 @@ bool TakeDownload(const HttpResponse& response) {
 }  // namespace
 
 std::filesystem::path VisitUtil::VisitingFolder() { return VantrelEnvironment::GetPathDataSave() + "/visiting"; }
+
+void VisitUtil::ReadArchive(ByteView archive, const std::function<void(const ZipEntry&)>& take) {
+    UnzipSafely(archive, kLimits, [&](const ZipEntry& entry) {
+        // A world has no sub-folders, and the archive may not replace itself.
+        if (!Contains(entry.name, "/") && entry.name != kDownloadName) take(entry);
+    });
+}
+
+Vec3 VisitUtil::ParseSavePoint(std::string_view text) {
+    const std::vector<std::string> parts = Split(std::string(text), ',');
+    std::vector<int> numbers;
+    for (const std::string& part : parts) {
+        if (const std::optional<int> number = TryParseInt(part)) numbers.push_back(*number);
+    }
+    if (parts.size() != 3 || numbers.size() != 3) return {};
+    const Vec3 point(numbers[0], numbers[1], numbers[2]);
+    if (WorldReach::Holds(point)) return point;
+    Log::Warning(
+        fmt::format("The village's save point {} lies beyond the world, so the visit starts at the origin", text));
+    return {};
+}
 
 std::string VisitUtil::zipdataMap() {
     const std::string root = VantrelEnvironment::GetPathDataSave();

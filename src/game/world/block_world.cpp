@@ -82,6 +82,13 @@ void BlockWorld::AtCreation() {
     firstShare_ = true;
 }
 
+// The HUD shows this world and holds what it subscribed to here, so it goes with it. Leaving for the menu normally puts
+// it into the screens' cache, which is released then; but while the menu waits for its pictures behind the loading
+// panel, the HUD is still the current screen and would be cached afterwards, for the next world to take up.
+void BlockWorld::AtDestruction() {
+    if (UIInGame::Instance) UIInGame::Instance->object.Destroy();
+}
+
 void BlockWorld::Init() {
     Start(Refill());
     if (std::exchange(isInit_, true)) return;

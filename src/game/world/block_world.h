@@ -72,6 +72,7 @@ public:
 
 private:
     void AtCreation() override;
+    void AtDestruction() override;
     Routine Refill();
 
     static inline bool firstShare_ = false;

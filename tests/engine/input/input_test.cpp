@@ -110,8 +110,16 @@ TEST_F(InputTest, APinchZoomsAndIsNeitherTapNorFling) {
 }
 
 TEST_F(InputTest, LettersSteerOrNeedControl) {
+    InputFeed::KeyDown(Key::A);
+    EXPECT_EQ(NextHeldKeys(), (std::vector<Key>{Key::A, Key::Left}));
+    InputFeed::KeyUp(Key::A);
+    EXPECT_THAT(NextHeldKeys(), IsEmpty());
+
+    // Held by a trick, the letter needs Ctrl, and steers alone.
+    const Input::Trick trick(Key::A);
     const std::pair<std::vector<Key>, std::vector<Key>> cases[] = {
         {{Key::A}, {Key::Left}},
+        {{Key::S}, {Key::S, Key::Down}},
         {{Key::W, Key::D}, {Key::D, Key::W, Key::Right, Key::Up}},
         {{Key::L}, {}},
         {{Key::Control, Key::L}, {Key::L}},

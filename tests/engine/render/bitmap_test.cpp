@@ -15,6 +15,10 @@ TEST(Bitmap, DecodesWhatItEncodesByContent) {
     picture.At(15, 15) = {10, 20, 30, 40};
     EXPECT_EQ(Bitmap::Decode(picture.EncodePng()), picture);
 
+    Bitmap opaque = picture;
+    opaque.MakeOpaque();
+    EXPECT_EQ(Bitmap::Decode(picture.EncodeOpaquePng()), opaque);
+
     std::string jpeg = picture.EncodeJpeg(95);
     EXPECT_TRUE(jpeg.starts_with("\xFF\xD8"));
     Bitmap decoded = Bitmap::Decode(jpeg).value();

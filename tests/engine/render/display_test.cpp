@@ -65,6 +65,25 @@ TEST_F(DisplayTest, TheRenderScaleBlursTheWorldButNotTheInterface) {
                 testing::ElementsAre(IsColor(kBlack), IsColor(kGreen), IsColor(kBlack)));
 }
 
+// A square turned by a few degrees: its long edges cross rows of pixels, which smoothing shades part of the way.
+TEST_F(DisplayTest, AntiAliasingShadesTheWorldsEdgesAndOnlyThem) {
+    Show(Primitives::Quad(), Flat(kRed), {0, 0, 5}, Vec3(8)).object.SetEuler({0, 0, 7});
+    const auto shaded = [] {
+        const Bitmap screen = Drawing::ReadScreen();
+        return std::ranges::count_if(screen.Pixels(), [](Color32 pixel) { return pixel.r > 20 && pixel.r < 235; });
+    };
+    EXPECT_EQ(shaded(), 0);
+    Display::SetAntiAliasing(4);
+    EXPECT_GT(shaded(), 40);
+    const Bitmap smooth = Drawing::ReadScreen();
+    EXPECT_THAT(smooth.At(100, 50), IsColor(kRed));
+    EXPECT_THAT(smooth.At(5, 5), IsColor(kBlack));
+    Display::SetAntiAliasing(2);
+    EXPECT_GT(shaded(), 20);
+    Display::SetAntiAliasing(0);
+    EXPECT_EQ(shaded(), 0);
+}
+
 TEST_F(DisplayTest, ModelsInTheInterfaceHideEachOtherButNotBehindTheWorld) {
     Square(Flat(kRed), {0, 0, 1});
     Drawing::collectingInterface.Add(camera, [material = Flat(kWhite)](DrawList& list) {

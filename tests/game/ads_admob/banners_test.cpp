@@ -521,3 +521,37 @@ TEST_F(AdmobNativeCollapseTest, APanelLoadsWhenAskedForAndTellsItsOpeningAndClos
 }
 
 }  // namespace
+
+namespace {
+
+// Each try of a rect starts its id's count of showing afresh, and an ad that comes while the rect is shown starts it
+// from then. A failure is heard of only once the waterfall has stepped on to the next id.
+TEST_F(AdmobBannersTest, ARectCountsItsShowingFromItsLoadAndStepsOnBeforeAFailureIsHeard) {
+    Only(Admob().dicPLRect, "rect_default,-1,ca-app-pub-5/1;ca-app-pub-5/2");
+    for (AdECPMItem& id : Admob().dicPLRect.at("rect_default")->adECPM.list) {
+        id.timeShow = id.time4Count = id.countTimeShow = 5;
+    }
+    Run("standin admob nofill 1");
+    EXPECT_FALSE(Admob().showRectBanner("rect_menu", {.width = 320}, listener));
+    ASSERT_TRUE(HearUntilLoaded());
+    EXPECT_EQ(heard, States{AD_LOAD_OK});
+
+    const std::vector<AdECPMItem>& ids = Admob().dicPLRect.at("rect_default")->adECPM.list;
+    EXPECT_EQ(std::tuple(ids[0].timeShow, ids[0].time4Count, ids[0].countTimeShow), std::tuple(0, 0, 0));
+    EXPECT_TRUE(ids[1].isLoaded);
+    EXPECT_NEAR(static_cast<double>(ids[1].timeShow), static_cast<double>(Clock::UnixSeconds()), 2);
+    EXPECT_EQ(ids[1].time4Count, ids[1].timeShow);
+    EXPECT_EQ(ids[1].countTimeShow, 0);
+
+    const std::vector<std::string>& lines = session.LogLines();
+    const auto at = [&](std::string_view part) {
+        return std::ranges::find_if(lines, [part](const std::string& line) { return Contains(line, part); });
+    };
+    const auto failed = at("onAdLoadResult admob banner_rect pl=rect_menu id=ca-app-pub-5/1");
+    const auto next = at("onAdLoad admob banner_rect pl=rect_menu id=ca-app-pub-5/2");
+    ASSERT_NE(failed, lines.end());
+    ASSERT_NE(next, lines.end());
+    EXPECT_LT(next, failed);
+}
+
+}  // namespace

@@ -139,7 +139,7 @@ TEST_F(WaterTest, OpenWaterNeedsTwentyTwoOfTheCellsRoundIt) {
 
 TEST_F(WaterTest, FarSpotsAreRememberedAndTriedOnceThePlayerHasMovedOn) {
     placer->currPos = {0, 0, 0};
-    placer->placeAt({95, 27, 0});
+    placer->gendAd({95, 27, 0});
     EXPECT_TRUE(provider->asked.empty());
     EXPECT_THAT(placer->listMem4Check, ElementsAre(Vec3(95, 27, 0)));
     placer->add2MemList({100, 27, 9});  // within 10 of it in both x and z
@@ -155,7 +155,7 @@ TEST_F(WaterTest, FarSpotsAreRememberedAndTriedOnceThePlayerHasMovedOn) {
     ASSERT_EQ(placer->listAd.size(), 1u);
     EXPECT_TRUE(placer->listMem4Check.empty());
     // Within 50 of that board: neither placed nor remembered.
-    placer->placeAt({95, 27, 40});
+    placer->gendAd({95, 27, 40});
     EXPECT_EQ(placer->listAd.size(), 1u);
     EXPECT_TRUE(placer->listMem4Check.empty());
 }

@@ -6,6 +6,7 @@
 #include "game/ads_networks/my_target/ads_my_target_bridge.h"
 #include "game/services/services_fixture.h"
 #include "platform/level_play.h"
+#include "support/log_lines.h"
 
 namespace {
 
@@ -242,6 +243,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PrivacyCase{30, {"is_child_directed, false"}, {"is_deviceid_optout"}}));
 
 TEST_F(NetworksTest, LevelPlayWaitsForConsentOrHalfAMinute) {
+    const LogLines log;
     Run("standin consent silent\nremote clear\nset time_splash_scr 100000\nlaunch");
     Play(5);
     EXPECT_EQ(Calls("levelplay.Initialize"), 0);
@@ -249,6 +251,9 @@ TEST_F(NetworksTest, LevelPlayWaitsForConsentOrHalfAMinute) {
     EXPECT_EQ(heard, States{AD_LOAD_FAIL});
     ASSERT_TRUE(PlayUntil([] { return Calls("levelplay.initSucceeded") > 0; }, 30));
     EXPECT_EQ(Settings::GetInt("mem_ss_consent_ir", -1), -1);
+    // The start of the client is logged in so many words, without the key that it was given.
+    EXPECT_EQ(log.Count("diror: ads iron init ironsdk"), 1);
+    EXPECT_FALSE(log.Holds(Concat("ironsdk appKey=", AdsHelper::Instance->adsIron->appId)));
 }
 
 }  // namespace

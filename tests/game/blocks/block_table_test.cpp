@@ -1,7 +1,9 @@
 #include "base/table.h"
+#include "engine/render/camera.h"
 #include "engine/scene/object.h"
 #include "game/world/blocks/native_mesh.h"
 #include "game/world/blocks/template_manager.h"
+#include "game/world/editing/cube_selector.h"
 #include "small_table.h"
 
 namespace {
@@ -117,3 +119,19 @@ TEST(Tables, AreReadByColumnName) {
 }
 
 }  // namespace
+
+// A turning block faces the player from whichever quarter the camera looks, the quarter's last degree included, also
+// when the yaw comes back from the camera's rotation a little off.
+TEST_F(BlockTable, ATurningBlockFacesTheCamerasQuarter) {
+    Load("100,Oven,0,6,a.png,,,b.png,,,,,\n");
+    Object& eye = Object::CreateRoot("Eye");
+    eye.tag = Camera::kMainTag;
+    eye.Add<Camera>();
+    const std::tuple<float, int> cases[] = {{0, 2},   {45, 2},  {45.01f, 3}, {135, 3}, {136, 0},
+                                            {225, 0}, {226, 1}, {315, 1},    {316, 2}, {359, 2}};
+    for (const auto& [yaw, rotation] : cases) {
+        eye.SetEuler({0, yaw, 0});
+        EXPECT_EQ(CubeSelector::GetRotationId(100), rotation) << yaw << " read back as " << eye.Euler().y;
+    }
+    EXPECT_EQ(CubeSelector::GetRotationId(kStone), 0);
+}

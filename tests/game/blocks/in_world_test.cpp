@@ -6,6 +6,7 @@
 #include "engine/scene/scene.h"
 #include "game/creatures/player/player.h"
 #include "game/startup/settings/game_res.h"
+#include "game/startup/settings/player_prefs_util.h"
 #include "game/startup/settings/pref.h"
 #include "game/village/buildings/building_manager.h"
 #include "game/village/houses/house_manager.h"
@@ -120,6 +121,17 @@ TEST_F(InTheYard, AFinishedBuildingOutlastsTntAndGoesOnlyWhenAsked) {
            tap "Yes"
            until block 511,61,508 0)");
     EXPECT_TRUE(BuildingManager::Instance->Buildings().empty());
+}
+
+// Taken by hand while houses may be edited, but a blast spares it.
+TEST_F(InTheYard, ABuildingsBlockThatNoBuildingHoldsOutlastsTnt) {
+    PlayerPrefsUtil::IsEditHouse.Set(true);
+    VantrelEnvironment::instance->VoxelPlace({512, 60, 507}, BlockDef::Get(block_id::kDefault).definition);
+    Run(R"(fill 511,61,507 511,61,507 373
+           until heard "tnt_explosion"
+           expect block 511,60,507 0
+           expect block 510,60,507 0)");
+    EXPECT_EQ(At({512, 60, 507}).type().state, BlockState::FinishedBuilding);
 }
 
 TEST_F(InTheYard, RaysPassWhatTheyAreToldTo) {

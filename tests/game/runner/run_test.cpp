@@ -16,6 +16,7 @@
 #include "game/runner/track/track.h"
 #include "scenes/runner_stage.h"
 #include "support/engine_test.h"
+#include "support/log_lines.h"
 
 namespace runner {
 namespace {
@@ -167,10 +168,14 @@ TEST_F(RunTest, TheTutorialWaitsAtEachLessonForATapInTheLowerHalf) {
     EXPECT_FALSE(run_->IsWaitingForTap());
     EXPECT_FALSE(run_->Hero().goingRight);
 
-    // Not turning at the next corner: back to the start, and the first lesson again.
+    // Not turning at the next corner: back to the start, and the first lesson again. The death is reported with the
+    // step in which it happened, not the one the hero goes back to.
+    const LogLines logged;
     ASSERT_TRUE(PlayUntil([&] { return run_->IsWaitingForTap(); }));
     EXPECT_FLOAT_EQ(run_->Hero().position.z, 17);
     EXPECT_EQ(host_->ends, 0);
+    EXPECT_TRUE(logged.Holds("Track TutorialDie step02"));
+    EXPECT_TRUE(logged.Holds("kestrow_tutorial_die_2"));
 }
 
 }  // namespace
@@ -282,24 +287,30 @@ TEST_F(RunTest, TheColumnsFadeIntoTheSkyBelowTheLowestStepsInView) {
         track.AddSegment(LevelSegment::GenerateNew({0, {BlockType::stairs, BlockType::stairs}, false}, false, true),
                          exact);
     }
-    Atmosphere::fog.on = false;  // as the loading that brings a mode in leaves it
+    Atmosphere::fog.on = false;  // as the loading that brings the runner in leaves the air
     run_->PauseGameplay();       // the fog follows the track also while paused
     Play(3);
-    EXPECT_TRUE(Atmosphere::fog.on);
+    // The fade is the run camera's own, and leaves the air clear.
+    EXPECT_FALSE(Atmosphere::fog.on);
+    Camera& lens = *run_->backgrounds->Cam;
+    ASSERT_TRUE(lens.ownFog && lens.ownFog->on);
+    const Fog& fog = *lens.ownFog;
+    EXPECT_EQ(fog.color, run_->backgrounds->BGColor);
     // The hero is still on the first segment; the steps of the next three keep their bricks above the fog.
     ASSERT_EQ(run_->CurrentSegment(), 0);
     const float lowest = track.Segment(3)->StartPosition.y;
-    EXPECT_NEAR(Atmosphere::fog.top, lowest - 0.2f, 0.05f);
-    EXPECT_LT(Atmosphere::fog.bottom, Atmosphere::fog.top - 4);
+    EXPECT_NEAR(fog.top, lowest - 0.2f, 0.05f);
+    EXPECT_LT(fog.bottom, fog.top - 4);
 
     // The runner's other scenes, shown while the run is hidden, stand in clear air; no snow falls on the meadow
     // when the run is shown again.
     run_->backgrounds->SetBGLight(kFirstBG, 0, true);
     run_->object.SetActive(false);
-    EXPECT_FALSE(Atmosphere::fog.on);
+    EXPECT_FALSE(lens.ownFog);
     run_->object.SetActive(true);
     Step(2);
-    EXPECT_TRUE(Atmosphere::fog.on);
+    EXPECT_TRUE(lens.ownFog && lens.ownFog->on);
+    EXPECT_FALSE(Atmosphere::fog.on);
     EXPECT_FALSE(run_->backgrounds->SnowParticles->IsPlaying());
 }
 

@@ -305,16 +305,27 @@ TEST_F(RunnerWalkTest, TheMusicOpensUpForARunAndThinsAgainAfterIt) {
     EXPECT_FLOAT_EQ(filter->cutoffHertz, GamePlayScript::kMusicCutOffOffTrack);
 }
 
-// The run's fog lies at its track's height, and would swallow the runners of the selection, which stand lower.
+// The run's fog lies at its track's height, and would swallow the runners of the selection, which stand lower. It is
+// the run camera's own: the runner's air stays clear throughout.
 TEST_F(RunnerWalkTest, TheRunnersStandClearOfTheRunsFog) {
-    Run(R"(include runner/enter.steps
-           tap @Characters
+    const auto inFog = [] {
+        return std::ranges::any_of(Camera::All(), [](const Ref<Camera>& camera) {
+            return camera->showsFog && camera->ownFog && camera->ownFog->on;
+        });
+    };
+    Run("include runner/enter.steps");
+    // The runner's quality: clear air, and the edges smoothed by two samples a pixel.
+    EXPECT_FALSE(Atmosphere::fog.on);
+    EXPECT_EQ(Display::AntiAliasing(), 2);
+    Run(R"(tap @Characters
            wait 1)");
+    EXPECT_FALSE(inFog());
     EXPECT_FALSE(Atmosphere::fog.on);
     Run(R"(key Escape
            until tappable "Play" within 5
            wait 0.5)");
-    EXPECT_TRUE(Atmosphere::fog.on);
+    EXPECT_TRUE(inFog());
+    EXPECT_FALSE(Atmosphere::fog.on);
 }
 
 // The runner's buttons dip while held, with their caption going down beside its icon, and click through the runner's

@@ -10,6 +10,8 @@
 #include "engine/input/input_feed.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
 #include "engine/ui/ui.h"
 #include "engine/ui/widgets/button.h"
 #include "game/runner/screens/home_menu_controller.h"
@@ -49,18 +51,41 @@ TEST_F(RunnerWidgetsTest, ADigitDisplayRedrawsOnlyOnAChange) {
     EXPECT_EQ(digits.TextValue(), "43");
 }
 
-TEST_F(RunnerWidgetsTest, ASwitchedOffButtonFadesItsCaptionOnce) {
-    auto button = ui::Button(canvas, "Button", {.text = "Go"});
+// Switching off greys every picture of the button, even where greying of the target was not allowed, and fades the
+// caption once; switching on gives the pictures their own look back.
+TEST_F(RunnerWidgetsTest, ASwitchedOffButtonGreysItsPicturesAndFadesItsCaptionOnce) {
+    auto button = ui::Button(canvas, "Button", {.text = "Go", .icon = "hand"});
     auto& behaviour = button.GetObject().Add<ButtonBehaviour>();
     behaviour.ButtonText = button->label;
+    behaviour.AllowGreying = false;
     Step();
     behaviour.SetInteractable(false);
     behaviour.SetInteractable(false);
     EXPECT_FALSE(behaviour.Interactable());
     EXPECT_FLOAT_EQ(button->label->GetColor().a, 0.5f);
+    for (const Ref<ui::Image>& image : {button->image, button->icon}) {
+        EXPECT_EQ(image->GetMaterial().Get(), &ui::Graphic::GreyMaterial());
+    }
     behaviour.SetInteractable(true);
     EXPECT_TRUE(button->IsInteractable());
     EXPECT_FLOAT_EQ(button->label->GetColor().a, 1);
+    for (const Ref<ui::Image>& image : {button->image, button->icon}) EXPECT_FALSE(image->GetMaterial());
+}
+
+// A press shrinks the button by 0.05 of its own scale, whatever its size, and the release brings it back.
+TEST_F(RunnerWidgetsTest, APressedButtonShrinksByTheSameAmountWhateverItsSize) {
+    auto button = ui::Button(canvas, "Button", {.text = "Go"}).Size(224, 68);
+    auto& behaviour = button.GetObject().Add<ButtonBehaviour>();
+    behaviour.ScaleOnClick = Vec3(0.5f);
+    Step(2);
+    EXPECT_EQ(behaviour.ScaleOnClick, Vec3(0.95f));
+    InputFeed::Press(button->element.ScreenRect().Center(), InputFeed::kMouse);
+    Play(0.2);
+    EXPECT_EQ(button.GetObject().LocalScale(), Vec3(0.95f));
+    EXPECT_FLOAT_EQ(button->element.GetEffect().scale, 1);
+    InputFeed::Release(InputFeed::kMouse);
+    Play(0.2);
+    EXPECT_EQ(button.GetObject().LocalScale(), Vec3(1));
 }
 
 TEST_F(RunnerWidgetsTest, AMadeUpSubtitleFillsEachPlaceAndFitsInTwoLines) {

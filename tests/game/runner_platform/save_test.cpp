@@ -7,6 +7,7 @@
 #include "game/runner_platform/openssl_saves.h"
 #include "game/runner_platform/save/zentavo_save_manager.h"
 #include "support/game_test.h"
+#include "support/log_lines.h"
 
 namespace runner {
 namespace {
@@ -62,7 +63,10 @@ TEST_F(RunnerSaveTest, SavesAreKeyedByTheDevicesPassPhrase) {
 TEST_F(RunnerSaveTest, ADamagedSaveGivesWayToItsBackupFromOpenSsl) {
     ReplaceFile(Stored("GameSave.wtf"), std::string(32, 'x'));
     WriteWithOpenSsl(Stored("GameSave_old.wtf"), R"({"highScore": 5, "gameSave": {"ownedBramms": ["Bramm", "Nilo"]}})");
+    const LogLines log;
     const ZentavoGameSaveContainer& save = ZentavoSaveManager::GameSaveContainer();
+    EXPECT_TRUE(log.Holds("GameSave.wtf cannot be read, so it is restored from GameSave_old.wtf"));
+    EXPECT_EQ(ReadFile(Stored("GameSave.wtf.damaged")), std::string(32, 'x'));
     EXPECT_EQ(save.HighScore, 5);
     EXPECT_EQ(save.RDCStamp, -1);
     EXPECT_TRUE(save.EnabledNotifications);
@@ -70,13 +74,17 @@ TEST_F(RunnerSaveTest, ADamagedSaveGivesWayToItsBackupFromOpenSsl) {
     EXPECT_EQ(ReadFile(Stored("GameSave.wtf")), ReadFile(Stored("GameSave_old.wtf")));
 }
 
-TEST_F(RunnerSaveTest, WithBothFilesDamagedAFreshSaveStarts) {
+TEST_F(RunnerSaveTest, WithBothFilesDamagedAFreshSaveStartsAndBothAreKept) {
     ReplaceFile(Stored("GameSave.wtf"), "");
     ReplaceFile(Stored("GameSave_old.wtf"), std::string(17, 'x'));
+    const LogLines log;
     EXPECT_EQ(ZentavoSaveManager::GameSaveContainer().CurrencyAmount, 0);
     EXPECT_TRUE(ZentavoSaveManager::GameSaveContainer().GameSave);
     EXPECT_FALSE(FileExists(Stored("GameSave_old.wtf")));
     EXPECT_TRUE(FileExists(Stored("GameSave.wtf")));
+    EXPECT_EQ(ReadFile(Stored("GameSave.wtf.damaged")), "");
+    EXPECT_EQ(ReadFile(Stored("GameSave_old.wtf.damaged")), std::string(17, 'x'));
+    EXPECT_TRUE(log.Holds("Neither the runner's save GameSave.wtf nor its backup GameSave_old.wtf can be read"));
 }
 
 TEST_F(RunnerSaveTest, TheCharactersReadAreThoseStoredAndNoneMore) {

@@ -9,6 +9,7 @@
 #include "game/runner_platform/storage/local_registry.h"
 #include "game/runner_platform/storage/user_settings.h"
 #include "support/game_test.h"
+#include "support/log_lines.h"
 
 namespace runner {
 namespace {
@@ -42,7 +43,7 @@ TEST_F(RunnerStorageTest, ARegistryFromOpenSslLoadsWithItsNewestDisplaysAndBareV
     EXPECT_EQ(registry.GetLastAdDisplayPlayIndex("C"), -100);
 }
 
-TEST_F(RunnerStorageTest, ADamagedRecordReadsAsNoneAndIsDeleted) {
+TEST_F(RunnerStorageTest, ADamagedRecordReadsAsNoneAndIsSetAside) {
     const std::filesystem::path file = Paths::Data() / "Record.wtf";
     const Action damages[] = {
         [&] { ReplaceFile(file, ""); },
@@ -50,13 +51,22 @@ TEST_F(RunnerStorageTest, ADamagedRecordReadsAsNoneAndIsDeleted) {
         [&] { ReplaceFile(file, std::string(32, 'x')); },
         [&] { WriteWithOpenSsl(file, "{} trailing"); },
         [&] { WriteWithOpenSsl(file, R"({"lastTimeAskedForNotifs": "soon"})"); },
-        [] {},
     };
     for (const Action& damage : damages) {
+        DeleteFile(file.string() + ".damaged");
         damage();
+        const std::string damaged = ReadFile(file);
+        const LogLines log;
         EXPECT_FALSE(FileManager::GetJSONObject<SettingModel>("Record.txt"));
         EXPECT_FALSE(FileExists(file));
+        EXPECT_EQ(ReadFile(file.string() + ".damaged"), damaged);
+        EXPECT_TRUE(log.Holds("Record.wtf cannot be read"));
     }
+    // A record that was never written is none, in silence.
+    DeleteFile(file.string() + ".damaged");
+    const LogLines log;
+    EXPECT_FALSE(FileManager::GetJSONObject<SettingModel>("Record.txt"));
+    EXPECT_FALSE(log.Holds("Record"));
 }
 
 TEST_F(RunnerStorageTest, SettingsKeepTheirDefaultsForMissingKeysAndSurviveADiskThatRefusesThem) {

@@ -1,3 +1,4 @@
+#include "base/archive.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/scene/resources.h"
@@ -6,6 +7,8 @@
 #include "game/services/downloads/image_loader.h"
 #include "picture_server.h"
 #include "services_fixture.h"
+#include "support/hostile_pictures.h"
+#include "support/log_lines.h"
 
 namespace {
 
@@ -46,6 +49,45 @@ TEST_F(Downloads, PicturesComeInOrderAndOnlyOnceFromTheWeb) {
     EXPECT_THAT(widths, ElementsAre(556, 100, 556));
     EXPECT_EQ(server.Requests(), 4);
     EXPECT_FALSE(ImageLoader::IsCached(server.Url("junk.png")));
+}
+
+// Neither is decoded, whether it comes from the web or from the cache, where it may lie from before the limits.
+TEST_F(Downloads, AHugePictureOrAnEndlessAnswerIsRefusedWithOneLine) {
+    const std::string huge = hostile::Png(16000, 16000);
+    server.Add("/huge.png", huge);
+    server.Add("/bomb.png", AsText(Gzip(Bytes(size_t{64} << 20))), "gzip");
+    const std::string cachedUrl = server.Url("cached.png");
+    DownLoadUtil::Store(DownLoadUtil::CacheFile(ImageLoader::url2nameData(cachedUrl, DownLoadUtil::kImage)), huge);
+    DownLoadUtil::Store(DownLoadUtil::CacheFile("icon.png"), huge);
+
+    const LogLines log;
+    for (const char* name : {"huge.png", "bomb.png", "cached.png"}) Load(server.Url(name));
+    DownLoadUtil::downloadImg(server.Url("bomb.png"), "", NoteState());
+    bool isEmpty = false;
+    ImageLoader::Instance->loadTexttureFromCache("icon.png", 100, 100, [&](Ref<Texture> icon) { isEmpty = !icon; });
+    Play(0.5);
+
+    EXPECT_THAT(widths, IsEmpty());
+    EXPECT_TRUE(isEmpty);
+    EXPECT_THAT(states, ElementsAre(-1));
+    for (const std::string& source : {server.Url("huge.png"), cachedUrl, DownLoadUtil::CacheFile("icon.png")})
+        EXPECT_EQ(log.Count("16000 x 16000 pixels is too large url=" + source), 1) << source;
+    EXPECT_EQ(log.Count("the answer is longer than 16777216 bytes"), 2);
+    EXPECT_EQ(log.Count("diror: ImageLoader err="), 4);
+    EXPECT_FALSE(ImageLoader::IsCached(server.Url("huge.png")) || ImageLoader::IsCached(server.Url("bomb.png")));
+}
+
+// The village list keeps a dozen or more, which at the limits above would take a gigabyte.
+TEST_F(Downloads, ALargePictureIsKeptNoLargerThanAScreenShowsIt) {
+    server.Add("/wide.png", hostile::Png(3000, 1000));
+    std::vector<Int2> sizes;
+    for (int time = 0; time < 2; ++time) {  // from the web, then from the cache
+        ImageLoader::loadImageTexture(server.Url("wide.png"), 2, 2,
+                                      [&](Ref<Texture> texture) { sizes.push_back(texture->Size()); });
+        Play(0.3);
+    }
+    EXPECT_THAT(sizes, ElementsAre(Int2(1024, 341), Int2(1024, 341)));
+    EXPECT_EQ(server.Requests(), 1);
 }
 
 TEST_F(Downloads, AddressesCannotReachLocalFiles) {

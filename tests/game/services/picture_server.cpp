@@ -3,6 +3,8 @@
 #include <httplib.h>
 
 #include <atomic>
+#include <map>
+#include <mutex>
 #include <thread>
 
 #include "base/files.h"
@@ -15,10 +17,17 @@ struct PictureServer::Running {
     httplib::Server server;
     int port = 0;
     std::atomic<int> requests = 0;
+    std::mutex mutex;
+    std::map<std::string, std::pair<std::string, std::string>> added;  // path: body and encoding
     std::thread thread;
 
     void Serve(const httplib::Request& request, httplib::Response& response) {
         ++requests;
+        if (const std::scoped_lock lock(mutex); added.contains(request.path)) {
+            const auto& [body, encoding] = added.at(request.path);
+            if (!encoding.empty()) response.set_header("Content-Encoding", encoding);
+            return response.set_content(body, "image/png");
+        }
         if (request.path == "/go") return response.set_redirect(request.get_param_value("to"));
         if (request.target == "/social/7/picture?width=64&height=32") return response.set_redirect("/reef.png");
         const bool isText = request.path.starts_with("/text") || request.path == "/junk.png";
@@ -43,6 +52,11 @@ PictureServer::PictureServer() : running_(std::make_unique<Running>()) {
 PictureServer::~PictureServer() {
     running_->server.stop();
     running_->thread.join();
+}
+
+void PictureServer::Add(const std::string& path, std::string body, std::string encoding) {
+    const std::scoped_lock lock(running_->mutex);
+    running_->added[path] = {std::move(body), std::move(encoding)};
 }
 
 std::string PictureServer::Url(const std::string& path) const {

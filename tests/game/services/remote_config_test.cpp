@@ -75,6 +75,7 @@ TEST_F(RemoteConfig, ThePushTokenIsKeptAndTheTopicFollowsItsSwitch) {
 
 struct UnwillingPlayer : platform::Device {
     std::string UniqueId() override { return ""; }
+    std::string Secret() override { return ""; }
     bool IsNetworkReachable() override { return true; }
     bool HasPermission(std::string_view) override { return false; }
     void RequestPermission(std::string_view) override { askedOnDays.push_back(day); }

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "base/archive.h"
+#include "desktop/village/village_store.h"
+#include "engine/storage/paths.h"
 #include "game/sharing/village_api.h"
 #include "game/sharing/visit_util.h"
 #include "support/game_test.h"
@@ -11,12 +13,21 @@ class VisitDownloadTest : public GameTest {
 protected:
     void SetUp() override { Run("standin consent accept\nlaunch\nwait 0.1"); }
 
-    // Shares the archive as a stranger would, and returns the address to fetch it from.
+    // Shares the archive as a stranger would, and returns the address to fetch it from. What the service refuses at its
+    // door may still lie in a database that an older one filled, or come from another service.
     std::string Share(ByteView archive) {
-        const auto body = HttpBody::Multipart({{"file", AsText(archive), "village.zip"}});
-        ApiManager::Instance->postRequest(
-            "http://village.localhost/api/savedata?userid=stranger&name=Trap&platform=Android&country=&savepoint=0",
-            body, nullptr);
+        if (!IsZipArchive(archive)) {
+            // After the service has filled its new database, which would list its own villages above this one.
+            VisitDataWithCate::Instance().getData(0, 1, "me", nullptr);
+            Step(2);
+            desktop::VillageStore(Paths::Data() / "desktop/villages.sqlite")
+                .Save({.userid = "stranger", .name = "Trap", .savepoint = "0"}, AsText(archive), std::nullopt, "");
+        } else {
+            const auto body = HttpBody::Multipart({{"file", AsText(archive), "village.zip"}});
+            ApiManager::Instance->postRequest(
+                "http://village.localhost/api/savedata?userid=stranger&name=Trap&platform=Android&country=&savepoint=0",
+                body, nullptr);
+        }
         Step(2);
         std::string address;
         VisitDataWithCate::Instance().getData(0, 1, "me", [&](const auto& list) { address = list->data->at(0).file; });

@@ -7,6 +7,8 @@
 #include "game/sharing/village_api.h"
 #include "game/sharing/visit_util.h"
 #include "game/sharing/web/spare_records.h"
+#include "game/startup/device/game_helper.h"
+#include "game/world/environment/vantrel_environment.h"
 #include "support/game_test.h"
 
 namespace {
@@ -36,6 +38,28 @@ TEST_F(WebTest, ACallbackGetsItsOwnAnswerOnceOrNoneAfterAFailure) {
     GiftCodeAPI::Instance().check("code", note("gift"));
     Play(0.1);
     EXPECT_THAT(heard, testing::UnorderedElementsAre("refused-", "unknown0", "list1", "list-", "gift-"));
+}
+
+// Owners' ids are public, so the service knows a player by the install's secret, which goes with every change.
+TEST_F(WebTest, TheGamesOwnChangesCarryItsSecret) {
+    Launch();
+    const std::string own = GameHelper::Instance->deviceid;
+    ReplaceFile(VantrelEnvironment::getFolderDataV3() + "/data0_0.dat", "a column");
+    std::vector<int> statuses;
+    auto note = [&](const std::optional<ApiResultOb>& answer) { statuses.push_back(answer ? answer->status : -1); };
+    VisitPushData::Instance().PushData("Mine", "", note);
+    Play(0.5);
+    ApiManager::Instance->postRequest(Concat("http://village.localhost/api/savedata?userid=", own,
+                                             "&name=Hijacked&platform=Android&country=&savepoint=0"),
+                                      HttpBody::Multipart({{"file", "zip", "a.zip"}}),
+                                      [&](bool ok, const std::string&) { statuses.push_back(ok); });
+    Play(0.5);
+    for (int time = 0; time < 2; ++time) {
+        VisitUpdateLike::Instance().update(own, own, note);
+        VisitUpdateView::Instance().update(own, note);
+        Play(0.5);
+    }
+    EXPECT_THAT(statuses, testing::ElementsAre(1, 0, 1, 1, 0, 0));
 }
 
 TEST_F(WebTest, TheCacheAnswersOnlyWithMoreThanFiveCharactersAndOnlyOnline) {
@@ -113,6 +137,14 @@ TEST_F(WebTest, OutsideTextCannotPlantARequestInTheQueue) {
     Play(0.1);
     ASSERT_EQ(QueuedLines().size(), before + 1);
     EXPECT_THAT(QueuedLines().back(), testing::EndsWith(R"("typeAd":"Reward","where":"a\"b\nc","count":1})"));
+}
+
+TEST_F(WebTest, APurchaseLogWritesAWholePriceWithoutADecimalPoint) {
+    Launch();
+    LogEventApi::Instance().logInApp("coins_1", "t1", "token", "EUR", 7, "shop");
+    LogEventApi::Instance().logInApp("coins_2", "t2", "token", "EUR", 1.99f, "shop");
+    Run(R"(until call "\"transactionId\":\"t1\",\"purchaseToken\":\"purchaseToken\",\"currencyCode\":\"EUR\",\"price\":7,\"where\":\"shop\"}"
+           until call "\"price\":1.99,\"where\":\"shop\"}")");
 }
 
 // What no player reaches still works through its own interface.

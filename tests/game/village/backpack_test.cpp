@@ -2,6 +2,9 @@
 
 #include <unistd.h>
 
+#include <limits>
+#include <random>
+
 #include "base/clock.h"
 #include "engine/storage/settings.h"
 #include "game/startup/settings/player_prefs_util.h"
@@ -100,6 +103,42 @@ TEST_F(BackpackTest, AFileCutShortKeepsTheRecordsThatReadWhole) {
         EXPECT_EQ(stock.GetBlockCount(firstLost), 0);
         EXPECT_EQ(stock.GetBlockFillTime(firstLost), 1800);
     }
+}
+
+// Random bytes of the right length once showed in the tray as counts of 23128 and -28412, after every restart too.
+TEST_F(BackpackTest, ACountThatNoStockHoldsSetsTheFileAsideAndTheStockStartsAnew) {
+    Bytes noise(16460);
+    std::mt19937 random(5);
+    std::ranges::generate(noise, [&] { return static_cast<uint8_t>(random()); });
+    Bytes lowest(16460);
+    StoreNumber<int16_t>(lowest, 10 * 1645, -1, ByteOrder::Big);
+
+    for (const Bytes& damaged : {noise, lowest}) {
+        DeleteFile(File().string() + ".damaged");
+        ReplaceFile(File(), damaged);
+        const LogLines log;
+        const Backpack stock;
+        EXPECT_TRUE(log.Holds("BlockData.dat is damaged: block "));
+        EXPECT_TRUE(log.Holds("The stock starts anew, and the damaged file is set aside as "));
+        EXPECT_EQ(ReadFileBytes(File().string() + ".damaged"), damaged);
+        for (int id : {0, 1, 544}) EXPECT_EQ(stock.GetBlockCount(id), 300) << id;
+        EXPECT_EQ(stock.GetBlockCount(SomeFurniture()), 0);
+        EXPECT_EQ(stock.GetBlockFillTime(1), Clock::UnixSeconds() + 1800);
+
+        const LogLines nextLog;
+        EXPECT_EQ(Backpack().GetBlockCount(1), 300);
+        EXPECT_FALSE(nextLog.Holds("BlockData.dat"));
+    }
+
+    // The fullest stock and an empty one are sound, and so is a refill that no clock will reach.
+    Bytes extremes(16460);
+    StoreNumber<int16_t>(extremes, 10, 32767, ByteOrder::Big);
+    StoreNumber<int64_t>(extremes, 22, std::numeric_limits<int64_t>::max(), ByteOrder::Big);
+    ReplaceFile(File(), extremes);
+    const Backpack stock;
+    EXPECT_EQ(stock.GetBlockCount(0), 0);
+    EXPECT_EQ(stock.GetBlockCount(1), 32767);
+    EXPECT_EQ(stock.GetBlockFillTime(2), std::numeric_limits<int64_t>::max());
 }
 
 TEST_F(BackpackTest, SavingReplacesTheFileWhole) {

@@ -17,6 +17,7 @@
 #include "game/world/blocks/block_def.h"
 #include "game/world/editing/interact_able.h"
 #include "game/world/item.h"
+#include "support/log_lines.h"
 #include "village_test.h"
 
 namespace {
@@ -28,10 +29,18 @@ protected:
     static std::string StatePath() { return VantrelEnvironment::GetPathDataSave() + "/" + kStateName; }
     static std::vector<BuildingPtr> Stored() { return BuildingStateFile(StatePath()).ReadAll(); }
 
+    // With the hut in its catalogue before it reads the world's file, as it has every packaged building.
     static void ReplaceManager() {
         Buildings().object.DestroyNow();
-        Instantiate(BuildingManager::kTemplate);
+        Instantiate(kManagerWithHut);
     }
+
+    static constexpr const char* kManagerWithHut = "Test/BuildingManagerWithHut";
+    static inline const TemplateRegistration kRegistration{
+        kManagerWithHut, [](Object& root) {
+            Template::Load(BuildingManager::kTemplate).ApplyTo(root);
+            root.Get<BuildingManager>()->Repertory.Buildings.push_back(HutInfo());
+        }};
 };
 
 TEST_F(BuildingManagerTest, ASiteGrowsFromItsBottomLayerTapByTap) {
@@ -76,13 +85,35 @@ TEST_F(BuildingManagerTest, ABlockNotedAsTheGameEndedIsBuiltWholeAtTheNextStart)
                     fmt::format("{} {} {} {} {} 0", last.x, last.y, last.z, id, stock - 1));
     for (int start = 0; start < 2; ++start) {
         ReplaceManager();
-        AddHutToCatalogue();
         Step();
         EXPECT_EQ(At(last).state, BlockState::FinishedBuilding);
         EXPECT_EQ(Backpack::Instance().GetBlockCount(id), stock - 1);
         EXPECT_TRUE(Stored().at(0)->Finish());
     }
     Run("expect object UIBuildingFinish");
+}
+
+// One flipped sign bit once stretched a copy of a site across half the world, and every frame walked its box.
+TEST_F(BuildingManagerTest, ADamagedRecordIsLeftOutAndDroppedFromTheFileAtTheNextChange) {
+    AddHut(false);
+    constexpr size_t n = BuildingStateFile::nLength, kFromXHighByte = 56;
+    Bytes bytes = ReadFileBytes(StatePath());
+    std::copy_n(bytes.begin(), n, bytes.begin() + n);
+    bytes[n + kFromXHighByte] ^= 0x80;
+    ReplaceFile(StatePath(), bytes);
+
+    const LogLines log;
+    ReplaceManager();
+    ASSERT_EQ(Buildings().Buildings().size(), 1u);
+    EXPECT_TRUE(log.Holds("the building in slot 1 is left out, as TestHut from -32338,40,594 to 433,43,596"));
+    Step();
+    EXPECT_EQ(ReadFileBytes(StatePath()), bytes);
+
+    const BuildingPtr site = Buildings().Buildings().front();
+    ASSERT_NE(Buildings().PlaceBuildingBlock(Vector3i::Floor(Buildings().Hint->Position()), site), 0);
+    const std::vector<BuildingPtr> stored = Stored();
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0]->RestBlocks, 7);
 }
 
 TEST_F(BuildingManagerTest, AnObjectOnASiteCellBuildsThatCellWhenTapped) {

@@ -3,7 +3,9 @@
 #include "engine/ui/element.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
+#include "game/ads/adapter/null_adapters.h"
 #include "game/ads/ads_helper.h"
+#include "game/ads/config/object_ads_cf.h"
 #include "game/screens/hud/ui_in_game.h"
 #include "game/screens/hud/ui_top_bar.h"
 #include "game/screens/prefs_utils.h"
@@ -17,6 +19,18 @@
 #include "village_test.h"
 
 namespace {
+
+struct LoadedAdapter : NullAdapter {
+    int shown = 0;
+
+    std::string getname() override { return "loaded"; }
+    void AdsOnCreate() override { isEnable = true; }
+    int getFullLoaded(Name) override { return 1; }
+    bool showFull(Name, const FullShow&, AdCallBack) override {
+        ++shown;
+        return true;
+    }
+};
 
 class BuildingScreensTest : public VillageTest {
 protected:
@@ -49,6 +63,24 @@ TEST_F(BuildingScreensTest, ClosingPaysTheGainsButNotInTheFirstSecond) {
            tap @UIBuildingFinish/Close
            expect no object UIBuildingFinish)");
     EXPECT_EQ(Wealth(), Int3(100, 2, 50));
+}
+
+// The interstitial after a finished building is ruled as for any level, so a level that the player has not reached
+// yet does not hold it back.
+TEST_F(BuildingScreensTest, ClosingOffersAnInterstitialWhateverThePlayersLevel) {
+    AdsHelper& ads = *AdsHelper::Instance;
+    constexpr int kNetwork = 10;
+    const Ref<LoadedAdapter> adapter = ads.object.Add<LoadedAdapter>();
+    ads.listAds[kNetwork] = ads.adsAdmobMyLower = adapter;
+    ads.currConfig->fullStepShowCircle = {kNetwork};
+    ads.currConfig->fullDefaultNumover = 1;
+    ads.currConfig->fullLevelStart = Player::Level() + 1;
+    Run("clock +600");  // well past the last interstitial
+    AddHut(true);
+    Run(R"(wait 1
+           tap @UIBuildingFinish/Close
+           until no object UIBuildingFinish)");
+    EXPECT_EQ(adapter->shown, 1);
 }
 
 TEST_F(BuildingScreensTest, OnlyARewardDoublesGoldAndGems) {
@@ -94,14 +126,15 @@ TEST_F(BuildingScreensTest, ATabShowsItsOwnKindAndKeepsItsPlace) {
     EXPECT_NEAR(list.Position(), 500, 0.1);
 }
 
-TEST_F(BuildingScreensTest, OnlyOpenBuildingsShowHowManyArePlaced) {
+// Locked ones too: beside the padlock, how many are placed out of how many are allowed.
+TEST_F(BuildingScreensTest, EveryBuildingShowsHowManyArePlaced) {
     Run("tap @UIInGame/Build\nwait 0.5");
     int locked = 0, open = 0;
     for (const Ref<UIBuildingNode>& node : Scene::FindComponents<UIBuildingNode>()) {
         const bool isLocked = node->lockMark->IsActiveSelf();
         (isLocked ? locked : open) += 1;
-        // A locked building's count read "0/0" beside its padlock.
-        EXPECT_EQ(node->buildingCount->object.IsActiveSelf(), !isLocked) << node->title->GetText();
+        EXPECT_TRUE(node->buildingCount->object.IsActive()) << node->title->GetText();
+        EXPECT_NE(node->buildingCount->GetText().find('/'), std::string::npos) << node->title->GetText();
     }
     EXPECT_GT(locked, 0);
     EXPECT_GT(open, 0);

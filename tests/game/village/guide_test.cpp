@@ -77,12 +77,12 @@ TEST_F(GuideTest, TheFirstFinishedBuildingLeadsToTheWell) {
            expect text "Select well house!"
            tap "Well"
            until text "Click building a house!")");
-    // The hand leaves the price of the tap in sight, and the card the button.
+    // The hand, not mirrored, points at the button, and the card leaves the button in sight.
     const auto rect = [](Object& object) { return ui::Element::Of(object).ScreenRect(); };
     const BuildingDetail::BuildingButton& button = BuildingDetail::Instance->buildButton;
     UITutorial& hint = *UITutorial::Instance;
     const Rect hand = rect(*hint.hand->object.FindDescendant("Picture"));
-    EXPECT_TRUE(hand.Intersection(rect(*button.gold->object.Parent())).IsEmpty());
+    EXPECT_EQ(hint.hand->object.LocalScale().x, 1);
     EXPECT_FALSE(hand.Intersection(rect(button.buildButton->object)).IsEmpty());
     EXPECT_TRUE(rect(hint.advice->object).Intersection(rect(button.buildButton->object)).IsEmpty());
     Run(R"(tap @Detail/BuildButton

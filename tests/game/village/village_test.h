@@ -1,6 +1,7 @@
 // The fixture for tests in the running world, with a small building of its own in the catalogue.
 #pragma once
 
+#include "base/bytes.h"
 #include "game/creatures/player/player.h"
 #include "game/startup/settings/game_res.h"
 #include "game/village/buildings/building_manager.h"
@@ -35,22 +36,38 @@ protected:
         GameRes::AddRes(RES_type::CRYSTAL, gems - Gems());
     }
 
-    // A floor of 3 by 2, and a post of two blocks on its first corner. A new manager needs it again.
-    static void AddHutToCatalogue() {
-        BlockVolume blocks({3, 3, 2});
-        for (int x = 0; x < 3; ++x) blocks(x, 0, 0) = blocks(x, 0, 1) = kFloor;
-        blocks(0, 1, 0) = blocks(0, 2, 0) = kPost;
+    // A floor of 3 by 2, and a post of two blocks on its first corner, packed as a blueprint is: its size, then each
+    // kind of block with its cells.
+    static BuildingInfo HutInfo() {
+        ByteWriter packed;
+        const auto cell = [&](int x, int y, int z) {
+            for (int coordinate : {x, y, z}) packed.Write<uint8_t>(coordinate);
+        };
+        cell(3, 3, 2);
+        packed.Write<int16_t>(2);
+        packed.Write<int16_t>(kFloor);
+        packed.Write<int32_t>(6);
+        for (int x = 0; x < 3; ++x) cell(x, 0, 0), cell(x, 0, 1);
+        packed.Write<int16_t>(kPost);
+        packed.Write<int32_t>(2);
+        cell(0, 1, 0), cell(0, 2, 0);
 
-        Buildings().Repertory.Buildings.push_back({.BuildingName = "Test Hut",
-                                                   .Level = 1,
-                                                   .MaxNum = 1,
-                                                   .CostGold = 20,
-                                                   .GainExp = 50,
-                                                   .GainGold = 100,
-                                                   .GainGem = 2,
-                                                   .BuyPrice = 7,
-                                                   .Count = 8,
-                                                   .Data = BuildingData(blocks)});
+        BuildingInfo hut{.BuildingName = "Test Hut",
+                         .Level = 1,
+                         .MaxNum = 1,
+                         .CostGold = 20,
+                         .GainExp = 50,
+                         .GainGold = 100,
+                         .GainGem = 2,
+                         .BuyPrice = 7,
+                         .RawBytes = std::string(ByteView(packed.Written()).Chars())};
+        hut.Init();
+        return hut;
+    }
+
+    // A new manager needs it again.
+    static void AddHutToCatalogue() {
+        Buildings().Repertory.Buildings.push_back(HutInfo());
         Buildings().BuildingList.push_back("TestHut");
     }
 };

@@ -106,7 +106,10 @@ TEST_F(Saving, TakesTheWorldsPictureOnceInTenSeconds) {
     env->cameraMain = env->distanceAnchor->Add<Camera>();
     const std::filesystem::path picture = DataFolder() / "Vantrel/v3/Screen.png";
     Save(kSpot);
-    EXPECT_EQ(Bitmap::Decode(ReadFile(picture))->Size(), Int2(910, 512));
+    const std::string png = ReadFile(picture);
+    EXPECT_EQ(Bitmap::Decode(png)->Size(), Int2(910, 512));
+    // The header's bit depth and colour type: eight bits each of red, green and blue, no alpha.
+    EXPECT_EQ(png.substr(24, 2), std::string("\x08\x02", 2));
     DeleteFile(picture);
     Save(kSpot);
     EXPECT_FALSE(FileExists(picture));

@@ -1,6 +1,9 @@
 #include <set>
 
+#include "base/files.h"
+#include "engine/scene/resources.h"
 #include "game/world/terrain/terrain_asset_generator.h"
+#include "game/world/terrain/world_definition.h"
 #include "game/world/terrain/world_rand.h"
 #include "voxel_world_test.h"
 
@@ -156,6 +159,45 @@ TEST_F(Earth, HasEveryBiomeNearHomeAndEveryBlockThatTheyName) {
         for (const auto& tree : biome->trees.entries) std::ranges::copy(tree.kind.blocks, std::back_inserter(blocks));
         for (const BlockName& block : blocks) EXPECT_TRUE(block.Find()) << biome->name;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A world's file may choose the painted kind of landscape, with its maps beside it.
+TEST_F(TerrainTest, AWorldFileChoosesAPaintedLandscape) {
+    const std::filesystem::path packaged = Resources::Folder();
+    const std::filesystem::path world = DataFolder() / "Worlds/Painted";
+    std::filesystem::create_directories(world);
+    for (const char* liquid : {"Water.json", "Lava.json"}) {
+        std::filesystem::copy_file(packaged / "Worlds/Earth" / liquid, world / liquid);
+    }
+    Bitmap stone({2, 1});
+    stone.At(1, 0) = {200, 0, 0, 255};
+    ReplaceFile(world / "heights.png", Bitmap({2, 1}, {102, 0, 0, 255}).EncodePng());
+    ReplaceFile(world / "sand.png", Bitmap({2, 1}, {100, 0, 0, 255}).EncodePng());
+    ReplaceFile(world / "stone.png", stone.EncodePng());
+    ReplaceFile(world / "Painted.json", R"({"terrain": {"kind": "painted", "maxHeight": 100, "heights": "heights.png",
+        "water": "Water", "lava": "Lava", "splats": [{"weights": "sand.png", "biome": {"top": "Sand"}},
+                                                      {"weights": "stone.png", "biome": {"top": "Stone"}}]},
+        "defaultBiome": {"top": "Grass"}})");
+    Resources::SetFolder(DataFolder());
+    const Ref<WorldDefinition> read = WorldDefinition::ReadPackaged("Worlds/Painted/Painted");
+    Resources::SetFolder(packaged);
+
+    ASSERT_TRUE(read);
+    ASSERT_TRUE(dynamic_cast<TerrainAssetGenerator*>(read->terrainGenerator.get()));
+    env->world->terrainGenerator = std::move(read->terrainGenerator);
+    env->world->infinite = false;
+    env->world->extents = Vec3(64);
+    EXPECT_EQ(NameAt({0, 40, 0}), "SandNormal");
+    EXPECT_EQ(NameAt({5, 40, 0}), "StoneNormal");
+
+    Resources::SetFolder(DataFolder());
+    ReplaceFile(world / "Odd.json", R"({"terrain": {"kind": "odd", "water": "Water", "lava": "Lava"}})");
+    EXPECT_THROW(WorldDefinition::ReadPackaged("Worlds/Painted/Odd"), std::invalid_argument);
+    Resources::SetFolder(packaged);
 }
 
 }  // namespace

@@ -28,4 +28,26 @@ private:
     GLuint depth_ = 0;
 };
 
+// Drawn on with several samples a pixel, and then resolved into a plain surface of the same size.
+class SmoothSurface {
+public:
+    // At least so many samples, as far as the driver has them.
+    SmoothSurface(Int2 size, int samples);
+    SmoothSurface(const SmoothSurface&) = delete;
+    SmoothSurface& operator=(const SmoothSurface&) = delete;
+    ~SmoothSurface();
+
+    GLuint Framebuffer() const { return framebuffer_; }
+    Int2 Size() const { return size_; }
+    int Samples() const { return samples_; }
+    void ResolveInto(const Surface& plain) const;
+
+private:
+    Int2 size_;
+    int samples_ = 0;
+    GLuint framebuffer_ = 0;
+    GLuint color_ = 0;
+    GLuint depth_ = 0;
+};
+
 }  // namespace gl

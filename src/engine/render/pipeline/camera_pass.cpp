@@ -102,13 +102,19 @@ void Draw(Painter painter, const DrawList& list, std::span<const Turn> turns) {
     for (const Turn& turn : turns) painter.Draw(list.calls[turn.call], turn.receivesShadows);
 }
 
+std::optional<Fog> FogOf(const Camera& camera) {
+    if (!camera.showsFog) return std::nullopt;
+    if (camera.ownFog) return camera.ownFog->on ? camera.ownFog : std::nullopt;
+    return Atmosphere::fog.on ? std::optional(Atmosphere::fog) : std::nullopt;
+}
+
 bool DrawsSky(const Camera& camera, const View& view) {
-    return camera.backdrop == Backdrop::Sky && !(view.fog && CurrentFogReach().hidesSky);
+    return camera.backdrop == Backdrop::Sky && !(view.fog && ReachOf(*view.fog).hidesSky);
 }
 
 std::optional<Color> BackgroundOf(const Camera& camera, const View& view) {
     if (camera.backdrop == Backdrop::None) return std::nullopt;
-    if (view.fog && CurrentFogReach().hidesSky) return Atmosphere::fog.color;
+    if (view.fog && ReachOf(*view.fog).hidesSky) return view.fog->color;
     if (camera.backdrop == Backdrop::Color) return camera.backgroundColor;
     return SkyBelowTheHorizon(view);
 }
@@ -120,7 +126,7 @@ View ViewOf(const Camera& camera, const Destination& destination, Rect viewport)
     return {.viewport = viewport,
             .viewProjection = camera.ProjectionMatrix(size.x / size.y) * camera.ViewMatrix(),
             .eye = camera.object.Position(),
-            .fog = camera.showsFog && Atmosphere::fog.on};
+            .fog = FogOf(camera)};
 }
 
 void DrawCamera(const Camera& camera, const Destination& destination, Rect viewport) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
+#include <memory>
 
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
@@ -22,8 +23,19 @@ RenderTarget& ScaledTarget(Int2 size) {
     return *target;
 }
 
-// The first cameras draw into a smaller picture while the render scale is lowered. That is stretched over the screen
-// as soon as something has to be sharp.
+gl::SmoothSurface& SmoothTarget(Int2 size, int samples) {
+    static std::unique_ptr<gl::SmoothSurface> target;
+    static int asked = 0;
+    if (!target || target->Size() != size || asked != samples) {
+        target = std::make_unique<gl::SmoothSurface>(size, samples);
+        asked = samples;
+    }
+    return *target;
+}
+
+// The first cameras draw into a picture of their own while the render scale is lowered or their edges are smoothed:
+// a smaller one, or one of several samples a pixel, which is resolved into one of the screen's size. That is
+// stretched over the screen as soon as something has to be sharp.
 class Compositor {
 public:
     explicit Compositor(const Destination& screen) : screen_(screen) {}
@@ -39,7 +51,7 @@ public:
         if (list.calls.empty()) return;
 
         View view = camera ? ViewOf(*camera, screen_, camera->viewport) : OverlayView();
-        view.fog = false;
+        view.fog.reset();
         Painter painter(Sharp(), view);
         auto needsDepth = [](const DrawCall& call) { return call.material && call.material->depthTest; };
         if (std::ranges::any_of(list.calls, needsDepth)) painter.Clear();
@@ -50,6 +62,7 @@ public:
         if (std::exchange(isSharp_, true)) return screen_;
         Wipe(screen_);
         if (!scaled_) return screen_;
+        if (smooth_) smooth_->ResolveInto(scaled_->GetSurface());
         Material& copy = SharedAsset([] { return Material::Create({.shader = "copy", .depthTest = false}); });
         Painter(screen_, {})
             .Draw({.mesh = &Primitives::Quad(),
@@ -72,16 +85,25 @@ private:
     }
 
     Destination Scaled() {
-        if (isSharp_ || Display::RenderScale() >= 1) return Sharp();
+        const bool smooths = Display::AntiAliasing() > 1;
+        if (isSharp_ || (Display::RenderScale() >= 1 && !smooths)) return Sharp();
         if (!scaled_) {
-            scaled_ = &ScaledTarget(glm::max(Int2(Vec2(screen_.area.size) * Display::RenderScale()), Int2(1)));
+            const Int2 size = glm::max(Int2(Vec2(screen_.area.size) * Display::RenderScale()), Int2(1));
+            scaled_ = &ScaledTarget(size);
             Wipe(Destination::Of(scaled_->GetSurface()));
+            if (smooths) {
+                smooth_ = &SmoothTarget(size, Display::AntiAliasing());
+                Wipe(Smoothed());
+            }
         }
-        return Destination::Of(scaled_->GetSurface());
+        return smooth_ ? Smoothed() : Destination::Of(scaled_->GetSurface());
     }
+
+    Destination Smoothed() const { return {smooth_->Framebuffer(), {{0, 0}, smooth_->Size()}, smooth_->Size()}; }
 
     Destination screen_;
     RenderTarget* scaled_ = nullptr;
+    gl::SmoothSurface* smooth_ = nullptr;
     bool isSharp_ = false;
 };
 

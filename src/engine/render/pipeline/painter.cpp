@@ -50,8 +50,7 @@ void SetProperty(gl::Uniform& uniform, const Material& material) {
 
 }  // namespace
 
-FogReach CurrentFogReach() {
-    const Fog& fog = Atmosphere::fog;
+FogReach ReachOf(const Fog& fog) {
     if (fog.density * fog.end > kOpticalDepthOfFullFog) return {0, kOpticalDepthOfFullFog / fog.density, true};
     return {std::min(fog.start, fog.end - kThinnestFog), fog.end, false};
 }
@@ -139,14 +138,15 @@ void Painter::Use(gl::Program& program) {
 }
 
 void Painter::SetViewValues(gl::Program& program) const {
-    FogReach fog = CurrentFogReach();
+    const Fog& shown = view_.fog ? *view_.fog : Atmosphere::fog;
+    FogReach fog = ReachOf(shown);
     float slope = view_.fog ? 1 / (fog.end - fog.start) : 0;
     program.viewProjection.Set(view_.viewProjection);
     program.worldToShadow.Set(view_.worldToShadow);
     program.eye.Set(view_.eye);
     program.time.Set(Vec4(std::fmod(Time::Now(), kShaderTimePeriod)));
-    program.fogColor.Set(Rgb(Atmosphere::fog.color));
-    const Fog& rising = Atmosphere::fog;
+    program.fogColor.Set(Rgb(shown.color));
+    const Fog& rising = shown;
     float rise = view_.fog && rising.top != rising.bottom ? 1 / (rising.bottom - rising.top) : 0;
     program.fogRamp.Set(Vec4(slope, -fog.start * slope, rise, -rising.top * rise));
     program.ambient.Set(Rgb(Atmosphere::ambient));

@@ -1,9 +1,11 @@
 // Turns draw calls into OpenGL calls, for one view of one destination.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
+#include "engine/render/atmosphere.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/drawing.h"
 #include "engine/render/gl/mesh_object.h"
@@ -30,7 +32,7 @@ struct View {
     Rect viewport{{0, 0}, {1, 1}};
     Mat4 viewProjection{1};
     Vec3 eye;
-    bool fog = false;
+    std::optional<Fog> fog;  // none for clear air
     const gl::TextureObject* shadowMap = nullptr;
     Mat4 worldToShadow{1};
     bool castingShadows = false;  // only the depth of the back faces is drawn
@@ -63,9 +65,9 @@ private:
     std::vector<gl::Program*> informed_;  // those that have this view's values
 };
 
-// Where the atmosphere's fog starts and where it is complete.
+// Where a fog starts and where it is complete.
 struct FogReach {
     float start, end;
     bool hidesSky;
 };
-FogReach CurrentFogReach();
+FogReach ReachOf(const Fog& fog);

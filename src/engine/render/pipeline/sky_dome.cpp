@@ -138,7 +138,7 @@ void DrawClouds(Painter& painter, Material& material, Vec3 eye) {
 
 }  // namespace
 
-Color SkyBelowTheHorizon(const View& view) { return view.fog ? Atmosphere::fog.color : Atmosphere::sky.horizon; }
+Color SkyBelowTheHorizon(const View& view) { return view.fog ? view.fog->color : Atmosphere::sky.horizon; }
 
 void DrawSky(const Camera& camera, const Destination& destination, const View& view) {
     const Sky& sky = Atmosphere::sky;

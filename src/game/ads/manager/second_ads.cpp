@@ -196,10 +196,8 @@ void AdsHelper::SecondAds::Load(Name placement, int level, const AdCallBack& cb)
         ads_.fullScreen_->countFullShowOfDay.Left() <= 0 || checkShowFull2(level + 1) == Verdict::Refused) {
         return Call(cb, AD_LOAD_FAIL);
     }
-    if (config.full2StepShowCircle.empty()) {
-        ads_.lists_->initListFull2();
-        return Call(cb, AD_LOAD_FAIL);
-    }
+    if (config.full2StepShowCircle.empty()) ads_.lists_->initListFull2();
+    if (config.full2StepShowCircle.empty()) return Call(cb, AD_LOAD_FAIL);
     loadCursor_.Begin(ads_.lists_->idxFull2ShowCircle, config.full2StepShowCircle.size(),
                       config.full2StepShowRe.size());
     loadFull2Circle(SecondName(placement), cb);

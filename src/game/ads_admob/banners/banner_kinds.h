@@ -10,12 +10,25 @@
 #include "game/ads/ad_requests.h"
 #include "game/ads_networks/common/full_screen_kind.h"
 
+// A kind's trace lines: the prefix, the names of the placement, and one of these, with values after some. A kind
+// without a prefix writes none, and an empty text is a line that the kind does not write.
+struct BannerTraces {
+    std::string prefix;
+    std::string tryLoad, load, loadMissing, loadBusy;
+    std::string show, showMissing, showAsked, showBusy, showLoaded;
+    std::string hide, destroy, autoreload;  // whole lines, as the plain banner's loadBusy
+    std::string loaded, loadedMissing, hideOther;
+    std::string failed, failedMissing, failedLoading;
+    std::string impression, impressionMissing, impressionHides, click;
+};
+
 struct BannerKind {
     using Placement = std::shared_ptr<AdPlacementInView>;
     using Name = const std::string&;
 
     PluginFormat format;
     std::string word;  // in the manager's log
+    BannerTraces trace;
     PaidKind paidKind;
     std::array<const char*, 2> counters;  // the events of a paid impression
 
@@ -35,6 +48,7 @@ struct BannerKind {
     bool reportsLoadOk = true;
     bool reportsStrayFailure = true;  // one that comes while nothing is loading
     bool timerNeedsRealShow = true;   // which AdMob never reports, so that such a timer stands still
+    bool countsShowTime = false;      // an id keeps when its ad began to count while shown
 };
 
 namespace banner_kinds {

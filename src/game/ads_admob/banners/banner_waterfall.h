@@ -66,8 +66,16 @@ protected:
 private:
     void OnLoaded(AdPlacementInView& adpl, const AdNotice& notice);
     void OnLoadFail(const Placement& adpl, const AdNotice& notice);
+    void StepWaterfall(const Placement& adpl);
     void OnClick(const Placement& adpl);
     void OnPaid(const Placement& adpl, const AdNotice& notice);
+
+    // The adapter's trace lines, which go nowhere in this build: the kind's prefix, the names, the line, the values.
+    template <class... Values>
+    void Trace(std::string_view names, const std::string& line, const Values&... values) const;
+    void TraceWhole(const std::string& line) const;
+    static std::string Names(const AdPlacementInView& adpl);
+    bool IsPlain() const;
 
     void ReportLoad(const AdPlacementInView& adpl, const AdNotice& notice, bool filled) const;
     std::string ReportedName(const Placement& adpl) const;

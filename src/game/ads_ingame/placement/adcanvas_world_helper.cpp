@@ -47,7 +47,7 @@ void AdcanvasWorldHelper::genaralAd(const VoxelChunk& chunk, int vx, int vy, int
     if (!environment) return;
     // The spot travels inside the step, and the step finds the placer again when it runs.
     environment->ExecuteInMainThread([spot] {
-        if (Instance) Instance->placeAt(spot);
+        if (Instance) Instance->gendAd(spot);
     });
 }
 
@@ -97,7 +97,7 @@ void AdcanvasWorldHelper::AtDestruction() {
 
 // ---- Placing
 
-void AdcanvasWorldHelper::placeAt(Vec3 spot) {
+void AdcanvasWorldHelper::gendAd(Vec3 spot) {
     if (checkAdAvaiable(spot)) genAd("outcity", spot, false);
 }
 

@@ -46,8 +46,8 @@ public:
     Ref<BaseAdCanvasObject> genAd(const std::string& placement, Vec3 pos, bool isForce);
     bool checkAdAvaiable(Vec3 pos);
     void add2MemList(Vec3 pos);
-    // What a queued spot does on the main thread; the lower corner of the water cell.
-    void placeAt(Vec3 spot);
+    // The main-thread step of a queued spot, the lower corner of the water cell: a board there if one may go there.
+    void gendAd(Vec3 spot);
     void upkeep();
 
     // The pass over the world's mixed blocks and fixed points, in three turns; nothing starts it yet.

@@ -111,8 +111,7 @@ void AdsIron::onShowCmp(int state, const std::string& text) {
 void AdsIron::checkInit() {
     Log::Info(Concat("diror: ads iron checkInit isCallInit=", isCallInit));
     if (std::exchange(isCallInit, true)) return;
-    // The app key is a public client id.
-    Log::Info(Concat("diror: ads iron init ironsdk appKey=", appId));
+    Log::Info("diror: ads iron init ironsdk");
 
     LevelPlay& client = LevelPlay::Get();
     client.initSucceeded.Add(this, [this] { OnInitialized(); });

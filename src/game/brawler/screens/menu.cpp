@@ -69,9 +69,9 @@ void LayoutMain::setLevelBonus() {
 }
 
 void LayoutMain::onClickPlayGame() {
-    // The tap clicks as every button does, also when the check below only shows its no-connection popup.
-    PlayEffect(&BrawlixSoundManager::effClickBtnUI);
+    // Without a connection the check's own popup is all that happens.
     if (!SDKManager::Instance || !SDKManager::Instance->checkConnection("", "")) return;
+    PlayEffect(&BrawlixSoundManager::effClickBtnUI);
     Log::Info("MainScreenCtrl onClickPlayGame");
     if (GameplayCtrl::Instance) GameplayCtrl::Instance->SelectMainWeapon();
 }

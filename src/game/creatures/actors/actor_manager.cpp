@@ -2,6 +2,7 @@
 #include "game/creatures/actors/actor_manager.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "base/files.h"
 #include "base/log.h"
@@ -13,6 +14,7 @@
 #include "game/world/block_world.h"
 #include "game/world/editing/stock_note.h"
 #include "game/world/environment/vantrel_environment.h"
+#include "game/world/voxel/grid.h"
 
 namespace {
 
@@ -36,15 +38,40 @@ std::optional<Records> Parse(std::string_view text) {
     }
 }
 
+bool IsFinite(Quat rotation) {
+    return std::isfinite(rotation.x) && std::isfinite(rotation.y) && std::isfinite(rotation.z) &&
+           std::isfinite(rotation.w);
+}
+
+// Before any arithmetic on it.
+bool StandsInTheWorld(const Actor::ActorInfo& record) {
+    return WorldReach::Holds(record.Position) && IsFinite(record.Rotation) && glm::length(record.Rotation) > 0;
+}
+
 Records ReadRecords() {
     const auto text = TryReadFile(FilePath());
     if (!text) return {};
-    const auto records = Parse(*text);
+    const auto records = ActorManager::ReadInfos(*text, BlockWorld::IsVisiting());
     if (!records && !BlockWorld::IsVisiting()) SetAside(FilePath());
     return records.value_or(Records());
 }
 
 }  // namespace
+
+std::optional<Records> ActorManager::ReadInfos(std::string_view text, bool isStrangers) {
+    std::optional<Records> records = Parse(text);
+    if (!records) return records;
+    const size_t listed = records->size();
+    const size_t astray = std::erase_if(*records, std::not_fn(StandsInTheWorld));
+    if (astray > 0)
+        Log::Warning(fmt::format("{} of {} animals stand beyond the world, and are left out", astray, listed));
+    if (isStrangers && records->size() > kMostVisitedAnimals) {
+        Log::Warning(fmt::format("The visited village lists {} animals; only the first {} come in", records->size(),
+                                 kMostVisitedAnimals));
+        records->resize(kMostVisitedAnimals);
+    }
+    return records;
+}
 
 void ActorManager::AtCreation() {
     Instance = this;

@@ -16,6 +16,8 @@
 class ActorManager : public Component {
 public:
     static constexpr int kVillagerSlots = 10;
+    // A visited village brings in no more animals than this; the rest of a stranger's list is left out.
+    static constexpr size_t kMostVisitedAnimals = 256;
 
     static inline Ref<ActorManager> Instance;
 
@@ -33,6 +35,10 @@ public:
 
     // What cannot be read is set aside, and leaves the list empty.
     void Load();
+    // The records in either form of the file, but those that stand beyond the world or are turned by no rotation; a
+    // stranger's are also cut to kMostVisitedAnimals. The log says what was left out. None when the text is neither
+    // form.
+    static std::optional<std::vector<Actor::ActorInfo>> ReadInfos(std::string_view text, bool isStrangers);
     void Save() const;
     // Once the player stands in the world.
     void Initialized();

@@ -175,8 +175,6 @@ void BrammSelector::AtEnable() {
 
 void BrammSelector::Enter() {
     Atmosphere::ambient = kSelectAmbient;
-    // The run's fog lies at the height of its track; the run puts it back once it shows again.
-    Atmosphere::fog.on = false;
     if (GameplayRoot) GameplayRoot->SetActive(false);
     if (CharacterSelectRoot) CharacterSelectRoot->SetActive(true);
     const int count = Count();

@@ -145,12 +145,14 @@ void GamePlayScript::RetryTutorial() {
     }
 }
 
+// The death is reported with the step in which the hero died, before the step goes back to the restored one.
 void GamePlayScript::RevivePlayerTuto(int restoreSegment, TutorialStep tutoStep, float resumeDelay) {
-    const std::string step = Format("{0:00}", static_cast<int>(tutoStep));
+    const int diedIn = static_cast<int>(tutorialStep_);
+    const std::string step = Format("{0:00}", diedIn);
     Log::Info("zivozu: reviveplaytuto");
     Log::Info("<color=red>Track TutorialDie step" + step + "</color>");
     AnalyticsManager::TrackDesign("TutorialDie", 0, {{"step", step}});
-    FIRhelper::logEvent("kestrow_tutorial_die_" + std::to_string(static_cast<int>(tutoStep)));
+    FIRhelper::logEvent("kestrow_tutorial_die_" + std::to_string(diedIn));
     tutorialStep_ = tutoStep;
     boulder->Hide();
     RestorePlayerOnTrack(restoreSegment);

@@ -31,10 +31,18 @@ namespace runner {
 
 namespace {
 
+// The platform, and the invoker that times its steps, outlive the runner: a step that is due still runs after the
+// player has left, and a later visit finds both ready.
+void AddPlatform() {
+    if (ZentavoPlatform::Instance) return;
+    Object& platform = Object::CreateRoot("ZentavoPlatform");
+    platform.Add<CallbackInvoker>();
+    platform.Add<ZentavoPlatform>();
+}
+
 void BuildPyrelorn(Object& root) {
-    root.Add<CallbackInvoker>();
+    AddPlatform();
     root.Add<FileManager>();
-    root.Add<ZentavoPlatform>();
     SoundsManager& sounds = AddSounds(root);
     ZentavoCanvas& overlay = AddOverlay(root);
     BuildUpdatePopup(*overlay.UpdatePopup);

@@ -26,28 +26,28 @@ constexpr float kFogSinking = 3;  // how quickly it follows the track down, per 
 
 void Backgrounds::AtCreation() {
     savedAmbient_ = Atmosphere::ambient;
-    savedFog_ = Atmosphere::fog;
     KeepFog();
 }
 
-// The track fades into the sky's colour far off and below. Kept each frame, since the loading that brings the runner
-// in sets up the atmosphere for a mode after the mode is made.
+// The track fades into the sky's colour far off and below, in a fog of the run's camera: the runner's air itself is
+// clear, as the mode's quality has it.
 void Backgrounds::KeepFog() {
-    Atmosphere::fog.on = true;
-    Atmosphere::fog.start = kFogStart;
-    Atmosphere::fog.end = kFogEnd;
-    Atmosphere::fog.density = 0;
+    if (!Cam) return;
+    Fog& fog = Cam->ownFog ? *Cam->ownFog : Cam->ownFog.emplace();
+    fog.on = true;
+    fog.start = kFogStart;
+    fog.end = kFogEnd;
+    fog.density = 0;
 }
 
 void Backgrounds::AtEnable() { KeepFog(); }
 
 // The runner's other scenes, such as the runners' carousel and the lucky draw, stand in clear air.
-void Backgrounds::AtDisable() { Atmosphere::fog.on = false; }
-
-void Backgrounds::AtDestruction() {
-    Atmosphere::ambient = savedAmbient_;
-    Atmosphere::fog = savedFog_;
+void Backgrounds::AtDisable() {
+    if (Cam) Cam->ownFog.reset();
 }
+
+void Backgrounds::AtDestruction() { Atmosphere::ambient = savedAmbient_; }
 
 void Backgrounds::BuildPools() {
     BGPools.clear();
@@ -63,8 +63,9 @@ void Backgrounds::BuildPools() {
 }
 
 void Backgrounds::ShowColor() {
-    Atmosphere::fog.color = BGColor;
-    if (Cam) Cam->backgroundColor = BGColor;
+    if (!Cam) return;
+    Cam->backgroundColor = BGColor;
+    if (Cam->ownFog) Cam->ownFog->color = BGColor;
 }
 
 void Backgrounds::EmitSnow(bool on) {
@@ -131,8 +132,9 @@ void Backgrounds::Refresh(float trackHeight) {
     const bool sinks = trackHeight_ && trackHeight < *trackHeight_;
     trackHeight_ =
         sinks ? std::lerp(*trackHeight_, trackHeight, std::min(1.0f, Time::Delta() * kFogSinking)) : trackHeight;
-    Atmosphere::fog.top = *trackHeight_ + kFogTop;
-    Atmosphere::fog.bottom = *trackHeight_ + kFogBottom;
+    if (!Cam || !Cam->ownFog) return;
+    Cam->ownFog->top = *trackHeight_ + kFogTop;
+    Cam->ownFog->bottom = *trackHeight_ + kFogBottom;
 }
 
 }  // namespace runner

@@ -78,7 +78,6 @@ private:
     Tween LightSequence;
     float characterBoost_ = 1.5f;
     Color savedAmbient_;
-    Fog savedFog_;                      // the rest of the game's
     std::optional<float> trackHeight_;  // eased, so that the fog sinks without a jump at each step down
 };
 

@@ -4,6 +4,7 @@
 #include "base/files.h"
 #include "base/log.h"
 #include "base/record.h"
+#include "base/text.h"
 #include "engine/scene/frame.h"
 #include "game/runner_platform/analytics_manager.h"
 #include "game/runner_platform/localization/localization_manager.h"
@@ -34,12 +35,20 @@ bool CopyStored(const std::string& from, const std::string& to) {
 
 std::optional<ZentavoGameSaveContainer> ReadOrRestore() {
     const bool mainExisted = FileExists(FileManager::StoredPath(kSaveName));
+    const bool backupExisted = FileExists(FileManager::StoredPath(kBackupName));
     if (std::optional<ZentavoGameSaveContainer> save = ReadSave(kSaveName)) return save;
     std::optional<ZentavoGameSaveContainer> backup = ReadSave(kBackupName);
+    const std::string main = FileManager::StoredPath(kSaveName).filename().string();
+    const std::string old = FileManager::StoredPath(kBackupName).filename().string();
     if (backup) {
+        Log::Warning(Concat("The runner's save ", main, mainExisted ? " cannot be read" : " is missing",
+                            ", so it is restored from ", old));
         AnalyticsManager::TrackErrorEvent("SaveRestoredFromBackup",
                                           mainExisted ? "Save File corrupt" : "Save File missing");
         CopyStored(kBackupName, kSaveName);
+    } else if (mainExisted || backupExisted) {
+        Log::Warning(Concat("Neither the runner's save ", main, " nor its backup ", old,
+                            " can be read, so a fresh save starts"));
     }
     return backup;
 }

@@ -3,7 +3,9 @@
 #include "base/crypto.h"
 #include "base/files.h"
 #include "base/log.h"
+#include "base/text.h"
 #include "engine/net/http.h"
+#include "engine/render/picture_header.h"
 #include "engine/render/texture.h"
 #include "engine/scene/resources.h"
 #include "engine/storage/paths.h"
@@ -68,8 +70,11 @@ void FileManager::Read(const std::string& fileName, const std::function<void(std
     const std::string stored = ReadFile(file);
     try {
         parse(IsEncrypted(fileName) ? AsText(GetDecryptor().Decrypt(stored)) : stored);
-    } catch (const FormatError&) {
-        DeleteFile(file);
+    } catch (const FormatError& error) {
+        // Kept, rather than deleted, so that a player or a later build can still recover it.
+        const std::optional<std::filesystem::path> aside = SetAside(file);
+        Log::Warning(Concat(file.string(), " cannot be read (", error.what(), ")",
+                            aside ? Concat(", and has been set aside as ", aside->string()) : ""));
     }
 }
 
@@ -85,7 +90,8 @@ void FileManager::GetImageFileAsync(const std::string& fileName, ContentRecieved
 Routine FileManager::GetImageFileRoutine(std::string fileName, ContentRecievedDelegate<Ref<Texture>> func) {
     Ref<Texture> image;
     if (const std::optional<std::string> url = ImageAddress(fileName)) {
-        const HttpResponse response = co_await Http::Send({.url = *url, .allowFiles = url->starts_with("file:")});
+        const HttpResponse response =
+            co_await Http::Send({.url = *url, .allowFiles = url->starts_with("file:"), .mostBytes = kMostPictureBytes});
         if (response.Succeeded()) {
             image = Texture::Decode(response.body);
         } else {

@@ -30,8 +30,8 @@ public:
     // Where a record of this name is stored.
     static std::filesystem::path StoredPath(const std::string& fileName);
 
-    // None for a missing file, and for a damaged one, which is deleted. `content` looks in the "Content" folder. Throws
-    // FileError when the file is there but cannot be opened.
+    // None for a missing file, and for a damaged one, which is logged and set aside. `content` looks in the "Content"
+    // folder. Throws FileError when the file is there but cannot be opened.
     template <class T>
     static std::optional<T> GetJSONObject(const std::string& fileName, bool content = false) {
         std::optional<T> record;

@@ -1,7 +1,5 @@
 #include "game/screens/loading/fake_loading.h"
 
-#include <algorithm>
-
 #include "engine/render/display.h"
 #include "engine/scene/time.h"
 #include "engine/ui/text/text.h"
@@ -24,20 +22,16 @@ constexpr float kHandOverFill = 0.5f;
 constexpr float kWaitingFill = 0.9f;
 constexpr float kCreepPerSecond = 0.3f;
 
-// Near the left edge, half way up. On narrow screens it gives up its margin rather than reach the title, which begins
-// a little right of the middle.
+// Left of the title, half way up. The offsets are shares of the screen's width and height from its middle; on a
+// screen without a notch the banner's centre lies 150 dp from the left edge.
 void ShowRectangleBanner() {
-    constexpr Vec2 kSizeInDp{320, 250};  // the width that it asks for
-    constexpr float kMarginDp = 12;
-    constexpr float kTitleStart = 0.56f;  // of the width
+    constexpr float kLeftDp = 300;
+    constexpr float kHeightDp = 250;
     const float pixelsPerDp = Display::Dpi() / 160;
-    const float width = kSizeInDp.x * pixelsPerDp;
-    const float room = kTitleStart * Display::Width() - Display::SafeArea().min.x - width - kMarginDp;
-    const float margin = std::clamp(room, 0.0f, kMarginDp * pixelsPerDp);
-    const float centre = Display::SafeArea().min.x + margin + width / 2;
+    const float left = Display::SafeArea().min.x;
     AdsHelper::Instance->showBannerRect({.placement = "loading",
-                                         .dxCenter = centre / Display::Width() - 0.5f,
-                                         .dyVertical = 0.5f - kSizeInDp.y * pixelsPerDp / Display::Height() / 2});
+                                         .dxCenter = (left + kLeftDp) * pixelsPerDp / Display::Width() * 0.5f - 0.5f,
+                                         .dyVertical = pixelsPerDp * -kHeightDp * 0.5f / Display::Height() + 0.5f});
 }
 
 bool WorldIsReady() {

@@ -5,6 +5,7 @@
 #include "base/log.h"
 #include "base/text.h"
 #include "engine/net/http.h"
+#include "engine/render/picture_header.h"
 #include "engine/storage/paths.h"
 #include "game/services/downloads/image_loader.h"
 
@@ -76,7 +77,9 @@ Routine DownLoadUtil::ServeRequests() {
 
 Routine DownLoadUtil::coDownload(Object4DownloadUtil request) {
     Log::Info(Concat("diror: DownLoadUtil=", request.url, ", type=", request.typeData));
-    const bool stored = StoreResponse(request, co_await Http::Send({.url = request.url}));
+    // A picture is held to the same limit as the image loader's, since that reads it from the cache later.
+    const size_t mostBytes = request.typeData == kImage ? kMostPictureBytes : SIZE_MAX;
+    const bool stored = StoreResponse(request, co_await Http::Send({.url = request.url, .mostBytes = mostBytes}));
     Guard("a download's callback", [&] { Call(request.cb, stored ? kStored : kFailed); });
 }
 

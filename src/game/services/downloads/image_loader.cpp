@@ -6,6 +6,7 @@
 #include "base/log.h"
 #include "base/text.h"
 #include "engine/net/http.h"
+#include "engine/render/picture_header.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/storage/paths.h"
@@ -29,25 +30,50 @@ size_t ExtensionStart(std::string_view url) {
     return length >= kShortestExtension && length <= kLongestExtension ? dot : url.size();
 }
 
-Ref<Texture> ReadPicture(const std::filesystem::path& file) {
-    const std::optional<std::string> bytes = TryReadFile(file);
-    return bytes ? Texture::Decode(*bytes) : nullptr;
-}
+// Of the pictures that it hands over: no screen shows a downloaded one larger, and the village list keeps some fifteen
+// of them, which at the limits that a picture is held to would take over a gigabyte.
+constexpr int kLongestKeptSide = 1024;
 
 constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
 
-void LogIfNone(const Ref<Texture>& texture, const HttpResponse& response, std::string_view url) {
-    if (!texture) {
-        Log::Info(
-            Concat("diror: ImageLoader err=", response.Succeeded() ? "no picture" : response.error, " url=", url));
-    }
+// The bytes of a picture that may be decoded, or why not: what the web answered, and what a file holds, are both
+// checked against the limits before anything is decoded. The cache may hold what was stored before there were limits.
+struct Fetched {
+    std::optional<std::string> bytes;
+    std::string failure;
+};
+
+Fetched Checked(std::optional<std::string> bytes, std::string_view failure) {
+    if (!bytes) return {std::nullopt, std::string(failure)};
+    if (std::optional<std::string> refusal = PictureRefusal(*bytes)) return {std::nullopt, std::move(*refusal)};
+    return {std::move(bytes), ""};
 }
 
-Ref<Texture> PictureIn(const HttpResponse& response, std::string_view url) {
-    const Ref<Texture> texture = response.Succeeded() ? Texture::Decode(response.body) : nullptr;
-    LogIfNone(texture, response, url);
+Fetched FromFile(const std::filesystem::path& file) {
+    std::error_code error;
+    const uintmax_t size = std::filesystem::file_size(file, error);
+    if (!error && size > kMostPictureBytes) return {std::nullopt, Concat("a picture of ", size, " bytes is too large")};
+    return Checked(TryReadFile(file), "the file cannot be read");
+}
+
+Fetched FromWeb(const HttpResponse& response) {
+    return Checked(response.Succeeded() ? std::optional(response.body) : std::nullopt, response.error);
+}
+
+HttpRequest PictureRequest(std::string url) { return {.url = std::move(url), .mostBytes = kMostPictureBytes}; }
+
+// The one line for a picture that does not come.
+void LogFailure(std::string_view failure, std::string_view url) {
+    Log::Info(Concat("diror: ImageLoader err=", failure, " url=", url));
+}
+
+Ref<Texture> Decoded(const Fetched& fetched, std::string_view source) {
+    const Ref<Texture> texture = fetched.bytes ? Texture::Decode(*fetched.bytes) : nullptr;
+    if (!texture) LogFailure(fetched.bytes ? "no picture" : fetched.failure, source);
     return texture;
 }
+
+Ref<Texture> ReadPicture(const std::filesystem::path& file) { return Decoded(FromFile(file), file.string()); }
 
 void StoreInCache(std::string_view name, const std::function<std::string()>& png) {
     try {
@@ -93,23 +119,22 @@ Routine ImageLoader::coDownloadImage(Object4Imageloadder request) {
     if (isCached && !request.cbTT) co_return;
 
     HttpResponse response;
-    std::optional<std::string> bytes;
+    Fetched fetched;
     if (isCached) {
         co_await NextFrame();
-        bytes = TryReadFile(DownLoadUtil::CacheFile(name));
+        fetched = FromFile(DownLoadUtil::CacheFile(name));
     } else {
-        response = co_await Http::Send({.url = request.url});
-        if (response.Succeeded()) bytes = response.body;
+        response = co_await Http::Send(PictureRequest(request.url));
+        fetched = FromWeb(response);
     }
     // On the worker: a large picture, decoded here, would hold up the frame.
     Ref<Texture> texture;
-    if (bytes) {
-        TextureDecoding decoding(std::move(*bytes));
+    if (fetched.bytes) {
+        TextureDecoding decoding(std::move(*fetched.bytes), {}, kLongestKeptSide);
         co_await decoding;
         texture = decoding.Take();
     }
-    if (!isCached) LogIfNone(texture, response, request.url);
-    if (!texture) co_return;
+    if (!texture) co_return LogFailure(fetched.bytes ? "no picture" : fetched.failure, request.url);
     Guard("a picture's callback", [&] { Call(request.cbTT, texture); });
     if (isCached) co_return;
     if (response.body.starts_with(kPngSignature)) {
@@ -159,7 +184,7 @@ Routine ImageLoader::LoadSprite(std::string path, std::string name, int width, i
 
     const std::string address = ToLower(path);
     if (!Contains(address, "http://") && !Contains(address, "https://") && !Contains(address, "www")) co_return;
-    const Ref<Texture> texture = PictureIn(co_await Http::Send({.url = path}), path);
+    const Ref<Texture> texture = Decoded(FromWeb(co_await Http::Send(PictureRequest(path))), path);
     if (!texture) co_return;
     Call(action, CreateSprite(texture));
     SaveTexture(*texture, name);

@@ -21,20 +21,12 @@ namespace {
 constexpr int kLongestWholeName = 16, kShortenedName = 14;
 constexpr int kMostWholeLikes = 999999;
 
-Vec3 ParseSavePoint(const std::string& text) {
-    const std::vector<std::string> parts = Split(text, ',');
-    if (parts.size() != 3 ||
-        !std::ranges::all_of(parts, [](const auto& part) { return TryParseInt(part).has_value(); }))
-        return {};
-    return {ParseInt(parts[0]), ParseInt(parts[1]), ParseInt(parts[2])};
-}
-
 void EnterVillage(const PlayerVisit& village) {
     VisitUpdateView::Instance().update(village.userid);
     LikeAndShare::curUser = village;
     BlockWorld::GameMode = StateGame::Visiting;
     VantrelEnvironment::isReadOnly = true;
-    Player::postVisit = ParseSavePoint(village.savepoint);
+    Player::postVisit = VisitUtil::ParseSavePoint(village.savepoint);
     CubeSelector::EnableClick = CubeSelector::EnableHold = false;
     if (UIWellcome::Instance) UIWellcome::Instance->Hide();
     UIExploreVillage::Instance->Hide();

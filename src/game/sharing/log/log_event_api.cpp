@@ -1,5 +1,7 @@
 #include "game/sharing/log/log_event_api.h"
 
+#include <cmath>
+
 #include "base/files.h"
 #include "base/json.h"
 #include "base/log.h"
@@ -26,9 +28,16 @@ constexpr std::array kEventNames{"login",          "logLevel", "logInApp", "logR
                                  "logSessionMode", "logAd",    "logDie",   "AdsMaxConversionData"};
 constexpr std::array kDifficultyNames{"Easy", "Normal", "Hard"};
 constexpr std::array kAdTypeNames{"Interstitial", "Reward"};
+constexpr float kLargestWholePrice = 1 << 24;  // a float holds every whole number up to here
 
 std::filesystem::path QueueFile() { return Paths::Data() / "log.dat"; }
 std::string Body(Json::Object members) { return Json(std::move(members)).Dump(); }
+
+// As the log's template writes a price: a whole one without a decimal point, 7 and not 7.0.
+Json Price(float price) {
+    const bool isWhole = std::isfinite(price) && price == std::trunc(price) && std::fabs(price) < kLargestWholePrice;
+    return isWhole ? Json(static_cast<int64_t>(price)) : Json(price);
+}
 
 // The queue belongs to one run of the game and its data folder; a game started again reads the file afresh.
 const FrameTask kForgetTheQueue(FramePhase::ShutDown, [] { LogEventApi::Forget(); });
@@ -93,7 +102,7 @@ void LogEventApi::logInApp(std::string_view productId, std::string_view transact
                                    {"transactionId", transactionId},
                                    {"purchaseToken", "purchaseToken"},
                                    {"currencyCode", currencyCode},
-                                   {"price", price},
+                                   {"price", Price(price)},
                                    {"where", where}});
     SdkUtil::logd("loginapp:=" + body);
     LogEvent(MyEventLog::logInApp, body);

@@ -10,6 +10,9 @@
 namespace {
 
 constexpr float kCachedAnswerSeconds = 0.2f;
+// Credentials travel in this header, which caches do not keep and logs leave out.
+constexpr auto kSecretHeader = "Authorization";
+constexpr std::string_view kSecretScheme = "Bearer ";
 
 bool IsWorthCaching(const std::string& text) { return CharacterCount(text) > 5; }
 
@@ -55,6 +58,8 @@ Routine ApiManager::Exchange(HttpRequest request, Result result, ApiOptions opti
         co_return;
     }
     request.timeoutSeconds = static_cast<float>(options.timeout);
+    if (const std::string secret = platform::Device::Get().Secret(); options.withSecret && !secret.empty())
+        request.headers.emplace_back(kSecretHeader, Concat(kSecretScheme, secret));
     const HttpResponse response = co_await Http::Send(std::move(request));
     Call(result, response.Succeeded(), response.Succeeded() ? response.body : response.error);
     if (response.Succeeded() && options.isCache) saveCache(url, response.body);

@@ -14,6 +14,8 @@ struct ApiOptions {
     int timeout = 0;          // seconds; none unless above 0
     bool isgetCache = false;  // answer from the text cache if it can
     bool isCache = false;     // keep a successful answer there
+    // Sends the install's secret, by which the service knows who shares, likes or views, since ids are public.
+    bool withSecret = false;
 };
 
 // The parts of a multipart form, by name.

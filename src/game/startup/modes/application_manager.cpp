@@ -107,10 +107,10 @@ bool ApplicationManager::IsLoading() const { return realLoading->IsLoading(); }
 
 Ref<Object> ApplicationManager::ModeRoot() { return Instance ? Instance->realLoading->cacheObject : nullptr; }
 
-void ApplicationManager::ShowFull(std::string_view where) {
+void ApplicationManager::ShowFull(std::string_view where, std::optional<int> adLevel) {
     // The village loads behind the first run's questions. The interstitial after their answer takes this one's place.
     if (QuestionWrapper::IsAsking()) return;
-    if (startup_ads::ShowInterstitial(where)) preShowAdsTime = Time::Now();
+    if (startup_ads::ShowInterstitial(where, adLevel)) preShowAdsTime = Time::Now();
 }
 
 void ApplicationManager::ShowFullIfDelay(std::string_view where) {

@@ -2,6 +2,7 @@
 // ask for.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "engine/scene/component.h"
@@ -34,8 +35,9 @@ public:
     // The root of the running mode: what is put under it goes when the mode is left. Empty in the menu.
     static Ref<Object> ModeRoot();
 
-    // Offers an interstitial, and notes the time when one is shown.
-    void ShowFull(std::string_view where);
+    // Offers an interstitial, and notes the time when one is shown. Without a level, the rules for the player's level
+    // decide whether one is due.
+    void ShowFull(std::string_view where, std::optional<int> adLevel = {});
     // The same, when enough time has passed since the last.
     void ShowFullIfDelay(std::string_view where);
     void onSubDaily(std::string_view skuid, int dayrcv);

@@ -42,6 +42,8 @@ constexpr float kWaitingFill = 0.9f;
 // The longest that the panel waits for a mode's pictures.
 constexpr float kPictureSeconds = 1;
 
+constexpr int kRunnerAntiAliasing = 2;  // samples a pixel
+
 constexpr const char* kBannerCall = "WaitShowBanner";
 constexpr float kSecondBannerSeconds = 3;
 
@@ -170,6 +172,7 @@ void RealLoading::SetUpQuality() {
     const float ambient = isBlockWorld ? 0.65f : 0.7f;
     Atmosphere::ambient = {ambient, ambient, ambient};
     Display::SetOrientation(isRunner ? Orientation::Portrait : Orientation::Landscape);
+    Display::SetAntiAliasing(isRunner ? kRunnerAntiAliasing : 0);
     Atmosphere::shadows.resolution = isBlockWorld || isRunner ? Shadows::Resolution::Low : Shadows::Resolution::High;
     if (isBlockWorld) {
         Atmosphere::shadows.on = false;

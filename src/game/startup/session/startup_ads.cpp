@@ -89,8 +89,8 @@ void ShowAgeInterstitial() {
         {.typeShowImg = imageType, .ischecknumover = false, .isCheckDeltaTime = false, .isAllowShow2 = false});
 }
 
-bool ShowInterstitial(std::string_view placement) {
-    return Ads() && Ads()->showFull(std::string(placement), GameRes::GetLevel(Level_type::Normal));
+bool ShowInterstitial(std::string_view placement, std::optional<int> level) {
+    return Ads() && Ads()->showFull(std::string(placement), level.value_or(GameRes::GetLevel(Level_type::Normal)));
 }
 
 void PreloadForMode() {

@@ -43,7 +43,8 @@ void ShowAgeInterstitial();
 
 // ---- Menus and modes
 
-bool ShowInterstitial(std::string_view placement);
+// Without a level, the player's.
+bool ShowInterstitial(std::string_view placement, std::optional<int> level = {});
 // An interstitial and a rewarded ad.
 void PreloadForMode();
 void ShowTopBanner();

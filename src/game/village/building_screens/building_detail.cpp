@@ -98,8 +98,7 @@ void BuildingDetail::OnClickBuilding() {
 void BuildingDetail::ShowClickBuildTutorial(const std::string& desc) {
     Object& button = buildButton.buildButton->object;
     UITutorial& hint = PopupManager::ShowPopup<UITutorial>({}, {}, /*overlay=*/true);
-    // On the button's word, the hand hanging to its left: on the middle it hid the price that the tap pays.
-    hint.Initialized(desc, buildButton.buildButton->label->object, /*isFlip=*/true);
+    hint.Initialized(desc, button);
     // Beside the panel and level with its button, on every screen: above the button the card would hide the model's
     // foot and the count of its blocks.
     const ui::Element& space = ui::Element::Of(hint.object);

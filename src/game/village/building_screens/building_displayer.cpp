@@ -52,18 +52,23 @@ void BuildingDisplayer::SetBuilding(const BuildingInfo& building) {
     StopPreviewFx(-size.y * 0.5f);
     BlockBuilder builder;
     for (size_t index = 0; index < allFilters_.size(); ++index) {
-        MeshRenderer& filter = *allFilters_[index];
-        builder.CreateMeshData(blocks, quarters[index], size.y, [&](RawMeshData data) {
-            for (Vec3& vertex : data.vertices) vertex -= Vec3(size) * 0.5f;
-            filter.mesh = Mesh::Create();
-            filter.materials = allMaterial_;
-            data.ToMesh(*filter.mesh);
+        builder.CreateMeshData(blocks, quarters[index], size.y, [&, index](RawMeshData data) {
+            ReceiveMesh(std::move(data), index, Vec3(size) * 0.5f);
         });
     }
     PlayPreviewFx(size.y * 0.5f + 1);
 
     const int longest = std::max({size.x, size.y, size.z, 1});
     object.SetLocalScale(Clamp(sizeDelta / longest, 0, kLargestScale));
+}
+
+// A quarter's mesh, moved so that the model's middle is at its object.
+void BuildingDisplayer::ReceiveMesh(RawMeshData mesh, size_t index, Vec3 middle) {
+    for (Vec3& vertex : mesh.vertices) vertex -= middle;
+    MeshRenderer& filter = *allFilters_.at(index);
+    filter.mesh = Mesh::Create();
+    filter.materials = allMaterial_;
+    mesh.ToMesh(*filter.mesh);
 }
 
 void BuildingDisplayer::SetColor(Color color) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/color.h"
+#include "base/math.h"
 #include "engine/scene/component.h"
 
 struct BuildingInfo;
@@ -29,6 +30,7 @@ public:
 private:
     void StopPreviewFx(float height);
     void PlayPreviewFx(float height);
+    void ReceiveMesh(RawMeshData mesh, size_t index, Vec3 middle);
 
     std::array<Ref<MeshRenderer>, 4> allFilters_;  // one for each quarter of the footprint
     std::vector<Ref<Material>> allMaterial_;

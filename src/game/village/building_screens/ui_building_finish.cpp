@@ -26,9 +26,15 @@ constexpr float kLowestOrbit = 5;
 void UIBuildingFinish::SetUpData(BuildingPtr building) {
     buildingInstance_ = std::move(building);
     const BuildingInfo& info = *BuildingManager::Entry(buildingInstance_->Name);
-
     displayer->SetBuilding(info);
-    displayer->SetColor(kModelTint);
+    OnDisplayerFinishLoading(info);
+    showTime_ = Time::RealNow();
+    isShowFull_ = true;
+    isOwed_ = true;
+}
+
+// The model stands over the real building, grey, and the finished building counts for the quests.
+void UIBuildingFinish::OnDisplayerFinishLoading(const BuildingInfo& info) {
     displayer->object.SetPosition(buildingInstance_->Bounds().Center());
     displayer->object.SetEuler({0, buildingInstance_->Rotation, 0});
     displayer->object.SetLocalScale(1);
@@ -38,12 +44,10 @@ void UIBuildingFinish::SetUpData(BuildingPtr building) {
     ShowGain(*earnCoin, info.GainGold);
     ShowGain(*earnGem, info.GainGem);
     ShowGain(*earnXp, info.GainExp);
+    displayer->SetColor(kModelTint);
     x2btn->object.SetActive(info.GainGold > 0 || info.GainGem > 0 || info.GainExp > 0);
 
     ReportQuestEvent(QuestEvent::BuildingFinished);
-    showTime_ = Time::RealNow();
-    isShowFull_ = true;
-    isOwed_ = true;
 }
 
 void UIBuildingFinish::OnShowFinish() {
@@ -98,7 +102,8 @@ void UIBuildingFinish::Hide() {
     if (!PrefsUtils::isClickBuilding()) {
         Guide::Instance->PlayClickShowBuildingTasks();
     } else if (isShowFull_) {
-        ApplicationManager::Instance->ShowFull("building_finish");
+        // Whatever the player's level: the finished building's interstitial is ruled as for any level.
+        ApplicationManager::Instance->ShowFull("building_finish", kAnyAdLevel);
     }
     WorldStage::GiveViewBack();
     if (UIInGame::Instance) UIInGame::Instance->SetVisible(true);

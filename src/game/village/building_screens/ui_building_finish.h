@@ -9,6 +9,7 @@
 
 class BuildingDisplayer;
 class Camera;
+struct BuildingInfo;
 
 class UIBuildingFinish : public SingletonPopup<UIBuildingFinish> {
 public:
@@ -34,6 +35,7 @@ public:
 private:
     void OnShowFinish() override;
     void EachFrame() override;
+    void OnDisplayerFinishLoading(const BuildingInfo& info);
     void PlaceCamera();
     void OnAdState(AD_State state);
     void GrantAndHide(int factor);

@@ -42,8 +42,6 @@ void UIBuildingNode::UpdateView() {
     remain->SetText(hasGains ? "" : Format("Remaining:<color=#FFC90E>{0}</color>\n", std::max(allowed - placed, 0)));
 
     const bool isLocked = BuildingManager::IsLock(building);
-    // A locked building has no count yet: its padlock and level say what it waits for.
-    buildingCount->object.SetActive(!isLocked);
     const bool isHot = building->BuildingType == BuildingType::Hot;
     lockMark->SetActive(isLocked);
     hotMark->SetActive(isHot);
@@ -60,8 +58,13 @@ void UIBuildingNode::AtEnable() {
 
 Routine UIBuildingNode::ClickLater() {
     co_await NextFrame();
+    if (key_ == kWell) FirstClick();
+}
+
+// The well is shown on the catalogue's first look, as the building that a new village needs first.
+void UIBuildingNode::FirstClick() {
     const BuildingInfo* building = BuildingManager::Entry(key_);
-    if (!building || key_ != kWell) co_return;
+    if (!building) return;
     MarkSeen(*building);
     BuildingDetail::Instance->SetBuilding(*building, /*force=*/true);
 }

@@ -32,6 +32,7 @@ private:
     void EachFrame() override { UpdateView(); }
     void UpdateView();
     Routine ClickLater();
+    void FirstClick();
 
     std::string key_;
     bool isFirst_ = true;

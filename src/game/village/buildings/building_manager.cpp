@@ -10,6 +10,7 @@
 #include "game/creatures/player/player.h"
 #include "game/startup/settings/game_res.h"
 #include "game/startup/settings/pref_objects.h"
+#include "game/village/buildings/building_record_check.h"
 #include "game/village/buildings/building_state_file.h"
 #include "game/world/block_world.h"
 #include "game/world/environment/vantrel_environment.h"
@@ -100,21 +101,31 @@ bool BuildingManager::HasNewBuilding() const {
 // ---- Records
 
 void BuildingManager::Load() {
-    file_ = std::make_unique<BuildingStateFile>(StatePath());
-    if (Pref::HasKey(StateName())) {
-        MoveStoredListToFile();
-    } else {
-        buildings_ = file_->ReadAll();
-    }
+    OpenFile();
+    buildings_ = Pref::HasKey(StateName()) ? MoveStoredListToFile() : file_->ReadAll();
     if (Pref::HasKey(kBoughtSlotsKey)) buyBuildingNum_ = Pref::GetObj<std::vector<NamePair>>(kBoughtSlotsKey);
 }
 
-void BuildingManager::MoveStoredListToFile() {
-    for (BuildingInstance& stored : Pref::GetObj<std::vector<BuildingInstance>>(StateName())) {
-        buildings_.push_back(std::make_shared<BuildingInstance>(std::move(stored)));
+void BuildingManager::OpenFile() {
+    file_ = std::make_unique<BuildingStateFile>(
+        StatePath(), [this](const BuildingInstance& record) { return BuildingRecordFault(record, Repertory); });
+}
+
+// The list goes into the file as it was stored, and is read back as every file is.
+std::vector<BuildingPtr> BuildingManager::MoveStoredListToFile() {
+    std::vector<BuildingPtr> stored;
+    for (BuildingInstance& each : Pref::GetObj<std::vector<BuildingInstance>>(StateName())) {
+        stored.push_back(std::make_shared<BuildingInstance>(std::move(each)));
     }
     // The setting is the only copy until the file has it.
-    if (!BlockWorld::IsVisiting() && file_->WriteAll(buildings_)) Pref::DeleteKey(StateName());
+    if (!BlockWorld::IsVisiting() && file_->WriteAll(stored)) {
+        Pref::DeleteKey(StateName());
+        OpenFile();
+        return file_->ReadAll();
+    }
+    std::erase_if(stored,
+                  [this](const BuildingPtr& each) { return BuildingRecordFault(*each, Repertory).has_value(); });
+    return stored;
 }
 
 void BuildingManager::DeleteAllWorldKey() {

@@ -97,7 +97,8 @@ private:
     void EachFrame() override;
 
     void Load();
-    void MoveStoredListToFile();
+    void OpenFile();
+    std::vector<BuildingPtr> MoveStoredListToFile();
     void SaveNamePair() const;
     void AddBuildingInstance(const BuildingPtr& building);
     void RemoveBuildingInstance(const BuildingPtr& building);

@@ -102,15 +102,19 @@ void AddBuildingFoundation(VoxelBatch& batch, const BuildingInstance& building) 
     ForEachCell(from, to, [&](Vector3i top) { FillColumn(batch, top); });
 }
 
+// An empty cell that the blueprint fills becomes a site cell.
+void OnFillBuildingBlock(VoxelBatch& batch, BuildingInstance& building, const PlacedBlueprint& blueprint,
+                         Vector3i cell) {
+    const int id = blueprint.BlockAt(cell);
+    if (id == 0 || VantrelEnvironment::VoxelAt(cell, kMakeChunk).hasContent) return;
+    batch.Place(cell, BlockDef::Get(id).buildDefinition);
+    building.BuildingCubes.push_back(cell);
+}
+
 // Turns the empty cells of the blueprint round a built block into site cells, nearest first.
 void RevealAround(VoxelBatch& batch, BuildingInstance& building, Vector3i built) {
     const PlacedBlueprint blueprint(building);
-    const auto reveal = [&](Vector3i cell, auto&&...) {
-        const int id = blueprint.BlockAt(cell);
-        if (id == 0 || VantrelEnvironment::VoxelAt(cell, kMakeChunk).hasContent) return;
-        batch.Place(cell, BlockDef::Get(id).buildDefinition);
-        building.BuildingCubes.push_back(cell);
-    };
+    const auto reveal = [&](Vector3i cell, auto&&...) { OnFillBuildingBlock(batch, building, blueprint, cell); };
     GameUtils::Chunks unused;
     GameUtils::Broadcast(unused, unused, built, {built - Vector3i::One, built + Vector3i::One}, reveal);
 }

@@ -10,6 +10,8 @@ namespace {
 
 constexpr size_t kGrowth = 50 * BuildingStateFile::nLength;
 constexpr size_t kLongestName = 49;
+// A file of random bytes may hold hundreds of slots that read as records; the log tells of the first few.
+constexpr size_t kMostLinesLeftOut = 10;
 
 constexpr size_t kNameAt = 1;
 constexpr size_t kRotationAt = 50;
@@ -32,44 +34,70 @@ Vector3i LoadCell(ByteView record, size_t offset) {
 
 }  // namespace
 
-BuildingStateFile::BuildingStateFile(std::filesystem::path path) : path_(std::move(path)) {
-    // A file that is there but empty was cut short, and is told of as such below.
+BuildingStateFile::BuildingStateFile(std::filesystem::path path, const RecordCheck& check) : path_(std::move(path)) {
+    bool isLastRecordCut = false;
     if (FileExists(path_)) {
-        image_ = ReadFileBytes(path_);
+        isLastRecordCut = ReadList();
     } else {
         image_.resize(kGrowth);
         ReplaceFile(path_, image_);
     }
     stream_.open(path_, std::ios::in | std::ios::out | std::ios::binary);
-    records_ = ReadAll().size();
-    KeepWholeRecords();
+    LeaveOut(check, isLastRecordCut);
 }
 
-void BuildingStateFile::KeepWholeRecords() {
+bool BuildingStateFile::ReadList() {
     // Every file that this class writes holds at least the first fifty slots, and whole slots only.
-    const size_t length = image_.size();
-    bool isDamaged = length < kGrowth || length % nLength != 0;
-    std::vector<BuildingPtr> kept;
-    for (size_t offset = 0; offset < length && image_[offset] != 0; offset += nLength) {
-        BuildingPtr building = offset + nLength <= length ? ByteArrayToBuilding(image_, offset) : nullptr;
-        if (building) {
-            kept.push_back(std::move(building));
-        } else {
-            isDamaged = true;
+    std::error_code error;
+    const uintmax_t length = std::filesystem::file_size(path_, error);
+    length_ = error ? 0 : length;
+    isCutShort_ = !error && (length < kGrowth || length % nLength != 0);
+
+    std::ifstream file(path_, std::ios::binary);
+    Bytes slot(nLength);
+    bool isCut = false;
+    while (!isCut) {
+        file.read(reinterpret_cast<char*>(slot.data()), nLength);
+        const size_t read = static_cast<size_t>(file.gcount());
+        if (read == 0 || slot[0] == 0) break;
+        isCut = read < nLength;
+        std::fill(slot.begin() + read, slot.end(), 0);
+        image_.insert(image_.end(), slot.begin(), slot.end());
+        ++records_;
+    }
+    image_.resize(std::max(image_.size(), kGrowth));
+    return isCut;
+}
+
+void BuildingStateFile::LeaveOut(const RecordCheck& check, bool isLastRecordCut) {
+    const auto faultAt = [&](size_t slot) -> std::optional<std::string> {
+        if (isLastRecordCut && slot + 1 == records_) return "it is cut short";
+        const BuildingPtr building = ByteArrayToBuilding(image_, slot * nLength);
+        if (!building) return Concat("its name is longer than ", kLongestName, " bytes");
+        return check ? check(*building) : std::nullopt;
+    };
+    for (size_t slot = 0; slot < records_; ++slot) {
+        const std::optional<std::string> fault = faultAt(slot);
+        if (!fault) continue;
+        leftOut_.push_back(slot);
+        if (leftOut_.size() <= kMostLinesLeftOut) {
+            Log::Warning(Concat(path_.string(), ": the building in slot ", slot, " is left out, as ", *fault));
         }
     }
-    if (!isDamaged) return;
-
-    Log::Warning(Concat(path_.string(), " is cut short or damaged (", length, " bytes); the ", kept.size(),
-                        " buildings that read whole are kept"));
-    // Written back at once, so that every record stands in the slot of its place in the list.
-    WriteAll(kept);
+    if (leftOut_.size() > kMostLinesLeftOut) {
+        Log::Warning(Concat(path_.string(), ": ", leftOut_.size() - kMostLinesLeftOut, " more buildings are left out"));
+    }
+    if (isCutShort_) {
+        Log::Warning(Concat(path_.string(), " is cut short: its ", length_,
+                            " bytes are not the fifty or more whole slots that the game writes"));
+    }
 }
 
 std::vector<BuildingPtr> BuildingStateFile::ReadAll() const {
     std::vector<BuildingPtr> buildings;
-    for (size_t offset = 0; offset + nLength <= image_.size(); offset += nLength) {
-        BuildingPtr building = ByteArrayToBuilding(image_, offset);
+    for (size_t slot = 0; slot < records_; ++slot) {
+        if (std::ranges::binary_search(leftOut_, slot)) continue;
+        BuildingPtr building = ByteArrayToBuilding(image_, slot * nLength);
         if (!building) break;
         buildings.push_back(std::move(building));
     }
@@ -77,26 +105,42 @@ std::vector<BuildingPtr> BuildingStateFile::ReadAll() const {
 }
 
 bool BuildingStateFile::WriteAll(const std::vector<BuildingPtr>& buildings) {
-    image_.assign(buildings.size() * nLength + kGrowth, 0);
-    records_ = 0;
-    for (const BuildingPtr& building : buildings) Store(records_, *building);
-    return Flush(0, image_.size());
+    Bytes image(buildings.size() * nLength + kGrowth, 0);
+    for (size_t slot = 0; slot < buildings.size(); ++slot) {
+        std::ranges::copy(BuildingToByteArray(*buildings[slot]), image.begin() + slot * nLength);
+    }
+    // The file is replaced whole, which leaves nothing behind of a longer one that it held before.
+    stream_.close();
+    const bool isWritten = ReplaceFile(path_, image);
+    stream_.open(path_, std::ios::in | std::ios::out | std::ios::binary);
+    if (!isWritten) return false;
+    image_ = std::move(image);
+    records_ = buildings.size();
+    leftOut_.clear();
+    isCutShort_ = false;
+    return true;
+}
+
+bool BuildingStateFile::WriteKeptRecords() {
+    if (leftOut_.empty() && !isCutShort_) return true;
+    return WriteAll(ReadAll());
 }
 
 void BuildingStateFile::Write(size_t slot, const BuildingInstance& building) {
+    if (!WriteKeptRecords()) return;
     Store(slot, building);
     Flush(slot * nLength, nLength);
 }
 
 void BuildingStateFile::PatchRestBlocks(size_t slot, int value) {
-    if (slot >= records_) return;
+    if (!WriteKeptRecords() || slot >= records_) return;
     const size_t offset = slot * nLength + kRestBlocksAt;
     StoreNumber<int16_t>(image_, offset, value);
     Flush(offset, sizeof(int16_t));
 }
 
 void BuildingStateFile::Erase(size_t slot) {
-    if (slot >= records_) return;
+    if (!WriteKeptRecords() || slot >= records_) return;
     const size_t start = slot * nLength;
     const auto end = std::shift_left(image_.begin() + start, image_.begin() + records_ * nLength, nLength);
     std::fill(end, image_.end(), 0);

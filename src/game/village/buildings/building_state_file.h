@@ -10,6 +10,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "base/bytes.h"
@@ -19,10 +22,14 @@ class BuildingStateFile {
 public:
     static constexpr size_t nLength = 67;
 
-    // Creates it if need be. When it is cut short or damaged, the log says so and it is written back with the records
-    // that read whole.
-    explicit BuildingStateFile(std::filesystem::path path);
+    // Why a record cannot stand in the world, or nothing when it can.
+    using RecordCheck = std::function<std::optional<std::string>(const BuildingInstance&)>;
 
+    // Creates it if need be. A record that is damaged, cut short or refused by the check is left out with a line in the
+    // log. It stays in the file until the first change, which writes the file anew with the records that were kept.
+    explicit BuildingStateFile(std::filesystem::path path, const RecordCheck& check = {});
+
+    // The records kept, in their order; a record's place in this list is the slot that the changes below take.
     std::vector<BuildingPtr> ReadAll() const;
     // False when it could not be written.
     bool WriteAll(const std::vector<BuildingPtr>& buildings);
@@ -38,8 +45,13 @@ public:
     static BuildingPtr ByteArrayToBuilding(ByteView bytes, size_t offset);
 
 private:
-    // A file cut short, or with a slot that holds no sound record, keeps the records that read whole.
-    void KeepWholeRecords();
+    // Up to the slot that ends the list: what lies beyond it is never read, and is not held. True when the last record
+    // is cut short.
+    bool ReadList();
+    void LeaveOut(const RecordCheck& check, bool isLastRecordCut);
+    // Before the first change, when something was left out or the file is cut short. False when that write failed,
+    // and the change is not made in the file.
+    bool WriteKeptRecords();
     void Store(size_t slot, const BuildingInstance& building);
     bool Flush(size_t offset, size_t length);
 
@@ -47,4 +59,7 @@ private:
     std::fstream stream_;
     Bytes image_;  // may reach beyond the end of the file
     size_t records_ = 0;
+    std::vector<size_t> leftOut_;  // slots, in order
+    bool isCutShort_ = false;
+    uintmax_t length_ = 0;  // of the file, as it was read
 };

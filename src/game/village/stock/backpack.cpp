@@ -1,5 +1,7 @@
 #include "game/village/stock/backpack.h"
 
+#include <limits>
+
 #include "base/clock.h"
 #include "base/files.h"
 #include "base/log.h"
@@ -86,21 +88,9 @@ Backpack::Backpack() : fillCount_(BaseFillCount()) {
 }
 
 void Backpack::Load() {
-    const bool isNew = !FileExists(StockFile());
-    if (!isNew) {
-        blockData_ = ReadFileBytes(StockFile());
-        if (blockData_.size() < kFileLength) {
-            // The record cut in two is dropped with the rest.
-            const size_t whole = blockData_.size() / static_cast<size_t>(CountByteBlock);
-            Log::Warning(Concat(StockFile().string(), " is cut short at ", blockData_.size(), " of ", kFileLength,
-                                " bytes, so the stock of blocks ", whole, " and above is lost"));
-            blockData_.resize(CountAt(static_cast<int>(whole)));
-        }
-    }
-    // What a short file lacks reads as none left and long overdue, so the next sweep restores it.
-    blockData_.resize(kFileLength);
-    if (!isNew) return;
+    if (FileExists(StockFile()) && ReadStock()) return;
 
+    blockData_.assign(kFileLength, 0);
     const int64_t now = Clock::UnixSeconds();
     for (int id = 0; id < BlockDef::NumOfBlocks; ++id) {
         SetBlockCount(id, GetDefBlockCount(id));
@@ -108,6 +98,30 @@ void Backpack::Load() {
     }
     // At once, since the next run may first ask for the stock in the menu, where there is no table to count by.
     Save();
+}
+
+bool Backpack::ReadStock() {
+    blockData_ = ReadFileBytes(StockFile());
+    if (blockData_.size() < kFileLength) {
+        // The record cut in two is dropped with the rest.
+        const size_t whole = blockData_.size() / static_cast<size_t>(CountByteBlock);
+        Log::Warning(Concat(StockFile().string(), " is cut short at ", blockData_.size(), " of ", kFileLength,
+                            " bytes, so the stock of blocks ", whole, " and above is lost"));
+        blockData_.resize(CountAt(static_cast<int>(whole)));
+    }
+    // What a short file lacks reads as none left and long overdue, so the next sweep restores it.
+    blockData_.resize(kFileLength);
+
+    // A count is read back with its sign, and no stock ever holds fewer than none.
+    int damaged = 0;
+    while (damaged < BlockDef::NumOfBlocks && GetBlockCount(damaged) >= 0) ++damaged;
+    if (damaged == BlockDef::NumOfBlocks) return true;
+
+    const std::optional<std::filesystem::path> aside = SetAside(StockFile());
+    Log::Warning(Concat(StockFile().string(), " is damaged: block ", damaged, " has a count of ",
+                        GetBlockCount(damaged), ". The stock starts anew",
+                        aside ? Concat(", and the damaged file is set aside as ", aside->string()) : ""));
+    return false;
 }
 
 void Backpack::Save() const { ReplaceFile(StockFile(), blockData_); }
@@ -120,7 +134,9 @@ void Backpack::SetBlockCount(int id, int count) {
 }
 
 int64_t Backpack::GetBlockFillTime(int id) const {
-    return LoadNumber<int64_t>(blockData_, FillTimeAt(id), ByteOrder::Big) + FillSecond;
+    const int64_t lastFill = LoadNumber<int64_t>(blockData_, FillTimeAt(id), ByteOrder::Big);
+    // A time that no clock reaches stays out of reach, rather than overflowing.
+    return lastFill > std::numeric_limits<int64_t>::max() - FillSecond ? lastFill : lastFill + FillSecond;
 }
 
 void Backpack::SetBlockFillTime(int id, int64_t seconds) {

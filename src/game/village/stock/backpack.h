@@ -58,6 +58,8 @@ public:
 
 private:
     void Load();
+    // False when the file is damaged, which is then set aside.
+    bool ReadStock();
     void FillOwed();
     int CountOf(const Item& item) const;
     static void OnNoItem(const Item& item);

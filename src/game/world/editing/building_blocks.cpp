@@ -14,6 +14,8 @@ BuildingPtr BuildingAt(Vector3i cell) { return BuildingManager::Instance->Find(c
 
 }  // namespace
 
+bool BelongsToBuilding(Vector3i cell) { return static_cast<bool>(BuildingAt(cell)); }
+
 bool TakeOut(Vector3i cell) {
     VantrelEnvironment& voxels = *VantrelEnvironment::instance;
     const BuildingPtr building = BuildingAt(cell);

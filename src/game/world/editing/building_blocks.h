@@ -5,6 +5,8 @@
 
 namespace building_blocks {
 
+// Whether a building holds the cell. A block of one may be left without it, as a damaged record leaves them.
+bool BelongsToBuilding(Vector3i cell);
 // In an unfinished building it becomes a site block again. A finished one only loses it while houses may be edited.
 // False when it stays. The caller saves the column.
 bool TakeOut(Vector3i cell);

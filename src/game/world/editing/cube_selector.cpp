@@ -209,7 +209,10 @@ int CubeSelector::GetRotationId(int block) {
     if (!kind.definition) return 0;
     const RenderType type = kind.definition->renderType;
     if (!kind.autoRotate && type != RenderType::Opaque6tex && type != RenderType::OpaqueNoAO) return 0;
-    const int quartersOfView = CeilToInt((Camera::Main()->object.Euler().y - 45) / 90);
+    // A yaw read back from the camera's rotation strays by a few millionths of a degree, and one set to 45 must
+    // still face the first quarter: the quarters are told apart in whole thousandths of a degree.
+    const int yawThousandths = RoundToInt(Camera::Main()->object.Euler().y * 1000);
+    const int quartersOfView = CeilToInt((yawThousandths - 45'000) / 90'000.0);
     // A building site can leave a turned copy in the hand, so the turns that the id has already count too.
     return (quartersOfView + 2) % 4 - kind.definition->rotation;
 }

@@ -40,7 +40,8 @@ void BlowAway(Vector3i position) {
     if (!cell || !GivesWay(cell.voxel())) return;
     ReturnEggToStock(cell);
     if (cell.voxel().type().state == BlockState::FinishedBuilding) {
-        building_blocks::TakeOut(position);
+        // Unlike a hand, a blast leaves a building's block that no building holds.
+        if (building_blocks::BelongsToBuilding(position)) building_blocks::TakeOut(position);
     } else {
         Voxels().VoxelDestroy(position);
     }

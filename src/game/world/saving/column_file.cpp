@@ -3,9 +3,11 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <ranges>
 
 #include "base/base64.h"
 #include "base/json.h"
+#include "base/log.h"
 #include "game/world/items/item_definition.h"
 #include "game/world/voxel/voxel_chunk.h"
 
@@ -69,7 +71,13 @@ Vec3 VectorOf(const Json& json) { return {json["x"].FloatOr(0), json["y"].FloatO
 
 ChunkObject ChunkOf(const Json& json) {
     ChunkObject chunk{.center = VectorOf(json)};
-    for (const Json& light : json["l"].Items()) {
+    const auto& lights = json["l"].Items();
+    // A cell holds one light at most, so more than a chunk's cells come from no game.
+    if (std::ssize(lights) > CHUNK_VOXEL_COUNT) {
+        Log::Warning(
+            fmt::format("A chunk lists {} lights; only the first {} are read", lights.size(), CHUNK_VOXEL_COUNT));
+    }
+    for (const Json& light : lights | std::views::take(CHUNK_VOXEL_COUNT)) {
         chunk.lights.push_back({VectorOf(light), IntOf(light["vi"]), IntOf(light["id"])});
     }
     int cellsLeft = CHUNK_VOXEL_COUNT;

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <bitset>
+#include <limits>
 
 #include "base/clock.h"
 #include "base/files.h"
@@ -73,6 +75,8 @@ void WorldFiles::saveBlockChunk(Vector2i column) const {
 bool WorldFiles::loadBlockChunk(Vector2i column) const {
     const std::optional<SaveColumnObject> file = ReadColumn(PathOf(column));
     if (!file) return false;
+    const int allowed = PropsAllowedIn(column);
+    Props props{.left = allowed};
     for (int row = 0; row < kSavedRows; ++row) {
         const Vec3 center = VantrelEnvironment::GetChunkPosition(Vector3i(column.x, row, column.y) * CHUNK_SIZE);
         const auto stored = std::ranges::find(file->chunks, center, &ChunkObject::center);
@@ -83,36 +87,64 @@ bool WorldFiles::loadBlockChunk(Vector2i column) const {
         chunk.modified = true;
         chunk.allowTrees = false;
         chunk.renderState = ChunkRenderState::Pending;
-        ApplyRuns(*file, *stored, chunk);
+        ApplyRuns(*file, *stored, chunk, props);
         ApplyItems(*file, *stored, chunk);
         env_.ChunkRequestRefresh(chunk);
     }
+    GrantProps(column, allowed, props);
     return true;
 }
 
-void WorldFiles::ApplyRuns(const SaveColumnObject& file, const ChunkObject& stored, VoxelChunk& chunk) const {
+int WorldFiles::PropsAllowedIn(Vector2i column) const {
+    if (!BlockWorld::IsVisiting()) return std::numeric_limits<int>::max();
+    const auto granted = propsGranted_.find(column);
+    return granted == propsGranted_.end() ? propsLeft_ : granted->second;
+}
+
+void WorldFiles::GrantProps(Vector2i column, int allowed, const Props& props) const {
+    const int used = allowed - props.left;
+    if (!BlockWorld::IsVisiting() || !propsGranted_.try_emplace(column, used).second) return;
+    if (props.isCut && propsLeft_ > 0) {
+        Log::Warning(
+            fmt::format("The visited village holds more than {} props; the rest are left out", kMostVisitedProps));
+    }
+    propsLeft_ -= used;
+}
+
+void WorldFiles::ApplyRuns(const SaveColumnObject& file, const ChunkObject& stored, VoxelChunk& chunk,
+                           Props& props) const {
     Ref<VoxelDefinition> type = env_.defaultVoxel();
     for (const VoxelObject& run : stored.runs) {
         if (run.definition >= 0 && run.definition < std::ssize(file.definitionNames)) {
             type = env_.GetVoxelDefinition(file.definitionNames[run.definition]);
         }
         if (!type || run.length < 1) continue;
+        int length = run.length;
+        if (type->renderType == RenderType::Custom) {
+            length = std::min(length, props.left);
+            props.left -= length;
+            props.isCut = props.isCut || length < run.length;
+        }
         Voxel voxel{.light = env_.noLightValue()};
         voxel.Set(*type);
         voxel.SetFlags(SoundFlags(*type, run.flags));
-        std::fill_n(chunk.voxels.begin() + run.voxelIndex, run.length, voxel);
+        std::fill_n(chunk.voxels.begin() + run.voxelIndex, length, voxel);
         if (type->lightIntensity == 0) continue;
-        for (int step = 0; step < run.length; ++step) chunk.AddLightSource(run.voxelIndex + step, type->lightIntensity);
+        for (int step = 0; step < length; ++step) chunk.AddLightSource(run.voxelIndex + step, type->lightIntensity);
     }
 }
 
-// Only the records: their objects follow once the supports are in memory.
+// Only the records: their objects follow once the supports are in memory. A cell that glows or holds an item already
+// takes no other.
 void WorldFiles::ApplyItems(const SaveColumnObject& file, const ChunkObject& stored, VoxelChunk& chunk) const {
+    std::bitset<CHUNK_VOXEL_COUNT> taken;
+    for (const LightSource& source : chunk.lightSources) taken.set(source.voxelIndex);
     for (const LightObject& light : stored.lights) {
         const bool isSound = light.item >= 0 && light.item < std::ssize(file.itemTitles) && light.voxelIndex >= 0 &&
                              light.voxelIndex < CHUNK_VOXEL_COUNT && AttachedItems::FaceWithNormal(light.normal);
         const ItemDefinition* item = isSound ? env_.GetItemDefinition(file.itemTitles[light.item]) : nullptr;
-        if (!item || chunk.FindLightSource(light.voxelIndex)) continue;
+        if (!item || taken.test(light.voxelIndex)) continue;
+        taken.set(light.voxelIndex);
         chunk.AddLightSource({.voxelIndex = light.voxelIndex,
                               .hitInfo = {.normal = light.normal},
                               .itemDefinition = item,
@@ -133,7 +165,7 @@ void WorldFiles::TakeScreenShot() {
     // Encoding takes several frames' time.
     writingShot_ = std::async(std::launch::async, [picture = std::move(picture), path, asJpeg = TakesJpeg()]() mutable {
         picture.MakeOpaque();
-        ReplaceFile(path, asJpeg ? picture.EncodeJpeg() : picture.EncodePng());
+        ReplaceFile(path, asJpeg ? picture.EncodeJpeg() : picture.EncodeOpaquePng());
     });
     if (Frame::IsScripted()) writingShot_.get();
 }

@@ -4,6 +4,7 @@
 
 #include "base/json.h"
 #include "engine/scene/resources.h"
+#include "game/world/terrain/terrain_asset_generator.h"
 #include "game/world/terrain/terrain_default_generator.h"
 
 namespace {
@@ -23,22 +24,53 @@ class WorldReader {
 public:
     explicit WorldReader(std::string folder) : folder_(std::move(folder)) {}
 
-    std::unique_ptr<TerrainDefaultGenerator> Generator(const Json& json) {
+    // "kind" chooses the generator: "noise", the default, or "painted".
+    std::unique_ptr<ColumnPainter> Generator(const Json& json) {
+        const std::string kind = json["kind"].TextOr("noise");
+        if (kind == "painted") return Painted(json);
+        if (kind != "noise") throw std::invalid_argument("no terrain of the kind " + kind);
+        return Noisy(json);
+    }
+
+    std::unique_ptr<TerrainDefaultGenerator> Noisy(const Json& json) {
         auto generator = std::make_unique<TerrainDefaultGenerator>();
-        Read(json["maxHeight"], generator->maxHeight);
-        Read(json["minHeight"], generator->minHeight);
-        Read(json["waterLevel"], generator->waterLevel);
+        ReadCommon(json, *generator);
         Read(json["seaDepthMultiplier"], generator->seaDepthMultiplier);
         Read(json["beachWidth"], generator->beachWidth);
         Read(json["addOre"], generator->addOre);
         Read(json["moistureScale"], generator->moistureScale);
         generator->moisture = Noise(json["moisture"]);
-        generator->shoreVoxel = json["shore"].TextOr();
-        generator->bedrockVoxel = json["bedrock"].TextOr();
-        generator->waterVoxel = Resources::Load<VoxelDefinition>(folder_ + json.At("water").AsText());
-        generator->lavaVoxel = Resources::Load<VoxelDefinition>(folder_ + json.At("lava").AsText());
         for (const Json& step : json["steps"].Items()) generator->steps.push_back(Step(step));
         return generator;
+    }
+
+    // A height map and, for each country, a map of its weight.
+    std::unique_ptr<TerrainAssetGenerator> Painted(const Json& json) {
+        auto generator = std::make_unique<TerrainAssetGenerator>();
+        ReadCommon(json, *generator);
+        generator->heights = Picture(json.At("heights").AsText());
+        for (const Json& splat : json["splats"].Items()) {
+            generator->splatSettings.push_back({Picture(splat.At("weights").AsText()), Biome(splat.At("biome"))});
+        }
+        return generator;
+    }
+
+    void ReadCommon(const Json& json, ColumnPainter& generator) const {
+        Read(json["maxHeight"], generator.maxHeight);
+        Read(json["minHeight"], generator.minHeight);
+        Read(json["waterLevel"], generator.waterLevel);
+        generator.shoreVoxel = json["shore"].TextOr();
+        generator.bedrockVoxel = json["bedrock"].TextOr();
+        generator.waterVoxel = Resources::Load<VoxelDefinition>(folder_ + json.At("water").AsText());
+        generator.lavaVoxel = Resources::Load<VoxelDefinition>(folder_ + json.At("lava").AsText());
+    }
+
+    Bitmap Picture(const std::string& name) const {
+        const std::string path = folder_ + name;
+        const std::optional<std::string> bytes = Resources::Bytes(path);
+        std::optional<Bitmap> picture = bytes ? Bitmap::DecodeRaster(*bytes) : std::nullopt;
+        if (!picture) throw std::runtime_error("no picture at " + path);
+        return std::move(*picture);
     }
 
     BiomeDefinition Biome(const Json& json) const {

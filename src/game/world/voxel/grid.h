@@ -1,6 +1,8 @@
 // The geometry of the block world: cells in cubic chunks, and chunks in columns.
 #pragma once
 
+#include <cmath>
+
 #include "game/world/voxel/vector3i.h"
 
 inline constexpr int CHUNK_SIZE = 16;
@@ -35,6 +37,20 @@ inline constexpr Vector3i kFaceNormals[kFaceCount] = {Vector3i::Up,    Vector3i:
 inline constexpr FaceDirection kFaces[kFaceCount] = {FaceDirection::Top,   FaceDirection::Bottom,  FaceDirection::Left,
                                                      FaceDirection::Right, FaceDirection::Forward, FaceDirection::Back};
 constexpr Vector3i NormalOf(FaceDirection face) { return kFaceNormals[static_cast<int>(face)]; }
+
+// How far an honest world reaches: a player walks, flies and builds well within it. A position beyond it, in another
+// player's files, is not believed; within it, cells and their neighbours stay far from the ends of int.
+struct WorldReach {
+    static constexpr float kFarthest = 1 << 20;  // blocks along x and z, either way from the origin
+    // The saved rows of chunks reach 256. What flies is above them, and what falls through them below.
+    static constexpr float kLowest = -256, kHighest = 512;
+
+    // False for what is not finite.
+    static bool Holds(Vec3 position) {
+        return std::abs(position.x) <= kFarthest && std::abs(position.z) <= kFarthest && position.y >= kLowest &&
+               position.y <= kHighest;
+    }
+};
 
 struct Misc {
     // The column of chunks, and so the save file, that holds a position.

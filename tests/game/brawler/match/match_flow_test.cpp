@@ -175,8 +175,8 @@ TEST_F(MatchFlowTest, TheBoardRanksByGrowthAndCrownsTheLeader) {
     EXPECT_EQ(board.ArrayRankPlayers[1]->txtName->GetText(), living[0]->getName());
     EXPECT_EQ(board.RankPlayerMain->txtRank->GetText(), "3");
     EXPECT_EQ(Match().CrownRank->object.Parent().Get(), &living[3]->object);
-    // Listed among the five, the player has no second row of its own.
-    EXPECT_FALSE(board.RankPlayerMain->object.IsActive());
+    // Listed among the five or not, the player's own row is filled.
+    EXPECT_TRUE(board.RankPlayerMain->object.IsActive());
 
     for (int bot = 0; bot < 5; ++bot) living[bot]->currPointGrow = 100 + bot;
     Match().checkLeaderBoard(false);

@@ -97,16 +97,20 @@ void LayoutPlay::ShowTextKill(TYPE_KILL type) {
 
 void LayoutPlay::ShowUseItem(bool isSpeed, bool isShowProgress) {
     if (textItem) textItem->showTextItem(isSpeed);
-    if (isShowProgress) ShowRuneTimer(isSpeed, 1);
+    if (!isShowProgress) return;
+    FillRuneBar(isSpeed, 1);
+    Show(isSpeed ? bgItemSpeed : bgItemShield, true);
 }
 
-void LayoutPlay::UpdateProgressItem(bool isSpeed, float value) { ShowRuneTimer(isSpeed, value); }
+// Only a rune's pick-up shows its timer: the bonus match's speed has none to show.
+void LayoutPlay::UpdateProgressItem(bool isSpeed, float value) {
+    FillRuneBar(isSpeed, value);
+    if (value <= 0) Show(isSpeed ? bgItemSpeed : bgItemShield, false);
+}
 
-void LayoutPlay::ShowRuneTimer(bool isSpeed, float share) {
-    const Ref<Object>& timer = isSpeed ? bgItemSpeed : bgItemShield;
+void LayoutPlay::FillRuneBar(bool isSpeed, float share) {
     const Ref<ui::BarWidget>& bar = isSpeed ? progressItemSpeed : progressItemShield;
     if (bar) bar->SetValue(std::max(share, 0.0f));
-    Show(timer, share > 0);
 }
 
 void LayoutPlay::turnBtnAtk(bool on) { Show(btnAttack, on); }

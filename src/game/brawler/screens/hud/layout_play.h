@@ -59,7 +59,7 @@ private:
     Routine CountDown(int seconds);
     void ShowPlayersLeft(int count);
     void ShowTime(int seconds);
-    void ShowRuneTimer(bool isSpeed, float share);
+    void FillRuneBar(bool isSpeed, float share);
 
     int totalPlayers = 0;
     int timePlayBonus = 0;

@@ -22,20 +22,15 @@ void LeaderboardBrawlix::showRankMain(const BaseCharacter& player, int rank) {
 }
 
 void LeaderboardBrawlix::setRankPlayer(const std::vector<Ref<BaseCharacter>>& arrPlayer, int totalPlayer) {
-    bool playerListed = false;
     for (int row = 0; row < std::ssize(ArrayRankPlayers); ++row) {
         const Ref<RankPlayer>& rankRow = ArrayRankPlayers[row];
         if (!rankRow) continue;
         if (row < std::ssize(arrPlayer) && arrPlayer[row]) {
             rankRow->changeRank(arrPlayer[row]->getName(), arrPlayer[row]->getScoreInRank(), 0);
-            playerListed = playerListed || arrPlayer[row]->IsMainPlayer;
         }
         // The leader's row keeps its own background.
         if (row > 0) rankRow->setBgRank(row < totalPlayer ? spriteAlive : spriteDead);
     }
-    // The player's own row is for a player who has fallen out of the five: shown beside its row, it reads as a second
-    // "You".
-    if (RankPlayerMain) RankPlayerMain->object.SetActive(!playerListed);
 }
 
 }  // namespace brawlix

@@ -92,8 +92,14 @@ void UISpinPre::spin() {
         spinning_ = false;
         Pay(slot);
         SetStateButton(true);
-        After(0, [this] { RefreshPayButtons(); });
+        Start(WaitingCloseRcv());
     }));
+}
+
+// A ticket won comes into the purse with the reward popup, so the pay buttons look again a frame later.
+Routine UISpinPre::WaitingCloseRcv() {
+    co_await NextFrame();
+    RefreshPayButtons();
 }
 
 void UISpinPre::Pay(int slot) {

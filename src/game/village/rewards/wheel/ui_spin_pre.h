@@ -46,6 +46,7 @@ private:
     void Pay(int slot);
     void SetStateButton(bool state);
     void RefreshPayButtons();
+    Routine WaitingCloseRcv();
 
     bool spinning_ = false;
 };
