@@ -9,6 +9,7 @@
 #include "engine/render/bitmap.h"
 #include "engine/render/drawing.h"
 #include "engine/scene/object.h"
+#include "engine/ui/widgets/control.h"
 
 namespace drive {
 namespace {
@@ -36,8 +37,23 @@ Check TextIsVisible(Session&, Words& words) {
     };
 }
 
+// The text shows, and lies over no control that the player can press, as a notice must.
+Check TextIsClear(Session&, Words& words) {
+    return [part = words.Text()]() -> Finding {
+        const std::vector<ui::Sighting> texts = TextsContaining(part);
+        if (texts.empty()) return {false, "no visible text contains " + Quoted(part)};
+        for (const ui::Sighting& control : ui::Tappables()) {
+            const bool isButton = control.object && control.object->Get<ui::Control>() && control.interactable;
+            if (isButton && !control.place.Intersection(texts.front().place).IsEmpty()) {
+                return {false, fmt::format("it lies over {}", control.object->Path())};
+            }
+        }
+        return {true, ""};
+    };
+}
+
 const Vocabulary<Command> kCommands = {{"ui", PrintScreen}, {"shot FILE.png|FILE.jpg", Shoot}};
-const Vocabulary<Condition> kConditions = {{"text \"text\"", TextIsVisible}};
+const Vocabulary<Condition> kConditions = {{"text \"text\"", TextIsVisible}, {"clear \"text\"", TextIsClear}};
 
 }  // namespace
 

@@ -99,6 +99,29 @@ TEST_F(TrafficTest, CarsWaitForBodiesAndWalkersButNotForScenery) {
     EXPECT_NEAR(Z(0), 65.5f, 1.5f);
 }
 
+TEST_F(TrafficTest, AHeldCarStopsWhereItIsWithTheCarsBehindQueuedAndDrivesOnWhenLetGo) {
+    LayStraightRoad({}, 2);
+    Play(4);
+    TrafficCar& first = *Traffic::Cars().at(0);
+    ASSERT_GT(first.Speed(), 1);
+    first.Hold(true);
+    Play(1);
+    const float heldAt = Z(0);
+    Play(5);
+    EXPECT_EQ(first.Speed(), 0);
+    EXPECT_EQ(Z(0), heldAt);
+    EXPECT_LT(Z(1), heldAt - first.length);
+    EXPECT_TRUE(first.IsEnabled());
+
+    first.Hold(false);
+    Play(3);
+    EXPECT_GT(Z(0), heldAt + 5);
+    // Out of the traffic, it forgets the hold.
+    first.Hold(true);
+    first.StopDriving();
+    EXPECT_FALSE(first.IsHeld());
+}
+
 TEST_F(TrafficTest, ABusyGridFlowsSmoothlyWithoutCrashesOrJams) {
     for (bool hasLights : {true, false}) {
         Lay(Grid(hasLights), 20);

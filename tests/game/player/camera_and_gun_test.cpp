@@ -41,6 +41,20 @@ TEST_F(View, AWallAheadOrALadderClimbedLeavesTheThirdPersonCameraBack) {
     EXPECT_NEAR(Behind(), 4.6f, 0.01f);
 }
 
+// Walked into a wall, the first-person eye keeps back from it, so that the wall does not fill the picture.
+TEST_F(View, AFirstPersonEyeKeepsBackFromAWallAhead) {
+    ASSERT_TRUE(Eye().FirstPerson());
+    Run("key W 0.3\nwait 0.5");
+    EXPECT_NEAR(Behind(), 0, 0.01f) << "in the open";
+
+    StandAt({});
+    Fill({-2, 0, 2}, {2, 3, 2}, 1);
+    Run("key W 1\nwait 0.5");
+    const float face = static_cast<float>(kHome.z + 2);
+    EXPECT_GT(face - Eye().object.Position().z, 0.6f);
+    EXPECT_FALSE(Eye().SelfBody->IsActive());
+}
+
 TEST_F(View, ASteepLookDownStaysDown) {
     for (float pitch : {70.0f, 330.0f}) {
         Eye().LookAt(Eye().object.Position() + FromEuler(pitch, 0, 0) * kForward, false);

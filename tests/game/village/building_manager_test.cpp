@@ -147,6 +147,54 @@ TEST_F(BuildingManagerTest, ATapOnTheHintsArrowBuildsTheMarkedBlockAndNoOther) {
     }
 }
 
+// A player builds block after block by tapping where he sees the next one; the camera does not turn to a hint in view.
+TEST_F(BuildingManagerTest, TheCameraKeepsStillWhileTheNextCellIsInSight) {
+    const BuildingPtr site = AddHut(false);
+    Run(fmt::format("fill {},{},{} {},{},{} 3", kCorner.x - 1, kCorner.y - 1, kCorner.z - 5, kCorner.x + 3,
+                    kCorner.y - 1, kCorner.z - 1));
+    Run(fmt::format("stand {},{},{}", kCorner.x + 1, kCorner.y, kCorner.z - 4));
+    Play(0.5);
+    ASSERT_TRUE(PersonCamera::Instance->FirstPerson());
+    PersonCamera::Instance->LookAt(Vec3(kCorner) + Vec3(1.5f, 0.5f, 1), /*isSmooth=*/false);
+    Play(0.2);
+    const Quat view = PersonCamera::Instance->object.Rotation();
+    for (int left = 8; left > 3; --left) {
+        Run("tap @BuildingHint");
+        Play(0.6);
+        ASSERT_EQ(site->RestBlocks, left - 1);
+        EXPECT_GT(std::abs(glm::dot(view, PersonCamera::Instance->object.Rotation())), 0.99999f)
+            << left << " blocks left";
+    }
+}
+
+// The next cell's edges show, faint, through a wall before it.
+TEST_F(BuildingManagerTest, TheNextCellsEdgesShowThroughAWall) {
+    AddHut(false);
+    Run(fmt::format("fill {},{},{} {},{},{} 3", kCorner.x - 1, kCorner.y - 1, kCorner.z - 5, kCorner.x + 3,
+                    kCorner.y - 1, kCorner.z - 1));
+    Run(fmt::format("fill {},{},{} {},{},{} 3", kCorner.x - 2, kCorner.y, kCorner.z - 2, kCorner.x + 4, kCorner.y + 3,
+                    kCorner.z - 2));
+    Run(fmt::format("stand {},{},{}", kCorner.x + 1, kCorner.y, kCorner.z - 4));
+    Play(0.5);
+    const Vec3 cell = Buildings().Hint->Position();
+    PersonCamera::Instance->LookAt(cell, /*isSmooth=*/false);
+    Play(0.2);
+    const Bitmap screen = Drawing::ReadScreen();
+    const Color32 gold = Color32::From(theme::Gold);
+    int golden = 0;
+    // Round the lower corners, far from the arrow over the cell.
+    for (const Vec3& corner : {Vec3(-0.5f, -0.5f, -0.5f), Vec3(0.5f, -0.5f, -0.5f)}) {
+        const Vec3 middle = Camera::Main()->WorldToScreen(cell + corner);
+        for (int y = -6; y <= 6; ++y) {
+            for (int x = -6; x <= 6; ++x) {
+                const Color32 pixel = screen.At(static_cast<int>(middle.x) + x, static_cast<int>(middle.y) + y);
+                golden += pixel.r > pixel.b + 60 && pixel.g > pixel.b + 30 && std::abs(pixel.r - gold.r) < 90;
+            }
+        }
+    }
+    EXPECT_GT(golden, 10);
+}
+
 // The arrow shows through walls, and so through the see-through cells of a site that is half built, which would veil
 // it.
 TEST_F(BuildingManagerTest, TheHintsArrowStaysBrightBehindTheCellsOfASite) {

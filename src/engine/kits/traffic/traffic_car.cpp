@@ -40,6 +40,7 @@ void TrafficCar::AtEnable() {
 
 void TrafficCar::AtDisable() {
     speed_ = 0;
+    isHeld_ = false;
     if (lights) lights->Show(false, false);
     if (const Ref<PhysicsBody> body = object.Get<PhysicsBody>()) body->SetKinematic(false);
 }

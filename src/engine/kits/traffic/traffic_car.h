@@ -27,6 +27,11 @@ public:
     // Disables the component and hands the body back to physics.
     void StopDriving() { SetEnabled(false); }
 
+    // A held car brakes and waits where it stands, as it does for what is ahead, until it is let go. It stays in the
+    // traffic, and the cars behind it queue.
+    void Hold(bool held) { isHeld_ = held; }
+    bool IsHeld() const { return isHeld_; }
+
     float Speed() const { return speed_; }
 
     // ---- For the Traffic
@@ -43,4 +48,5 @@ protected:
 
 private:
     float speed_ = 0;
+    bool isHeld_ = false;
 };

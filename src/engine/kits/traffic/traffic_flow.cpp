@@ -57,7 +57,8 @@ void TrafficFlow::Drive(Trip& trip, float seconds) {
     const float roomBehindCars = RoomBehindCars(trip);
     const float room = std::max(std::min(roomBehindCars, RoomBeforeStopLine(trip, roomBehindCars)), 0.0f);
     trip.waitedSeconds = trip.waitingFor ? trip.waitedSeconds + seconds : 0;
-    const float wantedSpeed = trip.car->IsBlocked() ? 0 : std::min(SpeedLimit(trip), SpeedThatBrakesTo(0, room));
+    const float wantedSpeed =
+        trip.car->IsHeld() || trip.car->IsBlocked() ? 0 : std::min(SpeedLimit(trip), SpeedThatBrakesTo(0, room));
     MoveOn(trip, std::min(trip.car->Advance(wantedSpeed, seconds), room));
     ExtendRoute(trip);
     Place(trip);

@@ -76,8 +76,10 @@ private:
     void AfterFrame() override;
 
     void TurnToHint();
+    bool SeesHint() const;
     void Orbit(Vec2 input, bool clamps);
     float FreeDistance(Quat rotation) const;
+    float RoomBeforeWall(Quat rotation) const;
     void MoveTo(Vec3 position);
     void AimArm();
     void ShowBodyWhenFar();

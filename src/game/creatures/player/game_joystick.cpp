@@ -5,6 +5,7 @@
 
 void GameJoystick::Reset() {
     if (dragging_ || !position) return;
+    if (!showsAtRest) Show(false);
     bottom->SetLocalPosition(position->LocalPosition());
     top->SetLocalPosition(position->LocalPosition());
     axis_ = {};
@@ -32,6 +33,7 @@ void GameJoystick::OnPointerDown(ui::PointerEvent& pointer) {
     const Vec3 point(rect->ScreenToLocal(pointer.position).value_or(Vec2()), 0);
     bottom->SetLocalPosition(point);
     top->SetLocalPosition(point);
+    if (!showsAtRest) Show(true);
     FingerDown.Raise(pointer);
 }
 
@@ -51,6 +53,11 @@ void GameJoystick::OnPointerUp(ui::PointerEvent& pointer) {
 void GameJoystick::LetGo() {
     dragging_ = false;
     Reset();
+}
+
+void GameJoystick::Show(bool shown) {
+    bottom->SetActive(shown);
+    top->SetActive(shown);
 }
 
 Vec2 GameJoystick::Deflection() const { return top->LocalPosition() - bottom->LocalPosition(); }

@@ -13,7 +13,8 @@ public:
     Ref<ui::Element> rect;
     Ref<Object> bottom;
     Ref<Object> top;
-    Ref<Object> position;  // where base and knob rest
+    Ref<Object> position;     // where base and knob rest
+    bool showsAtRest = true;  // else base and knob are drawn only while a finger holds the stick
 
     float angle = 0;  // of the knob: 0 is right and 90 up
     Event<ui::PointerEvent&> FingerDown, FingerMove, FingerUp;
@@ -36,6 +37,7 @@ private:
     void OnPointerUp(ui::PointerEvent& pointer) override;
 
     void LetGo();
+    void Show(bool shown);
     Vec2 Deflection() const;
 
     Vec2 axis_;
@@ -46,6 +48,8 @@ struct JoystickOptions {
     Vec2 rest{160, 150};  // from the area's bottom left corner
     float size = 168;     // of the base
     bool visible = true;  // false for a stick that is only a way to feel drags
+    // False for a stick over a picture that it would hide, such as the map: it shows where the finger lands.
+    bool showsAtRest = true;
 };
 
 // An invisible area that fills its parent, with a stick on it: `Joystick(hud,

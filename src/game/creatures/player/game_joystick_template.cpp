@@ -16,5 +16,6 @@ ui::Built<GameJoystick> Joystick(ui::Parent parent, std::string name, const Joys
     stick.bottom = base;
     stick.top = knob;
     stick.position = rest;
+    stick.showsAtRest = options.showsAtRest;
     return ui::Built(stick);
 }

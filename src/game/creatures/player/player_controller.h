@@ -24,6 +24,7 @@ class Player;
 class PlayerAnim;
 class PlayerCar;
 class PlayerMounts;
+class TrafficCar;
 
 // What the player can do with a city character.
 enum class InteractState { None, Kiss, Clasp, Hug };
@@ -200,5 +201,7 @@ private:
     Ref<PlayerCar> firstCar_;
     bool isCarRobbery_ = false;         // walking to firstCar_
     std::optional<float> carWalkFrom_;  // the nearer door's distance as the walk began
+    double carSeenAt_ = 0;              // in reach, last
+    Ref<TrafficCar> heldCar_;           // firstCar_ while it waits in the traffic for the walk
     Vec2 followCarAxis_;
 };

@@ -6,6 +6,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/object.h"
+#include "engine/scene/time.h"
 #include "game/creatures/camera/person_camera.h"
 #include "game/creatures/city/ai_npc.h"
 #include "game/creatures/city/npc_manager.h"
@@ -30,6 +31,7 @@ constexpr float kLostTheCar = 16;
 // Metres beyond the door's distance when the walk began: a car offered from in front or behind has its doors farther
 // than kLostTheCar, and only one that drives off is lost.
 constexpr float kDrivenOff = 1;
+constexpr double kButtonLingers = 0.75;  // seconds after the car was last in reach
 
 constexpr float kGlideSeconds = 2;
 constexpr float kConversationTurn = 40;  // of the view, or the player's back would hide the character
@@ -98,14 +100,26 @@ void PlayerController::RefreshHouseNode() {
 
 void PlayerController::CheckCarInBounds() {
     const auto found = Physics::OverlapSphere(object.Position(), radiusCheckCar, {"Car", "PlayerCar"});
-    if (!found.empty()) firstCar_ = found.front()->object.GetInParents<PlayerCar>();
-    if (UIInGame::Instance) UIInGame::Instance->SetJoinCarInput(!found.empty() && !NpcManager::IsTalking());
+    if (!found.empty()) {
+        firstCar_ = found.front()->object.GetInParents<PlayerCar>();
+        carSeenAt_ = Time::Now();
+    }
+    // A car that drives past is in reach for about a second, and the button must not leave as the finger comes.
+    const bool isInReach = !found.empty() || (firstCar_ && Time::Now() - carSeenAt_ < kButtonLingers);
+    if (UIInGame::Instance) UIInGame::Instance->SetJoinCarInput(isInReach && !NpcManager::IsTalking());
 }
 
 void PlayerController::CarRobbery() {
     if (isInCar) return UnJoinCar();
     isCarRobbery_ = true;
     carWalkFrom_.reset();
+    // A car of the traffic would drive off while the player walks to its door.
+    if (heldCar_) std::exchange(heldCar_, nullptr)->Hold(false);
+    const auto traffic = firstCar_ ? firstCar_->object.Get<TrafficCar>() : nullptr;
+    if (traffic && traffic->IsEnabled()) {
+        traffic->Hold(true);
+        heldCar_ = traffic;
+    }
 }
 
 void PlayerController::FollowCar() {
@@ -129,6 +143,7 @@ void PlayerController::FollowCar() {
 }
 
 void PlayerController::UnFollowCar() {
+    if (heldCar_) std::exchange(heldCar_, nullptr)->Hold(false);
     firstCar_ = nullptr;
     isCarRobbery_ = false;
     followCarAxis_ = {};
@@ -139,6 +154,7 @@ void PlayerController::OnJoinCar(PlayerCar& selectCar) {
         Traffic::RemoveCar(*traffic);
         traffic->StopDriving();
     }
+    heldCar_ = nullptr;
     selectCar.SetEnabled(true);
     selectCar.SetUpCar(true);
     selectCar.SetDrag(0.1f);

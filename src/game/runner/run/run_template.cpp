@@ -218,7 +218,7 @@ Ref<Texture> RingTexture() {
     return Texture::Create(std::move(pixels));
 }
 
-std::vector<Ref<Texture>> LavaFrames() {
+std::vector<Ref<Texture>> LavaPalettes() {
     constexpr int kSize = 32;
     constexpr int kFrames = 6;
     std::vector<Ref<Texture>> frames;
@@ -317,9 +317,10 @@ GamePlayScript& AddRun(Object& parent, std::shared_ptr<RunHost> host, const Ref<
     embers.lifetime = {3, 5};
     Object& fire = rig.AddChild("Embers", {0, -12, 0});
     backgrounds.FireParticles = fire.Add<ParticleSystem>(embers);
-    auto& lava = run.Add<Water>();  // it flows while the run is there
+    // The lava material shows its palettes in turn, five a second, while the run is there.
+    auto& lava = run.Add<Water>();
     lava.waterMaterial = Material::Create({.shader = "unlit"});
-    lava.water = LavaFrames();
+    lava.water = LavaPalettes();
     lava.frameSeconds = 0.2f;
 
     for (const Land& land : kLands) {

@@ -54,12 +54,16 @@ bool HasDailyGift() {
     return DailyManager::totalDayLogin() < DailyManager::kCalendarDays || !DailyManager::isDailyGiftClaim();
 }
 
-// On the first look of a day, opens the login calendar while that has gifts left. The first login day is counted on the
-// way into the first world, and announced on the menu's first look since.
-void GreetNewDay() {
-    if (!DailyManager::CheckNewDay() && !DailyManager::firstLogin()) return;
+// Opens the login calendar while that has gifts left.
+void FirstLoginInDay() {
     DailyManager::firstLogin.Set(false);
     if (DailyManager::totalDayLogin() <= DailyManager::kCalendarDays) PopupManager::ShowPopup<UIDailyGift>();
+}
+
+// On the first look of a day. The first login day is counted on the way into the first world, and announced on the
+// menu's first look since.
+void GreetNewDay() {
+    if (DailyManager::CheckNewDay() || DailyManager::firstLogin()) FirstLoginInDay();
 }
 
 }  // namespace
@@ -88,24 +92,38 @@ void UIWellcome::WireModeButtons() {
 }
 
 void UIWellcome::WirePopupButtons() {
-    settingBtn->clicked.Add(this, [] {
-        PopupManager::ShowPopup<UISetting>();
-        ApplicationManager::Instance->ShowFullIfDelay("setting");
-    });
-    achievementBtn->clicked.Add(this, [] {
-        PopupManager::ShowPopup<UIQuest>();
-        ApplicationManager::Instance->ShowFullIfDelay("achievement");
-    });
-    visitBtn->clicked.Add(this, [] {
-        PopupManager::ShowPopup<UIExploreVillage>();
-        ApplicationManager::Instance->ShowFullIfDelay("visit");
-    });
-    dailyGiftBtn->clicked.Add(this, [] { PopupManager::ShowPopup<UIDailyGift>(); });
-    spinBtn->clicked.Add(this, [] { PopupManager::ShowPopup<UISpinPre>(); });
-    removeAdsBtn->clicked.Add(this, [] { PopupManager::ShowPopup<UIRemoveAds>(); });
+    settingBtn->clicked.Add(this, &UIWellcome::SettingBtnClick);
+    achievementBtn->clicked.Add(this, &UIWellcome::AchievementClick);
+    visitBtn->clicked.Add(this, &UIWellcome::VisitClick);
+    dailyGiftBtn->clicked.Add(this, &UIWellcome::DailyGiftClick);
+    spinBtn->clicked.Add(this, &UIWellcome::SpinClick);
+    removeAdsBtn->clicked.Add(this, &UIWellcome::RemoveAdsClick);
     vipWeekBtn->clicked.Add(this, [] { PopupManager::ShowPopup<UIVipWeek>(); });
-    firstIapBtn->clicked.Add(this, [] { PopupManager::ShowPopup<UIFistInapp>(); });
+    firstIapBtn->clicked.Add(this, &UIWellcome::FirstIapClick);
 }
+
+void UIWellcome::SettingBtnClick() {
+    PopupManager::ShowPopup<UISetting>();
+    ApplicationManager::Instance->ShowFullIfDelay("setting");
+}
+
+void UIWellcome::AchievementClick() {
+    PopupManager::ShowPopup<UIQuest>();
+    ApplicationManager::Instance->ShowFullIfDelay("achievement");
+}
+
+void UIWellcome::VisitClick() {
+    PopupManager::ShowPopup<UIExploreVillage>();
+    ApplicationManager::Instance->ShowFullIfDelay("visit");
+}
+
+void UIWellcome::DailyGiftClick() { PopupManager::ShowPopup<UIDailyGift>(); }
+
+void UIWellcome::SpinClick() { PopupManager::ShowPopup<UISpinPre>(); }
+
+void UIWellcome::RemoveAdsClick() { PopupManager::ShowPopup<UIRemoveAds>(); }
+
+void UIWellcome::FirstIapClick() { PopupManager::ShowPopup<UIFistInapp>(); }
 
 void UIWellcome::AtEnable() {
     const bool wasShownBefore = std::exchange(ScreenManager::Instance().isFistLoad, true);

@@ -40,6 +40,13 @@ private:
 
     void WireModeButtons();
     void WirePopupButtons();
+    void SettingBtnClick();
+    void AchievementClick();
+    void VisitClick();
+    void DailyGiftClick();
+    void SpinClick();
+    void RemoveAdsClick();
+    void FirstIapClick();
     Object& ButtonOf(GameType gameType) const;
 
     bool isCheckDaily_ = true;  // only on the first run is each show checked for a new day

@@ -64,7 +64,7 @@ void BuildMap(Object& root) {
     BuildStage(touch, WorldStage::AddTo(root));
     map.mapTouch = touch;
 
-    map.joystick = Joystick(root, "Joystick", {.rest = {136, 136}}).At(ui::BottomLeft).Size(272);
+    map.joystick = Joystick(root, "Joystick", {.rest = {136, 136}, .showsAtRest = false}).At(ui::BottomLeft).Size(272);
     touch.playerUI = BuildPlayerMarker(root);
     touch.hintUI = BuildBubble(map, root);
 

@@ -13,6 +13,7 @@ namespace {
 
 constexpr float kEdgeThickness = 0.05f;
 constexpr int kOverTheWorld = 1;
+constexpr float kHiddenEdgeAlpha = 0.55f;
 
 Ref<Mesh> MakeEdges() {
     MeshData edges;
@@ -35,6 +36,16 @@ Object& AddCellMarker(Object& parent, std::string name, bool withArrow) {
     const auto gold = Material::Create({.shader = "unlit", .color = theme::Gold});
     marker.Add<MeshRenderer>(MakeEdges(), gold).castsShadows = false;
     if (!withArrow) return marker;
+
+    // The edges once more, faint, where something hides them: the player's own blocks of a site stand in front of the
+    // next cell as often as not.
+    const auto faint = Material::Create({.shader = "unlit",
+                                         .pass = Pass::Transparent,
+                                         .color = theme::Gold.WithAlpha(kHiddenEdgeAlpha),
+                                         .depthTest = false});
+    auto& behind = marker.AddChild("HiddenEdges").Add<MeshRenderer>(MakeEdges(), faint);
+    behind.castsShadows = false;
+    behind.sortingOrder = kOverTheWorld;
 
     // It shows through walls, since the cell may lie behind one, and over the see-through cells of a site, which a
     // chunk nearer to the camera would otherwise draw over it.

@@ -40,8 +40,8 @@ bool UIVipWeek::IsOnSale() {
 }
 
 void UIVipWeek::SetupUI() {
-    btRestore->clicked.Add(this, [] { InappHelper::Instance->RestorePurchases(); });
-    btLink->clicked.Add(this, [] { InappHelper::onclickPolicy(); });
+    btRestore->clicked.Add(this, &UIVipWeek::OnClickRestore);
+    btLink->clicked.Add(this, &UIVipWeek::OnClickLink);
     btBuy->clicked.Add(this, &UIVipWeek::OnClickBuy);
     BasePopup::SetupUI();
 }
@@ -69,6 +69,11 @@ void UIVipWeek::OnClickBuy() {
         Hide();
     });
 }
+
+void UIVipWeek::OnClickRestore() { InappHelper::Instance->RestorePurchases(); }
+
+// The privacy policy's page.
+void UIVipWeek::OnClickLink() { InappHelper::onclickPolicy(); }
 
 void UIVipWeek::Hide() {
     RestoreBanner();

@@ -28,6 +28,8 @@ public:
     static bool IsOnSale();
 
     void OnClickBuy();
+    void OnClickRestore();
+    void OnClickLink();
     void Hide() override;
     void OnCloseClick() override;
 
