@@ -4,4 +4,5 @@
 #include "engine/ui/kit/built.h"
 
 // A box over the whole parent. It begins under the banner when that leaves less than `sideRoom` units on each side.
-ui::Built<ui::Element> ClearOfBanner(ui::Parent parent, float sideRoom);
+// While the box shows, dialogs keep clear of its first `stripHeight` units too, where the screen's balances sit.
+ui::Built<ui::Element> ClearOfBanner(ui::Parent parent, float sideRoom, float stripHeight = 0);
