@@ -9,13 +9,15 @@ constexpr Vec2 kBannerInDp{320, 50};
 
 class BannerClearance : public ui::ElementComponent {
 public:
-    BannerClearance(float sideRoom, float stripHeight) : sideRoom_(sideRoom), stripHeight_(stripHeight) {}
+    BannerClearance(float sideRoom, StripRoom strip) : sideRoom_(sideRoom), strip_(strip) {}
 
 private:
     void AtStart() override { Fit(); }
     // The window may change its shape at any time.
     void EachFrame() override { Fit(); }
     void AtDisable() override { cover_.Set(0, 0); }
+    // A screen that something still holds outlives the game that showed it.
+    void AtDestruction() override { cover_.Set(0, 0); }
 
     void Fit() {
         const float pixelsPerUnit = element.RootCanvas()->ScaleFactor();
@@ -23,19 +25,20 @@ private:
         const bool isCramped = Display::Width() / pixelsPerUnit - banner.x < 2 * sideRoom_;
         const float top = isCramped ? banner.y : 0;
         if (std::exchange(top_, top) != top) element.Fill({0, 0, 0, top});
-        cover_.Set(stripHeight_ > 0 ? (top + stripHeight_) * pixelsPerUnit : 0, 0);
+        const float strip = isCramped ? strip_.underBanner : strip_.besideBanner;
+        cover_.Set(strip > 0 ? (top + strip) * pixelsPerUnit : 0, 0);
     }
 
     float sideRoom_;
-    float stripHeight_;
+    StripRoom strip_;
     float top_ = 0;
-    ui::Canvas::EdgeCover cover_;
+    ui::Canvas::EdgeCover cover_{/*soft=*/true};
 };
 
 }  // namespace
 
-ui::Built<ui::Element> ClearOfBanner(ui::Parent parent, float sideRoom, float stripHeight) {
+ui::Built<ui::Element> ClearOfBanner(ui::Parent parent, float sideRoom, StripRoom strip) {
     auto box = ui::Box(parent, "Top").Fill();
-    box->object.Add<BannerClearance>(sideRoom, stripHeight);
+    box->object.Add<BannerClearance>(sideRoom, strip);
     return box;
 }
