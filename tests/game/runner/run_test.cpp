@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <utility>
+
+#include "drive/runner_player.h"
 #include "engine/input/input_feed.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
@@ -176,6 +180,44 @@ TEST_F(RunTest, TheTutorialWaitsAtEachLessonForATapInTheLowerHalf) {
     EXPECT_EQ(host_->ends, 0);
     EXPECT_TRUE(logged.Holds("Track TutorialDie step02"));
     EXPECT_TRUE(logged.Holds("kestrow_tutorial_die_2"));
+}
+
+// A beginner taps a little after the moment, at every corner and jump and at each lesson that waits for him. The slow
+// zones before each of them must leave him the time, so that he gets through at the first try.
+TEST_F(RunTest, TheTutorialCanBeFinishedWithTapsThatComeLate) {
+    for (const float late : {0.2f, 0.25f, 0.3f}) {
+        SCOPED_TRACE(late);
+        host_ = std::make_shared<StageHost>();
+        Settings::SetFloat("rungame_training_count_time", 0);  // a new player's slower runs
+        host_->tutorial = true;
+        Ref<Object> stage = Template("Stage", [this](Object& root) { run_ = AddStagedRun(root, host_); }).Instantiate();
+        Step(2);
+        run_->StartPlay();
+
+        const int lateFrames = static_cast<int>(std::lround(late * 60));
+        SurvivalPlayer player(*run_);
+        player.ReactLate(lateFrames);
+        int waited = 0;
+        bool pressed = false;
+        const bool finished = PlayUntil(
+            [&] {
+                if (std::exchange(pressed, false)) InputFeed::Release();
+                waited = run_->IsWaitingForTap() ? waited + 1 : 0;
+                if (waited > lateFrames) {
+                    InputFeed::Press({200, 100});
+                    pressed = true;
+                    waited = 0;
+                }
+                player.Act();
+                return host_->completions > 0;
+            },
+            120);
+        player.Finish();
+        EXPECT_TRUE(finished) << "on segment " << run_->CurrentSegment();
+        EXPECT_EQ(host_->retries, 0);
+        stage->Destroy();
+        Step();
+    }
 }
 
 }  // namespace
