@@ -244,7 +244,7 @@ void InputControllor::Click() {
 }
 
 // The next cell of a site shows through the blocks of that site built in front of it, so a tap on it builds it, as
-// it would with nothing in front.
+// it would with nothing in front, and puts no block from the hand on the face of the block in front.
 bool InputControllor::BuildHintedCellBehind() {
     BuildingManager& buildings = *BuildingManager::Instance;
     if (BlockWorld::IsVisiting() || !buildings.Hint || !buildings.Hint->IsActive()) return false;
@@ -255,7 +255,7 @@ bool InputControllor::BuildHintedCellBehind() {
     if (!site ||
         !std::all_of(blockRaycastHits_.begin(), behind, [&](Vector3i cell) { return buildings.Find(cell) == site; }))
         return false;
-    if (const int built = buildings.PlaceBuildingBlock(next, site)) BlockDef::Get(built).PlayPutSound();
+    buildings.PlaceBuildingBlock(next, site);  // which plays its put sound
     return true;
 }
 
