@@ -243,6 +243,15 @@ TEST_F(VillageServiceTest, AnUploadThatIsNoVillageIsRefusedAtTheDoor) {
     }
     EXPECT_EQ(log.Count("The village service refuses an upload from eve: "), std::ssize(kCases));
     EXPECT_EQ(log.Count("16000 x 16000 pixels is too large"), 1);
+
+    // An id with a line break in it cannot write a line of its own into the log.
+    const auto forged =
+        Client().Post("/api/savedata?userid=eve%0Awarning:%20forged&name=Refused&platform=Android&country=&savepoint=0",
+                      httplib::MultipartFormDataItems{{"file", noise, "a.zip"}});
+    ASSERT_TRUE(forged);
+    EXPECT_EQ(forged->status, 400);
+    EXPECT_EQ(log.Count("refuses an upload from eve%0Awarning"), 1);
+    EXPECT_FALSE(log.Holds("\n"));
     EXPECT_EQ(Post("getsearchtrend?name=Refused&page=1")["data"].Size(), 0u);
 
     // A PNG at the limits is taken too.

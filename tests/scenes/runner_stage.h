@@ -24,7 +24,7 @@ public:
     int coins = 0;
     std::vector<int> unlocked{0};
     std::map<std::string, int> missions, signals;
-    int ends = 0, continues = 0, completions = 0;
+    int ends = 0, continues = 0, completions = 0, retries = 0;
     std::vector<int> steps;  // the tutorial's prompts, as shown
 
     bool OpensWithTutorial() override { return tutorial; }
@@ -44,7 +44,7 @@ public:
     void ShowTutoStep(int step) override { steps.push_back(step); }
     void HideTutoHand() override {}
     void TutoMatrixHandDisplay(bool) override {}
-    void ResumeTutorial() override {}
+    void ResumeTutorial() override { ++retries; }
     void CompleteTutorial() override { ++completions; }
 };
 

@@ -336,6 +336,11 @@ std::optional<std::vector<int>> SurvivalPlayer::Plan() const {
 }
 
 void SurvivalPlayer::Tap() {
+    if (lateFrames_ > 0 && !lateTap_) {
+        lateTap_ = frame_ + lateFrames_;
+        return;
+    }
+    lateTap_.reset();
     InputFeed::Press(kTapPlace);
     pressed_ = true;
     taps_.push_back(frame_);
@@ -355,6 +360,11 @@ void SurvivalPlayer::Act() {
     const int frame = frame_;
     if (replay_ && !replay_->empty() && frame <= std::ranges::max(*replay_)) {
         if (std::ranges::find(*replay_, frame) != replay_->end()) Tap();
+        ++frame_;
+        return;
+    }
+    if (lateTap_) {
+        if (*lateTap_ == frame) Tap();
         ++frame_;
         return;
     }

@@ -22,6 +22,9 @@ public:
     void Act();
     // Taps on these frames (counted as Taps counts them) up to the last of them, and then thinks for itself again.
     void Replay(std::vector<int> taps) { replay_ = std::move(taps); }
+    // Taps so many frames after the moment that he has chosen, as a person slow to react does. He sees nothing new
+    // until the tap is made.
+    void ReactLate(int frames) { lateFrames_ = frames; }
 
     // Lets go of the screen.
     void Finish();
@@ -75,6 +78,8 @@ private:
     int frame_ = 0;
     int grounded_ = 0;
     int quietUntil_ = 0;  // no better plan than wading through slow ground was found
+    int lateFrames_ = 0;
+    std::optional<int> lateTap_;  // the frame of a tap that he has chosen but not yet made
     bool pressed_ = false;
 };
 

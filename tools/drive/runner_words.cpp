@@ -35,12 +35,16 @@ bool HasReached(int segment) {
            hero.goingRight == hero.currentBlock.segment->GoingRight;
 }
 
+constexpr double kFramesASecond = 60;  // as the script steps time
+
 // Taps its way on until the hero has turned onto the segment of that number, or for at most so many seconds. It fails
-// when the hero dies on the way.
+// when the hero dies on the way. With `late`, each tap comes so many seconds after the moment that the player chose.
 void PlayOn(Session& session, Words& words) {
     const int segment = words.Integer();
-    const double until = Time::Now() + (words.AtEnd() ? 120 : words.Seconds());
+    const double until = Time::Now() + (words.AtEnd() || words.Peek() == "late" ? 120 : words.Seconds());
     runner::SurvivalPlayer player(Run());
+    if (words.Accept("late")) player.ReactLate(static_cast<int>(std::lround(words.Seconds() * kFramesASecond)));
+    words.ExpectEnd();
     while (!HasReached(segment)) {
         if (Time::Now() > until) Fail("the hero is only on segment {}", Run().CurrentSegment());
         if (Run().IsHeroDead()) Fail("the hero died on segment {}", Run().CurrentSegment());
@@ -89,7 +93,7 @@ void Keep(Session&, Words& words) {
 }
 
 const Vocabulary<Command> kCommands = {
-    {"runner SEGMENT [SECONDS]", PlayOn},
+    {"runner SEGMENT [SECONDS] [late SECONDS]", PlayOn},
     {"spoil FILE", Spoil},
     {"unseal FILE PATH", Unseal},
     {"keep FILE KEY.KEY", Keep},

@@ -100,9 +100,9 @@ void CheckUploadedFiles(const std::string& userid, const std::string& archive, c
         if (std::optional<std::string> why = PictureRefusal(avatar)) refusal = "avatar is refused: " + *why;
     }
     if (!refusal) return;
-    constexpr int kLoggedIdLength = 40;  // an id is any text that the caller chose
-    Log::Warning(
-        Concat("The village service refuses an upload from ", Substring(userid, 0, kLoggedIdLength), ": ", *refusal));
+    // The id is any text that the caller chose, and is logged printable so that it cannot start a line of its own.
+    Log::Warning(Concat("The village service refuses an upload from ",
+                        PercentEncode(std::string_view(userid).substr(0, kLoggedIdBytes)), ": ", *refusal));
     throw Refusal(kBadRequest, *refusal);
 }
 

@@ -63,8 +63,10 @@ Vec3 VisitUtil::ParseSavePoint(std::string_view text) {
     if (parts.size() != 3 || numbers.size() != 3) return {};
     const Vec3 point(numbers[0], numbers[1], numbers[2]);
     if (WorldReach::Holds(point)) return point;
+    // The numbers as read: the text itself may hold line breaks round them.
     Log::Warning(
-        fmt::format("The village's save point {} lies beyond the world, so the visit starts at the origin", text));
+        fmt::format("The village's save point {},{},{} lies beyond the world, so the visit starts at the origin",
+                    numbers[0], numbers[1], numbers[2]));
     return {};
 }
 

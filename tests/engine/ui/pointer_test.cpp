@@ -121,6 +121,19 @@ TEST_F(PointerTest, AButtonDipsAndSoundsOnlyWhileItAnswers) {
     theme::clickSound = usualSound;
 }
 
+// Out of reach, a button looks as one that does not answer, but its tap still clicks, so that it can say why.
+TEST_F(PointerTest, AButtonOutOfReachTurnsGreyAndStillClicks) {
+    auto button = CountingButton(canvas);
+    button->SetOutOfReach(true);
+    EXPECT_TRUE(button->element.GetEffect().grey);
+    Tap(MiddleOf(button));
+    Play(0.3);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(button->element.GetEffect().grey);
+    button->SetOutOfReach(false);
+    EXPECT_FALSE(button->element.GetEffect().grey);
+}
+
 // A key that stands for a tap sounds as the tap does, once; a plain Click stays quiet.
 TEST_F(PointerTest, APressByKeyClicksAsATapDoes) {
     int sounds = 0;

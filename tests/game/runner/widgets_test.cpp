@@ -14,6 +14,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/ui.h"
 #include "engine/ui/widgets/button.h"
+#include "game/runner/effects/gauges.h"
 #include "game/runner/screens/home_menu_controller.h"
 #include "game/runner/sound/sound_manager.h"
 #include "game/runner/sound/sounds_manager.h"
@@ -55,6 +56,8 @@ TEST_F(RunnerWidgetsTest, ADigitDisplayRedrawsOnlyOnAChange) {
 // caption once; switching on gives the pictures their own look back.
 TEST_F(RunnerWidgetsTest, ASwitchedOffButtonGreysItsPicturesAndFadesItsCaptionOnce) {
     auto button = ui::Button(canvas, "Button", {.text = "Go", .icon = "hand"});
+    // A face drawn by code, as a mission timer's, is a picture too.
+    const Ref<ui::Graphic> face = ui::Box(button, "Clock").Size(36, 36).GetObject().Add<PieGauge>();
     auto& behaviour = button.GetObject().Add<ButtonBehaviour>();
     behaviour.ButtonText = button->label;
     behaviour.AllowGreying = false;
@@ -63,13 +66,15 @@ TEST_F(RunnerWidgetsTest, ASwitchedOffButtonGreysItsPicturesAndFadesItsCaptionOn
     behaviour.SetInteractable(false);
     EXPECT_FALSE(behaviour.Interactable());
     EXPECT_FLOAT_EQ(button->label->GetColor().a, 0.5f);
-    for (const Ref<ui::Image>& image : {button->image, button->icon}) {
-        EXPECT_EQ(image->GetMaterial().Get(), &ui::Graphic::GreyMaterial());
+    for (const Ref<ui::Graphic>& picture : {Ref<ui::Graphic>(button->image), Ref<ui::Graphic>(button->icon), face}) {
+        EXPECT_EQ(picture->GetMaterial().Get(), &ui::Graphic::GreyMaterial()) << picture->object.name;
     }
     behaviour.SetInteractable(true);
     EXPECT_TRUE(button->IsInteractable());
     EXPECT_FLOAT_EQ(button->label->GetColor().a, 1);
-    for (const Ref<ui::Image>& image : {button->image, button->icon}) EXPECT_FALSE(image->GetMaterial());
+    for (const Ref<ui::Graphic>& picture : {Ref<ui::Graphic>(button->image), Ref<ui::Graphic>(button->icon), face}) {
+        EXPECT_FALSE(picture->GetMaterial()) << picture->object.name;
+    }
 }
 
 // A press shrinks the button by 0.05 of its own scale, whatever its size, and the release brings it back.

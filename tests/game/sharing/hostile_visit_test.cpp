@@ -142,4 +142,11 @@ TEST(SavePoint, IsBelievedOnlyAsThreeWholeNumbersWithinTheWorld) {
     for (const auto& [text, point] : cases) EXPECT_EQ(VisitUtil::ParseSavePoint(text), point) << text;
 }
 
+TEST(SavePoint, BeyondTheWorldLeavesOneLineWhateverTheTextHolds) {
+    const LogLines log;
+    EXPECT_EQ(VisitUtil::ParseSavePoint("\n2147483647\n\n,0,\n0"), Vec3());
+    EXPECT_EQ(log.Count("save point 2147483647,0,0 lies beyond the world"), 1);
+    EXPECT_FALSE(log.Holds("\n"));
+}
+
 }  // namespace

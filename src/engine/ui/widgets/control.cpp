@@ -9,6 +9,12 @@ void Control::SetInteractable(bool interactable) {
     ShowState();
 }
 
+void Control::SetOutOfReach(bool outOfReach) {
+    if (outOfReach_ == outOfReach) return;
+    outOfReach_ = outOfReach;
+    ShowState();
+}
+
 bool Control::Answers() const {
     for (Ref<Object> above = object; above; above = above->Parent()) {
         if (const Ref<Group> group = above->Get<Group>(); group && group->IsEnabled() && !group->interactable)
@@ -17,6 +23,6 @@ bool Control::Answers() const {
     return interactable_ && IsRunning();
 }
 
-Effect Control::CurrentEffect() const { return {.grey = greysOut && !interactable_}; }
+Effect Control::CurrentEffect() const { return {.grey = greysOut && (!interactable_ || outOfReach_)}; }
 
 }  // namespace ui

@@ -1,5 +1,6 @@
 // The base of what the player operates. A control that is not interactable turns grey; one that is merely disabled
-// keeps its look. Neither answers the pointer.
+// keeps its look. Neither answers the pointer. One that is out of reach turns grey but still answers, so that its tap
+// can say why, as a purchase that the balance cannot pay does.
 #pragma once
 
 #include "engine/ui/pointer.h"
@@ -15,6 +16,8 @@ public:
 
     bool IsInteractable() const { return interactable_; }
     void SetInteractable(bool interactable);
+    bool IsOutOfReach() const { return outOfReach_; }
+    void SetOutOfReach(bool outOfReach);
     // Running, interactable, and in no group that forbids it.
     bool Answers() const;
 
@@ -24,6 +27,7 @@ protected:
 
 private:
     bool interactable_ = true;
+    bool outOfReach_ = false;
 };
 
 }  // namespace ui

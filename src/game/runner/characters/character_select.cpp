@@ -12,6 +12,7 @@
 #include "engine/scene/time.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/ui/ui.h"
+#include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/readouts.h"
 #include "game/runner/hero/character_script.h"
 #include "game/runner/purchases/purchase_button.h"
@@ -239,6 +240,7 @@ void BrammSelector::Move(float x) {
 }
 
 void BrammSelector::EachFrame() {
+    ShowWhetherGachaIsAffordable();
     const float s = SpaceBetweenCharacters;
     const float maxX = s * static_cast<float>(Count() - 1);
     const float dt = Time::Delta();
@@ -310,6 +312,13 @@ void BrammSelector::EachFrame() {
         slot->SetLocalPosition({slot->LocalPosition().x, -w, 15 - 5 * w});
     }
     if (BGRoot) BGRoot->SetLocalPosition({std::fmod(std::abs(0.5f * now), kBackdropPeriod), 0, 30});
+}
+
+// A draw that the coins cannot pay looks greyed out; its tap still answers by shaking the balance.
+void BrammSelector::ShowWhetherGachaIsAffordable() {
+    if (!GachaButton) return;
+    const Ref<ui::ButtonWidget> button = GachaButton->Get<ui::ButtonWidget>();
+    if (button) button->SetOutOfReach(ZentavoSaveManager::GameSaveContainer().CurrencyAmount < Config().GachaPrice);
 }
 
 void BrammSelector::UpdateButtons() {

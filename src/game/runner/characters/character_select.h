@@ -97,6 +97,7 @@ private:
     void AtEnable() override;
     void AtDisable() override;
     void EachFrame() override;
+    void ShowWhetherGachaIsAffordable();
     std::optional<float> PointerX(Vec2 screen) const;
     int NearestSlot(float x) const;
     void Move(float x);

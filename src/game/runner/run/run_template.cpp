@@ -38,6 +38,7 @@ constexpr float kSmallTop = kBlockTop / kBlockScale;
 constexpr float kStairsLow = kBlockTop - kStepDown;
 constexpr float kBoxDepth = 2;  // below the top; boxes reach no deeper, so the hero's ray finds the top alone
 constexpr float kCharacterModelScale = 1.7f;
+constexpr float kTutorialSlowDown = 0.35f;  // the time scale in the middle of its slow zones
 
 Object& AddModel(Object& parent, std::string_view path) {
     Object& look = Model::Load(path)->AddTo(parent, "Look");
@@ -365,21 +366,42 @@ GamePlayScript& AddRun(Object& parent, std::shared_ptr<RunHost> host, const Ref<
     play.fireBall = ball.Add<FireBall>();
     ball.SetActive(false);
 
-    // ---- The tutorial's slow zones, before each lesson
+    // ---- The tutorial's slow zones: at every corner and before every jump of its track, so that a beginner's tap
+    // that comes a quarter of a second after the glowing hand still turns or leaps in time. A corner's zone lies on
+    // the first block of the next segment, and a jump's on the block before the danger; "right" runs along +z. The hand
+    // glows once the hero is inside a zone's outer radius, which is about where a tap begins to work. The lessons that
+    // hold the hero until a tap need no zone, but the first corner's shows the hand as he comes up to it.
     struct Warp {
         Vec3 at;
         TimewarpSide side;
-        bool ground, jump;
+        bool ground = true, jump = false;
     };
+    constexpr TimewarpSide kRight = TimewarpSide::goingRight, kLeft = TimewarpSide::goingLeft;
+    constexpr float kAir = 2;  // the height of a jump's first half, where the second leap over two spikes is tapped
     constexpr Warp kWarps[] = {
-        {{0, 0, 15.5f}, TimewarpSide::goingRight, true, false},
-        {{0, 0, 22.5f}, TimewarpSide::goingRight, true, false},
+        {{0, 0, 15.5f}, kRight},                  // the first corner, a lesson
+        {{13.6f, 0, 17}, kLeft},                  // the corners onto segments 2 to 11, and the dangers between
+        {{13.6f, 0, 37.4f}, kRight},              //
+        {{20.9f, 0, 37.4f}, kLeft},               // segment 3's spikes
+        {{34, 0, 37.4f}, kLeft},                  //
+        {{34, 0, 57.8f}, kRight},                 //
+        {{41.3f, 0, 57.8f}, kLeft},               // segment 5's two spikes: the jump,
+        {{45, kAir, 57.8f}, kLeft, false, true},  // and the second leap
+        {{54.4f, 0, 57.8f}, kLeft},               //
+        {{54.4f, 0, 71.4f}, kRight},              //
+        {{68, 0, 71.4f}, kLeft},                  //
+        {{68, 0, 78.7f}, kRight},                 // segment 8's gap
+        {{68, 0, 88.4f}, kRight},                 //
+        {{75.3f, 0, 88.4f}, kLeft},               // segment 9's two spikes
+        {{79, kAir, 88.4f}, kLeft, false, true},  //
+        {{88.4f, 0, 88.4f}, kLeft},               //
+        {{88.4f, 0, 98.6f}, kRight},              //
     };
     for (const Warp& warp : kWarps) {
         auto& zone = run.AddChild("TimeWarp", warp.at).Add<TimeWarpScript>();
-        zone.SlowDown = 0.5f;
-        zone.Radius = 3;
-        zone.InnerRadius = 1.5f;
+        zone.SlowDown = kTutorialSlowDown;
+        zone.Radius = warp.jump ? 3.5f : 2.5f;
+        zone.InnerRadius = warp.jump ? 2 : 1.5f;
         zone.Side = warp.side;
         zone.ActiveOnTheGround = warp.ground;
         zone.ActiveInjump = warp.jump;
