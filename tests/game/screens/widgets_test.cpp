@@ -172,6 +172,32 @@ TEST_F(WidgetsTest, APartOfATextureHasTheWholesShapeButTilesAtItsOwnSize) {
     EXPECT_EQ(picture->MainTexture(), picture->texture());
 }
 
+// Counts how often it is asked to place its children.
+class CountingLayout : public ui::Layout {
+public:
+    int arranged = 0;
+    float PreferredSize(ui::Axis) const override { return 0; }
+    bool DecidesSize(const ui::Element&, ui::Axis) const override { return false; }
+    void Arrange() override { ++arranged; }
+};
+
+TEST_F(WidgetsTest, OnlyATextureOfAnotherSizeAsksTheLayoutAgain) {
+    auto holder = ui::Box(canvas, "Holder").Pin(ui::Center).Size(128, 128);
+    auto& layout = holder.GetObject().Add<CountingLayout>();
+    auto& picture = ui::Box(holder, "Picture").Size(32, 32)->object.Add<UITexture>();
+    picture.SetTexture(Texture::Create(Bitmap({64, 32})));
+    ui::UpdateLayouts();
+
+    layout.arranged = 0;
+    picture.SetTexture(Texture::Create(Bitmap({64, 32})));
+    ui::UpdateLayouts();
+    EXPECT_EQ(layout.arranged, 0);
+
+    picture.SetTexture(Texture::Create(Bitmap({32, 32})));
+    ui::UpdateLayouts();
+    EXPECT_EQ(layout.arranged, 1);
+}
+
 TEST_F(WidgetsTest, AModelIsFittedToItsRectangle) {
     const struct {
         const char* name;

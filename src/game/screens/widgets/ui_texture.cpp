@@ -6,8 +6,19 @@
 
 namespace UIExtensions {
 
+namespace {
+
+Int2 PixelSize(const Ref<Texture>& texture) { return texture ? texture->Size() : Int2{}; }
+
+}  // namespace
+
+// Only a picture of another size can change what a layout wants of it.
 void UITexture::SetTexture(Ref<Texture> texture) {
-    if (SetPropertyUtility::SetClass(texture_, texture)) MarkAllDirty();
+    const Int2 before = PixelSize(texture_);
+    if (!SetPropertyUtility::SetClass(texture_, texture)) return;
+    MarkMaterialDirty();
+    MarkGeometryDirty();
+    if (PixelSize(texture_) != before) MarkLayoutDirty();
 }
 
 void UITexture::SetOverrideTexture(Ref<Texture> texture) {

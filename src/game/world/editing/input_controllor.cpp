@@ -228,6 +228,7 @@ void InputControllor::Click() {
         // A site's marker builds its block itself, and the ray must not build a second one behind it.
         siteMarker = siteMarker || ComponentOf<BuildingBlock>(hit);
         if (ComponentOf<CubeSelector>(hit)) {
+            if (BuildHintedCellBehind()) return;
             cursor = cube;
             cursor->Direct = FaceOf(hit.normal);
             cursor->RayOffset = hit.point - cursor->object.Position();
@@ -240,6 +241,22 @@ void InputControllor::Click() {
 
     const auto refusal = cursor ? city_rule::Refusal(cursor->object.Position()) : std::nullopt;
     FloatNotify::ShowNotify(refusal.value_or("Too far"), inputPosition());
+}
+
+// The next cell of a site shows through the blocks of that site built in front of it, so a tap on it builds it, as
+// it would with nothing in front, and puts no block from the hand on the face of the block in front.
+bool InputControllor::BuildHintedCellBehind() {
+    BuildingManager& buildings = *BuildingManager::Instance;
+    if (BlockWorld::IsVisiting() || !buildings.Hint || !buildings.Hint->IsActive()) return false;
+    const Vector3i next = Vector3i::Floor(buildings.Hint->Position());
+    const auto behind = std::ranges::find(blockRaycastHits_, next);
+    if (behind == blockRaycastHits_.begin() || behind == blockRaycastHits_.end()) return false;
+    const BuildingPtr site = buildings.Find(next);
+    if (!site ||
+        !std::all_of(blockRaycastHits_.begin(), behind, [&](Vector3i cell) { return buildings.Find(cell) == site; }))
+        return false;
+    buildings.PlaceBuildingBlock(next, site);  // which plays its put sound
+    return true;
 }
 
 // Whether the ray met a building site. The building's manager may still have refused, and then says why itself.
