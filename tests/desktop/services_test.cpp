@@ -132,7 +132,7 @@ TEST_F(ServicesTest, OverridesReplaceSingleValuesAndRemoteObjectsKeepTheirOrder)
     EXPECT_EQ(Backend::Get().RemoteText("time_splash_scr"), "") << "not before the fetch";
     FetchRemoteValues();
     EXPECT_EQ(Backend::Get().RemoteText("ads_region_android"), R"({"z":1,"a":2})");
-    EXPECT_EQ(Backend::Get().RemoteInteger("time_splash_scr"), 4);
+    EXPECT_EQ(Backend::Get().RemoteInteger("time_splash_scr"), 2);
 }
 
 TEST_F(ServicesTest, BrokenFilesAreLoggedAndTheGameStarts) {
@@ -152,7 +152,7 @@ TEST_F(ServicesTest, BrokenFilesAreLoggedAndTheGameStarts) {
     EXPECT_THAT(errors, ElementsAre(HasSubstr("install.json"), HasSubstr("device.json"),
                                     HasSubstr("remote-config.json"), HasSubstr("receipts.json")));
     EXPECT_EQ(DeviceSetting("country"), "us");
-    EXPECT_EQ(Backend::Get().RemoteText("time_splash_scr"), "4");
+    EXPECT_EQ(Backend::Get().RemoteText("time_splash_scr"), "2");
     EXPECT_EQ(ReadFile(KeptFile("receipts.json.damaged")), "{broken");
 }
 

@@ -70,10 +70,33 @@ void Unseal(Session&, Words& words) {
     if (!ReplaceFile(to, record ? record->Dump() : "null")) Fail("{} could not be written", to.string());
 }
 
+// What a runner record holds under the keys, as compact JSON without its quotation marks, or "nothing".
+std::string HeldValue(const std::string& file, const std::vector<std::string>& path) {
+    const std::optional<Json> record = runner::FileManager::GetJSONObject<Json>(file + ".json");
+    if (!record) return file + " does not read";
+    const Json* value = &*record;
+    for (const std::string& key : path) value = value ? value->Find(key) : nullptr;
+    return value ? ReplaceAll(value->Dump(), "\"", "") : "nothing";
+}
+
+// Where `keep` writes a value down: beside the record, so that it outlives a restart.
+std::filesystem::path KeptPath(const std::string& file, const std::string& keys) {
+    return runner::FileManager::StoredPath(file + "." + keys + ".kept");
+}
+
+// Writes down what a record holds now, for `record FILE KEY.KEY kept` to compare with later, as when a balance that
+// luck decided must come back unchanged after a restart.
+void Keep(Session&, Words& words) {
+    const std::string file = words.Word();
+    const std::string keys = words.Word();
+    if (!ReplaceFile(KeptPath(file, keys), HeldValue(file, Split(keys, '.')))) Fail("the value could not be kept");
+}
+
 const Vocabulary<Command> kCommands = {
     {"runner SEGMENT [SECONDS] [late SECONDS]", PlayOn},
     {"spoil FILE", Spoil},
     {"unseal FILE PATH", Unseal},
+    {"keep FILE KEY.KEY", Keep},
 };
 
 Check HeroState(Session&, Words& words) {
@@ -108,18 +131,21 @@ Check HeroState(Session&, Words& words) {
 }
 
 // What a runner record holds on disk, read as the runner reads it: `record GameSave gameSave.ownedBramms
-// [Bramm,Pippa]`. The value is compared as compact JSON without its quotation marks.
+// [Bramm,Pippa]`. The value is compared as compact JSON without its quotation marks; `kept` is what `keep` wrote down.
 Check StoredValue(Session&, Words& words) {
     const std::string file = words.Word();
-    const std::vector<std::string> path = Split(words.Word(), '.');
+    const std::string keys = words.Word();
     const std::string wanted = words.Word();
     return [=] {
-        const std::optional<Json> record = runner::FileManager::GetJSONObject<Json>(file + ".json");
-        if (!record) return Finding{false, file + " does not read"};
-        const Json* value = &*record;
-        for (const std::string& key : path) value = value ? value->Find(key) : nullptr;
-        const std::string seen = value ? ReplaceAll(value->Dump(), "\"", "") : "nothing";
-        return Finding{seen == wanted, "it holds " + seen};
+        std::string expected = wanted;
+        if (wanted == "kept") {
+            const std::optional<std::string> kept = TryReadFile(KeptPath(file, keys));
+            if (!kept) return Finding{false, "nothing was kept of " + file + " " + keys};
+            expected = *kept;
+        }
+        const std::string seen = HeldValue(file, Split(keys, '.'));
+        return Finding{seen == expected,
+                       "it holds " + seen + (wanted == "kept" ? ", and " + expected + " was kept" : "")};
     };
 }
 

@@ -48,9 +48,15 @@ Mat4 Camera::ViewMatrix() const {
 }
 
 Mat4 Camera::ProjectionMatrix(float aspect) const {
-    if (!orthographic) return glm::perspectiveLH_NO(fieldOfView * kDegreesToRadians, aspect, nearPlane, farPlane);
-    Vec2 half(orthographicSize * aspect, orthographicSize);
-    return glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearPlane, farPlane);
+    Mat4 lens;
+    if (!orthographic) {
+        lens = glm::perspectiveLH_NO(fieldOfView * kDegreesToRadians, aspect, nearPlane, farPlane);
+    } else {
+        Vec2 half(orthographicSize * aspect, orthographicSize);
+        lens = glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearPlane, farPlane);
+    }
+    // The clip space runs from -1 to 1, twice the viewport's share.
+    return glm::translate(Mat4(1), Vec3(lensShift * 2.0f, 0)) * lens;
 }
 
 Vec2 Camera::HalfViewAt(float distance) const {
@@ -60,7 +66,7 @@ Vec2 Camera::HalfViewAt(float distance) const {
 
 Vec3 Camera::WorldToViewport(Vec3 point) const {
     Vec3 local = Inverse(object.Rotation()) * (point - object.Position());
-    return {Vec2(local) / HalfViewAt(local.z != 0 ? local.z : kLeastDistance) * 0.5f + 0.5f, local.z};
+    return {Vec2(local) / HalfViewAt(local.z != 0 ? local.z : kLeastDistance) * 0.5f + 0.5f + lensShift, local.z};
 }
 
 Vec3 Camera::WorldToScreen(Vec3 point) const {
@@ -70,7 +76,7 @@ Vec3 Camera::WorldToScreen(Vec3 point) const {
 }
 
 Vec3 Camera::ViewportToWorld(Vec3 point) const {
-    Vec3 local((Vec2(point) * 2.0f - 1.0f) * HalfViewAt(point.z), point.z);
+    Vec3 local(((Vec2(point) - lensShift) * 2.0f - 1.0f) * HalfViewAt(point.z), point.z);
     return object.Position() + object.Rotation() * local;
 }
 
@@ -82,7 +88,7 @@ Vec2 Camera::ScreenToViewport(Vec2 point) const {
 Vec3 Camera::ScreenToWorld(Vec3 point) const { return ViewportToWorld({ScreenToViewport(Vec2(point)), point.z}); }
 
 Ray Camera::ViewportRay(Vec2 point) const {
-    Vec3 direction = orthographic ? kForward : Normalized(Vec3((point * 2.0f - 1.0f) * HalfViewAt(1), 1));
+    Vec3 direction = orthographic ? kForward : Normalized(Vec3(((point - lensShift) * 2.0f - 1.0f) * HalfViewAt(1), 1));
     return {ViewportToWorld({point, nearPlane}), object.Rotation() * direction};
 }
 

@@ -32,7 +32,10 @@ public:
     float depth = 0;  // a higher one draws later
     LayerMask layers = LayerMask::All();
     Rect viewport{{0, 0}, {1, 1}};  // its share of the screen or target
-    Ref<RenderTarget> target;       // the screen when empty
+    // Moves the picture by this share of the viewport's size without turning the camera, as a shifted lens does:
+    // with (0, 0.1) what lies straight ahead shows a tenth of the height above the middle.
+    Vec2 lensShift{0, 0};
+    Ref<RenderTarget> target;  // the screen when empty
     bool showsFog = true;
     // Shown in place of the atmosphere's fog, whether that is on or not: for a mode whose scenery fades into its own
     // sky while the world's air stays clear.

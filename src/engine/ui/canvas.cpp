@@ -123,15 +123,16 @@ std::vector<Canvas*> Canvas::Showing() {
     return showing;
 }
 
-Canvas::EdgeCover::EdgeCover() { edgeCovers.push_back(this); }
+Canvas::EdgeCover::EdgeCover(bool soft) : soft_(soft) { edgeCovers.push_back(this); }
 
 Canvas::EdgeCover::~EdgeCover() { std::erase(edgeCovers, this); }
 
 void Canvas::EdgeCover::Set(float top, float bottom) { top_ = top, bottom_ = bottom; }
 
-Canvas::Edges Canvas::CoveredEdges() {
+Canvas::Edges Canvas::CoveredEdges(bool soft) {
     Edges edges;
     for (const EdgeCover* cover : edgeCovers) {
+        if (cover->soft_ && !soft) continue;
         edges.top = std::max(edges.top, cover->top_);
         edges.bottom = std::max(edges.bottom, cover->bottom_);
     }

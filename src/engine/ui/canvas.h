@@ -62,10 +62,11 @@ public:
     static std::vector<Canvas*> Showing();
 
     // A strip along the top or the bottom of the screen that the device draws over the game, such as a banner, for as
-    // long as this lives. Dialogs keep clear of it.
+    // long as this lives. Dialogs keep clear of it. A strip of the game's own, such as the balances along the top of a
+    // screen, is `soft`: dialogs move off it as far as the screen has room, but do not shrink for it.
     class EdgeCover {
     public:
-        EdgeCover();
+        explicit EdgeCover(bool soft = false);
         ~EdgeCover();
         EdgeCover(const EdgeCover&) = delete;
         EdgeCover& operator=(const EdgeCover&) = delete;
@@ -74,13 +75,14 @@ public:
 
     private:
         friend class Canvas;
+        bool soft_;
         float top_ = 0, bottom_ = 0;
     };
     struct Edges {
         float top = 0, bottom = 0;
     };
-    // In pixels, the deepest of the covers on each edge.
-    static Edges CoveredEdges();
+    // In pixels, the deepest of the covers on each edge: of the device's, or with `soft` of all.
+    static Edges CoveredEdges(bool soft = false);
     // For drawing and hit tests.
     Sheet& GetSheet() { return *sheet_; }
 

@@ -12,8 +12,11 @@ TEST_F(CameraTest, ProjectionRaysAndPixelsAgree) {
     Vec3 point{11, 0, -2};  // ahead, and to the right
     Show(Primitives::Cube(), Flat(kRed), point, Vec3(0.6f));
 
-    for (bool orthographic : {false, true}) {
+    // A shifted lens moves the picture, and the points and rays with it.
+    for (auto [orthographic, shift] :
+         {std::pair{false, Vec2(0)}, {true, Vec2(0)}, {false, Vec2(0, 0.15f)}, {true, Vec2(0.05f, 0.15f)}}) {
         camera->orthographic = orthographic;
+        camera->lensShift = shift;
         Vec3 onScreen = camera->WorldToScreen(point);
         EXPECT_GT(onScreen.x, 140);
         EXPECT_THAT(At(point), IsColor(kRed));

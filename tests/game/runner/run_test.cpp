@@ -7,11 +7,14 @@
 
 #include "drive/runner_player.h"
 #include "engine/input/input_feed.h"
+#include "engine/render/camera.h"
+#include "engine/render/display.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/object.h"
 #include "engine/scene/time.h"
 #include "engine/storage/settings.h"
+#include "engine/ui/canvas.h"
 #include "game/runner/effects/model_effects.h"
 #include "game/runner/run/boulder_chase.h"
 #include "game/runner/run/fire_ball.h"
@@ -362,6 +365,49 @@ TEST_F(RunTest, TheCameraZoomsOnlyFromTheThirdSegmentOn) {
     ASSERT_TRUE(PlayUntil([&] { return run_->Hero().currentBlock && run_->Hero().currentBlock.segment->Number == 1; }));
     Play(1.5);
     EXPECT_NEAR(lens->orthographicSize, FollowCamera::kBaseSize, 0.01);  // as the start's swing left it
+}
+
+// The track ahead runs down the screen. Whatever of it shows on a bare screen still shows, above a banner along the
+// bottom, at 16:9, 20:9 and 4:3, and so does the hero.
+TEST_F(RunTest, TheHeroAndTheTrackAheadShowAboveABannerAlongTheBottom) {
+    constexpr float kBanner = 50;  // in pixels, about the share of the height that a banner takes on an upright phone
+    // The upright shapes of 16:9, 20:9 and 4:3 screens, in a window as tall as the test's desktop.
+    Display::SetOrientation(Orientation::Portrait);
+    Start(false);
+    int corner = 0;
+    for (const Int2& window : {Int2{405, 720}, Int2{324, 720}, Int2{540, 720}}) {
+        SCOPED_TRACE(testing::Message() << window.x << "x" << window.y);
+        Display::SetWindowSize(window);
+        ASSERT_TRUE(RunTo(++corner));
+        Tap();
+        const Camera& lens = *run_->camera->Camera_;
+        const Vec2 screen = lens.PixelRect().size;
+        ASSERT_EQ(screen, Vec2(window));
+        const auto onScreen = [&] {
+            std::vector<Vec3> places;
+            places.push_back(run_->Hero().position);
+            for (const auto& segment : run_->track->LevelSegments) {
+                if (segment->Number < run_->Hero().currentBlock.segment->Number) continue;
+                for (const LevelBlock& block : segment->Blocks) {
+                    if (block.AssociatedBlock) places.push_back(block.AssociatedBlock->Position());
+                }
+            }
+            std::vector<std::pair<Vec3, float>> shown;
+            for (const Vec3& place : places) {
+                const Vec3 at = lens.WorldToScreen(place);
+                if (at.x >= 0 && at.x <= screen.x && at.y >= 0 && at.y <= screen.y) shown.emplace_back(place, at.y);
+            }
+            return shown;
+        };
+        const auto bare = onScreen();
+        ASSERT_GT(bare.size(), 5u);
+        ui::Canvas::EdgeCover banner;
+        banner.Set(0, kBanner);
+        Step();
+        for (const auto& [place, height] : bare) {
+            EXPECT_GE(lens.WorldToScreen(place).y, kBanner) << "at " << height << " on a bare screen";
+        }
+    }
 }
 
 }  // namespace

@@ -72,6 +72,17 @@ TEST_F(RunnerSessionTest, TheFirstCardOffersOnlyTheGiftWhichPaysAndIsDueAgainLat
     EXPECT_FALSE(card.SpotOfferBars[0]->BarButton->IsInteractable());
 }
 
+TEST_F(RunnerSessionTest, AnOfferBarsTextSitsInTheMiddleOfTheBar) {
+    CloseARun(3);
+    SpotOfferBar& bar = *Manager().ScoreCard->SpotOfferBars[0];
+    ASSERT_EQ(bar.BarText->GetText(), "Free gift!");
+    ui::UpdateLayouts();
+    const ui::Element& text = ui::Element::Of(bar.BarText->object);
+    const float barMiddle = ui::Element::Of(bar.BarButton->object).ScreenRect().Center().x;
+    EXPECT_NEAR(text.ScreenRect().Center().x, barMiddle, 1);
+    EXPECT_NEAR(bar.BarText->TextRect().Center().x, text.LocalRect().Center().x, 0.5f);
+}
+
 TEST_F(RunnerSessionTest, AMissionCountsOnlyItsOwnEventsAndPaysOnceWhenClaimed) {
     Progress().DidAutoReward = true;
     GameManager::StartNewMission();

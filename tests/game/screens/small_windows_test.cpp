@@ -1,16 +1,20 @@
 // The game's screens in desktop windows smaller than the 1280 by 720 that they are designed for: what is meant to be
-// read stays at least 18 pixels high.
+// read stays at least 18 pixels high, and nothing crowds the edges or the balances.
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <array>
+#include <functional>
 #include <span>
 
 #include "engine/render/display.h"
 #include "engine/scene/object.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/element.h"
 #include "engine/ui/text/text.h"
+#include "game/screens/hud/ui_in_game.h"
+#include "game/screens/menu/ui_wellcome.h"
 #include "support/game_test.h"
 
 namespace {
@@ -123,6 +127,124 @@ TEST_F(SmallWindowTest, TheRunnersScreensStayReadableInALowWindow) {
            tap @Characters
            wait 1.5)");
     ExpectReadable("runners", kUprightWindows);
+}
+
+// Where the menu's and the world's screens keep their room: in windows of 16:9, 20:9 and 4:3.
+class RoomTest : public GameTest {
+protected:
+    static constexpr std::array kWindows{Int2{1280, 720}, Int2{1600, 720}, Int2{1024, 768}, Int2{960, 720}};
+    static constexpr float kMargin = 16;
+
+    static Rect Union(const Rect& a, const Rect& b) {
+        if (a.IsEmpty()) return b;
+        if (b.IsEmpty()) return a;
+        const Vec2 low = glm::min(a.min, b.min), high = glm::max(a.Max(), b.Max());
+        return {low, high - low};
+    }
+
+    // The rectangle of an active object, as the screen shows it, with its children's or, with `textsOnly`, with the
+    // lines of the texts that it holds: a card's rays and a badge's glow may spill over, but a caption must not.
+    static Rect Extent(const Object& object, bool textsOnly = false) {
+        Rect all = object.Get<ui::Element>() ? object.Get<ui::Element>()->ScreenRect() : Rect{};
+        for (const Ref<ui::Element>& part : object.GetAllInChildren<ui::Element>()) {
+            const Ref<ui::Text> text = part->object.Get<ui::Text>();
+            if (text && text->IsEnabled() && !text->PlainText().empty()) {
+                // The lines as they are drawn, which may be narrower than the label's room.
+                const Rect lines = text->TextRect();
+                const Vec2 low = part->LocalToScreen(lines.min), high = part->LocalToScreen(lines.Max());
+                all = Union(all, {glm::min(low, high), glm::abs(high - low)});
+            } else if (!textsOnly) {
+                all = Union(all, part->ScreenRect());
+            }
+        }
+        return all;
+    }
+
+    // Names one below the other, from the screen that shows, such as {"Top", "Purse"}.
+    template <class Screen>
+    static Rect ExtentIn(std::initializer_list<std::string_view> names) {
+        const Ref<Screen> screen = Scene::FindComponent<Screen>();
+        Ref<Object> found = screen ? Ref<Object>(&screen->object) : nullptr;
+        for (std::string_view name : names) found = found ? found->FindDescendant(name) : nullptr;
+        EXPECT_TRUE(found) << *std::rbegin(names);
+        return found ? Extent(*found, /*textsOnly=*/true) : Rect{};
+    }
+
+    static Rect DialogExtent() {
+        const Ref<Object> dialog = Scene::Find("Dialog");
+        EXPECT_TRUE(dialog) << "no dialog shows";
+        return dialog ? Extent(*dialog) : Rect{};
+    }
+
+    static std::string Show(const Rect& rect) {
+        return fmt::format("{:.0f},{:.0f} to {:.0f},{:.0f}", rect.min.x, rect.min.y, rect.Max().x, rect.Max().y);
+    }
+
+    // Runs the check in each window, after the screen has had a few frames to fit itself.
+    void InEachWindow(const std::function<void(const std::string&)>& check) {
+        const Int2 before = Display::WindowSize();
+        for (const Int2& window : kWindows) {
+            Display::SetWindowSize(window);
+            Step(3);
+            check(fmt::format("{}x{}", window.x, window.y));
+        }
+        Display::SetWindowSize(before);
+        Step(2);
+    }
+
+    // The dialog that shows, with its ribbon and close button, leaves the balances of the strip at the top uncovered.
+    template <class Screen>
+    void ExpectPurseClear(std::initializer_list<std::string_view> purse, std::string_view what) {
+        InEachWindow([&](const std::string& window) {
+            const Rect dialog = DialogExtent(), balances = ExtentIn<Screen>(purse);
+            EXPECT_TRUE(dialog.Intersection(balances).IsEmpty())
+                << what << " at " << window << ": the dialog " << Show(dialog) << " covers the balances "
+                << Show(balances);
+        });
+    }
+};
+
+TEST_F(RoomTest, TheMenusSideButtonsKeepClearOfTheEdgesAndTheCards) {
+    Run(R"(include screens/menu.steps
+           wait 1)");
+    InEachWindow([&](const std::string& window) {
+        const Rect cards = ExtentIn<UIWellcome>({"Games"});
+        for (const char* side : {"Rewards", "Offers"}) {
+            const Rect column = ExtentIn<UIWellcome>({side});
+            const bool isLeft = column.Center().x < Display::Width() / 2.0f;
+            const float edge = isLeft ? column.min.x : Display::Width() - column.Max().x;
+            const float toCards = isLeft ? cards.min.x - column.Max().x : column.min.x - cards.Max().x;
+            EXPECT_GE(edge, kMargin) << side << " at " << window << ": " << Show(column);
+            EXPECT_GE(column.min.y, kMargin) << side << " at " << window << ": " << Show(column);
+            EXPECT_GE(toCards, kMargin) << side << " at " << window << ": " << Show(column) << ", cards "
+                                        << Show(cards);
+        }
+    });
+}
+
+TEST_F(RoomTest, TheMenusPopupsLeaveTheBalancesUncovered) {
+    Run(R"(include screens/menu.steps
+           wait 1
+           tap @Settings
+           wait 1)");
+    ExpectPurseClear<UIWellcome>({"Top", "Purse"}, "the settings");
+    Run(R"(key Escape
+           wait 1
+           tap "Daily"
+           wait 1)");
+    ExpectPurseClear<UIWellcome>({"Top", "Purse"}, "the calendar");
+}
+
+TEST_F(RoomTest, TheWorldsPopupsLeaveTheBalancesUncovered) {
+    Run(R"(include screens/first_launch.steps
+           tap @Errands/Quests
+           wait 1)");
+    ExpectPurseClear<UIInGame>({"TopBar", "Purse"}, "the quests");
+    Run(R"(key Escape
+           wait 1
+           tap @ToolBar/Bag
+           wait 1)");
+    ExpectPurseClear<UIInGame>({"TopBar", "Purse"}, "the bag");
 }
 
 }  // namespace

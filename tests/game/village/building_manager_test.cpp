@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/render/camera.h"
 #include "engine/render/drawing.h"
 #include "engine/scene/object.h"
@@ -135,6 +137,9 @@ TEST_F(BuildingManagerTest, ATapOnTheHintsArrowBuildsTheMarkedBlockAndNoOther) {
                     kCorner.y - 1, kCorner.z - 1));
     Run(fmt::format("stand {},{},{}", kCorner.x + 1, kCorner.y, kCorner.z - 4));
     Play(0.5);
+    const std::string putSound = BlockDef::Get(kFloor).PutSound.empty() ? "put_stone" : BlockDef::Get(kFloor).PutSound;
+    std::vector<std::string> heard;
+    Audio::started.Add(Buildings().object, [&](const AudioClip& clip, float) { heard.push_back(clip.name); });
     for (int left = 8; left > 6; --left) {
         Step();
         const Vector3i marked = Vector3i::Floor(Buildings().Hint->Position());
@@ -142,10 +147,12 @@ TEST_F(BuildingManagerTest, ATapOnTheHintsArrowBuildsTheMarkedBlockAndNoOther) {
         const int stock = Backpack::Instance().GetBlockCount(kFloor);
         PersonCamera::Instance->LookAt(Buildings().Hint->FindChild("Arrow")->Position(), /*isSmooth=*/false);
         Play(0.1);
+        heard.clear();
         Run("tap @BuildingHint/Arrow");
         EXPECT_EQ(At(marked).state, BlockState::FinishedBuilding);
         EXPECT_EQ(site->RestBlocks, left - 1);
         EXPECT_EQ(Backpack::Instance().GetBlockCount(kFloor), stock - 1) << "one block, and none put by hand";
+        EXPECT_EQ(std::ranges::count(heard, putSound), 1) << testing::PrintToString(heard);
     }
 }
 

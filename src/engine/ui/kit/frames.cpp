@@ -35,7 +35,8 @@ private:
     }
 
     // Writes the scale and the place only when the fit changes, so as not to fight with others who animate them. A
-    // dialog also keeps clear of a banner along an edge of the screen.
+    // dialog also keeps clear of a banner along an edge of the screen, and moves down off the screen's own strip at
+    // the top as far as the bottom's cover lets it.
     void ShrinkToCanvas() {
         const Ref<Canvas> canvas = element.RootCanvas();
         if (!canvas) return;
@@ -52,7 +53,7 @@ private:
         const Rect place = element.ScreenRect();
         const float restingTop = place.Max().y - moved_ / unitsPerPixel + kOverhang.y / 2 * pixelsPerUnit;
         const float restingBottom = place.min.y - moved_ / unitsPerPixel;
-        const float highest = canvas->element.ScreenRect().Max().y - covered.top;
+        const float highest = canvas->element.ScreenRect().Max().y - Canvas::CoveredEdges(/*soft=*/true).top;
         const float shift = std::max(std::min(highest - restingTop, 0.0f), covered.bottom - restingBottom);
         const float move = shift * unitsPerPixel;
         if (move != moved_) {

@@ -23,6 +23,7 @@ public:
     int priceGold = 0;
     int timesWatchAdsToUnlock = 0;
     Ref<Sprite> iconShop;
+    std::string shopName;  // what the shop's entry calls it
 
     virtual std::string getKey() const = 0;
     virtual bool isItemSelected() const = 0;

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cctype>
 #include <string>
 #include <string_view>
 
@@ -79,12 +81,22 @@ Template ModelTemplate(std::string_view name) {
     return Template(std::string(name), [model = ModelOf(name)](Object& root) { model->BuildInto(root); });
 }
 
+// "flame_sword" reads "Flame sword"; a skin's name drops the word "skin".
+std::string ShopNameOf(std::string_view model) {
+    if (model.starts_with("skin_")) model.remove_prefix(5);
+    std::string name(model);
+    std::replace(name.begin(), name.end(), '_', ' ');
+    if (!name.empty()) name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+    return name;
+}
+
 template <class Item>
 Item& AddRecord(Object& manager, const Ware& ware) {
     Item& item = manager.AddChild(std::string(ware.model)).Add<Item>();
     item.priceGold = ware.price;
     item.timesWatchAdsToUnlock = ware.adsToUnlock;
     item.iconShop = Resources::Load<Sprite>(fmt::format("brawler/items/{}", ware.model));
+    item.shopName = ShopNameOf(ware.model);
     return item;
 }
 

@@ -4,6 +4,7 @@
 #include "game/creatures/eggs/ui_hatching_animal.h"
 #include "game/startup/pages/page_template.h"
 #include "game/world/props/prop_parts.h"
+#include "game/world/props/world_label.h"
 
 namespace {
 
@@ -14,6 +15,7 @@ TemplateRegistration RegisterEgg(const std::string& kind) {
                 auto& countdown =
                     root.AddChild("Countdown", kUp * 0.75f).Add<ui::WorldText>(theme::Outlined.Sized(0.24f));
                 countdown.facesCamera = true;
+                countdown.object.Add<WorldLabel>().text = countdown;
                 root.Add<Egg>().text = countdown;
             }};
 }

@@ -72,10 +72,12 @@ void UIHatchingAnimal::OnGotoAnimal() {
 
 void UIHatchingAnimal::AtDisable() {
     if (timeDown_ < kFirstHoursOff || kFirstEggAd() < 0 || !AdsHelper::Instance) return;
-    const auto onAd = [egg = eegItem_, animal = go_](AD_State state) {
-        if (!egg || (state != AD_CLOSE && state != AD_CLOSE2)) return;
-        egg->DownTime(kHoursOff);
-        PopupManager::ShowPopup<UIHatchingEggFull>().SetupData(*egg, animal);
+    // A hatched egg is gone by now, and its time is not to be stored again; the popup after still leads to its
+    // animal, from where the egg lay.
+    const auto onAd = [egg = eegItem_, nest = cachePoint_, animal = go_](AD_State state) {
+        if (state != AD_CLOSE && state != AD_CLOSE2) return;
+        if (egg) egg->DownTime(kHoursOff);
+        PopupManager::ShowPopup<UIHatchingEggFull>().SetupData(nest, animal);
     };
     AdsHelper::Instance->showFull("first_showegg", kAnyAdLevel, onAd, {.typeShowImg = kFirstEggAd()});
 }
@@ -85,9 +87,11 @@ void UIHatchingEggFull::SetupUI() {
     gotoButton->clicked.Add(this, &UIHatchingEggFull::OnGotoAnimal);
 }
 
-void UIHatchingEggFull::SetupData(const Egg& item, Ref<Object> target) {
+void UIHatchingEggFull::SetupData(const Egg& item, Ref<Object> target) { SetupData(item.position, std::move(target)); }
+
+void UIHatchingEggFull::SetupData(Vec3 nest, Ref<Object> target) {
     go_ = std::move(target);
-    cachePoint_ = item.position;
+    cachePoint_ = nest;
     gotoButton->object.SetActive(static_cast<bool>(go_));
 }
 

@@ -42,6 +42,7 @@ public:
     Ref<ui::ButtonWidget> gotoButton;  // set by the template
 
     void SetupData(const Egg& item, Ref<Object> target);
+    void SetupData(Vec3 nest, Ref<Object> target);  // `nest`: where the egg lay
     void OnGotoAnimal();
 
 private:

@@ -16,6 +16,7 @@
 #include "game/creatures/roaming/roamer_template.h"
 #include "game/creatures/roaming/skin_npc.h"
 #include "game/village/catalogue/equipment_data.h"
+#include "game/world/props/world_label.h"
 
 namespace {
 
@@ -54,6 +55,9 @@ void AddNameTag(AINpc& person, const char* name) {
     Object& picture = tag.AddChild("Avatar", {-0.42f, 0, 0});
     picture.SetLocalScale(0.36f);
     person.avatar = picture.Add<SpriteRenderer>();
+    auto& label = tag.Add<WorldLabel>();
+    label.text = person.nameText;
+    label.companions = {person.avatar};
 }
 
 void Clothe(AINpc& person, Object& figure, const Citizen& citizen) {

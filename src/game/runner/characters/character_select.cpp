@@ -34,6 +34,9 @@ namespace {
 constexpr auto kStand = "Bramm_Stand";
 constexpr Color kLockedTint{0.2f, 0.2f, 0.2f, 1};
 constexpr Color kSelectAmbient{0.4f, 0.4f, 0.6f, 1};
+// The runners are shown at a boost of 1, under the cool light above: a warm key light from over the camera's left
+// shoulder gives the faces that look at the player their own colours, and the clouds their white.
+constexpr Sun kSelectKeyLight{.direction = {0.35f, -0.45f, 0.82f}, .color = {0.8f, 0.76f, 0.62f}};
 constexpr float kBackdropPeriod = 24.448f;
 
 bool Owns(const GameProgressData& save, std::string_view id) {
@@ -176,6 +179,8 @@ void BrammSelector::AtEnable() {
 
 void BrammSelector::Enter() {
     Atmosphere::ambient = kSelectAmbient;
+    if (!sunBeforeEntering_) sunBeforeEntering_ = Atmosphere::sun;
+    Atmosphere::sun = kSelectKeyLight;
     if (GameplayRoot) GameplayRoot->SetActive(false);
     if (CharacterSelectRoot) CharacterSelectRoot->SetActive(true);
     const int count = Count();
@@ -191,6 +196,7 @@ void BrammSelector::Enter() {
 }
 
 void BrammSelector::AtDisable() {
+    if (sunBeforeEntering_) Atmosphere::sun = *std::exchange(sunBeforeEntering_, std::nullopt);
     if (CharacterSelectRoot) CharacterSelectRoot->SetActive(false);
     ShowRunUnlessAMenuSceneShows(*this, GameplayRoot);
 }

@@ -2,9 +2,11 @@
 // buttons to play, buy and draw one.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/render/atmosphere.h"
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/fwd.h"
@@ -109,6 +111,7 @@ private:
     float xAtDown_ = 0, sliderXAtDown_ = 0, sliderSpeed_ = 0;
     EventCallback onCatPurchaseComplete_;
     bool started_ = false;
+    std::optional<Sun> sunBeforeEntering_;  // put back when the screen closes
 };
 
 class BrammSelectMenuController : public Component {

@@ -21,6 +21,9 @@ constexpr Pack kPacks[] = {
     {"runner_coins_vault", "coin_pack_large", 3, true},
 };
 
+constexpr float kNameWidth = 180;  // the card's row less the coins, the price and the gaps
+constexpr float kNameSmallestScale = 0.66f;
+
 void PackCard(ui::Parent column, const Pack& pack) {
     auto card =
         ui::Panel(column, pack.offerId, pack.best ? theme::SelectedTile : theme::Tile).Size(540, pack.best ? 176 : 150);
@@ -36,7 +39,10 @@ void PackCard(ui::Parent column, const Pack& pack) {
     }
     auto words = ui::Column(row, {.gap = 4, .align = ui::Left});
     words.Grow();
-    KeyLabel(words, "Name", theme::Heading.Sized(28).Aligned(ui::Left), pack.nameKey);
+    // One line, in whatever room the coins and the price leave; a long name shrinks rather than breaks.
+    auto name = KeyLabel(words, "Name", theme::Heading.Sized(28).Aligned(ui::Left), pack.nameKey).Width(kNameWidth);
+    name->SetWraps(false);
+    name->SetSmallestScale(kNameSmallestScale);
     auto amount = ui::Row(words, {.gap = 6});
     ui::Icon(amount, "Coin", "coin", 40);
     button.CoinAmount = ui::Label(amount, "Amount", theme::Heading.Sized(38), "");

@@ -4,6 +4,7 @@
 #include "engine/scene/object.h"
 #include "engine/tween/ease.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/canvas.h"
 #include "game/runner/track/track.h"
 
 namespace runner {
@@ -22,6 +23,15 @@ constexpr Vec3 kPlayAngles{30, -135, 0};
 void FollowCamera::AtCreation() {
     camYAxis_ = Normalized(Vec3(1, 0, 1));
     camXAxis_ = Normalized(Vec3(-1, 0, 1));
+}
+
+void FollowCamera::EachFrame() {
+    const float banner = ui::Canvas::CoveredEdges().bottom;
+    for (const Ref<::Camera>& lens : {Cam, Camera_}) {
+        if (!lens) continue;
+        const float height = lens->PixelRect().size.y;
+        lens->lensShift.y = height > 0 ? banner / height : 0;
+    }
 }
 
 float FollowCamera::easeInOutCubic(float t) {

@@ -38,6 +38,9 @@ public:
 
 private:
     void AtCreation() override;
+    // A banner along the bottom would hide the track ahead, which runs down the screen: the picture rises by the
+    // banner's height, and the track behind the hero passes out at the top sooner.
+    void EachFrame() override;
 
     Vec3 camYAxis_, camXAxis_;
     float camY_ = 0;

@@ -33,16 +33,19 @@ SpotOfferBar& AddOfferBar(ui::Parent parent, std::string name) {
     auto items = ui::Box(button, "Items").Fill();
     bar.ItemsHolder = items;
     bar.ButtonImage = ui::Icon(items, "Icon", "gift", 88).At(ui::Left, 28, 0);
-    bar.BarText = ui::Label(items, "Text", theme::Body.Sized(32)).Fill({140, 16, 170, 16});
-    // Under the mission's caption, a bar of how far its count has come.
-    auto track = ui::Picture(items, "MissionProgress", "bar").At(ui::Bottom, -10, 14).Size(300, 22);
+    // As far from both ends, so that a text alone sits in the middle; the icon and the price, tick or runner at the
+    // right end stand in the margins.
+    bar.BarText = ui::Label(items, "Text", theme::Body.Sized(32)).Fill({150, 16, 150, 16});
+    // Under the mission's caption and centred with it, a bar of how far its count has come, clear of the timer.
+    constexpr float kTrackWidth = 280;
+    auto track = ui::Picture(items, "MissionProgress", "bar").At(ui::Bottom, 0, 14).Size(kTrackWidth, 22);
     auto fill = ui::Picture(track, "Fill", "bar_fill").Along(ui::Left, 0, {4, 4, 4, 4});
     // Notches mark its fifths.
     auto dents = ui::Picture(track, "Dents", "runner/hud/bar_dents").Along(ui::Left, 0, {4, 0, 4, 0});
     dents->SetMode(ui::DrawMode::Tiled);
     ui::Element::Of(dents.GetObject()).SetPivot({0, 0.5f});  // it is squeezed towards its left end
     auto& progress = fill.GetObject().Add<ProgressBar>();
-    progress.FullWidth = 292;
+    progress.FullWidth = kTrackWidth - 8;
     progress.DentsTransform = dents.GetObject();
     bar.MissionProgress = progress;
     bar.MissionProgressHolder = track;

@@ -102,7 +102,7 @@ void BuildHud(Object& root) {
     auto& hud = AddScreen<UIInGame>(root, Cache::UntilRelease);
     hud.canvasGroup = root.Add<ui::Group>();
     hud.joystick = Joystick(root, "Joystick", {.rest = {152, 136}}).At(ui::BottomLeft).Size(340, 320);
-    Object& top = ClearOfBanner(root, UITopBar::kBannerSideRoom);
+    Object& top = ClearOfBanner(root, UITopBar::kBannerSideRoom, {.underBanner = UITopBar::kHeight});
     hud.topBar = UITopBar::AddTo(top);
     AddMovementButtons(hud);
     AddGun(hud);

@@ -17,6 +17,7 @@ public:
     static UITopBar& AddTo(Object& parent);
     // What the bar needs on each side of the banner; with less, it goes under the banner (ClearOfBanner).
     static constexpr float kBannerSideRoom = 370;
+    static constexpr float kHeight = 88;
 
     // Makes the coin and gem buttons deaf, or lets them hear again.
     void SetControlState(bool state);

@@ -17,7 +17,7 @@ void AddPortrait(UITopBar& bar) {
 }  // namespace
 
 UITopBar& UITopBar::AddTo(Object& parent) {
-    auto& bar = ui::Box(parent, "TopBar").Along(ui::Top, 88)->object.Add<UITopBar>();
+    auto& bar = ui::Box(parent, "TopBar").Along(ui::Top, kHeight)->object.Add<UITopBar>();
     AddPortrait(bar);
 
     auto purse = ui::Row(bar, {.gap = 4}).Named("Purse").At(ui::TopRight, 16, 14);
@@ -25,7 +25,7 @@ UITopBar& UITopBar::AddTo(Object& parent) {
     bar.addGemButton = BalanceCounter(purse, RES_type::CRYSTAL, /*plus=*/true).Width(168)->plus;
 
     auto freeGems = ui::IconButton(bar, "FreeGems", {.icon = "gem", .text = "Free", .look = theme::Neutral});
-    freeGems.At(ui::TopRight, 26, 88);
+    freeGems.At(ui::TopRight, 26, kHeight);
     ui::Icon(freeGems, "Ad", "ad", 32).Pin(ui::TopLeft, 8, -8);
     bar.freeGemButton = freeGems;
     return bar;

@@ -75,7 +75,8 @@ void BuildMenu(Object& root) {
     menu.modeBtns[static_cast<int>(GameType::Quillfen)]->object.SetActive(false);
     menu.otherGame = ui::Box(root, "OtherGame").At(ui::Right, 120).Size(160).Hidden();
 
-    auto top = ClearOfBanner(root, /*sideRoom=*/336);
+    // Dialogs, such as the wide calendar, move off the purse.
+    auto top = ClearOfBanner(root, /*sideRoom=*/336, {.underBanner = 128, .besideBanner = 128});
     menu.settingBtn = ui::IconButton(top, "Settings", {.icon = "gear"}).At(ui::TopLeft, 24, 16);
     auto purse = ui::Column(top, {.gap = 0}).Named("Purse").At(ui::TopLeft, 116, 8);
     BalanceCounter(purse, RES_type::GOLD);

@@ -80,12 +80,16 @@ void BuyItemButton::OnClickBuy() {
 void BuyItemButton::Grant() {
     const Settings::Together grant;
     const int rate = HasBonus() ? 2 : 1;
+    std::vector<ItemInfo> granted;
     for (const ItemInfo& reward : baseItem.allItems) {
         GameRes::AddRes(reward.itemType, rate * reward.itemAmount, checkout::kShop);
+        granted.push_back(reward);
+        granted.back().itemAmount *= rate;
     }
-    Sounds::PlayOneShot("system_gift");
     IsFirstBuy(FirstBuyKey(baseItem)).Set(false);
     Draw();
+    // What was paid in, shown as every other purchase shows it; the popup plays the gift's sound.
+    ItemManager::Instance->ShowGranted(std::move(granted));
 }
 
 // ---- Pets

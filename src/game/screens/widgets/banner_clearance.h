@@ -3,5 +3,12 @@
 
 #include "engine/ui/kit/built.h"
 
+// How far down the box's balances reach, for dialogs to move off them as far as the screen has room: when the box
+// begins under the banner, and when it has room beside it.
+struct StripRoom {
+    float underBanner = 0;
+    float besideBanner = 0;
+};
+
 // A box over the whole parent. It begins under the banner when that leaves less than `sideRoom` units on each side.
-ui::Built<ui::Element> ClearOfBanner(ui::Parent parent, float sideRoom);
+ui::Built<ui::Element> ClearOfBanner(ui::Parent parent, float sideRoom, StripRoom strip = {});

@@ -37,9 +37,12 @@ void BuildNameAndSlots(UIProfile& popup, ui::Parent column) {
 
     auto slots = ui::Row(column, {.gap = 12}).Named("Slots");
     for (int slot = 0; slot < kPictureSlots; ++slot) {
-        auto button = ui::IconButton(slots, Concat("Slot", slot), {.icon = "plus"}).Size(104, 110);
+        auto button =
+            ui::IconButton(slots, Concat("Slot", slot), {.icon = "plus", .text = Concat("Picture ", slot + 1)})
+                .Size(104, 110);
         popup.listTakeScreenShoot.push_back(button);
-        popup.listScreenShoot.push_back(ui::Photo(button, "Picture").Fill({8, 14, 8, 8}));
+        // Above the caption, which names the slot also once it holds a picture.
+        popup.listScreenShoot.push_back(ui::Photo(button, "Picture").Fill({8, 36, 8, 8}));
     }
 }
 
@@ -86,15 +89,16 @@ void BuildProfile(Object& root) {
     auto dialog = ui::Dialog(info, {.title = "My village", .size = {944, 580}, .shaded = true});
     popup.backBtn = dialog.close;
 
-    auto tabs = ui::Row(dialog.body).Along(ui::Top, 60);
+    // The gems' button ends the row of tabs, inside the panel, where it covers neither a page nor the hotbar.
+    auto tabs = ui::Row(dialog.body, {.gap = 16}).Along(ui::Top, 60);
     popup.profileTab = {ui::Tab(tabs, "BuildingsTab", {.text = "Buildings", .icon = "house"}),
                         ui::Tab(tabs, "SharingTab", {.text = "Name and picture", .icon = "photo"})};
+    popup.freeGemBtn = ui::Button(tabs, "FreeGems", {.text = "Free 💎", .icon = "ad", .look = theme::Neutral})
+                           .Size(184, 60)
+                           .OnClick(popup, [] { UIInGame::Instance->topBar->freeGemButton->clicked.Raise(); });
     auto page = ui::Box(dialog.body, "Page").Fill({0, 0, 0, 76});
     BuildBuildingsTab(popup, page);
     BuildSharingTab(popup, page);
-    popup.freeGemBtn = ui::Button(dialog.panel, "FreeGems", {.text = "Free 💎", .icon = "ad", .look = theme::Neutral})
-                           .Pin(ui::Bottom)
-                           .OnClick(popup, [] { UIInGame::Instance->topBar->freeGemButton->clicked.Raise(); });
     BuildCaptureView(popup, root);
 }
 

@@ -117,11 +117,12 @@ void BuildCatalogue(Object& root) {
     // It stands still, since the tutorial points at its parts as soon as it opens.
     auto& popup = AddPopup<UIBuilding>(root, {.cache = Cache::UntilRelease, .springs = false});
     // Below its top bar, which goes under the banner where the banner leaves it too little room beside it.
-    auto room = ui::Box(ClearOfBanner(root, UITopBar::kBannerSideRoom), "Room").Fill({0, 0, 0, 72});
+    auto room = ui::Box(ClearOfBanner(root, UITopBar::kBannerSideRoom, {.underBanner = UITopBar::kHeight}), "Room")
+                    .Fill({0, 0, 0, 72});
     auto dialog = ui::Dialog(room, {.title = "Buildings", .size = {1200, 584}, .springs = false});
     popup.backBtn = dialog.close;
     // Where the HUD's own bar is, which it covers.
-    popup.topBar = UITopBar::AddTo(ClearOfBanner(root, UITopBar::kBannerSideRoom));
+    popup.topBar = UITopBar::AddTo(ClearOfBanner(root, UITopBar::kBannerSideRoom, {.underBanner = UITopBar::kHeight}));
     popup.topBar->freeGemButton->object.SetActive(false);  // it would cover the close button
     popup.topBar->object.Add<OverTheHudsBar>();
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "base/text.h"
+#include "engine/render/atmosphere.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/render/mesh.h"
@@ -67,6 +68,23 @@ TEST_F(RunnerCharacterSelectTest, TheCarouselGlidesToTheSelectedRunnerAndDarkens
     EXPECT_TRUE(select.selector.Slot(1).Locked());
     EXPECT_FALSE(select.selector.Slot(0).Locked());
     EXPECT_EQ(select.selector.Slot(1).CharacterScript()->GetColor(), Color(0.2f, 0.2f, 0.2f, 1));
+}
+
+// The runners stand at a boost of 1 under the screen's cool ambient light: the face that looks at the player must
+// still show near its own colours, and closing the screen gives the world its light back.
+TEST_F(RunnerCharacterSelectTest, ARunnerFacingThePlayerIsLitNearItsOwnColoursUntilTheScreenCloses) {
+    const Sun before = Atmosphere::sun;
+    select.menu.object.SetActive(true);
+    Step();
+    const Vec3 towardsEye{0, 0, -1};  // the carousel's camera looks along +z
+    const float facing = std::max(glm::dot(towardsEye, -glm::normalize(Atmosphere::sun.direction)), 0.0f);
+    const Vec4 light = Atmosphere::ambient.ToVec4() + Atmosphere::sun.color.ToVec4() * facing;
+    const float gain = select.selector.Slot(0).CharacterScript()->Boost() / CharacterScript::kNeutralBoost;
+    for (int channel = 0; channel < 3; ++channel) EXPECT_GE(light[channel] * gain, 0.65f) << channel;
+    select.menu.object.SetActive(false);
+    Step();
+    EXPECT_EQ(Atmosphere::sun.color, before.color);
+    EXPECT_EQ(Atmosphere::sun.direction, before.direction);
 }
 
 // Within the game, so that the store stands in for the phone's.

@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/object.h"
+#include "engine/scene/resources.h"
 #include "engine/ui/ui.h"
 #include "game/runner/purchases/purchase_button.h"
 #include "game/runner_platform/config/offer.h"
+#include "game/runner_platform/localization/localization_manager.h"
+#include "game/runner_platform/localization/localized_texts.h"
 #include "game/runner_platform/save/zentavo_save_manager.h"
 #include "support/game_test.h"
 
@@ -43,6 +46,22 @@ TEST_F(RunnerPurchaseTest, OnlyABoughtPackGrantsItsCoinsAndClosesTheShop) {
     EXPECT_EQ(ZentavoSaveManager::GameSaveContainer().CurrencyAmount, 4000);
     EXPECT_FLOAT_EQ(ZentavoSaveManager::GameSaveContainer().PlayerValue, 5.99f);
     EXPECT_FALSE(shop.IsActive());
+}
+
+TEST_F(RunnerPurchaseTest, EachPackNameKeepsToOneLineInsideItsBox) {
+    LocalizationManager::Instance().LoadLocalizationFile(*Resources::Text("localization_en"));
+    for (const char* pack : {"runner_coins_pouch", "runner_coins_chest", "runner_coins_vault"}) {
+        SCOPED_TRACE(pack);
+        Object& label = *shop.FindDescendant(pack)->FindDescendant("Name");
+        label.Get<TextLocalizer>()->LocalizeText();
+        ui::Text& name = *label.Get<ui::Text>();
+        ASSERT_THAT(name.GetText(), testing::HasSubstr("coins"));
+        ui::UpdateLayouts();
+        const Rect drawn = name.TextRect();
+        EXPECT_LE(drawn.size.x, ui::Element::Of(name.object).Width() + 0.5f);
+        EXPECT_LT(drawn.size.y, 1.5f * name.FittedFontSize());
+        EXPECT_GE(name.FittedFontSize(), 18);
+    }
 }
 
 TEST_F(RunnerPurchaseTest, ALongPriceIsShrunkOnceToItsWidth) {

@@ -61,6 +61,7 @@ void BuyBox::InitBuyBox(ScrollViewBase& parent, BaseItemChild& item) {
     itemPurchase = item;
     btnBuyBox->clicked.Add(this, &BuyBox::handleSelectBuyBox);
     iconProduct->SetSprite(item.GetIcon());
+    txtName->SetText(item.shopName);
     panelBuy->setTextPrice(item.priceGold);
     panelBuy->setTextWatchAds(item.timesWatchAdsToUnlock, item.GetCurrTimesWatchAds());
     panelBuy->InitBtn(Bind(this, &BuyBox::handleBuyItem), Bind(this, &BuyBox::handleWatchAds));

@@ -47,6 +47,7 @@ class BuyBox : public Component {
 public:
     // Set by the template.
     Ref<ui::Image> bgBox, iconProduct;
+    Ref<ui::Text> txtName;
     Ref<ui::ButtonWidget> btnBuyBox;
     Ref<ParentBtnSelect> panelSelect;
     Ref<ParentBtnBuy> panelBuy;

@@ -33,7 +33,8 @@ void BuildBuyBox(Object& root) {
     box.colorSelected = theme::Gold;
     box.bgBox = ui::Panel(root, "Back", theme::Rounded).Tint(theme::Sand);
     box.btnBuyBox = ui::Button(root, "Pick", {.look = theme::Bare}).Fill();
-    box.iconProduct = ui::Icon(root, "Icon", {}, 96).Pin(ui::Top, 0, -56);
+    box.txtName = ui::Label(root, "Name", theme::Body.Sized(20)).Along(ui::Top, 28, {8, 6, 8, 0});
+    box.iconProduct = ui::Icon(root, "Icon", {}, 72).Pin(ui::Top, 0, -68);
 
     auto buy = ui::Column(root, {.gap = 6}).Named("Buy").At(ui::Bottom, 0, 8);
     auto& panelBuy = buy.GetObject().Add<ParentBtnBuy>();
@@ -108,8 +109,9 @@ Object& AddPopupShop(Object& canvas, Object& world) {
     ui::Wash(root, "Backdrop", Color::Hex(0x8FD3F7), Color::Hex(0xFFF1CF));
 
     auto header = ui::Box(root, "Header").Along(ui::Top, 84);
-    shop.btnBack = ui::IconButton(header, "Back", {.icon = "back", .look = theme::Dark}).At(ui::Left, 20, 0);
-    ui::Label(header, "Title", theme::Title.Sized(40), "SHOP").Pin(ui::Center);
+    shop.btnBack = ui::IconButton(header, "Back", {.icon = "back", .look = theme::Danger}).At(ui::Left, 20, 0);
+    auto ribbon = ui::Panel(header, "Ribbon", theme::Ribbon).Pin(ui::Center).Size(320, 70);
+    ui::Label(ribbon, "Title", theme::Title, "SHOP").Fill({0, theme::Ribbon.lip, 0, 2});
     auto gold = ui::Counter(header, "Gold", {.icon = "coin"}).At(ui::Right, 24, 0);
     shop.txtGold = gold->label;
 

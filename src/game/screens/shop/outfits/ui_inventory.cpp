@@ -41,6 +41,7 @@ void UIEquipItem::RefreshBG(int selectedId) {
     const bool owned = equip_->isUnlock();
     imgBG->SetSprite(iconBG[selectedId == equip_->id ? 2 : owned ? 1 : 0]);
     lockOb->SetActive(!owned);
+    wornOb->SetActive(owned && PlayerEquip::EquipID(equip_->equipType) == equip_->id);
 }
 
 void UIInventory::AtStart() {
@@ -108,6 +109,9 @@ void UIInventory::SetUpBuyBtn(const Equipment* piece) {
     selectButton->object.SetActive(canTakeOff);
     priceTag->object.SetActive(piece && !owned);
     nameText->SetText(piece ? piece->name : "");
+    // Once bought the price goes, and this says what became of it.
+    const bool worn = owned && PlayerEquip::EquipID(piece->equipType) == piece->id;
+    stateText->SetText(worn ? "Wearing" : owned ? "Owned" : "");
     if (!piece) return;
     equip_ = piece;
     SaleOf(*piece).ShowOn(*priceTag);

@@ -20,6 +20,7 @@ public:
     std::array<Ref<Sprite>, 3> iconBG;  // locked, owned, selected
     Ref<ui::Image> imgBG, icon;
     Ref<Object> lockOb;
+    Ref<Object> wornOb;  // the tick on the piece that the player wears
 
     // The piece must be one of the catalogue's own.
     void Initialized(UIInventory& page, const Equipment& piece);
@@ -39,6 +40,7 @@ public:
     Ref<ui::ButtonWidget> selectButton;        // takes the piece off
     Ref<PriceTag> priceTag;
     Ref<ui::Text> nameText;
+    Ref<ui::Text> stateText;  // under the name: whether the piece in focus is owned, and worn
     Ref<PlayerEquip> playerEquip;
     Ref<TouchToRotate> toRotate;
 

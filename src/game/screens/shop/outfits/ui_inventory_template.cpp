@@ -11,6 +11,7 @@ void BuildCell(Object& root) {
     cell.btn = root.Add<ui::ButtonWidget>();
     cell.icon = ui::Icon(root, "Icon", {}, 100);
     cell.lockOb = ui::Icon(root, "Lock", "padlock", 32).At(ui::BottomRight, 8, 8);
+    cell.wornOb = ui::Icon(root, "Worn", "check", 40).At(ui::TopRight, 6, 6).Tint(theme::Green).Hidden();
 }
 
 }  // namespace
@@ -24,6 +25,7 @@ UIInventory& shop_parts::AddOutfitPage(Object& page) {
     inventory.playerEquip = mannequin.figure.equip;
     inventory.toRotate = mannequin.turntable;
     inventory.nameText = ui::Label(stage, "Name", theme::Outlined.Sized(28)).Along(ui::Top, 40, 12);
+    inventory.stateText = ui::Label(stage, "State", theme::Outlined.Sized(22)).Along(ui::Top, 32, {12, 0, 12, 52});
     inventory.priceTag = PriceButton(stage).At(ui::Bottom, 0, 16).Size(kButtonWidth, 60);
     inventory.selectButton = ui::Button(stage, "Unequip", {.text = "Unequip", .look = theme::Plain})
                                  .At(ui::Bottom, 0, 16)

@@ -1,0 +1,32 @@
+// A label over something in the world, such as a name or a countdown, kept readable: it draws over the blocks, and it
+// is left out while it would run off the screen, lie under a button or lie over a label nearer the camera.
+#pragma once
+
+#include <vector>
+
+#include "base/geometry.h"
+#include "engine/scene/component.h"
+#include "engine/ui/fwd.h"
+
+class Camera;
+class Renderer;
+
+class WorldLabel : public Component {
+public:
+    // Set by the template: the text, and what shows and hides with it, such as a picture beside it.
+    Ref<ui::WorldText> text;
+    std::vector<Ref<Renderer>> companions;
+
+    // Where it lies on the screen, in pixels; empty behind the camera.
+    Rect ScreenRect(const Camera& camera) const;
+    // Shows the labels that are clear and hides the others, nearest first; tells how many show. Each frame does this
+    // once on its own.
+    static int ArrangeAll(const Camera& camera);
+
+private:
+    void AtStart() override;
+    void AtEnable() override;
+    void AtDisable() override;
+    void AfterFrame() override;
+    void Show(bool shown);
+};
