@@ -99,6 +99,34 @@ TEST_F(TrafficTest, CarsWaitForBodiesAndWalkersButNotForScenery) {
     EXPECT_NEAR(Z(0), 65.5f, 1.5f);
 }
 
+// The corner of a crossing: a car that turns left out of the lane from +x waits for a person in its way round the turn,
+// but not for one on the pavement at the corner, at whom its nose points halfway round.
+TEST_F(TrafficTest, ATurningCarWaitsForWhoIsInItsWayAndNotForWhoIsAtTheCorner) {
+    for (const auto& [where, isInTheWay] :
+         {std::pair(Vec3(-4.5f, 1, -4.5f), false), std::pair(Vec3(-2, 1, -9), true)}) {
+        Lay({{.points = {{40, 0, 2}, {7.5f, 0, 2}}, .next = {1}}, {.points = {{-2, 0, -5}, {-2, 0, -60}}}}, 1);
+        traffic->farthestSpawn = 39;
+        traffic->recycleDistance = 200;
+        player.SetPosition({38, 0, 30});
+        Object& person = Object::CreateRoot("Person");
+        person.SetPosition(where);
+        person.Add<BoxCollider>(Vec3(0.8f, 1.8f, 0.8f));
+        person.Add<PhysicsBody>().SetConstraints(Freeze::All);
+        Traffic::Initialize(player);
+        Play(14);
+        ASSERT_EQ(Traffic::Cars().size(), 1u);
+        const Vec3 car = Traffic::Cars()[0]->object.Position();
+        if (isInTheWay) {
+            EXPECT_GT(car.z, where.z + 2) << car.z;
+            EXPECT_EQ(Traffic::Cars()[0]->Speed(), 0);
+        } else {
+            EXPECT_LT(car.z, -20) << car.x << " " << car.z;
+        }
+        traffic->object.DestroyNow();
+        person.DestroyNow();
+    }
+}
+
 TEST_F(TrafficTest, AHeldCarStopsWhereItIsWithTheCarsBehindQueuedAndDrivesOnWhenLetGo) {
     LayStraightRoad({}, 2);
     Play(4);

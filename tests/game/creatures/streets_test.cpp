@@ -1,5 +1,6 @@
 #include "creature_test.h"
 #include "engine/kits/traffic/traffic.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/time.h"
 #include "engine/ui/widgets/button.h"
 #include "game/creatures/cars/ui_input.h"
@@ -154,6 +155,22 @@ TEST_F(Cars, InTheRealCityTheyWaitAtRedAndDriveOnAtGreen) {
         30));
     const Vec3 line = waiting->object.Position();
     EXPECT_TRUE(PlayUntil([&] { return Distance(waiting->object.Position(), line) > 10; }, 30));
+}
+
+// At the corner of a crossing, a car that turns with its nose to the player does not stop for him, so the crossing
+// does not jam, and cars keep coming within the get-in button's reach.
+TEST_F(CreatureTest, CarsKeepComingByAPlayerAtTheCornerOfACrossing) {
+    Run("stand 544,28,601");
+    int arrivals = 0;
+    bool wasInReach = false;
+    for (int frame = 0; frame < 60 * 60; ++frame) {
+        Step();
+        const bool isInReach =
+            !Physics::OverlapSphere(Me().object.Position(), Controller().radiusCheckCar, {"Car"}).empty();
+        arrivals += isInReach && !wasInReach;
+        wasInReach = isInReach;
+    }
+    EXPECT_GE(arrivals, 3);
 }
 
 TEST_F(Cars, TheGroundLoadsAheadOfADriveRightAcrossTheCity) {

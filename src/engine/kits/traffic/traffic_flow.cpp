@@ -1,6 +1,7 @@
 #include "engine/kits/traffic/traffic_flow.h"
 
 #include "engine/kits/traffic/traffic_car.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/object.h"
 #include "engine/scene/time.h"
 
@@ -96,10 +97,21 @@ Vec3 TrafficFlow::PointAhead(const Trip& trip, float ahead) {
 }
 
 void TrafficFlow::Place(const Trip& trip) {
-    const float axle = kAxleShare * trip.car->length;
-    Object& object = trip.car->object;
-    object.SetPosition(PointAhead(trip, 0));
-    object.SetRotation(LookRotation(PointAhead(trip, axle) - PointAhead(trip, -axle)));
+    const TrafficCar& car = *trip.car;
+    const float axle = kAxleShare * car.length;
+    car.object.SetPosition(PointAhead(trip, 0));
+    car.object.SetRotation(LookRotation(PointAhead(trip, axle) - PointAhead(trip, -axle)));
+
+    // Along the chord of the road ahead, at the height that it was given.
+    if (!car.frontTrigger || !car.frontTrigger->object.Parent()) return;
+    Object& trigger = car.frontTrigger->object;
+    const Object& holder = *trigger.Parent();
+    const Vec3 bumper = holder.ToLocal(PointAhead(trip, car.length / 2));
+    const Vec3 reach = holder.ToLocal(PointAhead(trip, car.length / 2 + car.lookAhead));
+    const Vec3 along = WithY(reach - bumper, 0);
+    if (LengthSquared(along) < 1e-6f) return;
+    trigger.SetLocalPosition(WithY((bumper + reach) * 0.5f, trigger.LocalPosition().y));
+    trigger.SetLocalRotation(LookRotation(along));
 }
 
 float TrafficFlow::SpeedLimit(const Trip& trip) {
