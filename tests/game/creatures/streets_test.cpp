@@ -135,6 +135,11 @@ TEST_F(CreatureTest, TheParkedPickupIsOfferedAndTakenFromEverySide) {
         car.SetPosition(middle);
         Play(0.5);
     }
+    // Out of reach, the button goes at once.
+    ASSERT_TRUE(input.joinCarBtn->object.IsActive());
+    Me().object.SetPosition(WithY(middle + car.Right() * (0.95f + reach + 0.5f), middle.y + 0.85f));
+    Play(0.1);
+    EXPECT_FALSE(input.joinCarBtn->object.IsActive());
 }
 
 TEST_F(Cars, InTheRealCityTheyWaitAtRedAndDriveOnAtGreen) {
