@@ -1,5 +1,7 @@
 #include "engine/kits/traffic/traffic.h"
 
+#include <map>
+
 #include "engine/kits/test_car.h"
 #include "engine/kits/traffic/traffic_flow.h"
 #include "engine/kits/traffic/traffic_light.h"
@@ -125,6 +127,30 @@ TEST_F(TrafficTest, ATurningCarWaitsForWhoIsInItsWayAndNotForWhoIsAtTheCorner) {
         traffic->object.DestroyNow();
         person.DestroyNow();
     }
+}
+
+// Someone who waits at the roadside sees cars come by more often than a parked car there would.
+TEST_F(TrafficTest, CarsAreDrawnToAPersonOnFootButNotToACar) {
+    int passes[2] = {};
+    for (const bool isOnFoot : {true, false}) {
+        Lay(Grid(true), 8);
+        player.SetPosition({16, 0, 4.5f});  // beside the lane along +x, north of the middle crossing
+        const Ref<TrafficCar> parked = isOnFoot ? nullptr : &player.Add<TrafficCar>();
+        if (parked) parked->StopDriving();
+        Traffic::Initialize(player);
+        std::map<const TrafficCar*, bool> wasNear;
+        for (int frame = 0; frame < 60 * 180; ++frame) {
+            Step();
+            for (const Ref<TrafficCar>& car : Traffic::Cars()) {
+                const bool isNear = Length(WithY(car->object.Position() - player.Position(), 0)) < 4;
+                passes[isOnFoot] += isNear && !wasNear[car.Get()];
+                wasNear[car.Get()] = isNear;
+            }
+        }
+        traffic->object.DestroyNow();
+        if (parked) parked->RemoveNow();
+    }
+    EXPECT_GT(passes[true], passes[false] * 3 / 2) << passes[true] << " " << passes[false];
 }
 
 TEST_F(TrafficTest, AHeldCarStopsWhereItIsWithTheCarsBehindQueuedAndDrivesOnWhenLetGo) {
