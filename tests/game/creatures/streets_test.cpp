@@ -1,5 +1,6 @@
 #include "creature_test.h"
 #include "engine/kits/traffic/traffic.h"
+#include "engine/kits/traffic/traffic_car.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/time.h"
 #include "engine/ui/widgets/button.h"
@@ -163,7 +164,8 @@ TEST_F(Cars, InTheRealCityTheyWaitAtRedAndDriveOnAtGreen) {
 }
 
 // At the corner of a crossing, a car that turns with its nose to the player does not stop for him, so the crossing
-// does not jam, and cars keep coming within the get-in button's reach.
+// does not jam, and cars keep coming within the get-in button's reach. The first car of those that wait at the light
+// stands within it too.
 TEST_F(CreatureTest, CarsKeepComingByAPlayerAtTheCornerOfACrossing) {
     Run("stand 544,28,601");
     int arrivals = 0;
@@ -176,6 +178,19 @@ TEST_F(CreatureTest, CarsKeepComingByAPlayerAtTheCornerOfACrossing) {
         wasInReach = isInReach;
     }
     EXPECT_GE(arrivals, 3);
+    const UIInput& input = *UIInGame::Instance->inputCar;
+    // A car that waits at the light beside him.
+    ASSERT_TRUE(PlayUntil(
+        [&] {
+            const auto cars = Traffic::Cars();
+            return std::ranges::any_of(cars, [&](const Ref<TrafficCar>& car) {
+                return car->Speed() == 0 &&
+                       Distance(WithY(car->object.Position(), 0), WithY(Me().object.Position(), 0)) < 6;
+            });
+        },
+        90));
+    Play(0.5);
+    EXPECT_TRUE(input.joinCarBtn->object.IsActive());
 }
 
 TEST_F(Cars, TheGroundLoadsAheadOfADriveRightAcrossTheCity) {
