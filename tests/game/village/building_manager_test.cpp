@@ -200,6 +200,52 @@ TEST_F(BuildingManagerTest, TheCameraTurnsToANextCellUnderTheStick) {
     }
 }
 
+// Block after block, the next cell comes to lie behind one just built; a tap on where it shows through builds it, and
+// only it.
+TEST_F(BuildingManagerTest, ATapOnTheNextCellBehindABlockJustBuiltBuildsIt) {
+    const BuildingPtr site = AddHut(false);
+    Run(fmt::format("fill {},{},{} {},{},{} 3", kCorner.x - 1, kCorner.y - 1, kCorner.z - 5, kCorner.x + 3,
+                    kCorner.y - 1, kCorner.z - 1));
+    Run(fmt::format("stand {},{},{}", kCorner.x + 1, kCorner.y, kCorner.z - 4));
+    Play(0.5);
+    PersonCamera::Instance->LookAt(Vec3(kCorner) + Vec3(1.5f, 0.5f, 1), /*isSmooth=*/false);
+    Play(0.2);
+    // Whether a block of the site stands between the eye and the middle of the next cell.
+    const auto hidden = [&] {
+        const Vec3 eye = Camera::Main()->object.Position(), next = Buildings().Hint->Position();
+        const Vector3i nextCell = Vector3i::Floor(next);
+        for (float share = 0; share < 1; share += 0.02f) {
+            const Vector3i cell = Vector3i::Floor(glm::mix(eye, next, share));
+            if (cell != nextCell && VantrelEnvironment::instance->GetVoxel(cell).isSolid() &&
+                At(cell).state != BlockState::Building && Buildings().Find(cell) == site)
+                return true;
+        }
+        return false;
+    };
+    int taps = 0;
+    while (!hidden() && site->RestBlocks > 1) {
+        Run("tap @BuildingHint");
+        Play(0.6);
+        ASSERT_LT(++taps, 8);
+    }
+    ASSERT_TRUE(hidden());
+    // With a block in hand, as a player builds: it is not put on the face of the block in front.
+    Run("carry 12");
+    Play(0.2);
+    const Vector3i before = kCorner - Vector3i(0, 0, 1);
+    ASSERT_FALSE(VantrelEnvironment::instance->GetVoxel(before).isSolid());
+    const Vector3i next = Vector3i::Floor(Buildings().Hint->Position());
+    const int left = site->RestBlocks, id = At(next).DefId, stock = Backpack::Instance().GetBlockCount(id);
+    const Vec3 point = Camera::Main()->WorldToScreen(Buildings().Hint->Position());
+    Run(fmt::format("tap {},{}", point.x, point.y));
+    Play(0.6);
+    EXPECT_EQ(At(next).state, BlockState::FinishedBuilding);
+    EXPECT_EQ(site->RestBlocks, left - 1);
+    EXPECT_EQ(Backpack::Instance().GetBlockCount(id), stock - 1);
+    EXPECT_EQ(Backpack::Instance().GetBlockCount(12), 300) << "none from the hand";
+    EXPECT_FALSE(VantrelEnvironment::instance->GetVoxel(before).isSolid());
+}
+
 // The next cell's edges show, faint, through a wall before it.
 TEST_F(BuildingManagerTest, TheNextCellsEdgesShowThroughAWall) {
     AddHut(false);
