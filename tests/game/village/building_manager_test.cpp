@@ -145,7 +145,7 @@ TEST_F(BuildingManagerTest, ATapOnTheHintsArrowBuildsTheMarkedBlockAndNoOther) {
         const Vector3i marked = Vector3i::Floor(Buildings().Hint->Position());
         ASSERT_EQ(At(marked).state, BlockState::Building);
         const int stock = Backpack::Instance().GetBlockCount(kFloor);
-        PersonCamera::Instance->LookAt(Buildings().Hint->FindChild("Arrow")->Position(), /*isSmooth=*/false);
+        PersonCamera::Instance->LookAt(Buildings().Hint->FindDescendant("Arrow")->Position(), /*isSmooth=*/false);
         Play(0.1);
         heard.clear();
         Run("tap @BuildingHint/Arrow");
@@ -246,6 +246,39 @@ TEST_F(BuildingManagerTest, ATapOnTheNextCellBehindABlockJustBuiltBuildsIt) {
     EXPECT_FALSE(VantrelEnvironment::instance->GetVoxel(before).isSolid());
 }
 
+// High on the screen, the arrow over the next cell may come under a button. It then points up at the cell from below,
+// where none lies.
+TEST_F(BuildingManagerTest, TheHintsArrowKeepsOutFromUnderTheButtons) {
+    AddHut(false);
+    Run(fmt::format("fill {},{},{} {},{},{} 3", kCorner.x - 1, kCorner.y - 1, kCorner.z - 5, kCorner.x + 3,
+                    kCorner.y - 1, kCorner.z - 1));
+    Run(fmt::format("stand {},{},{}", kCorner.x + 1, kCorner.y, kCorner.z - 4));
+    Play(0.5);
+    const Object& hint = *Buildings().Hint;
+    const auto takerAt = [](Vec3 point) {
+        const Ref<Object> taker = ui::TopHit(Vec2(Camera::Main()->WorldToScreen(point)));
+        return taker && taker != &InputControllor::Instance->object ? taker->name : std::string("the world");
+    };
+    // Down and to the left of the cell, until a button lies over the place above it and none below.
+    bool isUnderAButton = false;
+    for (float right = 0; right < 8 && !isUnderAButton; right += 0.5f) {
+        for (float down = 0; down < 4 && !isUnderAButton; down += 0.5f) {
+            PersonCamera::Instance->LookAt(hint.Position() - Vec3(-right, down, 0), /*isSmooth=*/false);
+            Play(0.05);
+            isUnderAButton = takerAt(hint.Position() + Vec3(0, 1.1f, 0)) != "the world" &&
+                             takerAt(hint.Position() - Vec3(0, 1.1f, 0)) == "the world" &&
+                             takerAt(hint.Position()) == "the world";
+        }
+    }
+    ASSERT_TRUE(isUnderAButton);
+    for (int frame = 0; frame < 40; ++frame) {
+        Step();
+        const Vec3 arrow = hint.FindDescendant("Arrow")->Position();
+        ASSERT_EQ(takerAt(arrow), "the world") << "frame " << frame;
+        ASSERT_LT(arrow.y, hint.Position().y) << "frame " << frame;
+    }
+}
+
 // The next cell's edges show, faint, through a wall before it.
 TEST_F(BuildingManagerTest, TheNextCellsEdgesShowThroughAWall) {
     AddHut(false);
@@ -288,7 +321,7 @@ TEST_F(BuildingManagerTest, TheHintsArrowStaysBrightBehindTheCellsOfASite) {
                 [&](Vector3i cell) { veil.Place(cell, BlockDef::Get(kFloor).buildDefinition); });
     veil.Commit();
 
-    const Object& arrow = *Buildings().Hint->FindChild("Arrow");
+    const Object& arrow = *Buildings().Hint->FindDescendant("Arrow");
     PersonCamera::Instance->LookAt(arrow.Position(), /*isSmooth=*/false);
     Play(0.2);
     const Bitmap screen = Drawing::ReadScreen();
