@@ -11,6 +11,7 @@
 #include "engine/ui/kit/theme.h"
 #include "engine/ui/pointer.h"
 #include "game/world/editing/input_controllor.h"
+#include "game/world/props/world_label.h"
 
 namespace {
 
@@ -92,6 +93,9 @@ Object& AddCellMarker(Object& parent, std::string name, bool withArrow) {
     arrow.material = Material::ForInterface();
     arrow.sortingOrder = kOverTheWorld;
     arrow.facesCamera = true;
+    // A passer-by's name would otherwise hide where to build next.
+    marker.Add<KeptClearOfLabels>();
+    arrow.object.Add<KeptClearOfLabels>();
     TweenLocalPosition(arrow.object, TweenAxis::Y, kArrowHigh, 0.5f)
         .WithEase(Ease::InOutSine)
         .Loops(Tween::kForever, LoopStyle::BackAndForth);
