@@ -19,14 +19,25 @@ Ref<Object> CreatureOf(const Collider& collider) {
     return nullptr;
 }
 
+// Whether any part of it is drawn within reach of the lens. A head or antlers can stand out well beyond the body
+// that bumps into things.
+bool ReachesTheLens(const Object& creature, Vec3 lens) {
+    return std::ranges::any_of(creature.GetAllInChildren<Renderer>(), [&](const Ref<Renderer>& renderer) {
+        const Bounds drawn = renderer->WorldBounds();
+        return Distance(drawn.ClosestPoint(lens), lens) < LensClearance::kReach;
+    });
+}
+
 }  // namespace
 
 void LensClearance::AfterFrame() {
+    constexpr float kLookedFor = 2;  // from the lens to the bodies of those who may reach it
     std::vector<Ref<Object>> near;
     for (const Ref<Collider>& collider :
-         Physics::OverlapSphere(object.Position(), kReach, LayerMask::All(), Triggers::Skip)) {
+         Physics::OverlapSphere(object.Position(), kLookedFor, LayerMask::All(), Triggers::Skip)) {
         const Ref<Object> creature = CreatureOf(*collider);
-        if (creature && std::ranges::find(near, creature) == near.end()) near.push_back(creature);
+        if (!creature || std::ranges::find(near, creature) != near.end()) continue;
+        if (ReachesTheLens(*creature, object.Position())) near.push_back(creature);
     }
     for (auto& hidden : hidden_) {
         if (std::ranges::find(near, hidden.first) == near.end()) Show(hidden);

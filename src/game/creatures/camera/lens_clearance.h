@@ -12,7 +12,7 @@ class Renderer;
 
 class LensClearance : public Component {
 public:
-    // From the lens to the creature's body.
+    // From the lens to what is drawn of the creature.
     static constexpr float kReach = 0.6f;
 
 private:
