@@ -113,6 +113,8 @@ TEST_F(View, BothShotsOfATapHitWhatIsInTheMiddleOfTheScreen) {
         Controller().ActionAttack();
         Controller().FreeAttackAction();
         Play(0.24);
+        // The figure is drawn while it fires: the point followed is back in the middle of its head.
+        EXPECT_LT(Length(WithY(Eye().object.Parent()->Position() - Me().object.Position(), 0)), 0.02f) << pitch;
         Object& target = Object::CreateRoot("Target");
         target.SetPosition(Eye().object.ToWorld(kForward * 9.0f));
         target.Add<BoxCollider>(Vec3(1.2f));

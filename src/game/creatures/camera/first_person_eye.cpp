@@ -3,14 +3,12 @@
 #include "engine/scene/object.h"
 #include "engine/scene/time.h"
 #include "game/creatures/camera/person_camera.h"
-#include "game/creatures/player/player_controller.h"
 
 void FirstPersonEye::AtStart() { object.SetLocalPosition(middle); }
 
 void FirstPersonEye::EachFrame() {
     constexpr float kGlide = 3;  // a second, so that the step to or from the middle is seen as no jump
-    const bool fromTheBack = camera->Distance() == 0 && !PlayerController::Instance->isFire;
-    back_ = MoveTowards(back_, fromTheBack ? kBack : 0, kGlide * Time::Delta());
+    back_ = MoveTowards(back_, camera->Distance() == 0 ? kBack : 0, kGlide * Time::Delta());
     // Round the head with the look, in time with the camera: the player's frame does not turn.
     const Vec3 heading = FromEuler(0, camera->object.Euler().y, 0) * kForward;
     object.SetLocalPosition(middle - heading * back_);

@@ -1,7 +1,7 @@
 // The point on the player that the camera follows. In first person it sits at the back of the head, on the far side
-// from where the player looks, so that a wall that the body touches lies a little more than a block's breadth of
-// picture away and shows as its tiles: from the body's middle, a single tile of it fills the screen. While the
-// player shoots, the figure is drawn round the camera, and the eye goes back to the middle of the head.
+// from where the player looks. A wall that the body touches then lies twice as far off, the picture spans more than a
+// block of it, and it shows as its tiles; from the body's middle, one tile filled the screen. Any view from a distance,
+// as while the player shoots or talks, orbits the middle of the head.
 #pragma once
 
 #include "base/math.h"
