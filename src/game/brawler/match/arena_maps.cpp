@@ -28,6 +28,7 @@ namespace {
 constexpr float kBetween = 22.5f;
 constexpr float kFenceSegment = 4;
 constexpr float kFenceHeight = 2.5f;
+constexpr float kFenceClear = 0.5f;   // between the fence's line and the walls that hold fighters in
 constexpr float kBoardsApart = 7.5f;  // more than a board is wide
 constexpr float kBoardsOut = 2.5f;    // beyond the fence, clear of its posts
 // A board's sign stands on posts two units tall. Sunk this deep, they stand low round the pitch like hoardings, their
@@ -162,7 +163,9 @@ void AddFence(Object& root, const ArenaPlan& plan) {
             segment.SetLocalScale(Vec3{scale, 1, 1});
         }
     }
-    // The boundary that holds everything in: four walls, thick enough that nothing slips through in one step.
+    // The boundary that holds everything in: four walls, thick enough that nothing slips through in one step. They
+    // stand a little inside the fence, so that a fighter pressed against them, whose head is nearly as wide as his
+    // body, stops with all of himself clear of the thickest fence's rail.
     Object& bound = root.AddChild("Bound");
     bound.SetLayer(Constant::layerObstacleBound);
     constexpr float kThick = 4;
@@ -170,7 +173,7 @@ void AddFence(Object& root, const ArenaPlan& plan) {
     for (int side = 0; side < 4; ++side) {
         Object& wall = bound.AddChild(fmt::format("Wall{}", side));
         wall.SetLayer(Constant::layerObstacleBound);
-        const float out = h + kThick / 2;
+        const float out = h - kFenceClear + kThick / 2;
         const Vec3 at = side == 0   ? Vec3{0, 0, -out}
                         : side == 1 ? Vec3{out, 0, 0}
                         : side == 2 ? Vec3{0, 0, out}

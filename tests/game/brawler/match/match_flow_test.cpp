@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scripted_run.h"
@@ -344,6 +346,36 @@ TEST_F(MatchFlowTest, ThePlayerAndTheFightersNearHimStandAboveABannerAlongTheBot
     }
     Display::SetWindowSize(before);
     Step(2);
+}
+
+// A fighter who runs into the fence stops with all of his body inside it: the rail never runs across him.
+TEST_F(MatchFlowTest, AFighterWhoRunsIntoTheFenceStaysWhollyInsideIt) {
+    constexpr float kRail = 0.35f;  // half the thickest fence, and a little room
+    Settings::SetInt("LevelGame_brawlix", 5);
+    Enter();
+    Fight();
+    Play(3.5);
+    BaseCharacter& player = *Match().GetPlayer();
+    const GameMap& map = *Match().mMapGame;
+    const Vec3 middle = map.LandInitCharacter->Position();
+    const float fence = map.colliderLandMap->GetBounds().HalfSize().x;
+    const Ref<Renderer> head = player.object.FindDescendant("Head")->Get<Renderer>();
+    ASSERT_TRUE(head);
+    struct Side {
+        const char* key;
+        Vec3 out;
+    };
+    for (const Side& side :
+         {Side{"Right", kRight}, Side{"Left", -kRight}, Side{"Up", kForward}, Side{"Down", -kForward}}) {
+        SCOPED_TRACE(side.key);
+        player.object.SetPosition(middle + side.out * (fence - 2) + Vec3{0, player.object.Position().y - middle.y, 0});
+        Run(fmt::format("key {} 1.5", side.key));
+        for (const Ref<Renderer>& part : {Ref<Renderer>(player.renderChar), head}) {
+            const Bounds box = part->WorldBounds();
+            const float reach = std::max(glm::dot(box.min - middle, side.out), glm::dot(box.max - middle, side.out));
+            EXPECT_LT(reach, fence - kRail) << part->object.name;
+        }
+    }
 }
 
 // The menu shows the next match's fighters, standing where they were put: nothing of the last match walks into it,
