@@ -28,7 +28,7 @@ namespace {
 constexpr float kBetween = 22.5f;
 constexpr float kFenceSegment = 4;
 constexpr float kFenceHeight = 2.5f;
-constexpr float kFenceClear = 0.5f;   // between the fence's line and the walls that hold fighters in
+constexpr float kFenceClear = 0.7f;   // between the fence's line and the walls that hold fighters in
 constexpr float kBoardsApart = 7.5f;  // more than a board is wide
 constexpr float kBoardsOut = 2.5f;    // beyond the fence, clear of its posts
 // A board's sign stands on posts two units tall. Sunk this deep, they stand low round the pitch like hoardings, their
