@@ -145,7 +145,7 @@ TEST_F(BuildingManagerTest, ATapOnTheHintsArrowBuildsTheMarkedBlockAndNoOther) {
         const Vector3i marked = Vector3i::Floor(Buildings().Hint->Position());
         ASSERT_EQ(At(marked).state, BlockState::Building);
         const int stock = Backpack::Instance().GetBlockCount(kFloor);
-        PersonCamera::Instance->LookAt(Buildings().Hint->FindChild("Arrow")->Position(), /*isSmooth=*/false);
+        PersonCamera::Instance->LookAt(Buildings().Hint->FindDescendant("Arrow")->Position(), /*isSmooth=*/false);
         Play(0.1);
         heard.clear();
         Run("tap @BuildingHint/Arrow");
@@ -200,6 +200,85 @@ TEST_F(BuildingManagerTest, TheCameraTurnsToANextCellUnderTheStick) {
     }
 }
 
+// Block after block, the next cell comes to lie behind one just built; a tap on where it shows through builds it, and
+// only it.
+TEST_F(BuildingManagerTest, ATapOnTheNextCellBehindABlockJustBuiltBuildsIt) {
+    const BuildingPtr site = AddHut(false);
+    Run(fmt::format("fill {},{},{} {},{},{} 3", kCorner.x - 1, kCorner.y - 1, kCorner.z - 5, kCorner.x + 3,
+                    kCorner.y - 1, kCorner.z - 1));
+    Run(fmt::format("stand {},{},{}", kCorner.x + 1, kCorner.y, kCorner.z - 4));
+    Play(0.5);
+    PersonCamera::Instance->LookAt(Vec3(kCorner) + Vec3(1.5f, 0.5f, 1), /*isSmooth=*/false);
+    Play(0.2);
+    // Whether a block of the site stands between the eye and the middle of the next cell.
+    const auto hidden = [&] {
+        const Vec3 eye = Camera::Main()->object.Position(), next = Buildings().Hint->Position();
+        const Vector3i nextCell = Vector3i::Floor(next);
+        for (float share = 0; share < 1; share += 0.02f) {
+            const Vector3i cell = Vector3i::Floor(glm::mix(eye, next, share));
+            if (cell != nextCell && VantrelEnvironment::instance->GetVoxel(cell).isSolid() &&
+                At(cell).state != BlockState::Building && Buildings().Find(cell) == site)
+                return true;
+        }
+        return false;
+    };
+    int taps = 0;
+    while (!hidden() && site->RestBlocks > 1) {
+        Run("tap @BuildingHint");
+        Play(0.6);
+        ASSERT_LT(++taps, 8);
+    }
+    ASSERT_TRUE(hidden());
+    // With a block in hand, as a player builds: it is not put on the face of the block in front.
+    Run("carry 12");
+    Play(0.2);
+    const Vector3i before = kCorner - Vector3i(0, 0, 1);
+    ASSERT_FALSE(VantrelEnvironment::instance->GetVoxel(before).isSolid());
+    const Vector3i next = Vector3i::Floor(Buildings().Hint->Position());
+    const int left = site->RestBlocks, id = At(next).DefId, stock = Backpack::Instance().GetBlockCount(id);
+    const Vec3 point = Camera::Main()->WorldToScreen(Buildings().Hint->Position());
+    Run(fmt::format("tap {},{}", point.x, point.y));
+    Play(0.6);
+    EXPECT_EQ(At(next).state, BlockState::FinishedBuilding);
+    EXPECT_EQ(site->RestBlocks, left - 1);
+    EXPECT_EQ(Backpack::Instance().GetBlockCount(id), stock - 1);
+    EXPECT_EQ(Backpack::Instance().GetBlockCount(12), 300) << "none from the hand";
+    EXPECT_FALSE(VantrelEnvironment::instance->GetVoxel(before).isSolid());
+}
+
+// High on the screen, the arrow over the next cell may come under a button. It then points up at the cell from below,
+// where none lies.
+TEST_F(BuildingManagerTest, TheHintsArrowKeepsOutFromUnderTheButtons) {
+    AddHut(false);
+    Run(fmt::format("fill {},{},{} {},{},{} 3", kCorner.x - 1, kCorner.y - 1, kCorner.z - 5, kCorner.x + 3,
+                    kCorner.y - 1, kCorner.z - 1));
+    Run(fmt::format("stand {},{},{}", kCorner.x + 1, kCorner.y, kCorner.z - 4));
+    Play(0.5);
+    const Object& hint = *Buildings().Hint;
+    const auto takerAt = [](Vec3 point) {
+        const Ref<Object> taker = ui::TopHit(Vec2(Camera::Main()->WorldToScreen(point)));
+        return taker && taker != &InputControllor::Instance->object ? taker->name : std::string("the world");
+    };
+    // Down and to the left of the cell, until a button lies over the place above it and none below.
+    bool isUnderAButton = false;
+    for (float right = 0; right < 8 && !isUnderAButton; right += 0.5f) {
+        for (float down = 0; down < 4 && !isUnderAButton; down += 0.5f) {
+            PersonCamera::Instance->LookAt(hint.Position() - Vec3(-right, down, 0), /*isSmooth=*/false);
+            Play(0.05);
+            isUnderAButton = takerAt(hint.Position() + Vec3(0, 1.1f, 0)) != "the world" &&
+                             takerAt(hint.Position() - Vec3(0, 1.1f, 0)) == "the world" &&
+                             takerAt(hint.Position()) == "the world";
+        }
+    }
+    ASSERT_TRUE(isUnderAButton);
+    for (int frame = 0; frame < 40; ++frame) {
+        Step();
+        const Vec3 arrow = hint.FindDescendant("Arrow")->Position();
+        ASSERT_EQ(takerAt(arrow), "the world") << "frame " << frame;
+        ASSERT_LT(arrow.y, hint.Position().y) << "frame " << frame;
+    }
+}
+
 // The next cell's edges show, faint, through a wall before it.
 TEST_F(BuildingManagerTest, TheNextCellsEdgesShowThroughAWall) {
     AddHut(false);
@@ -242,7 +321,7 @@ TEST_F(BuildingManagerTest, TheHintsArrowStaysBrightBehindTheCellsOfASite) {
                 [&](Vector3i cell) { veil.Place(cell, BlockDef::Get(kFloor).buildDefinition); });
     veil.Commit();
 
-    const Object& arrow = *Buildings().Hint->FindChild("Arrow");
+    const Object& arrow = *Buildings().Hint->FindDescendant("Arrow");
     PersonCamera::Instance->LookAt(arrow.Position(), /*isSmooth=*/false);
     Play(0.2);
     const Bitmap screen = Drawing::ReadScreen();
