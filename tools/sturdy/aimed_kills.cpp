@@ -184,10 +184,10 @@ wait 1)",
      .states = {{"expect text \"0 / 59\"", "expect stock 6 300"}, {"expect text \"1 / 59\"", "expect stock 6 299"}}},
     {.name = "the last block of a site",
      .prepare = "include village/well_site.steps\nraise Well 1\nwait 1",
-     // The player taps the arrow where it is drawn: the cell itself may lie under the site's panel.
-     .before = "until tappable @BuildingHint/Arrow within 10",
+     // Raised at once, the site gives no turn to its last cell, which lies high on the roof, under the site's panel.
+     .before = "look 430,31,605\nuntil tappable @BuildingHint within 10",
      // Its record is stored finished, and the gains are owed.
-     .killed = "tap @BuildingHint/Arrow\nwait 1",
+     .killed = "tap @BuildingHint\nwait 1",
      .longestDelay = 30,
      // The panel shows only while the player faces the site, and he has turned to where its last block goes.
      .after = "look 430,31,605\nwait 2",
