@@ -226,11 +226,16 @@ void InputControllor::Click() {
 
     if (BuildHintedCellBehind()) return;
 
+    // A site's marker builds its block itself, and the ray must not build a second one behind it. The arrow is drawn
+    // over the blocks, so a tap on it is the arrow's alone: the hand's block does not go onto the face that the cursor
+    // is on, which comes first where the arrow points up from below, on the blocks under the cell.
+    const bool onMarker =
+        std::ranges::any_of(hits, [](const RayHit& hit) { return ComponentOf<BuildingBlock>(hit) != nullptr; });
     bool consumed = false, siteMarker = false;
     Ref<CubeSelector> cursor;
     for (const RayHit& hit : hits) {
-        // A site's marker builds its block itself, and the ray must not build a second one behind it.
         siteMarker = siteMarker || ComponentOf<BuildingBlock>(hit);
+        if (onMarker && ComponentOf<CubeSelector>(hit)) continue;
         if (ComponentOf<CubeSelector>(hit)) {
             cursor = cube;
             cursor->Direct = FaceOf(hit.normal);
