@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <functional>
+
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/render/camera.h"
@@ -8,6 +10,7 @@
 #include "engine/ui/kit/theme.h"
 #include "engine/ui/pointer.h"
 #include "game/creatures/camera/person_camera.h"
+#include "game/creatures/player/player_controller.h"
 #include "game/startup/settings/player_prefs_util.h"
 #include "game/startup/settings/pref_objects.h"
 #include "game/village/buildings/building_block.h"
@@ -156,29 +159,56 @@ TEST_F(BuildingManagerTest, ATapOnTheHintsArrowBuildsTheMarkedBlockAndNoOther) {
     }
 }
 
-// A player builds block after block by tapping where he sees the next one; the camera does not turn to a hint in view.
-TEST_F(BuildingManagerTest, TheCameraKeepsStillWhileTheNextCellIsInSight) {
+// At each new next cell the first-person camera turns to it, and ends with the cell in the middle of the screen. A
+// player who is walking or turning the view, the third person and a stored "FillLookAt" of 1 leave it where it is.
+TEST_F(BuildingManagerTest, TheCameraTurnsToEachNextCellUnlessThePlayerIsBusy) {
     const BuildingPtr site = AddHut(false);
     Run(fmt::format("fill {},{},{} {},{},{} 3", kCorner.x - 1, kCorner.y - 1, kCorner.z - 5, kCorner.x + 3,
                     kCorner.y - 1, kCorner.z - 1));
     Run(fmt::format("stand {},{},{}", kCorner.x + 1, kCorner.y, kCorner.z - 4));
     Play(0.5);
-    ASSERT_TRUE(PersonCamera::Instance->FirstPerson());
-    PersonCamera::Instance->LookAt(Vec3(kCorner) + Vec3(1.5f, 0.5f, 1), /*isSmooth=*/false);
-    Play(0.2);
-    const Quat view = PersonCamera::Instance->object.Rotation();
-    for (int left = 8; left > 3; --left) {
-        Run("tap @BuildingHint");
-        Play(0.6);
-        ASSERT_EQ(site->RestBlocks, left - 1);
-        EXPECT_GT(std::abs(glm::dot(view, PersonCamera::Instance->object.Rotation())), 0.99999f)
-            << left << " blocks left";
+    PersonCamera& eye = *PersonCamera::Instance;
+    ASSERT_TRUE(eye.FirstPerson());
+    const auto lookAway = [&] {
+        eye.LookAt(Buildings().Hint->Position() + Vec3(3, 1, 0), /*isSmooth=*/false);
+        Play(0.5);
+        return eye.object.Rotation();
+    };
+    for (int left = 8; left > 5; --left) {
+        const Quat away = lookAway();
+        ASSERT_NE(Buildings().PlaceBuildingBlock(Vector3i::Floor(Buildings().Hint->Position()), site), 0);
+        Play(0.2);
+        EXPECT_FALSE(eye.target) << "turning, " << left - 1 << " blocks left";
+        Play(3);
+        const Vec3 seen = Camera::Main()->WorldToViewport(Buildings().Hint->Position());
+        EXPECT_NEAR(seen.x, 0.5f, 0.02f) << left - 1 << " blocks left";
+        EXPECT_NEAR(seen.y, 0.5f, 0.02f) << left - 1 << " blocks left";
+        EXPECT_LT(std::abs(glm::dot(away, eye.object.Rotation())), 0.999f);
+        EXPECT_TRUE(eye.target) << "the look has ended";
+    }
+
+    struct Busy {
+        const char* what;
+        std::function<void()> begin, end;
+    };
+    const std::vector<Busy> cases{
+        {"walking", [] { PlayerController::Instance->walking = true; },
+         [] { PlayerController::Instance->walking = false; }},
+        {"turning the view", [this] { Run("press 900,400\nmove 1000,380 0.3"); }, [this] { Run("release"); }},
+        {"in third person", [&] { eye.SetFirstPerson(false); }, [&] { eye.SetFirstPerson(true); }},
+        {"with FillLookAt", [] { Pref::SetInt("FillLookAt", 1); }, [] { Pref::SetInt("FillLookAt", 0); }},
+    };
+    for (const Busy& busy : cases) {
+        lookAway();
+        busy.begin();
+        eye.OnFillBlockChange();
+        EXPECT_TRUE(eye.target) << busy.what;
+        busy.end();
     }
 }
 
-// A next cell that comes to lie under the stick is turned to, as one out of sight is: a tap there would go to the
-// stick, and the player could build it only by turning himself.
-TEST_F(BuildingManagerTest, TheCameraTurnsToANextCellUnderTheStick) {
+// The turn also brings a cell from under the stick, where a tap would go to the stick, to where a tap builds it.
+TEST_F(BuildingManagerTest, TheTurnBringsANextCellFromUnderTheStick) {
     const BuildingPtr site = AddHut(false);
     Run(fmt::format("fill {},{},{} {},{},{} 3", kCorner.x - 1, kCorner.y - 1, kCorner.z - 5, kCorner.x + 3,
                     kCorner.y - 1, kCorner.z - 1));
