@@ -8,6 +8,7 @@
 #include "engine/scene/time.h"
 #include "game/ads_ingame/boards/ad_board_template.h"
 #include "game/ads_ingame/boards/ad_canvas_helper.h"
+#include "game/creatures/camera/lens_clearance.h"
 #include "game/creatures/camera/person_camera.h"
 #include "game/creatures/city/npc_manager.h"
 #include "game/creatures/player/player.h"
@@ -163,6 +164,7 @@ void InputControllor::CastThrough(Vec2 screenPoint) {
         return type.sceneTemplate && type.state != BlockState::Building;
     });
     raycastHits_ = Physics::RaycastAll(ray, RaycastDist, Layers);
+    std::erase_if(*raycastHits_, [](const RayHit& hit) { return LensClearance::Hides(hit.collider->object); });
 
     const float itemDistance = ObjectRayHit().value_or(Physics::kEndless);
     const float blockDistance =
