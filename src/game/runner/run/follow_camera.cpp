@@ -51,8 +51,8 @@ void FollowCamera::UpdateCamObjective(int heroSegment) {
 
     int v = 0, lo = 0, hi = 0;
     for (int k = std::max(b, 0); k <= target; ++k) {
-        const int length = segments[k]->Count();
-        v += k % 2 == 0 ? length + 1 : -length;
+        const int swing = segments[k]->Count() + 1;
+        v += k % 2 == 0 ? swing : -swing;
         lo = std::min(lo, v);
         hi = std::max(hi, v);
     }
