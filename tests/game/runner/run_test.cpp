@@ -385,6 +385,13 @@ TEST_F(RunTest, TheZoomWidensWithTheZigZagOfTheStretchAhead) {
     EXPECT_NEAR(camera.Camera_->orthographicSize, camera.aspect * (FollowCamera::kBaseSize + 4), 0.01);
 }
 
+// The follow's easing, also on a share outside 0..1, which it is not clamped to.
+TEST(FollowCamera, EasesInAndOutOnASquare) {
+    for (const auto& [share, eased] : {std::pair{0.25f, 0.125f}, {0.5f, 0.5f}, {0.75f, 0.875f}, {1.5f, 0.5f}}) {
+        EXPECT_FLOAT_EQ(FollowCamera::easeInOutCubic(share), eased) << share;
+    }
+}
+
 // The track ahead runs down the screen. Whatever of it shows on a bare screen still shows, above a banner along the
 // bottom, at 16:9, 20:9 and 4:3, and so does the hero.
 TEST_F(RunTest, TheHeroAndTheTrackAheadShowAboveABannerAlongTheBottom) {

@@ -34,9 +34,8 @@ void FollowCamera::EachFrame() {
     }
 }
 
-float FollowCamera::easeInOutCubic(float t) {
-    return t < 0.5f ? 4 * t * t * t : 1 - (-2 * t + 2) * (-2 * t + 2) * (-2 * t + 2) / 2;
-}
+// The follow's own curve, which it takes from the shared easing on a clamped share.
+float FollowCamera::easeInOutCubic(float t) { return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t); }
 
 void FollowCamera::UpdateCamObjective(int heroSegment) {
     const auto& segments = track->LevelSegments;
