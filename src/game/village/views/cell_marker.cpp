@@ -8,6 +8,7 @@
 #include "engine/scene/object.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/ui/kit/theme.h"
+#include "game/world/props/world_label.h"
 
 namespace {
 
@@ -55,6 +56,9 @@ Object& AddCellMarker(Object& parent, std::string name, bool withArrow) {
     arrow.material = Material::ForInterface();
     arrow.sortingOrder = kOverTheWorld;
     arrow.facesCamera = true;
+    // A passer-by's name would otherwise hide where to build next.
+    marker.Add<KeptClearOfLabels>();
+    arrow.object.Add<KeptClearOfLabels>();
     TweenLocalPosition(arrow.object, TweenAxis::Y, 1.2f, 0.5f)
         .WithEase(Ease::InOutSine)
         .Loops(Tween::kForever, LoopStyle::BackAndForth);
