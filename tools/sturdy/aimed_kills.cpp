@@ -188,7 +188,8 @@ wait 1)",
      // Its record is stored finished, and the gains are owed.
      .killed = "tap @BuildingHint\nwait 1",
      .longestDelay = 30,
-     .after = "wait 2",
+     // The panel shows only while the player faces the site, and he has turned to where its last block goes.
+     .after = "look 430,31,605\nwait 2",
      // Still to build, finished and celebrated anew, or finished with its gains paid at the start.
      .states = {{"expect text \"58 / 59\"", "expect balance gold 8900"},
                 {"expect object UIBuildingFinish", "expect balance gold 8900"},

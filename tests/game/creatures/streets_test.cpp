@@ -1,5 +1,6 @@
 #include "creature_test.h"
 #include "engine/kits/traffic/traffic.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/time.h"
 #include "engine/ui/widgets/button.h"
 #include "game/creatures/cars/ui_input.h"
@@ -50,6 +51,53 @@ TEST_F(CreatureTest, WalkersGoRoundThePlayerWhoStandsInTheirWay) {
     }
     EXPECT_GT(nearest, 0.95f);
     EXPECT_LT(Length(WithY(Me().object.Position() - player, 0)), 0.2f);  // nobody shoved the player aside
+}
+
+// The end of a line lies where the player stands. The walker turns there at arm's length instead of pressing against
+// him, face to face with his eyes.
+TEST_F(CreatureTest, AWalkerWhoseWayEndsAtThePlayerTurnsBeforeHim) {
+    Object& streets = LayStreets({.waypoints = "name,x,y,z,width,next,branches\n"
+                                               "a,442.5,90,604.5,0.01,b,\nb,442.5,90,613.5,0.01,,\n"});
+    StandAt({0, 0, 7});
+    const Vec3 player = Me().object.Position();
+    const Ref<Object> walker = streets.GetInChildren<pedrano::WaypointNavigator>()->object;
+    float nearest = 100;
+    const auto within = [&](float z, float reach) {
+        return PlayUntil(
+            [&] {
+                nearest = std::min(nearest, Length(WithY(walker->Position() - player, 0)));
+                return Distance(WithY(walker->Position(), 0), Vec3(442.5f, 0, z)) < reach;
+            },
+            30);
+    };
+    EXPECT_TRUE(within(613.5f, 2));
+    EXPECT_TRUE(within(604.5f, 0.8f)) << "back to the other end";
+    EXPECT_TRUE(within(613.5f, 2));
+    EXPECT_GT(nearest, 0.95f);
+}
+
+// A passer-by who comes right up to the lens, here at the player's side, is left out of the picture until they step
+// away, as a creature is.
+TEST_F(CreatureTest, APasserByAtTheLensIsLeftOutOfThePicture) {
+    Object& streets = LayStreets({.waypoints = "name,x,y,z,width,next,branches\n"
+                                               "a,442.5,90,620.5,0.01,b,\nb,442.5,90,630.5,0.01,,\n"});
+    Step(2);
+    Object& walker = streets.GetInChildren<pedrano::WaypointNavigator>()->object;
+    const auto drawn = [&] {
+        int count = 0;
+        for (const Ref<Renderer>& renderer : walker.GetAllInChildren<Renderer>()) count += renderer->IsEnabled();
+        return count;
+    };
+    const int whole = drawn();
+    ASSERT_GT(whole, 0);
+    for (int frame = 0; frame < 10; ++frame) {
+        walker.SetPosition(Eye().object.Position() + Eye().object.Right() * 0.5f - kUp * 1.6f);
+        Step();
+    }
+    EXPECT_EQ(drawn(), 0);
+    walker.SetPosition(Eye().object.Position() + Eye().object.Forward() * 4.0f - kUp * 1.6f);
+    Step(2);
+    EXPECT_EQ(drawn(), whole);
 }
 
 struct Cars : CreatureTest {

@@ -247,4 +247,24 @@ TEST_F(RoomTest, TheWorldsPopupsLeaveTheBalancesUncovered) {
     ExpectPurseClear<UIInGame>({"TopBar", "Purse"}, "the bag");
 }
 
+// The banner comes back whenever the site's panel blinks out of view, and has been seen over it. The panel keeps below
+// the banner's band, and off the buttons round it.
+TEST_F(RoomTest, TheSitesPanelKeepsClearOfTheBannersBandAndTheButtons) {
+    Run(R"(include village/well_site.steps
+           wait 1)");
+    InEachWindow([&](const std::string& window) {
+        const Rect panel = ExtentIn<UIInGame>({"BuildingState"});
+        const Vec2 banner = Vec2(320, 50) * Display::Dpi() / 160.0f;
+        // The screen counts up from its bottom.
+        const Rect band{{(Display::Width() - banner.x) / 2, Display::Height() - banner.y}, banner};
+        EXPECT_TRUE(panel.Intersection(band).IsEmpty())
+            << "at " << window << ": the panel " << Show(panel) << " lies in the banner's band " << Show(band);
+        for (const char* neighbour : {"Close", "Profile", "Purse", "CityQuest", "Offers", "Camera", "Build"}) {
+            const Rect other = ExtentIn<UIInGame>({neighbour});
+            EXPECT_TRUE(panel.Intersection(other).IsEmpty())
+                << "at " << window << ": the panel " << Show(panel) << " covers " << neighbour << " " << Show(other);
+        }
+    });
+}
+
 }  // namespace
