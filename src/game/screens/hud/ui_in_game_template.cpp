@@ -92,8 +92,9 @@ void AddPanels(UIInGame& hud, Object& top) {
     hud.onlineGift = InGameGift::AddTo(offers);
     hud.likeAndShare = ui::Row(hud).Named("LikeAndShare").At(ui::Bottom, 0, 24).Hidden();
     LikeAndShare::AddTo(hud.likeAndShare);
-    // Odeeo's icon sits in its corner, and Audiomob's banner fills it.
-    hud.PosAdAu = ui::Box(top, "AudioAd").At(ui::TopLeft, 112, 232).Size(240, 200);
+    // Odeeo's icon sits in its corner, and Audiomob's banner fills it: under the city quest and beside the errands,
+    // with room to spare from both.
+    hud.PosAdAu = ui::Box(top, "AudioAd").At(ui::TopLeft, 136, 264).Size(240, 200);
 
     // Below the banner's band on every shape of screen. The panel sends the banner away when it shows, but the banner
     // comes back whenever the panel blinks out of view, and has been seen over it.
