@@ -184,7 +184,8 @@ wait 1)",
      .states = {{"expect text \"0 / 59\"", "expect stock 6 300"}, {"expect text \"1 / 59\"", "expect stock 6 299"}}},
     {.name = "the last block of a site",
      .prepare = "include village/well_site.steps\nraise Well 1\nwait 1",
-     .before = "until tappable @BuildingHint within 10",
+     // Raised at once, the site gives no turn to its last cell, which lies high on the roof, under the site's panel.
+     .before = "look 430,31,605\nuntil tappable @BuildingHint within 10",
      // Its record is stored finished, and the gains are owed.
      .killed = "tap @BuildingHint\nwait 1",
      .longestDelay = 30,

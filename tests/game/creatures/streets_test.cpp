@@ -1,5 +1,7 @@
 #include "creature_test.h"
 #include "engine/kits/traffic/traffic.h"
+#include "engine/kits/traffic/traffic_car.h"
+#include "engine/physics/physics.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/time.h"
 #include "engine/ui/widgets/button.h"
@@ -182,6 +184,11 @@ TEST_F(CreatureTest, TheParkedPickupIsOfferedAndTakenFromEverySide) {
         car.SetPosition(middle);
         Play(0.5);
     }
+    // Out of reach, the button goes at once.
+    ASSERT_TRUE(input.joinCarBtn->object.IsActive());
+    Me().object.SetPosition(WithY(middle + car.Right() * (0.95f + reach + 0.5f), middle.y + 0.85f));
+    Play(0.1);
+    EXPECT_FALSE(input.joinCarBtn->object.IsActive());
 }
 
 TEST_F(Cars, InTheRealCityTheyWaitAtRedAndDriveOnAtGreen) {
@@ -202,6 +209,36 @@ TEST_F(Cars, InTheRealCityTheyWaitAtRedAndDriveOnAtGreen) {
         30));
     const Vec3 line = waiting->object.Position();
     EXPECT_TRUE(PlayUntil([&] { return Distance(waiting->object.Position(), line) > 10; }, 30));
+}
+
+// At the corner of a crossing, a car that turns with its nose to the player does not stop for him, so the crossing
+// does not jam, and cars keep coming within the get-in button's reach. The first car of those that wait at the light
+// stands within it too.
+TEST_F(CreatureTest, CarsKeepComingByAPlayerAtTheCornerOfACrossing) {
+    Run("stand 544,28,601");
+    int arrivals = 0;
+    bool wasInReach = false;
+    for (int frame = 0; frame < 60 * 60; ++frame) {
+        Step();
+        const bool isInReach =
+            !Physics::OverlapSphere(Me().object.Position(), Controller().radiusCheckCar, {"Car"}).empty();
+        arrivals += isInReach && !wasInReach;
+        wasInReach = isInReach;
+    }
+    EXPECT_GE(arrivals, 3);
+    const UIInput& input = *UIInGame::Instance->inputCar;
+    // A car that waits at the light beside him.
+    ASSERT_TRUE(PlayUntil(
+        [&] {
+            const auto cars = Traffic::Cars();
+            return std::ranges::any_of(cars, [&](const Ref<TrafficCar>& car) {
+                return car->Speed() == 0 &&
+                       Distance(WithY(car->object.Position(), 0), WithY(Me().object.Position(), 0)) < 6;
+            });
+        },
+        90));
+    Play(0.5);
+    EXPECT_TRUE(input.joinCarBtn->object.IsActive());
 }
 
 TEST_F(Cars, TheGroundLoadsAheadOfADriveRightAcrossTheCity) {

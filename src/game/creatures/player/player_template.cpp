@@ -59,7 +59,7 @@ void Tune(PlayerController& controller) {
         .forwardSpeed = 5.6f, .backwardSpeed = 5, .strafeSpeed = 5.3f, .runMultiplier = 1.7f, .jumpSpeed = 5.7f};
     controller.advancedSettings = {.airControl = true, .airControlParam = 0.85f, .flyControlParam = 2.2f};
     controller.autoJumpSpeed = 5.5f;
-    controller.radiusCheckCar = 3;  // as far as a car that has stopped for the player stands, give or take a step
+    controller.radiusCheckCar = 3.5f;  // from anywhere on the pavement to a car in the nearer lane
     controller.fogColor = Color::Hex(0x2C7FC4);
 }
 
