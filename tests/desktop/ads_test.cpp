@@ -93,6 +93,22 @@ TEST_F(AdsTest, TheGameIsHeldMutedAndDeafUntilTheLastOfTwoStackedAdsEnds) {
     EXPECT_EQ(standIns->calls.Count("onDismissed(5, second"), 1);
 }
 
+// A native ad whose close button comes late still keeps it long enough for a person to reach it.
+TEST_F(AdsTest, ALateCloseButtonStaysBeforeTheAdEndsByItself) {
+    admob.java.Call("loadNativeFull", "ntfull", "id");
+    Step();
+    ASSERT_TRUE(admob.java.Call<bool>("showNativeFull", "ntfull", false, 5, 0));
+    Play(4.9);
+    EXPECT_FALSE(Scene::Find("TestAd/CloseAd"));
+    Play(0.2);
+    ASSERT_TRUE(Scene::Find("TestAd/CloseAd"));
+    Play(2.7);
+    EXPECT_TRUE(Scene::Find("TestAd/CloseAd")) << "the ad ended a moment after its close button came";
+    Play(0.4);
+    EXPECT_FALSE(Scene::Find("TestAd"));
+    EXPECT_EQ(standIns->calls.Count("onDismissed(3, ntfull"), 1);
+}
+
 TEST_F(AdsTest, AnAdOutlivesASceneLoadAndTurnsWithTheScreen) {
     const SceneRegistration empty("Empty", [](Object&) {});
     LoadAndShowRewarded();

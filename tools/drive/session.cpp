@@ -86,6 +86,8 @@ struct Session::State {
 };
 
 Session::Session(const Options& options) : state_(std::make_unique<State>(options)) {
+    // What an earlier session in this process heard or recorded is not this game's.
+    forgetting.Raise();
     if (options.realTime) {
         state_->pacer.emplace();
     } else {

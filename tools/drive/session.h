@@ -48,7 +48,7 @@ public:
     // What was logged since the process began or the script said `forget`.
     std::vector<std::string> LogLines(size_t first = 0) const;
     void Forget();
-    // For other records that conditions search.
+    // For other records that conditions search. Raised by `forget` and as a session begins.
     static inline Event<> forgetting;
 
     // What is on screen and the end of the log, for the report of a failure. Saves a picture too.

@@ -184,11 +184,13 @@ wait 1)",
      .states = {{"expect text \"0 / 59\"", "expect stock 6 300"}, {"expect text \"1 / 59\"", "expect stock 6 299"}}},
     {.name = "the last block of a site",
      .prepare = "include village/well_site.steps\nraise Well 1\nwait 1",
-     .before = "until tappable @BuildingHint within 10",
+     // Raised at once, the site gives no turn to its last cell, which lies high on the roof, under the site's panel.
+     .before = "look 430,31,605\nuntil tappable @BuildingHint within 10",
      // Its record is stored finished, and the gains are owed.
      .killed = "tap @BuildingHint\nwait 1",
      .longestDelay = 30,
-     .after = "wait 2",
+     // The panel shows only while the player faces the site, and he has turned to where its last block goes.
+     .after = "look 430,31,605\nwait 2",
      // Still to build, finished and celebrated anew, or finished with its gains paid at the start.
      .states = {{"expect text \"58 / 59\"", "expect balance gold 8900"},
                 {"expect object UIBuildingFinish", "expect balance gold 8900"},

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/display.h"
@@ -26,6 +27,11 @@ void AdScreen::EachFrame() {
 void AdScreen::End() {
     object.Destroy();
     CallOnce(ended);
+}
+
+float AdScreen::Duration() const {
+    if (options_.kind == Kind::Rewarded) return kRewardedSeconds;
+    return std::max(kUsualSeconds, options_.closeButtonSeconds + kClosableSeconds);
 }
 
 void AdScreen::Arrange() {

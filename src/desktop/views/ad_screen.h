@@ -37,12 +37,15 @@ public:
 private:
     static constexpr float kRewardedSeconds = 5;
     static constexpr float kUsualSeconds = 6;
+    // The least time that the close button shows before the ad ends by itself: a person who has waited for it
+    // needs a moment to reach it, or the tap falls on the game beneath.
+    static constexpr float kClosableSeconds = 3;
 
     void AtCreation() override;
     void EachFrame() override;
     void Arrange();
     void ShowTime();
-    float Duration() const { return options_.kind == Kind::Rewarded ? kRewardedSeconds : kUsualSeconds; }
+    float Duration() const;
 
     const Options options_;
     float age_ = 0;

@@ -16,8 +16,7 @@ inline void BuildTestCar(Object& root) {
     lights.brakeLights = root.AddChild("BrakeLights");
 
     auto& car = root.Add<TrafficCar>();
-    car.frontTrigger =
-        root.AddChild("FrontTrigger").Add<BoxCollider>(Vec3(1.9f, 1, 4), Vec3(0, 0.9f, 4)).SetTrigger(true);
+    car.frontTrigger = root.AddChild("FrontTrigger", {0, 0.9f, 4}).Add<BoxCollider>(Vec3(1.9f, 1, 4)).SetTrigger(true);
     car.lights = lights;
 
     auto& drive = root.Add<WheelDrive>();

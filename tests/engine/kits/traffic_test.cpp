@@ -1,5 +1,7 @@
 #include "engine/kits/traffic/traffic.h"
 
+#include <map>
+
 #include "engine/kits/test_car.h"
 #include "engine/kits/traffic/traffic_flow.h"
 #include "engine/kits/traffic/traffic_light.h"
@@ -97,6 +99,58 @@ TEST_F(TrafficTest, CarsWaitForBodiesAndWalkersButNotForScenery) {
     person.Move({5, 0, 0});
     Play(12);
     EXPECT_NEAR(Z(0), 65.5f, 1.5f);
+}
+
+// The corner of a crossing: a car that turns left out of the lane from +x waits for a person in its way round the turn,
+// but not for one on the pavement at the corner, at whom its nose points halfway round.
+TEST_F(TrafficTest, ATurningCarWaitsForWhoIsInItsWayAndNotForWhoIsAtTheCorner) {
+    for (const auto& [where, isInTheWay] :
+         {std::pair(Vec3(-4.5f, 1, -4.5f), false), std::pair(Vec3(-2, 1, -9), true)}) {
+        Lay({{.points = {{40, 0, 2}, {7.5f, 0, 2}}, .next = {1}}, {.points = {{-2, 0, -5}, {-2, 0, -60}}}}, 1);
+        traffic->farthestSpawn = 39;
+        traffic->recycleDistance = 200;
+        player.SetPosition({38, 0, 30});
+        Object& person = Object::CreateRoot("Person");
+        person.SetPosition(where);
+        person.Add<BoxCollider>(Vec3(0.8f, 1.8f, 0.8f));
+        person.Add<PhysicsBody>().SetConstraints(Freeze::All);
+        Traffic::Initialize(player);
+        Play(14);
+        ASSERT_EQ(Traffic::Cars().size(), 1u);
+        const Vec3 car = Traffic::Cars()[0]->object.Position();
+        if (isInTheWay) {
+            EXPECT_GT(car.z, where.z + 2) << car.z;
+            EXPECT_EQ(Traffic::Cars()[0]->Speed(), 0);
+        } else {
+            EXPECT_LT(car.z, -20) << car.x << " " << car.z;
+        }
+        traffic->object.DestroyNow();
+        person.DestroyNow();
+    }
+}
+
+// Someone who waits at the roadside sees cars come by more often than a parked car there would.
+TEST_F(TrafficTest, CarsAreDrawnToAPersonOnFootButNotToACar) {
+    int passes[2] = {};
+    for (const bool isOnFoot : {true, false}) {
+        Lay(Grid(true), 8);
+        player.SetPosition({16, 0, 4.5f});  // beside the lane along +x, north of the middle crossing
+        const Ref<TrafficCar> parked = isOnFoot ? nullptr : &player.Add<TrafficCar>();
+        if (parked) parked->StopDriving();
+        Traffic::Initialize(player);
+        std::map<const TrafficCar*, bool> wasNear;
+        for (int frame = 0; frame < 60 * 180; ++frame) {
+            Step();
+            for (const Ref<TrafficCar>& car : Traffic::Cars()) {
+                const bool isNear = Length(WithY(car->object.Position() - player.Position(), 0)) < 4;
+                passes[isOnFoot] += isNear && !wasNear[car.Get()];
+                wasNear[car.Get()] = isNear;
+            }
+        }
+        traffic->object.DestroyNow();
+        if (parked) parked->RemoveNow();
+    }
+    EXPECT_GT(passes[true], passes[false] * 3 / 2) << passes[true] << " " << passes[false];
 }
 
 TEST_F(TrafficTest, AHeldCarStopsWhereItIsWithTheCarsBehindQueuedAndDrivesOnWhenLetGo) {

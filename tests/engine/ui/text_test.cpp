@@ -27,6 +27,38 @@ TEST(Paragraph, BreaksAtSpacesAndBetweenIdeographsButSplitsOnlyWordsThatCannotFi
     }
 }
 
+// Lines left out are told by an ellipsis on the last line kept, which still fits the width: after the whole line
+// where there is room, else at the end of a word, else after as many letters as leave room; never after a stop.
+TEST(Paragraph, ACutEndsItsLastLineInAnEllipsisWithinTheWidth) {
+    const struct {
+        const char *text, *room;
+        size_t kept;
+        const char* shown;
+    } cases[] = {
+        {"one two three", "one two xx", 1, "one two…"},
+        {"one two three", "one two", 1, "one…"},
+        {"one two three four five", "one two three", 1, "one two…"},
+        {"mmmmmm", "mmm", 1, "mm…"},
+        {"Test ad, AdMob. Wooden", "Test ad, AdMob.xx", 1, "Test ad, AdMob…"},
+        {"one\ntwo\nthree", "one two", 2, "one|two…"},
+        {"one two", "one two", 1, "one two"},
+    };
+    for (const auto& each : cases) {
+        const float width = ui::Paragraph(each.room, true).Break(ui::Paragraph::kUnlimited, 1).size.x;
+        const ui::Paragraph paragraph(each.text, true);
+        const ui::Paragraph::Lines cut = paragraph.Cut(paragraph.Break(width, 1), each.kept, width, 1);
+        const std::string plain = paragraph.PlainText();
+        std::string shown;
+        for (const ui::Paragraph::Line& line : cut.lines) {
+            shown += (shown.empty() ? "" : "|") + plain.substr(line.begin, line.end - line.begin);
+        }
+        if (cut.endsInEllipsis) shown += "…";
+        EXPECT_EQ(shown, each.shown) << each.text;
+        EXPECT_LE(cut.size.x, width + 0.01f) << each.text;
+        EXPECT_EQ(cut.lines.size(), std::min<size_t>(each.kept, paragraph.Break(width, 1).lines.size()));
+    }
+}
+
 TEST(Paragraph, TakesOnlyWellFormedTagsForTags) {
     EXPECT_EQ(ui::Paragraph("<color=#00ff0080>a<color=\"red\">b</color></color></color>", true).PlainText(), "ab");
     EXPECT_EQ(ui::Paragraph("1 < 2 <color=nope> <color", true).PlainText(), "1 < 2 <color=nope> <color");
@@ -83,6 +115,18 @@ TEST_F(TextTest, ATextThatCutsLinesKeepsWholeLinesAtAReadableSize) {
     EXPECT_LE(cut->TextRect().size.x, 200.5f);
     Display::SetWindowSize({1280, 720});
     ui::UpdateLayouts();
+}
+
+// What is drawn: the line cut short and its ellipsis, letter for letter.
+TEST_F(TextTest, ATextThatCutsLinesDrawsTheEllipsis) {
+    const ui::TextStyle style = theme::Hint.Sized(18).Aligned(ui::TopLeft);
+    const float width = ui::Label(canvas, "Room", style, "one two three")->PreferredWidth();
+    auto cut = ui::Label(canvas, "Cut", style, "one two three four").Size(width, 30);
+    cut->SetCutsLines(true);
+    auto told = ui::Label(canvas, "Told", style, "one two…").Size(400, 30);
+    ui::UpdateLayouts();
+    EXPECT_EQ(cut->Geometry().vertices.size(), told->Geometry().vertices.size());
+    EXPECT_LE(cut->TextRect().size.x, width + 0.5f);
 }
 
 }  // namespace

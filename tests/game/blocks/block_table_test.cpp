@@ -58,8 +58,11 @@ TEST_F(BlockTable, ABadRowEndsTheLoadThere) {
 }
 
 TEST_F(BlockTable, TheAtlasCountsFromOneAndSkipsTurnedRegions) {
-    const BlockDef::Atlas atlas("page\n" + Region("a", {3, 4}, 7) + Region("b", {}, 2, "true") + Region("c", {}, -1));
-    ASSERT_EQ(atlas.Images.size(), 2u);
+    std::string clipped = Region("d", {}, 4);
+    clipped.replace(clipped.find("orig: 16, 16"), 12, "orig: 16");
+    const BlockDef::Atlas atlas("page\n" + Region("a", {3, 4}, 7) + Region("b", {}, 2, "true") + Region("c", {}, -1) +
+                                clipped);
+    ASSERT_EQ(atlas.Images.size(), 2u) << "a region without its original size is no region";
     EXPECT_EQ(std::tuple(atlas.Images.at(6).Name, atlas.Images.at(6).Y), std::tuple("a.png", 4));
     EXPECT_EQ(atlas.Images.at(0).Name, "c.png");
     EXPECT_THROW(BlockDef::Atlas(Region("a", {}, 1) + Region("b", {}, -1)), FormatError);

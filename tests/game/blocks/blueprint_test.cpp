@@ -6,6 +6,7 @@
 #include "game/world/blueprints/block_builder.h"
 #include "game/world/blueprints/building_info.h"
 #include "small_table.h"
+#include "support/log_lines.h"
 
 namespace {
 
@@ -70,6 +71,19 @@ TEST_F(Preview, CornersDarkenBetweenBlocks) {
     EXPECT_EQ(mesh.vertices[kTopFace], Vec3(1, 1, 1));
     const auto light = [&](int corner) { return mesh.uvs[kTopFace + corner].w; };
     EXPECT_EQ(Vec4(light(0), light(1), light(2), light(3)), Vec4(3.75, 11.25, 11.25, 15));
+}
+
+TEST_F(Preview, AKindDrawnByAModelThatItLacksEndsTheBuild) {
+    BlockDef::Store(700, BlockDef::CreateTemplate({"Chair", 700, RenderType::CustomMesh}), false);
+    BlockVolume volume(Int3(1));
+    volume(0, 0, 0) = 700;
+    const LogLines log;
+    bool received = false;
+    EXPECT_THROW(
+        BlockBuilder().CreateMeshData(volume, {.xEnd = 1, .zEnd = 1}, 1, [&](const RawMeshData&) { received = true; }),
+        FormatError);
+    EXPECT_FALSE(received);
+    EXPECT_TRUE(log.Holds("dsfdfdjdfd"));
 }
 
 TEST_F(Preview, AFenceReachesOutToItsNeighbours) {

@@ -2,8 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/render/display.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/element.h"
+#include "engine/ui/image.h"
+#include "engine/ui/inspection.h"
+#include "engine/ui/widgets/control.h"
 #include "game/creatures/player/player.h"
 #include "game/startup/settings/game_res.h"
 #include "game/startup/settings/player_prefs_util.h"
@@ -14,6 +19,7 @@
 #include "game/world/blocks/block_ids.h"
 #include "game/world/editing/block_ray.h"
 #include "game/world/editing/cube_selector.h"
+#include "game/world/editing/float_notify.h"
 #include "game/world/editing/input_controllor.h"
 #include "game/world/environment/vantrel_environment.h"
 #include "game/world/props/coin.h"
@@ -94,6 +100,38 @@ TEST_F(InTheYard, TheCityRefusesEditsOutsideOnesOwnHouse) {
            expect stock 1 300)");
     house.SetUnlock(true);
     Run("tap face 513,60,508 top\nexpect block 513,61,508 1");
+}
+
+// A tap on the world right beside a button is refused beside the finger, but over no button, on either screen.
+TEST_F(InTheYard, ARefusalBesideAButtonCoversNoButton) {
+    for (const Int2& window : {Int2(1280, 720), Int2(1024, 768)}) {
+        SCOPED_TRACE(window.x);
+        Display::SetWindowSize(window);
+        Play(1);
+        std::vector<Rect> buttons;
+        for (const ui::Sighting& seen : ui::Tappables()) {
+            const Ref<ui::Control> control = seen.object ? seen.object->Get<ui::Control>() : nullptr;
+            if (control && control->Answers()) buttons.push_back(seen.place);
+        }
+        ASSERT_GE(buttons.size(), 8u);
+        const Vec2 screen(window);
+        for (const Rect& button : buttons) {
+            // On the side that faces the middle of the screen, where the world is.
+            const bool isLeftHalf = button.Center().x < screen.x / 2;
+            const Vec2 finger(isLeftHalf ? button.Max().x + 10 : button.min.x - 10, button.Center().y);
+            if (std::ranges::any_of(buttons, [&](const Rect& each) { return each.Contains(finger); })) continue;
+            FloatNotify::ShowNotify("You can't build in the city", finger);
+            Play(0.5);
+            const Rect notice = ui::Element::Of(FloatNotify::Instance()->background->object).ScreenRect();
+            ASSERT_FALSE(notice.IsEmpty());
+            EXPECT_LT(std::abs(notice.Center().x - finger.x), notice.size.x) << finger.x << "," << finger.y;
+            for (const Rect& other : buttons) {
+                EXPECT_TRUE(other.Intersection(notice).IsEmpty())
+                    << "finger " << finger.x << "," << finger.y << " button " << other.min.x << "," << other.min.y;
+            }
+            Play(1);
+        }
+    }
 }
 
 TEST_F(InTheYard, ASiteIsBuiltByTapsAndUnbuiltByHolding) {

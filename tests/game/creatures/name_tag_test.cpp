@@ -3,6 +3,7 @@
 #include "engine/render/drawing.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/inspection.h"
+#include "engine/ui/kit/theme.h"
 #include "engine/ui/text/world_text.h"
 #include "engine/ui/widgets/control.h"
 #include "game/creatures/city/ai_npc.h"
@@ -67,6 +68,30 @@ TEST_F(NameTags, KeepInsideTheScreenOffTheButtonsAndOffEachOther) {
     near.object.SetPosition(At({4, 0, 4}));
     Step(3);
     EXPECT_TRUE(Shows(behind));
+}
+
+// Something marked to stay in sight, such as the arrow over a site's next cell, stands where a tag would lie: the tag
+// is left out while it shows, and comes back once it has gone.
+TEST_F(NameTags, LeaveWhatMustStayInSightUncovered) {
+    AINpc& person = Summon<AINpc>("human", {0, 0, 5});
+    Play(0.5);
+    person.SetEnabled(false);
+    person.object.SetPosition(At({0, 0, 5}));
+    Step(2);
+    ASSERT_TRUE(Shows(person));
+
+    Object& arrow = Object::CreateRoot("Arrow");
+    arrow.SetPosition(TagOf(person).text->object.Position());
+    auto& sprite = arrow.Add<SpriteRenderer>();
+    sprite.sprite = theme::GetSprite("arrow_down");
+    sprite.facesCamera = true;
+    arrow.Add<KeptClearOfLabels>();
+    Step(2);
+    EXPECT_FALSE(Shows(person));
+
+    arrow.SetActive(false);
+    Step(2);
+    EXPECT_TRUE(Shows(person));
 }
 
 }  // namespace

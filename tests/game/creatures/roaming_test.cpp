@@ -3,6 +3,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/physics_body.h"
 #include "engine/render/renderer.h"
+#include "game/creatures/camera/lens_clearance.h"
 #include "game/creatures/city/ai_npc.h"
 #include "game/creatures/roaming/animal.h"
 #include "game/creatures/roaming/animation_controller.h"
@@ -279,6 +280,32 @@ TEST_F(Roaming, ACreatureAtTheLensIsLeftOutOfThePictureUntilItStepsAway) {
     plonko.object.SetPosition(At({3, 0, -1}));
     Step(3);
     EXPECT_EQ(drawn(), whole);
+}
+
+// A deer's head and antlers stand out well beyond its body. With its head at the lens, here from behind, and its body
+// still out of reach, it is left out of the picture all the same.
+TEST_F(Roaming, AHeadThatComesUpToTheLensIsLeftOutWithItsBody) {
+    Animal& deer = Summon<Animal>("lu", {0, 0, -4});
+    const Ref<Renderer> head = deer.object.FindDescendant("Head")->Get<Renderer>();
+    const auto hidden = [&] {
+        const auto parts = deer.object.GetAllInChildren<Renderer>();
+        return std::ranges::none_of(parts, [](const Ref<Renderer>& part) { return part->IsEnabled(); });
+    };
+    for (int frame = 0; frame < 10; ++frame) {
+        const float gap = Eye().object.Position().z - head->WorldBounds().max.z;
+        deer.object.SetPosition(deer.object.Position() + kForward * (gap - 0.35f));
+        deer.m_RigidBody->SetVelocity({});
+        Step();
+    }
+    const Vec3 lens = Eye().object.Position();
+    const Bounds body = deer.object.Get<BoxCollider>()->GetBounds();
+    ASSERT_GT(Distance(body.ClosestPoint(lens), lens), LensClearance::kReach) << "the body is out of reach";
+    ASSERT_LT(Distance(head->WorldBounds().ClosestPoint(lens), lens), 0.4f);
+    EXPECT_TRUE(hidden());
+
+    deer.object.SetPosition(deer.object.Position() - kForward * 3.0f);
+    Step(3);
+    EXPECT_TRUE(head->IsEnabled());
 }
 
 }  // namespace

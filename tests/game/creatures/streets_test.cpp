@@ -1,5 +1,8 @@
 #include "creature_test.h"
 #include "engine/kits/traffic/traffic.h"
+#include "engine/kits/traffic/traffic_car.h"
+#include "engine/physics/physics.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/time.h"
 #include "engine/ui/widgets/button.h"
 #include "game/creatures/cars/ui_input.h"
@@ -50,6 +53,53 @@ TEST_F(CreatureTest, WalkersGoRoundThePlayerWhoStandsInTheirWay) {
     }
     EXPECT_GT(nearest, 0.95f);
     EXPECT_LT(Length(WithY(Me().object.Position() - player, 0)), 0.2f);  // nobody shoved the player aside
+}
+
+// The end of a line lies where the player stands. The walker turns there at arm's length instead of pressing against
+// him, face to face with his eyes.
+TEST_F(CreatureTest, AWalkerWhoseWayEndsAtThePlayerTurnsBeforeHim) {
+    Object& streets = LayStreets({.waypoints = "name,x,y,z,width,next,branches\n"
+                                               "a,442.5,90,604.5,0.01,b,\nb,442.5,90,613.5,0.01,,\n"});
+    StandAt({0, 0, 7});
+    const Vec3 player = Me().object.Position();
+    const Ref<Object> walker = streets.GetInChildren<pedrano::WaypointNavigator>()->object;
+    float nearest = 100;
+    const auto within = [&](float z, float reach) {
+        return PlayUntil(
+            [&] {
+                nearest = std::min(nearest, Length(WithY(walker->Position() - player, 0)));
+                return Distance(WithY(walker->Position(), 0), Vec3(442.5f, 0, z)) < reach;
+            },
+            30);
+    };
+    EXPECT_TRUE(within(613.5f, 2));
+    EXPECT_TRUE(within(604.5f, 0.8f)) << "back to the other end";
+    EXPECT_TRUE(within(613.5f, 2));
+    EXPECT_GT(nearest, 0.95f);
+}
+
+// A passer-by who comes right up to the lens, here at the player's side, is left out of the picture until they step
+// away, as a creature is.
+TEST_F(CreatureTest, APasserByAtTheLensIsLeftOutOfThePicture) {
+    Object& streets = LayStreets({.waypoints = "name,x,y,z,width,next,branches\n"
+                                               "a,442.5,90,620.5,0.01,b,\nb,442.5,90,630.5,0.01,,\n"});
+    Step(2);
+    Object& walker = streets.GetInChildren<pedrano::WaypointNavigator>()->object;
+    const auto drawn = [&] {
+        int count = 0;
+        for (const Ref<Renderer>& renderer : walker.GetAllInChildren<Renderer>()) count += renderer->IsEnabled();
+        return count;
+    };
+    const int whole = drawn();
+    ASSERT_GT(whole, 0);
+    for (int frame = 0; frame < 10; ++frame) {
+        walker.SetPosition(Eye().object.Position() + Eye().object.Right() * 0.5f - kUp * 1.6f);
+        Step();
+    }
+    EXPECT_EQ(drawn(), 0);
+    walker.SetPosition(Eye().object.Position() + Eye().object.Forward() * 4.0f - kUp * 1.6f);
+    Step(2);
+    EXPECT_EQ(drawn(), whole);
 }
 
 struct Cars : CreatureTest {
@@ -134,6 +184,11 @@ TEST_F(CreatureTest, TheParkedPickupIsOfferedAndTakenFromEverySide) {
         car.SetPosition(middle);
         Play(0.5);
     }
+    // Out of reach, the button goes at once.
+    ASSERT_TRUE(input.joinCarBtn->object.IsActive());
+    Me().object.SetPosition(WithY(middle + car.Right() * (0.95f + reach + 0.5f), middle.y + 0.85f));
+    Play(0.1);
+    EXPECT_FALSE(input.joinCarBtn->object.IsActive());
 }
 
 TEST_F(Cars, InTheRealCityTheyWaitAtRedAndDriveOnAtGreen) {
@@ -154,6 +209,36 @@ TEST_F(Cars, InTheRealCityTheyWaitAtRedAndDriveOnAtGreen) {
         30));
     const Vec3 line = waiting->object.Position();
     EXPECT_TRUE(PlayUntil([&] { return Distance(waiting->object.Position(), line) > 10; }, 30));
+}
+
+// At the corner of a crossing, a car that turns with its nose to the player does not stop for him, so the crossing
+// does not jam, and cars keep coming within the get-in button's reach. The first car of those that wait at the light
+// stands within it too.
+TEST_F(CreatureTest, CarsKeepComingByAPlayerAtTheCornerOfACrossing) {
+    Run("stand 544,28,601");
+    int arrivals = 0;
+    bool wasInReach = false;
+    for (int frame = 0; frame < 60 * 60; ++frame) {
+        Step();
+        const bool isInReach =
+            !Physics::OverlapSphere(Me().object.Position(), Controller().radiusCheckCar, {"Car"}).empty();
+        arrivals += isInReach && !wasInReach;
+        wasInReach = isInReach;
+    }
+    EXPECT_GE(arrivals, 3);
+    const UIInput& input = *UIInGame::Instance->inputCar;
+    // A car that waits at the light beside him.
+    ASSERT_TRUE(PlayUntil(
+        [&] {
+            const auto cars = Traffic::Cars();
+            return std::ranges::any_of(cars, [&](const Ref<TrafficCar>& car) {
+                return car->Speed() == 0 &&
+                       Distance(WithY(car->object.Position(), 0), WithY(Me().object.Position(), 0)) < 6;
+            });
+        },
+        90));
+    Play(0.5);
+    EXPECT_TRUE(input.joinCarBtn->object.IsActive());
 }
 
 TEST_F(Cars, TheGroundLoadsAheadOfADriveRightAcrossTheCity) {

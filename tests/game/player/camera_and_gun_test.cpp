@@ -41,18 +41,32 @@ TEST_F(View, AWallAheadOrALadderClimbedLeavesTheThirdPersonCameraBack) {
     EXPECT_NEAR(Behind(), 4.6f, 0.01f);
 }
 
-// Walked into a wall, the first-person eye keeps back from it, so that the wall does not fill the picture.
-TEST_F(View, AFirstPersonEyeKeepsBackFromAWallAhead) {
+// In first person no ray pulls the camera off a wall: it stays at the point that it follows. That point sits at the
+// back of the head, so that a wall which the body is pressed against shows as its tiles: across the middle of the
+// screen the picture spans more than a block of it, head-on or at a slant. The corners of the lens stay within the
+// body, so no wall is cut open.
+TEST_F(View, AWallThatTheBodyTouchesShowsAsItsTiles) {
     ASSERT_TRUE(Eye().FirstPerson());
-    Run("key W 0.3\nwait 0.5");
-    EXPECT_NEAR(Behind(), 0, 0.01f) << "in the open";
-
-    StandAt({});
-    Fill({-2, 0, 2}, {2, 3, 2}, 1);
-    Run("key W 1\nwait 0.5");
+    Fill({-6, 0, 2}, {6, 3, 2}, 1);
     const float face = static_cast<float>(kHome.z + 2);
-    EXPECT_GT(face - Eye().object.Position().z, 0.6f);
-    EXPECT_FALSE(Eye().SelfBody->IsActive());
+    const Camera& lens = *Camera::Main();
+    const auto onWall = [&](Vec2 point) {
+        const Ray ray = lens.ViewportRay(point);
+        return ray.origin + ray.direction * ((face - ray.origin.z) / ray.direction.z);
+    };
+    for (float yaw : {0.0f, 30.0f, -45.0f}) {
+        StandAt({});
+        Eye().SetAngles({0, yaw, 0});
+        Run("key W 1\nwait 0.5");
+        const Vec3 body = Me().object.Position();
+        ASSERT_NEAR(face - body.z, 0.3f, 0.02f) << "pressed against it, at " << yaw;
+        EXPECT_NEAR(Behind(), 0, 0.01f) << yaw;
+        EXPECT_GT(Distance(onWall({0, 0.5f}), onWall({1, 0.5f})), 1.2f) << yaw;
+        for (Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
+            const Vec3 near = lens.ViewportToWorld({corner, lens.nearPlane}) - body;
+            EXPECT_LT(std::max(std::abs(near.x), std::abs(near.z)), 0.3f) << yaw;
+        }
+    }
 }
 
 TEST_F(View, ASteepLookDownStaysDown) {
@@ -99,6 +113,8 @@ TEST_F(View, BothShotsOfATapHitWhatIsInTheMiddleOfTheScreen) {
         Controller().ActionAttack();
         Controller().FreeAttackAction();
         Play(0.24);
+        // The figure is drawn while it fires: the point followed is back in the middle of its head.
+        EXPECT_LT(Length(WithY(Eye().object.Parent()->Position() - Me().object.Position(), 0)), 0.02f) << pitch;
         Object& target = Object::CreateRoot("Target");
         target.SetPosition(Eye().object.ToWorld(kForward * 9.0f));
         target.Add<BoxCollider>(Vec3(1.2f));

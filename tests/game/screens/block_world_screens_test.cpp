@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <set>
 
 #include "base/clock.h"
@@ -230,6 +232,15 @@ TEST_F(InWorldTest, ALongNameIsCutInTheTopBar) {
     EXPECT_EQ(Hud().topBar->nameText->GetText(), "Fourteen chärs");
     Player::SetName("Fourteen chärs!");
     EXPECT_EQ(Hud().topBar->nameText->GetText(), "Fourteen chärs...");
+}
+
+// A player taps the face, the name, the level or the bar alike.
+TEST_F(InWorldTest, AnyPartOfTheProfilePlateOpensTheVillage) {
+    Run("standin ads nofill");
+    for (const char* part : {"@TopBar/Profile/Face", "\"Player\"", "\"Lv.1\"", "@TopBar/Profile/Exp"}) {
+        Run(fmt::format("tap {}\nuntil object UIProfile within 2\nkey Escape\nuntil no object UIProfile within 2",
+                        part));
+    }
 }
 
 TEST_F(GameTest, TheLoadingScreenGoesWhenTheFirstWorldIsGivenUp) {

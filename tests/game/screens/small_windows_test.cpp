@@ -15,6 +15,7 @@
 #include "engine/ui/text/text.h"
 #include "game/screens/hud/ui_in_game.h"
 #include "game/screens/menu/ui_wellcome.h"
+#include "game/startup/promotion/other_games.h"
 #include "support/game_test.h"
 
 namespace {
@@ -133,7 +134,6 @@ TEST_F(SmallWindowTest, TheRunnersScreensStayReadableInALowWindow) {
 class RoomTest : public GameTest {
 protected:
     static constexpr std::array kWindows{Int2{1280, 720}, Int2{1600, 720}, Int2{1024, 768}, Int2{960, 720}};
-    static constexpr float kMargin = 16;
 
     static Rect Union(const Rect& a, const Rect& b) {
         if (a.IsEmpty()) return b;
@@ -204,20 +204,31 @@ protected:
     }
 };
 
+// 24 pixels, the gap that the kit leaves between cards, reads as touching between a side button and a card.
 TEST_F(RoomTest, TheMenusSideButtonsKeepClearOfTheEdgesAndTheCards) {
+    constexpr float kFromEdges = 24, kFromBottom = 16, kFromCards = 36;
     Run(R"(include screens/menu.steps
            wait 1)");
     InEachWindow([&](const std::string& window) {
-        const Rect cards = ExtentIn<UIWellcome>({"Games"});
+        const Rect cards = ExtentIn<UIWellcome>({"Games"}), nativeAd = ExtentIn<UIWellcome>({"NativeAd"});
         for (const char* side : {"Rewards", "Offers"}) {
-            const Rect column = ExtentIn<UIWellcome>({side});
+            Rect column = ExtentIn<UIWellcome>({side});
             const bool isLeft = column.Center().x < Display::Width() / 2.0f;
+            // The promotion tile stands over the offers, and under the native ad.
+            for (const Ref<WrapperBtOtherGame>& tile : Scene::FindComponents<WrapperBtOtherGame>()) {
+                if (isLeft) continue;
+                const Rect place = Extent(tile->object, /*textsOnly=*/true);
+                EXPECT_TRUE(place.Intersection(nativeAd).IsEmpty())
+                    << "the promotion tile " << Show(place) << " meets the native ad " << Show(nativeAd) << " at "
+                    << window;
+                column = Union(column, place);
+            }
             const float edge = isLeft ? column.min.x : Display::Width() - column.Max().x;
             const float toCards = isLeft ? cards.min.x - column.Max().x : column.min.x - cards.Max().x;
-            EXPECT_GE(edge, kMargin) << side << " at " << window << ": " << Show(column);
-            EXPECT_GE(column.min.y, kMargin) << side << " at " << window << ": " << Show(column);
-            EXPECT_GE(toCards, kMargin) << side << " at " << window << ": " << Show(column) << ", cards "
-                                        << Show(cards);
+            EXPECT_GE(edge, kFromEdges) << side << " at " << window << ": " << Show(column);
+            EXPECT_GE(column.min.y, kFromBottom) << side << " at " << window << ": " << Show(column);
+            EXPECT_GE(toCards, kFromCards)
+                << side << " at " << window << ": " << Show(column) << ", cards " << Show(cards);
         }
     });
 }
@@ -245,6 +256,26 @@ TEST_F(RoomTest, TheWorldsPopupsLeaveTheBalancesUncovered) {
            tap @ToolBar/Bag
            wait 1)");
     ExpectPurseClear<UIInGame>({"TopBar", "Purse"}, "the bag");
+}
+
+// The banner comes back whenever the site's panel blinks out of view, and has been seen over it. The panel keeps below
+// the banner's band, and off the buttons round it.
+TEST_F(RoomTest, TheSitesPanelKeepsClearOfTheBannersBandAndTheButtons) {
+    Run(R"(include village/well_site.steps
+           wait 1)");
+    InEachWindow([&](const std::string& window) {
+        const Rect panel = ExtentIn<UIInGame>({"BuildingState"});
+        const Vec2 banner = Vec2(320, 50) * Display::Dpi() / 160.0f;
+        // The screen counts up from its bottom.
+        const Rect band{{(Display::Width() - banner.x) / 2, Display::Height() - banner.y}, banner};
+        EXPECT_TRUE(panel.Intersection(band).IsEmpty())
+            << "at " << window << ": the panel " << Show(panel) << " lies in the banner's band " << Show(band);
+        for (const char* neighbour : {"Close", "Profile", "Purse", "CityQuest", "Offers", "Camera", "Build"}) {
+            const Rect other = ExtentIn<UIInGame>({neighbour});
+            EXPECT_TRUE(panel.Intersection(other).IsEmpty())
+                << "at " << window << ": the panel " << Show(panel) << " covers " << neighbour << " " << Show(other);
+        }
+    });
 }
 
 }  // namespace

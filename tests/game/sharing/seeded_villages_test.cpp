@@ -97,18 +97,20 @@ std::map<std::string, size_t> SavedFiles() {
 void ExpectAViewOfTheSquare() {
     VantrelEnvironment& world = *VantrelEnvironment::instance;
     const Object& eye = PersonCamera::Instance->object;
+    // Where the visitor stands, at the eye's height: the first-person eye itself sits at the back of the head.
+    const Vec3 stand = WithY(Player::Instance->object.Position(), eye.Position().y);
     const auto isClear = [&](Vec3 point) {
         const Voxel voxel = world.GetVoxel(point);
         return voxel.isEmpty() || voxel.type().renderType == RenderType::CutoutCross;
     };
     for (int turn = 0; turn < 16; ++turn) {
         const Vec3 around = Vec3(std::sin(turn * kPi / 8), 0, std::cos(turn * kPi / 8)) * 2.5f;
-        EXPECT_TRUE(isClear(eye.Position() + around) && isClear(eye.Position() + around - kUp)) << "towards " << turn;
+        EXPECT_TRUE(isClear(stand + around) && isClear(stand + around - kUp)) << "towards " << turn;
     }
     const Vec3 ahead = Normalized(WithY(eye.Forward(), 0));
     float seen = 0;
     for (float distance = 0.5f; distance <= 16 && seen == 0; distance += 0.5f) {
-        if (!isClear(eye.Position() + ahead * distance - kUp)) seen = distance;
+        if (!isClear(stand + ahead * distance - kUp)) seen = distance;
     }
     EXPECT_GE(seen, 4) << "nothing but open ground just ahead";
     EXPECT_GT(seen, 0) << "something to look at ahead";

@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <functional>
+
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/render/camera.h"
@@ -8,6 +10,7 @@
 #include "engine/ui/kit/theme.h"
 #include "engine/ui/pointer.h"
 #include "game/creatures/camera/person_camera.h"
+#include "game/creatures/player/player_controller.h"
 #include "game/startup/settings/player_prefs_util.h"
 #include "game/startup/settings/pref_objects.h"
 #include "game/village/buildings/building_block.h"
@@ -145,7 +148,7 @@ TEST_F(BuildingManagerTest, ATapOnTheHintsArrowBuildsTheMarkedBlockAndNoOther) {
         const Vector3i marked = Vector3i::Floor(Buildings().Hint->Position());
         ASSERT_EQ(At(marked).state, BlockState::Building);
         const int stock = Backpack::Instance().GetBlockCount(kFloor);
-        PersonCamera::Instance->LookAt(Buildings().Hint->FindChild("Arrow")->Position(), /*isSmooth=*/false);
+        PersonCamera::Instance->LookAt(Buildings().Hint->FindDescendant("Arrow")->Position(), /*isSmooth=*/false);
         Play(0.1);
         heard.clear();
         Run("tap @BuildingHint/Arrow");
@@ -156,29 +159,56 @@ TEST_F(BuildingManagerTest, ATapOnTheHintsArrowBuildsTheMarkedBlockAndNoOther) {
     }
 }
 
-// A player builds block after block by tapping where he sees the next one; the camera does not turn to a hint in view.
-TEST_F(BuildingManagerTest, TheCameraKeepsStillWhileTheNextCellIsInSight) {
+// At each new next cell the first-person camera turns to it, and ends with the cell in the middle of the screen. A
+// player who is walking or turning the view, the third person and a stored "FillLookAt" of 1 leave it where it is.
+TEST_F(BuildingManagerTest, TheCameraTurnsToEachNextCellUnlessThePlayerIsBusy) {
     const BuildingPtr site = AddHut(false);
     Run(fmt::format("fill {},{},{} {},{},{} 3", kCorner.x - 1, kCorner.y - 1, kCorner.z - 5, kCorner.x + 3,
                     kCorner.y - 1, kCorner.z - 1));
     Run(fmt::format("stand {},{},{}", kCorner.x + 1, kCorner.y, kCorner.z - 4));
     Play(0.5);
-    ASSERT_TRUE(PersonCamera::Instance->FirstPerson());
-    PersonCamera::Instance->LookAt(Vec3(kCorner) + Vec3(1.5f, 0.5f, 1), /*isSmooth=*/false);
-    Play(0.2);
-    const Quat view = PersonCamera::Instance->object.Rotation();
-    for (int left = 8; left > 3; --left) {
-        Run("tap @BuildingHint");
-        Play(0.6);
-        ASSERT_EQ(site->RestBlocks, left - 1);
-        EXPECT_GT(std::abs(glm::dot(view, PersonCamera::Instance->object.Rotation())), 0.99999f)
-            << left << " blocks left";
+    PersonCamera& eye = *PersonCamera::Instance;
+    ASSERT_TRUE(eye.FirstPerson());
+    const auto lookAway = [&] {
+        eye.LookAt(Buildings().Hint->Position() + Vec3(3, 1, 0), /*isSmooth=*/false);
+        Play(0.5);
+        return eye.object.Rotation();
+    };
+    for (int left = 8; left > 5; --left) {
+        const Quat away = lookAway();
+        ASSERT_NE(Buildings().PlaceBuildingBlock(Vector3i::Floor(Buildings().Hint->Position()), site), 0);
+        Play(0.2);
+        EXPECT_FALSE(eye.target) << "turning, " << left - 1 << " blocks left";
+        Play(3);
+        const Vec3 seen = Camera::Main()->WorldToViewport(Buildings().Hint->Position());
+        EXPECT_NEAR(seen.x, 0.5f, 0.02f) << left - 1 << " blocks left";
+        EXPECT_NEAR(seen.y, 0.5f, 0.02f) << left - 1 << " blocks left";
+        EXPECT_LT(std::abs(glm::dot(away, eye.object.Rotation())), 0.999f);
+        EXPECT_TRUE(eye.target) << "the look has ended";
+    }
+
+    struct Busy {
+        const char* what;
+        std::function<void()> begin, end;
+    };
+    const std::vector<Busy> cases{
+        {"walking", [] { PlayerController::Instance->walking = true; },
+         [] { PlayerController::Instance->walking = false; }},
+        {"turning the view", [this] { Run("press 900,400\nmove 1000,380 0.3"); }, [this] { Run("release"); }},
+        {"in third person", [&] { eye.SetFirstPerson(false); }, [&] { eye.SetFirstPerson(true); }},
+        {"with FillLookAt", [] { Pref::SetInt("FillLookAt", 1); }, [] { Pref::SetInt("FillLookAt", 0); }},
+    };
+    for (const Busy& busy : cases) {
+        lookAway();
+        busy.begin();
+        eye.OnFillBlockChange();
+        EXPECT_TRUE(eye.target) << busy.what;
+        busy.end();
     }
 }
 
-// A next cell that comes to lie under the stick is turned to, as one out of sight is: a tap there would go to the
-// stick, and the player could build it only by turning himself.
-TEST_F(BuildingManagerTest, TheCameraTurnsToANextCellUnderTheStick) {
+// The turn also brings a cell from under the stick, where a tap would go to the stick, to where a tap builds it.
+TEST_F(BuildingManagerTest, TheTurnBringsANextCellFromUnderTheStick) {
     const BuildingPtr site = AddHut(false);
     Run(fmt::format("fill {},{},{} {},{},{} 3", kCorner.x - 1, kCorner.y - 1, kCorner.z - 5, kCorner.x + 3,
                     kCorner.y - 1, kCorner.z - 1));
@@ -197,6 +227,85 @@ TEST_F(BuildingManagerTest, TheCameraTurnsToANextCellUnderTheStick) {
         ASSERT_NE(Buildings().PlaceBuildingBlock(Vector3i::Floor(Buildings().Hint->Position()), site), 0);
         Play(0.6);
         EXPECT_EQ(takerOfHint(), "TouchArea") << left - 1 << " blocks left";
+    }
+}
+
+// Block after block, the next cell comes to lie behind one just built; a tap on where it shows through builds it, and
+// only it.
+TEST_F(BuildingManagerTest, ATapOnTheNextCellBehindABlockJustBuiltBuildsIt) {
+    const BuildingPtr site = AddHut(false);
+    Run(fmt::format("fill {},{},{} {},{},{} 3", kCorner.x - 1, kCorner.y - 1, kCorner.z - 5, kCorner.x + 3,
+                    kCorner.y - 1, kCorner.z - 1));
+    Run(fmt::format("stand {},{},{}", kCorner.x + 1, kCorner.y, kCorner.z - 4));
+    Play(0.5);
+    PersonCamera::Instance->LookAt(Vec3(kCorner) + Vec3(1.5f, 0.5f, 1), /*isSmooth=*/false);
+    Play(0.2);
+    // Whether a block of the site stands between the eye and the middle of the next cell.
+    const auto hidden = [&] {
+        const Vec3 eye = Camera::Main()->object.Position(), next = Buildings().Hint->Position();
+        const Vector3i nextCell = Vector3i::Floor(next);
+        for (float share = 0; share < 1; share += 0.02f) {
+            const Vector3i cell = Vector3i::Floor(glm::mix(eye, next, share));
+            if (cell != nextCell && VantrelEnvironment::instance->GetVoxel(cell).isSolid() &&
+                At(cell).state != BlockState::Building && Buildings().Find(cell) == site)
+                return true;
+        }
+        return false;
+    };
+    int taps = 0;
+    while (!hidden() && site->RestBlocks > 1) {
+        Run("tap @BuildingHint");
+        Play(0.6);
+        ASSERT_LT(++taps, 8);
+    }
+    ASSERT_TRUE(hidden());
+    // With a block in hand, as a player builds: it is not put on the face of the block in front.
+    Run("carry 12");
+    Play(0.2);
+    const Vector3i before = kCorner - Vector3i(0, 0, 1);
+    ASSERT_FALSE(VantrelEnvironment::instance->GetVoxel(before).isSolid());
+    const Vector3i next = Vector3i::Floor(Buildings().Hint->Position());
+    const int left = site->RestBlocks, id = At(next).DefId, stock = Backpack::Instance().GetBlockCount(id);
+    const Vec3 point = Camera::Main()->WorldToScreen(Buildings().Hint->Position());
+    Run(fmt::format("tap {},{}", point.x, point.y));
+    Play(0.6);
+    EXPECT_EQ(At(next).state, BlockState::FinishedBuilding);
+    EXPECT_EQ(site->RestBlocks, left - 1);
+    EXPECT_EQ(Backpack::Instance().GetBlockCount(id), stock - 1);
+    EXPECT_EQ(Backpack::Instance().GetBlockCount(12), 300) << "none from the hand";
+    EXPECT_FALSE(VantrelEnvironment::instance->GetVoxel(before).isSolid());
+}
+
+// High on the screen, the arrow over the next cell may come under a button. It then points up at the cell from below,
+// where none lies.
+TEST_F(BuildingManagerTest, TheHintsArrowKeepsOutFromUnderTheButtons) {
+    AddHut(false);
+    Run(fmt::format("fill {},{},{} {},{},{} 3", kCorner.x - 1, kCorner.y - 1, kCorner.z - 5, kCorner.x + 3,
+                    kCorner.y - 1, kCorner.z - 1));
+    Run(fmt::format("stand {},{},{}", kCorner.x + 1, kCorner.y, kCorner.z - 4));
+    Play(0.5);
+    const Object& hint = *Buildings().Hint;
+    const auto takerAt = [](Vec3 point) {
+        const Ref<Object> taker = ui::TopHit(Vec2(Camera::Main()->WorldToScreen(point)));
+        return taker && taker != &InputControllor::Instance->object ? taker->name : std::string("the world");
+    };
+    // Down and to the left of the cell, until a button lies over the place above it and none below.
+    bool isUnderAButton = false;
+    for (float right = 0; right < 8 && !isUnderAButton; right += 0.5f) {
+        for (float down = 0; down < 4 && !isUnderAButton; down += 0.5f) {
+            PersonCamera::Instance->LookAt(hint.Position() - Vec3(-right, down, 0), /*isSmooth=*/false);
+            Play(0.05);
+            isUnderAButton = takerAt(hint.Position() + Vec3(0, 1.1f, 0)) != "the world" &&
+                             takerAt(hint.Position() - Vec3(0, 1.1f, 0)) == "the world" &&
+                             takerAt(hint.Position()) == "the world";
+        }
+    }
+    ASSERT_TRUE(isUnderAButton);
+    for (int frame = 0; frame < 40; ++frame) {
+        Step();
+        const Vec3 arrow = hint.FindDescendant("Arrow")->Position();
+        ASSERT_EQ(takerAt(arrow), "the world") << "frame " << frame;
+        ASSERT_LT(arrow.y, hint.Position().y) << "frame " << frame;
     }
 }
 
@@ -242,7 +351,7 @@ TEST_F(BuildingManagerTest, TheHintsArrowStaysBrightBehindTheCellsOfASite) {
                 [&](Vector3i cell) { veil.Place(cell, BlockDef::Get(kFloor).buildDefinition); });
     veil.Commit();
 
-    const Object& arrow = *Buildings().Hint->FindChild("Arrow");
+    const Object& arrow = *Buildings().Hint->FindDescendant("Arrow");
     PersonCamera::Instance->LookAt(arrow.Position(), /*isSmooth=*/false);
     Play(0.2);
     const Bitmap screen = Drawing::ReadScreen();

@@ -63,7 +63,10 @@ void Traffic::EachFrame() {
     if (!flow_ || !tracked_ || Time::Delta() <= 0) return;
     Recycle();
     for (int attempt = 0; attempt < kSpotsTriedEachFrame; ++attempt) TrySpawn();
-    flow_->Advance(Time::Delta());
+    // Someone on foot may be waiting for a car; one who drives is not.
+    std::optional<Vec3> person;
+    if (!tracked_->Get<TrafficCar>()) person = tracked_->Position();
+    flow_->Advance(Time::Delta(), person);
 }
 
 float Traffic::DistanceFromTracked(Vec3 point) const { return Length(WithY(point - tracked_->Position(), 0)); }

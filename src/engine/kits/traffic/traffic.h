@@ -1,6 +1,7 @@
 // City traffic. Cars appear on the lanes near a tracked object and are recycled far from it. They turn at junctions,
-// and stop at red lights and for whatever is ahead. A scene holds at most one Traffic, and the cars are its children.
-// The static operations are harmless where there is none, or where it has not been initialised.
+// and stop at red lights and for whatever is ahead. A few are drawn to a tracked object that is not a car, as to a
+// person who waits for one. A scene holds at most one Traffic, and the cars are its children. The static operations
+// are harmless where there is none, or where it has not been initialised.
 #pragma once
 
 #include <memory>

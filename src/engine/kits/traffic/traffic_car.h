@@ -12,11 +12,14 @@ class Collider;
 
 class TrafficCar : public Component {
 public:
-    // A trigger that reaches some 4 units ahead of the bumper. The car waits while it holds a solid collider on one of
-    // the `obstacles` layers that has a body or is a character controller.
+    // A box that reaches `lookAhead` beyond the bumper, centred on an object of its own below the car. The car waits
+    // while it holds a solid collider on one of the `obstacles` layers that has a body or is a character controller.
+    // The Traffic lays that object along the road ahead at the height that it was given, round a turn as well, so that
+    // a car waits for what stands in its way and not for someone on the pavement that its nose points at.
     Ref<Collider> frontTrigger;
     LayerMask obstacles = LayerMask::All();
     float length = 4;
+    float lookAhead = 4;
 
     // These may be left out.
     Ref<CarLights> lights;

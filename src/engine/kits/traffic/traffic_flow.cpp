@@ -1,6 +1,7 @@
 #include "engine/kits/traffic/traffic_flow.h"
 
 #include "engine/kits/traffic/traffic_car.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/object.h"
 #include "engine/scene/time.h"
 
@@ -23,6 +24,27 @@ float BrakingDistance(float speed) { return speed * speed / (2 * kGentleBraking)
 
 bool Contains(const std::vector<const Road*>& roads, const Road* road) {
     return std::find(roads.begin(), roads.end(), road) != roads.end();
+}
+
+// While fewer cars than this are near a person on foot, a car at a junction takes the way that passes nearest him more
+// often than not: someone who waits at the roadside soon sees a car come by, and a crowd does not gather round him.
+constexpr int kCarsDrawnToAPerson = 3;
+constexpr float kNearAPerson = 25;
+constexpr float kShareTowardsThePerson = 0.8f;
+
+// Along the ground, from the point to the road and, past a turn, to its lane.
+float DistanceOnTheWay(const Road& road, Vec3 point) {
+    float nearest = INFINITY;
+    const auto along = [&](const Road& each) {
+        for (size_t i = 1; i < each.points.size(); ++i) {
+            const Vec3 a = WithY(each.points[i - 1], 0), b = WithY(each.points[i], 0), p = WithY(point, 0);
+            const float share = std::clamp(Dot(p - a, b - a) / std::max(LengthSquared(b - a), 1e-6f), 0.0f, 1.0f);
+            nearest = std::min(nearest, Distance(p, a + (b - a) * share));
+        }
+    };
+    along(road);
+    if (road.IsTurn()) along(*road.next.front());
+    return nearest;
 }
 
 // The turns out of one lane begin on top of each other.
@@ -48,8 +70,13 @@ bool TrafficFlow::Remove(const TrafficCar& car) {
     return std::erase_if(trips_, [&](const Trip& trip) { return trip.car.Get() == &car; }) > 0;
 }
 
-void TrafficFlow::Advance(float seconds) {
+void TrafficFlow::Advance(float seconds, std::optional<Vec3> person) {
     std::erase_if(trips_, [](const Trip& trip) { return !trip.car; });
+    const auto isNear = [&](const Trip& trip) {
+        return Length(WithY(trip.car->object.Position() - *person, 0)) < kNearAPerson;
+    };
+    const bool wantsCars = person && std::ranges::count_if(trips_, isNear) < kCarsDrawnToAPerson;
+    person_ = wantsCars ? person : std::nullopt;
     for (Trip& trip : trips_) Drive(trip, seconds);
 }
 
@@ -69,7 +96,12 @@ void TrafficFlow::ExtendRoute(Trip& trip) {
     for (const Road* road : trip.route) known += road->Length();
     while (known < kLookAhead && !trip.route.back()->next.empty()) {
         const std::vector<const Road*>& choices = trip.route.back()->next;
-        trip.route.push_back(choices[chance_.Range(0, static_cast<int>(choices.size()))]);
+        const Road* choice = choices[chance_.Range(0, static_cast<int>(choices.size()))];
+        if (person_ && chance_.Value() < kShareTowardsThePerson) {
+            choice = *std::ranges::min_element(choices, {},
+                                               [&](const Road* each) { return DistanceOnTheWay(*each, *person_); });
+        }
+        trip.route.push_back(choice);
         known += trip.route.back()->Length();
     }
 }
@@ -96,10 +128,21 @@ Vec3 TrafficFlow::PointAhead(const Trip& trip, float ahead) {
 }
 
 void TrafficFlow::Place(const Trip& trip) {
-    const float axle = kAxleShare * trip.car->length;
-    Object& object = trip.car->object;
-    object.SetPosition(PointAhead(trip, 0));
-    object.SetRotation(LookRotation(PointAhead(trip, axle) - PointAhead(trip, -axle)));
+    const TrafficCar& car = *trip.car;
+    const float axle = kAxleShare * car.length;
+    car.object.SetPosition(PointAhead(trip, 0));
+    car.object.SetRotation(LookRotation(PointAhead(trip, axle) - PointAhead(trip, -axle)));
+
+    // Along the chord of the road ahead, at the height that it was given.
+    if (!car.frontTrigger || !car.frontTrigger->object.Parent()) return;
+    Object& trigger = car.frontTrigger->object;
+    const Object& holder = *trigger.Parent();
+    const Vec3 bumper = holder.ToLocal(PointAhead(trip, car.length / 2));
+    const Vec3 reach = holder.ToLocal(PointAhead(trip, car.length / 2 + car.lookAhead));
+    const Vec3 along = WithY(reach - bumper, 0);
+    if (LengthSquared(along) < 1e-6f) return;
+    trigger.SetLocalPosition(WithY((bumper + reach) * 0.5f, trigger.LocalPosition().y));
+    trigger.SetLocalRotation(LookRotation(along));
 }
 
 float TrafficFlow::SpeedLimit(const Trip& trip) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <vector>
 
 #include "base/random.h"
@@ -24,7 +25,8 @@ public:
     void Add(TrafficCar& car, RoadSpot spot);
     // False when it was not in the flow.
     bool Remove(const TrafficCar& car);
-    void Advance(float seconds);
+    // At junctions, cars are drawn to the person, when there is one, until a few are near him.
+    void Advance(float seconds, std::optional<Vec3> person = {});
 
 private:
     struct Trip {
@@ -53,4 +55,5 @@ private:
     RoadNetwork network_;
     RandomGenerator chance_;
     std::vector<Trip> trips_;
+    std::optional<Vec3> person_;  // while cars are wanted near him
 };

@@ -61,11 +61,7 @@ Paragraph::Lines Text::LinesAt(float fontSize) const {
     const float room = element.Height() / fontSize + kSpareAirInEms;
     size_t kept = 1;
     while (kept < all.lines.size() && Paragraph::Height(kept + 1, style_.lineSpacing) <= room) ++kept;
-    if (kept == all.lines.size()) return all;
-    all.lines.resize(kept);
-    all.size = {0, Paragraph::Height(kept, style_.lineSpacing)};
-    for (const Paragraph::Line& line : all.lines) all.size.x = std::max(all.size.x, line.width);
-    return all;
+    return paragraph_.Cut(all, kept, wraps_ ? element.Width() / fontSize : Paragraph::kUnlimited, style_.lineSpacing);
 }
 
 bool Text::FitsAt(float fontSize) const {

@@ -33,7 +33,8 @@ public:
     // first, switches that off.
     void SetSmallestScale(float share);
     // Whether the lines that the rectangle cannot hold are left out, for a text of any length such as a stranger's:
-    // the letters then keep their readable size, and at least the first line shows. Off at first.
+    // the letters then keep their readable size, at least the first line shows, and the last line shown ends in an
+    // ellipsis. Off at first.
     void SetCutsLines(bool cuts);
     // The size that it is drawn at. On a screen that shrinks the interface, text that is designed 18 pixels or larger
     // grows back towards that, as far as the rectangle has room.

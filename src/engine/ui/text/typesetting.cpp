@@ -46,6 +46,12 @@ bool TakeTag(std::u32string_view& text, std::vector<Color>& colors) {
     return true;
 }
 
+// What a line that goes on in an ellipsis does without: "AdMob.…" would read as four dots.
+bool EndsNoCutLine(const Glyph& glyph) {
+    constexpr std::u32string_view kStops = U" .,;:\u3001\u3002";
+    return glyph.characters.size() == 1 && kStops.find(glyph.characters[0]) != kStops.npos;
+}
+
 bool MayBreakBetween(const Glyph& left, const Glyph& right) {
     return left.IsSpace() || (left.allowsBreakAfter && right.allowsBreakBefore);
 }
@@ -62,6 +68,8 @@ Paragraph::Paragraph(std::string_view text, bool readsTags) {
         if (!colors.empty()) letter.color = colors.back();
         letters_.push_back(letter);
     }
+    std::u32string_view ellipsis = U"\u2026";
+    ellipsis_.glyph = &Fonts::TakeGlyph(ellipsis);
 }
 
 std::string Paragraph::PlainText() const {
@@ -105,6 +113,45 @@ Paragraph::Lines Paragraph::Break(float width, float lineSpacing) const {
     return result;
 }
 
+float Paragraph::WidthOf(size_t begin, size_t end) const {
+    float width = 0;
+    for (size_t index = begin; index < end; ++index) {
+        width += (index == begin ? 0 : letters_[index].kerning) + letters_[index].glyph->advance;
+    }
+    return width;
+}
+
+Paragraph::Lines Paragraph::Cut(const Lines& all, size_t kept, float width, float lineSpacing) const {
+    if (kept == 0 || kept >= all.lines.size()) return all;
+    Lines cut{.lines = {all.lines.begin(), all.lines.begin() + static_cast<std::ptrdiff_t>(kept)}};
+    Line& last = cut.lines.back();
+    const float room = width + kSlack - ellipsis_.glyph->advance;
+    const auto trimEnd = [&](size_t end) {
+        while (end > last.begin && EndsNoCutLine(*letters_[end - 1].glyph)) --end;
+        return end;
+    };
+    // The whole line if it leaves room, else up to the end of a word, else as many letters as do.
+    size_t end = trimEnd(last.end);
+    if (end > last.begin && WidthOf(last.begin, end) > room) {
+        size_t byLetters = last.begin, atWord = last.begin;
+        for (size_t candidate = end - 1; candidate > last.begin && atWord == last.begin; --candidate) {
+            if (WidthOf(last.begin, candidate) > room) continue;
+            if (byLetters == last.begin) byLetters = candidate;
+            if (MayBreakBetween(*letters_[candidate - 1].glyph, *letters_[candidate].glyph)) {
+                atWord = trimEnd(candidate);
+            }
+        }
+        end = atWord > last.begin ? atWord : byLetters;
+    }
+    last.end = end;
+    last.width = WidthOf(last.begin, end) + ellipsis_.glyph->advance;
+    cut.endsInEllipsis = true;
+    cut.splitsWord = all.splitsWord;
+    for (const Line& line : cut.lines) cut.size.x = std::max(cut.size.x, line.width);
+    cut.size.y = Height(kept, lineSpacing);
+    return cut;
+}
+
 float Paragraph::Height(size_t lines, float lineSpacing) {
     return kLineHeight * (1 + (static_cast<float>(lines) - 1) * lineSpacing);
 }
@@ -137,6 +184,7 @@ std::vector<Paragraph::PlacedLetter> Paragraph::Place(const Lines& lines, const 
             placed.push_back({letter, {pen, baseline}});
             pen += letter->glyph->advance * style.size;
         }
+        if (lines.endsInEllipsis && &line == &lines.lines.back()) placed.push_back({&ellipsis_, {pen, baseline}});
         baseline -= kLineHeight * style.lineSpacing * style.size;
     }
     return placed;

@@ -26,6 +26,7 @@ public:
         std::vector<Line> lines;
         Vec2 size{0, 0};
         bool splitsWord = false;
+        bool endsInEllipsis = false;  // the last line stops short of the text's end, and says so
     };
 
     Paragraph() = default;
@@ -33,6 +34,9 @@ public:
 
     std::string PlainText() const;
     Lines Break(float width, float lineSpacing) const;
+    // The first `kept` of the lines, the last of which ends in an ellipsis within the width: at the end of a word
+    // where one fits, else after as many letters as leave it room.
+    Lines Cut(const Lines& all, size_t kept, float width, float lineSpacing) const;
     // The height of so many lines, in ems.
     static float Height(size_t lines, float lineSpacing);
     // Aligns the lines in the box. All outlines come before all letters, so that no outline covers a neighbour.
@@ -50,10 +54,12 @@ private:
     };
 
     Line NextLine(size_t begin, float width, bool& splitsWord) const;
+    float WidthOf(size_t begin, size_t end) const;
     std::vector<const Letter*> InReadingDirection(const Line& line) const;
     std::vector<PlacedLetter> Place(const Lines& lines, const TextStyle& style, const Rect& box) const;
 
     std::vector<Letter> letters_;
+    Letter ellipsis_;
 };
 
 }  // namespace ui

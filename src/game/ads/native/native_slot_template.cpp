@@ -29,7 +29,7 @@ void BuildCaption(ui::Parent column, AdsNativeObject& view) {
     // Tall enough for its letters to grow back to a readable size on a small screen.
     view.headlineTxt = ui::Label(texts, "Headline", theme::Body.Sized(22).Aligned(ui::Left)).Along(ui::Top, 28);
     // A network's text may run long: what two lines cannot hold is left out, and on a small screen what one line
-    // cannot, so that the letters keep a readable size.
+    // cannot, so that the letters keep a readable size. An ellipsis says that it goes on.
     auto body = ui::Box(texts, "BodyLines").Along(ui::Bottom, 44);
     view.bodyTxt = ui::Label(body, "Body", theme::Hint.Sized(18).Aligned(ui::TopLeft)).Fill();
     view.bodyTxt->SetSmallestScale(1);

@@ -171,9 +171,9 @@ void BuildCharacter(Object& root) {
     auto& fighter = root.Add<BaseCharacter>();
     fighter.mAudioSource = sound;
     // The camera's marks stay upright whichever way the fighter turns.
-    fighter.posCamFirst = root.AddChild("CamFirst", {0, 9, -7});
+    fighter.posCamFirst = root.AddChild("CamFirst", kCamFirstOffset);
     fighter.posCamFirst->SetLocalEuler({48, 0, 0});
-    fighter.posCamFollow = root.AddChild("CamFollow", {0, 15, -10});
+    fighter.posCamFollow = root.AddChild("CamFollow", kCamFollowOffset);
     fighter.posCamFollow->SetLocalEuler({56, 0, 0});
     fighter.posCamWin = root.AddChild("CamWin", {0, 3.2f, -6.5f});
     fighter.posCamWin->SetLocalEuler({16, 0, 0});

@@ -17,6 +17,7 @@
 #include "engine/scene/resources.h"
 #include "game/brawler/companions/crate_template.h"
 #include "game/brawler/constant.h"
+#include "game/brawler/fighter/fighter_template.h"
 #include "game/brawler/match/game_map.h"
 
 namespace brawlix {
@@ -27,6 +28,7 @@ namespace {
 constexpr float kBetween = 22.5f;
 constexpr float kFenceSegment = 4;
 constexpr float kFenceHeight = 2.5f;
+constexpr float kFenceClear = 0.7f;   // between the fence's line and the walls that hold fighters in
 constexpr float kBoardsApart = 7.5f;  // more than a board is wide
 constexpr float kBoardsOut = 2.5f;    // beyond the fence, clear of its posts
 // A board's sign stands on posts two units tall. Sunk this deep, they stand low round the pitch like hoardings, their
@@ -35,6 +37,13 @@ constexpr float kBoardsSunk = 1.8f;
 constexpr float kSpawnsInside = 3;   // of the fence, at least
 constexpr float kOutOfSight = 12;    // degrees along its ring, for a spawn that an obstacle hides from the camera
 constexpr float kGroundBeyond = 80;  // of the fence, at least
+// In the menu the hero stands out against the floor: nothing within this much beyond him along the camera's view.
+constexpr float kMenuClearBehind = 6;
+constexpr float kSpawnTurn = 8;       // degrees along its ring, for each step of a crowded spawn's search
+constexpr int kSpawnTurns = 4;        // each way
+constexpr float kSpawnShift = 0.12f;  // of the half-size, in or out, for a spawn that no turn clears
+constexpr float kBodyClear = 0.8f;
+constexpr float kSpawnsApart = 2.3f;
 
 struct Ring {
     std::array<std::string_view, 2> models;  // in turn
@@ -101,12 +110,15 @@ Object& AddProp(Object& parent, std::string_view model, Vec3 position, float yaw
     return prop;
 }
 
-// Its collider comes from the model's size, on a pivot in its middle.
-Object& AddObstacle(Object& parent, std::string_view model, Vec3 position, float yaw, float scale) {
+// Its collider comes from the model's size, on a pivot in its middle. The box round it, in the arena's space, goes to
+// `boxes`.
+Object& AddObstacle(Object& parent, std::string_view model, Vec3 position, float yaw, float scale,
+                    std::vector<Bounds>& boxes) {
     Object& obstacle = AddProp(parent, model, position, yaw, scale);
     obstacle.SetLayer(Constant::layerObstacleMid);
     const Bounds rest = Model::Load(fmt::format("brawler/{}", model))->RestBounds();
     obstacle.Add<BoxCollider>(rest.Size(), rest.Center());
+    boxes.push_back(rest.Transformed(ComposeMatrix(position, FromEuler(0, yaw, 0), Vec3(scale))));
     return obstacle;
 }
 
@@ -151,7 +163,9 @@ void AddFence(Object& root, const ArenaPlan& plan) {
             segment.SetLocalScale(Vec3{scale, 1, 1});
         }
     }
-    // The boundary that holds everything in: four walls, thick enough that nothing slips through in one step.
+    // The boundary that holds everything in: four walls, thick enough that nothing slips through in one step. They
+    // stand a little inside the fence, so that a fighter pressed against them, whose head is nearly as wide as his
+    // body, stops with all of himself clear of the thickest fence's rail.
     Object& bound = root.AddChild("Bound");
     bound.SetLayer(Constant::layerObstacleBound);
     constexpr float kThick = 4;
@@ -159,7 +173,7 @@ void AddFence(Object& root, const ArenaPlan& plan) {
     for (int side = 0; side < 4; ++side) {
         Object& wall = bound.AddChild(fmt::format("Wall{}", side));
         wall.SetLayer(Constant::layerObstacleBound);
-        const float out = h + kThick / 2;
+        const float out = h - kFenceClear + kThick / 2;
         const Vec3 at = side == 0   ? Vec3{0, 0, -out}
                         : side == 1 ? Vec3{out, 0, 0}
                         : side == 2 ? Vec3{0, 0, out}
@@ -169,18 +183,20 @@ void AddFence(Object& root, const ArenaPlan& plan) {
     }
 }
 
-void AddObstacles(GameMap& map, Object& root, const ArenaPlan& plan) {
+std::vector<Bounds> AddObstacles(GameMap& map, Object& root, const ArenaPlan& plan) {
     Object& inside = root.AddChild("Obstacles");
+    std::vector<Bounds> boxes;
     for (const Ring& ring : plan.rings) {
         const float step = 360.0f / ring.count;
         for (int i = 0; i < ring.count; ++i) {
             const float degrees = kBetween + step * i;
             AddObstacle(inside, ring.models[i % 2], OnCircle(ring.radius, degrees, plan.halfSize), degrees * 1.7f,
-                        ring.scale);
+                        ring.scale, boxes);
         }
     }
-    if (!plan.centre.empty()) AddObstacle(inside, plan.centre, {}, 0, 2.2f);
+    if (!plan.centre.empty()) AddObstacle(inside, plan.centre, {}, 0, 2.2f, boxes);
     map.isObstacleCenter = !plan.centre.empty();
+    return boxes;
 }
 
 // Rows of scenery on every side, beyond the boards: small things close to the fence and big ones further out, so that
@@ -216,17 +232,54 @@ void AddScenery(Object& root, const ArenaPlan& plan) {
     }
 }
 
-void AddSpawns(GameMap& map, Object& root, const ArenaPlan& plan) {
+// Whether a fighter who starts here is crowded by an obstacle: standing in it, hidden behind it from the camera in the
+// menu or in the fight, or, in the menu, with it standing close beyond him, where its top rises behind his head and
+// into the level's title.
+bool Crowded(Vec3 at, const std::vector<Bounds>& obstacles) {
+    for (const Bounds& box : obstacles) {
+        const Vec3 body = at + Vec3{0, 1, 0};
+        if (glm::distance(box.ClosestPoint(body), body) < kBodyClear) return true;
+        for (const Vec3& camera : {kCamFirstOffset, kCamFollowOffset}) {
+            for (const float across : {-0.6f, 0.0f, 0.6f}) {
+                for (const float height : {1.0f, 1.8f, 2.4f}) {
+                    const Vec3 from = at + camera, to = at + Vec3{across, height, 0};
+                    const float reach = glm::length(to - from);
+                    const std::optional<float> hit = box.Hit({from, (to - from) / reach});
+                    if (!hit) continue;
+                    if (*hit < reach) return true;
+                    if (camera == kCamFirstOffset && *hit < reach + kMenuClearBehind) return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+void AddSpawns(GameMap& map, Object& root, const ArenaPlan& plan, const std::vector<Bounds>& obstacles) {
     Object& spawns = root.AddChild("PosInit");
     map.TransfPosInit = spawns;
     const auto mark = [&](Vec3 at) { spawns.AddChild(fmt::format("Spawn{}", spawns.ChildCount()), at); };
     // The outer ring keeps clear of the fence, so that nobody starts with the camera looking over it.
     const float outer = std::min(0.88f, 1 - kSpawnsInside / plan.halfSize);
-    for (int i = 0; i < 12; ++i) mark(OnCircle(outer, 15.0f + 30 * i, plan.halfSize));
-    for (int i = 0; i < 8; ++i) {
-        const float turn = i == plan.hiddenSpawn ? kOutOfSight : 0;
-        mark(OnCircle(0.55f, 45.0f * i + turn, plan.halfSize));
-    }
+    // A point of a ring, or, when an obstacle crowds it, the nearest one a little along the ring, or further in or out,
+    // that none does and that keeps apart from the spawns before it.
+    const auto markOnRing = [&](float share, float degrees) {
+        for (const float shift : {0.0f, -kSpawnShift, kSpawnShift}) {
+            if (share + shift > outer) continue;
+            for (int turn = 0; turn <= 2 * kSpawnTurns; ++turn) {
+                const float side = turn % 2 == 1 ? 1.0f : -1.0f;
+                const float turned = degrees + side * kSpawnTurn * static_cast<float>((turn + 1) / 2);
+                const Vec3 at = OnCircle(share + shift, turned, plan.halfSize);
+                const bool apart = std::ranges::all_of(spawns.Children(), [at](const Ref<Object>& other) {
+                    return glm::distance(other->LocalPosition(), at) > kSpawnsApart;
+                });
+                if (apart && !Crowded(at, obstacles)) return mark(at);
+            }
+        }
+        mark(OnCircle(share, degrees, plan.halfSize));
+    };
+    for (int i = 0; i < 12; ++i) markOnRing(outer, 15.0f + 30 * i);
+    for (int i = 0; i < 8; ++i) markOnRing(0.55f, 45.0f * i + (i == plan.hiddenSpawn ? kOutOfSight : 0));
     mark(plan.centre.empty() ? Vec3{0, 0, -0.2f * plan.halfSize} : OnCircle(0.25f, 270, plan.halfSize));
 }
 
@@ -247,13 +300,20 @@ Object& AddCrate(Object& parent, Vec3 at) {
     return Template::Load(kCrateTemplate).Instantiate({.parent = parent, .position = at});
 }
 
-void AddCrates(GameMap& map, Object& root, const ArenaPlan& plan) {
+// The box round each crate, in the arena's space, goes to `boxes`.
+void AddCrates(GameMap& map, Object& root, const ArenaPlan& plan, std::vector<Bounds>& boxes) {
     if (!plan.crates) return;
     Object& crates = root.AddChild("Crates");
+    const auto add = [&](Vec3 at) {
+        Object& crate = AddCrate(crates, at);
+        map.ListBreakObj.push_back(crate);
+        const Ref<BoxCollider> box = crate.Get<BoxCollider>();
+        if (box) boxes.push_back(Bounds::Around(at + box->Center(), box->Size()));
+    };
     for (int i = 0; i < 4; ++i) {
         // Round the middle, clear of the way between the points that bots steer by.
-        map.ListBreakObj.push_back(AddCrate(crates, OnCircle(0.25f, kBetween + 90 * i, plan.halfSize)));
-        map.ListBreakObj.push_back(AddCrate(crates, OnCircle(0.36f, 45.0f + 90 * i, plan.halfSize)));
+        add(OnCircle(0.25f, kBetween + 90 * i, plan.halfSize));
+        add(OnCircle(0.36f, 45.0f + 90 * i, plan.halfSize));
     }
 }
 
@@ -275,11 +335,11 @@ void BuildArena(Object& root, const ArenaPlan& plan) {
     auto& map = root.Add<GameMap>();
     AddLand(map, root, plan);
     AddFence(root, plan);
-    AddObstacles(map, root, plan);
+    std::vector<Bounds> obstacles = AddObstacles(map, root, plan);
+    AddCrates(map, root, plan, obstacles);
     AddScenery(root, plan);
-    AddSpawns(map, root, plan);
+    AddSpawns(map, root, plan, obstacles);
     AddHoleMarks(map, root, plan);
-    AddCrates(map, root, plan);
     AddBoardPoints(map, root, plan);
 }
 

@@ -164,8 +164,11 @@ void AddRuneTimers(LayoutPlay& layout, Object& hud) {
 LayoutPlay& AddLayoutPlay(Object& canvas, BrawlerScreens& parts) {
     Object& hud = ui::Box(canvas, "LayoutPlay").Fill();
     auto& layout = hud.Add<LayoutPlay>();
-    // The left half moves the fighter, and leaves the right half free for taps on the boards.
-    parts.joystick = Joystick(hud, "Joystick", {.rest = {150, 130}, .size = 150}).At(ui::BottomLeft).Size(440, 400);
+    // The left half moves the fighter, and leaves the right half free for taps on the boards. At rest the stick is
+    // faint, so that a fighter who walks under it still shows.
+    parts.joystick = Joystick(hud, "Joystick", {.rest = {150, 130}, .size = 150, .alphaAtRest = 0.45f})
+                         .At(ui::BottomLeft)
+                         .Size(440, 400);
     auto parentArrows = ui::Box(hud, "ParentBotDirect").Pin(ui::Center, 0, 0).Size(0);
     layout.ParentBotDirect = parentArrows->object.Add<ParentBotDirect>();
     layout.ParentBotDirect->templateBotDirect = kArrow;

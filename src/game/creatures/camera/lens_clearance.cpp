@@ -7,27 +7,51 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/object.h"
 #include "game/creatures/roaming/roamer.h"
+#include "game/creatures/streets/pedestrians.h"
+
+namespace {
+
+// The whole of a creature or a passer-by whose collider this is.
+Ref<Object> CreatureOf(const Collider& collider) {
+    if (const Ref<Roamer> roamer = collider.object.GetInParents<Roamer>()) return roamer->object;
+    if (const auto walker = collider.object.GetInParents<pedrano::CharacterNavigationController>())
+        return walker->object;
+    return nullptr;
+}
+
+// Whether any part of it is drawn within reach of the lens. A head or antlers can stand out well beyond the body
+// that bumps into things.
+bool ReachesTheLens(const Object& creature, Vec3 lens) {
+    return std::ranges::any_of(creature.GetAllInChildren<Renderer>(), [&](const Ref<Renderer>& renderer) {
+        const Bounds drawn = renderer->WorldBounds();
+        return Distance(drawn.ClosestPoint(lens), lens) < LensClearance::kReach;
+    });
+}
+
+}  // namespace
 
 void LensClearance::AfterFrame() {
-    std::vector<Ref<Roamer>> near;
+    constexpr float kLookedFor = 2;  // from the lens to the bodies of those who may reach it
+    std::vector<Ref<Object>> near;
     for (const Ref<Collider>& collider :
-         Physics::OverlapSphere(object.Position(), kReach, LayerMask::All(), Triggers::Skip)) {
-        const Ref<Roamer> roamer = collider->object.GetInParents<Roamer>();
-        if (roamer && std::ranges::find(near, roamer) == near.end()) near.push_back(roamer);
+         Physics::OverlapSphere(object.Position(), kLookedFor, LayerMask::All(), Triggers::Skip)) {
+        const Ref<Object> creature = CreatureOf(*collider);
+        if (!creature || std::ranges::find(near, creature) != near.end()) continue;
+        if (ReachesTheLens(*creature, object.Position())) near.push_back(creature);
     }
     for (auto& hidden : hidden_) {
         if (std::ranges::find(near, hidden.first) == near.end()) Show(hidden);
     }
     std::erase_if(hidden_, [](const auto& hidden) { return hidden.second.empty(); });
-    for (const Ref<Roamer>& roamer : near) {
-        if (std::ranges::any_of(hidden_, [&](const auto& hidden) { return hidden.first == roamer; })) continue;
+    for (const Ref<Object>& creature : near) {
+        if (std::ranges::any_of(hidden_, [&](const auto& hidden) { return hidden.first == creature; })) continue;
         std::vector<Ref<Renderer>> drawn;
-        for (const Ref<Renderer>& renderer : roamer->object.GetAllInChildren<Renderer>()) {
+        for (const Ref<Renderer>& renderer : creature->GetAllInChildren<Renderer>()) {
             if (!renderer->IsEnabled()) continue;
             renderer->SetEnabled(false);
             drawn.push_back(renderer);
         }
-        if (!drawn.empty()) hidden_.emplace_back(roamer, std::move(drawn));
+        if (!drawn.empty()) hidden_.emplace_back(creature, std::move(drawn));
     }
 }
 
@@ -36,7 +60,7 @@ void LensClearance::AtDisable() {
     hidden_.clear();
 }
 
-void LensClearance::Show(std::pair<Ref<Roamer>, std::vector<Ref<Renderer>>>& hidden) {
+void LensClearance::Show(std::pair<Ref<Object>, std::vector<Ref<Renderer>>>& hidden) {
     for (const Ref<Renderer>& renderer : hidden.second) {
         if (renderer) renderer->SetEnabled(true);
     }

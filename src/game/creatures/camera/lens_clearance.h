@@ -1,5 +1,6 @@
 // Someone who walks right up to the player's camera would fill the picture with a sliver of themselves, which nobody
-// can make out. While a creature is within reach of the lens it is not drawn; it shows again once it steps away.
+// can make out. While a creature or a passer-by is within reach of the lens it is not drawn; it shows again once it
+// steps away.
 #pragma once
 
 #include <utility>
@@ -8,19 +9,18 @@
 #include "engine/scene/component.h"
 
 class Renderer;
-class Roamer;
 
 class LensClearance : public Component {
 public:
-    // From the lens to the creature's body.
+    // From the lens to what is drawn of the creature.
     static constexpr float kReach = 0.6f;
 
 private:
     // After the camera has moved for the frame.
     void AfterFrame() override;
     void AtDisable() override;
-    void Show(std::pair<Ref<Roamer>, std::vector<Ref<Renderer>>>& hidden);
+    void Show(std::pair<Ref<Object>, std::vector<Ref<Renderer>>>& hidden);
 
-    // Each creature kept out of the picture, with what of it was drawn until then.
-    std::vector<std::pair<Ref<Roamer>, std::vector<Ref<Renderer>>>> hidden_;
+    // Each one kept out of the picture, with what of it was drawn until then.
+    std::vector<std::pair<Ref<Object>, std::vector<Ref<Renderer>>>> hidden_;
 };

@@ -7,7 +7,6 @@
 #include "engine/scene/object.h"
 #include "engine/scene/time.h"
 #include "engine/tween/transform_tweens.h"
-#include "engine/ui/pointer.h"
 #include "game/creatures/figure/person_display.h"
 #include "game/creatures/player/player.h"
 #include "game/creatures/player/player_controller.h"
@@ -28,7 +27,6 @@ constexpr StoredSwitch kIgnoresHint{"FillLookAt", false, StoredIn::Pref};
 
 constexpr float kUsualSpeedMove = CameraProfile().speedMove;
 constexpr float kWallGap = 0.4f;
-constexpr float kLensGap = 0.15f;  // from the lens to a wall behind it
 constexpr float kBodyShowsFrom = 1.5f;
 
 Quat WithoutRoll(Quat rotation) {
@@ -124,22 +122,7 @@ void PersonCamera::ResetTarget(float lDur) {
 void PersonCamera::OnFillBlockChange() {
     constexpr float kAtRest = 0.01f;
     const bool isTurning = std::abs(input_.x) > kAtRest || std::abs(input_.y) > kAtRest;
-    if (SeesHint()) return;
     if (firstPerson_ && !kIgnoresHint() && !isTurning && !PlayerController::Instance->walking) target = nullptr;
-}
-
-// The look at the hint is there to find the next cell. One in sight already is left where it is: a player who builds
-// block after block taps where he saw it, and a turn would move it from under his finger. One that lies under the
-// stick or a button is not in reach, since a tap there goes to them.
-bool PersonCamera::SeesHint() const {
-    constexpr float kMargin = 0.1f;
-    if (!BuildingManager::Instance) return false;
-    const Vec3 hint = BuildingManager::Instance->Hint->Position();
-    const Vec3 seen = mainCamera->WorldToViewport(hint);
-    if (seen.z <= 0 || seen.x < kMargin || seen.x > 1 - kMargin || seen.y < kMargin || seen.y > 1 - kMargin)
-        return false;
-    const Ref<Object> taker = ui::TopHit(Vec2(mainCamera->WorldToScreen(hint)));
-    return !taker || (InputControllor::Instance && taker == &InputControllor::Instance->object);
 }
 
 // ---- Each frame
@@ -164,7 +147,7 @@ void PersonCamera::UpdateCamera(bool smooth) {
 
     const bool isFire = PlayerController::Instance->isFire;
     const Quat rotation = FromEuler(pitch_ + xAngle, yaw_, 0);
-    const float wanted = isFire ? distance_ : firstPerson_ ? RoomBeforeWall(rotation) : FreeDistance(rotation);
+    const float wanted = firstPerson_ || isFire ? distance_ : FreeDistance(rotation);
     currentDist_ = MoveTowards(currentDist_, wanted, profile.speedMove);
     object.SetRotation(rotation);
     MoveTo(target->Position() + rotation * Vec3(profile.xOffset, profile.yOffset, -currentDist_));
@@ -207,27 +190,6 @@ float PersonCamera::FreeDistance(Quat rotation) const {
         free = std::min(free, GameUtils::ToBounds(block).Hit(ray).value_or(free));
     }
     return std::max(free - kWallGap, kWallGap);
-}
-
-// In first person the eye stands back from a wall that the player walks into: right at the face, one block's tile fills
-// the whole picture. It goes no farther back than the head, nor into a wall behind.
-float PersonCamera::RoomBeforeWall(Quat rotation) const {
-    constexpr float kWallView = 0.7f;  // from the eye to the face ahead, at the least
-    constexpr float kHeadDepth = 0.4f;
-    const Vec3 ahead = rotation * kForward;
-    const Ray level{target->Position(), Normalized(WithY(ahead, 0))};
-    if (glm::length(WithY(ahead, 0)) < 1e-3f) return distance_;
-    float wall = kWallView;
-    for (Vector3i block : BlockRay::RaycastAll(level, kWallView, false)) {
-        wall = std::min(wall, GameUtils::ToBounds(block).Hit(level).value_or(wall));
-    }
-    if (wall >= kWallView) return distance_;
-    const Ray back{target->Position(), -ahead};
-    float room = kHeadDepth;
-    for (Vector3i block : BlockRay::RaycastAll(back, kHeadDepth + kWallGap, false)) {
-        room = std::min(room, GameUtils::ToBounds(block).Hit(back).value_or(room) - kLensGap);
-    }
-    return std::max(distance_, std::min(kWallView - wall, std::max(room, 0.0f)));
 }
 
 void PersonCamera::MoveTo(Vec3 position) {

@@ -45,6 +45,8 @@ public:
     void SetFirstPerson(bool value);
     // Goes to the distance of the first or third person. The body and the reach of taps follow the stored view.
     void UpdateCameraState(bool value);
+    // From the point followed: none in first person.
+    float Distance() const { return distance_; }
     void SetUpCamera(const CameraProfile& value) { profile = value; }
     void SetVisible(bool visible);
 
@@ -76,10 +78,8 @@ private:
     void AfterFrame() override;
 
     void TurnToHint();
-    bool SeesHint() const;
     void Orbit(Vec2 input, bool clamps);
     float FreeDistance(Quat rotation) const;
-    float RoomBeforeWall(Quat rotation) const;
     void MoveTo(Vec3 position);
     void AimArm();
     void ShowBodyWhenFar();

@@ -69,6 +69,7 @@ void AddDriver(PlayerCar& car) {
                               .SetTrigger(true);
     driver.obstacles = LayerMask::AllBut({world_layer::kCoin, world_layer::kProp, "Bullet"});
     driver.length = kLength;
+    driver.lookAhead = kLookAhead;
     driver.lights = car.lightsComponent;
     driver.wheelRadius = kWheelRadius;
     for (const AxleInfo& axle : car.axleInfos) {

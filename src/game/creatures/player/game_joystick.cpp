@@ -2,10 +2,12 @@
 
 #include "base/log.h"
 #include "engine/input/input.h"
+#include "engine/ui/graphic.h"
 
 void GameJoystick::Reset() {
     if (dragging_ || !position) return;
     if (!showsAtRest) Show(false);
+    Fade(alphaAtRest);
     bottom->SetLocalPosition(position->LocalPosition());
     top->SetLocalPosition(position->LocalPosition());
     axis_ = {};
@@ -34,6 +36,7 @@ void GameJoystick::OnPointerDown(ui::PointerEvent& pointer) {
     bottom->SetLocalPosition(point);
     top->SetLocalPosition(point);
     if (!showsAtRest) Show(true);
+    Fade(1);
     FingerDown.Raise(pointer);
 }
 
@@ -58,6 +61,13 @@ void GameJoystick::LetGo() {
 void GameJoystick::Show(bool shown) {
     bottom->SetActive(shown);
     top->SetActive(shown);
+}
+
+void GameJoystick::Fade(float alpha) {
+    for (const Ref<Object>& part : {bottom, top}) {
+        const Ref<ui::Graphic> look = part ? part->Get<ui::Graphic>() : nullptr;
+        if (look && look->GetColor().a != alpha) look->SetAlpha(alpha);
+    }
 }
 
 Vec2 GameJoystick::Deflection() const { return top->LocalPosition() - bottom->LocalPosition(); }

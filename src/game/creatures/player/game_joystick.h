@@ -15,6 +15,7 @@ public:
     Ref<Object> top;
     Ref<Object> position;     // where base and knob rest
     bool showsAtRest = true;  // else base and knob are drawn only while a finger holds the stick
+    float alphaAtRest = 1;    // of base and knob while no finger holds the stick
 
     float angle = 0;  // of the knob: 0 is right and 90 up
     Event<ui::PointerEvent&> FingerDown, FingerMove, FingerUp;
@@ -38,6 +39,7 @@ private:
 
     void LetGo();
     void Show(bool shown);
+    void Fade(float alpha);
     Vec2 Deflection() const;
 
     Vec2 axis_;
@@ -50,6 +52,7 @@ struct JoystickOptions {
     bool visible = true;  // false for a stick that is only a way to feel drags
     // False for a stick over a picture that it would hide, such as the map: it shows where the finger lands.
     bool showsAtRest = true;
+    float alphaAtRest = 1;  // below 1 for a stick that lets what lies under it show through while nobody holds it
 };
 
 // An invisible area that fills its parent, with a stick on it: `Joystick(hud,

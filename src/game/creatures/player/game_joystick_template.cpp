@@ -17,5 +17,6 @@ ui::Built<GameJoystick> Joystick(ui::Parent parent, std::string name, const Joys
     stick.top = knob;
     stick.position = rest;
     stick.showsAtRest = options.showsAtRest;
+    stick.alphaAtRest = options.alphaAtRest;
     return ui::Built(stick);
 }

@@ -201,7 +201,6 @@ private:
     Ref<PlayerCar> firstCar_;
     bool isCarRobbery_ = false;         // walking to firstCar_
     std::optional<float> carWalkFrom_;  // the nearer door's distance as the walk began
-    double carSeenAt_ = 0;              // in reach, last
     Ref<TrafficCar> heldCar_;           // firstCar_ while it waits in the traffic for the walk
     Vec2 followCarAxis_;
 };

@@ -6,7 +6,6 @@
 #include "engine/physics/physics.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/object.h"
-#include "engine/scene/time.h"
 #include "game/creatures/camera/person_camera.h"
 #include "game/creatures/city/ai_npc.h"
 #include "game/creatures/city/npc_manager.h"
@@ -31,7 +30,6 @@ constexpr float kLostTheCar = 16;
 // Metres beyond the door's distance when the walk began: a car offered from in front or behind has its doors farther
 // than kLostTheCar, and only one that drives off is lost.
 constexpr float kDrivenOff = 1;
-constexpr double kButtonLingers = 0.75;  // seconds after the car was last in reach
 
 constexpr float kGlideSeconds = 2;
 constexpr float kConversationTurn = 40;  // of the view, or the player's back would hide the character
@@ -100,13 +98,8 @@ void PlayerController::RefreshHouseNode() {
 
 void PlayerController::CheckCarInBounds() {
     const auto found = Physics::OverlapSphere(object.Position(), radiusCheckCar, {"Car", "PlayerCar"});
-    if (!found.empty()) {
-        firstCar_ = found.front()->object.GetInParents<PlayerCar>();
-        carSeenAt_ = Time::Now();
-    }
-    // A car that drives past is in reach for about a second, and the button must not leave as the finger comes.
-    const bool isInReach = !found.empty() || (firstCar_ && Time::Now() - carSeenAt_ < kButtonLingers);
-    if (UIInGame::Instance) UIInGame::Instance->SetJoinCarInput(isInReach && !NpcManager::IsTalking());
+    if (!found.empty()) firstCar_ = found.front()->object.GetInParents<PlayerCar>();
+    if (UIInGame::Instance) UIInGame::Instance->SetJoinCarInput(!found.empty() && !NpcManager::IsTalking());
 }
 
 void PlayerController::CarRobbery() {

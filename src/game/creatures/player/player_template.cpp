@@ -10,6 +10,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_presets.h"
 #include "engine/scene/object.h"
+#include "game/creatures/camera/first_person_eye.h"
 #include "game/creatures/camera/lens_clearance.h"
 #include "game/creatures/camera/person_camera.h"
 #include "game/creatures/figure/figure_template.h"
@@ -58,7 +59,7 @@ void Tune(PlayerController& controller) {
         .forwardSpeed = 5.6f, .backwardSpeed = 5, .strafeSpeed = 5.3f, .runMultiplier = 1.7f, .jumpSpeed = 5.7f};
     controller.advancedSettings = {.airControl = true, .airControlParam = 0.85f, .flyControlParam = 2.2f};
     controller.autoJumpSpeed = 5.5f;
-    controller.radiusCheckCar = 3;  // as far as a car that has stopped for the player stands, give or take a step
+    controller.radiusCheckCar = 3.5f;  // from anywhere on the pavement to a car in the nearer lane
     controller.fogColor = Color::Hex(0x2C7FC4);
 }
 
@@ -87,7 +88,8 @@ void AddAiming(Object& figure, PersonCamera& camera) {
 }
 
 PersonCamera& AddCamera(Object& root) {
-    Object& followPoint = root.AddChild("FollowPoint", kUp * (kEyeHeight - kPivotHeight));
+    constexpr Vec3 kHead = kUp * (kEyeHeight - kPivotHeight);
+    Object& followPoint = root.AddChild("FollowPoint", kHead);
     Object& eye = followPoint.AddChild("Main Camera");
     eye.tag = Camera::kMainTag;
     auto& lens = eye.Add<Camera>();
@@ -103,6 +105,9 @@ PersonCamera& AddCamera(Object& root) {
     camera.ySpeed = 9;
     camera.smoothSensitivity = 22;
 
+    auto& socket = followPoint.Add<FirstPersonEye>();
+    socket.camera = camera;
+    socket.middle = kHead;
     eye.Add<LensClearance>();
 
     auto& chase = eye.Add<ChaseCamera>();

@@ -34,6 +34,17 @@ Vec3 Heading(Vec3 from, Vec3 way) {
     return Normalized(WithY(across + aside * kBerth + ahead * 0.5f, 0));
 }
 
+// A destination where the player stands is reached at arm's length from him: the walker could never step onto it, and
+// would press against the player, face in his eyes, until he went.
+float StopsWithin(Vec3 destination, float stoppingDistance) {
+    constexpr float kPlayerTakes = 1;  // of the destination, for the bodies of both
+    const Ref<PlayerController>& player = PlayerController::Instance;
+    if (!player) return stoppingDistance;
+    const Vec3 toPlayer = player->object.Position() - destination;
+    const bool isTaken = Length(WithY(toPlayer, 0)) < kPlayerTakes && std::abs(toPlayer.y) < kBerthHeight;
+    return isTaken ? kBerth : stoppingDistance;
+}
+
 }  // namespace
 
 Vec3 Waypoint::GetPosition() const { return object.Position() + object.Right() * width * (0.5f - Random::Value()); }
@@ -47,7 +58,7 @@ void CharacterNavigationController::SetDestination(Vec3 destination) {
 
 void CharacterNavigationController::EachFrame() {
     const Vec3 way = destination_ - object.Position();
-    reachedDestination_ = Length(way) < stoppingDistance;
+    reachedDestination_ = Length(way) < StopsWithin(destination_, stoppingDistance);
     if (Length(way) <= kStandsWithin) return;
 
     if (controller_->IsGrounded() && fallSpeed_ < 0) fallSpeed_ = 0;

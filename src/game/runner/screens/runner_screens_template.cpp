@@ -56,7 +56,8 @@ RunnerScreens AddRunnerScreens(Object& parent) {
     Object& canvas = parent.AddChild("RunnerScreens");
     ui::MakeCanvas(canvas, {.order = kCanvasOrder, .size = ui::Canvas::kPortrait, .least = kLeastCanvas});
     auto& menus = canvas.Add<MenuTransitionsController>();
-    menus.adAudio = ui::Box(canvas, "AdAudio").At(ui::TopRight, 24, 160).Size(120, 120);
+    // Under the coins of the home and the runners screens, right of the title; in a run, over the sky.
+    menus.adAudio = ui::Box(canvas, "AdAudio").At(ui::TopRight, 16, 144).Size(96, 96);
 
     Ref<ui::Text> coins;
     Ref<PoppingTextScript> coinsPop;

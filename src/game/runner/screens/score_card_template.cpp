@@ -71,7 +71,8 @@ SpotOfferBar& AddOfferBar(ui::Parent parent, std::string name) {
     bar.TickedImg = ui::Icon(items, "Ticked", "check_plain", 80).At(ui::Right, 40, 0).Tint(theme::Green).Hidden();
     bar.CharacterDisplayHolder = ui::Box(items, "Character").At(ui::Right, 16, 0).Size(140, 140).Hidden();
 
-    auto hand = ui::Icon(button, "TutoHand", "hand", 120).Pin(ui::BottomRight, -60, -20);
+    // It rests on the bar, so that a tap where it points takes what the bar offers.
+    auto hand = ui::Icon(button, "TutoHand", "hand", 120).Pin(ui::BottomRight, -90, 45);
     auto& animator = hand.GetObject().Add<Animator>(kClips);
     animator.unscaledTime = true;
     animator.AddLayer().States({"HandTap"});

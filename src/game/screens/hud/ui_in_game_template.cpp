@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "game/creatures/cars/ui_input.h"
 #include "game/creatures/player/game_joystick.h"
 #include "game/screens/hud/interact_input.h"
@@ -90,10 +92,14 @@ void AddPanels(UIInGame& hud, Object& top) {
     hud.onlineGift = InGameGift::AddTo(offers);
     hud.likeAndShare = ui::Row(hud).Named("LikeAndShare").At(ui::Bottom, 0, 24).Hidden();
     LikeAndShare::AddTo(hud.likeAndShare);
-    // Odeeo's icon sits in its corner, and Audiomob's banner fills it.
-    hud.PosAdAu = ui::Box(top, "AudioAd").At(ui::TopLeft, 112, 232).Size(240, 200);
+    // Odeeo's icon sits in its corner, and Audiomob's banner fills it: under the city quest and beside the errands,
+    // with room to spare from both.
+    hud.PosAdAu = ui::Box(top, "AudioAd").At(ui::TopLeft, 136, 264).Size(240, 200);
 
-    hud.buildingState = BuildingStateDisplay::AddTo(top);
+    // Below the banner's band on every shape of screen. The panel sends the banner away when it shows, but the banner
+    // comes back whenever the panel blinks out of view, and has been seen over it.
+    constexpr float kAlwaysUnderBanner = std::numeric_limits<float>::max();
+    hud.buildingState = BuildingStateDisplay::AddTo(ClearOfBanner(hud.object, kAlwaysUnderBanner).Named("SiteRoom"));
     hud.uiBuyHouse = ui::Built(UIBuyHouse::AddTo(hud.object)).At(ui::Bottom, 0, 128);
     hud.interactInput = InteractInput::AddTo(hud.object);
 }

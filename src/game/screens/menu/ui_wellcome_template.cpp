@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <utility>
+
 #include "engine/audio/audio_source.h"
 #include "game/ads/native/native_slot_template.h"
 #include "game/screens/menu/ui_wellcome.h"
@@ -10,6 +13,26 @@
 namespace {
 
 constexpr float kMusicVolume = 0.7f;
+
+// The side buttons' columns stand this far in from the edges. The promotion tile above the offers is the widest thing
+// on a side; the cards keep at least a gutter clear of it.
+constexpr float kSideInset = 32;
+constexpr float kWidestSide = 88;
+constexpr float kGutter = 48;
+constexpr float kSideRoom = kSideInset + kWidestSide + kGutter;
+
+// Shrinks the row of game cards, about its bottom middle, on screens too narrow for it and the side buttons, such as
+// 4:3 ones; on wider screens it keeps its designed size.
+class FitsBetweenSides : public ui::ElementComponent {
+    void AfterFrame() override {
+        const ui::Element* screen = ui::Element::Find(*object.Parent());
+        if (!screen || element.Width() <= 0) return;
+        const float fit = std::clamp((screen->Width() - 2 * kSideRoom) / element.Width(), 0.5f, 1.0f);
+        if (std::exchange(fit_, fit) != fit) object.SetLocalScale(fit);
+    }
+
+    float fit_ = 1;
+};
 
 struct GameCard {
     GameType type;
@@ -46,13 +69,13 @@ Ref<ui::ButtonWidget> AddGameCard(ui::Parent row, const GameCard& card) {
 }
 
 void AddSideButtons(UIWellcome& menu) {
-    auto left = ui::Column(menu, {.gap = 24}).Named("Rewards").At(ui::BottomLeft, 24, 40);
+    auto left = ui::Column(menu, {.gap = 24}).Named("Rewards").At(ui::BottomLeft, kSideInset, 40);
     menu.dailyGiftBtn = ui::IconButton(left, "DailyGift", {.icon = "gift", .text = "Daily"});
     menu.achievementBtn = ui::IconButton(left, "Quests", {.icon = "trophy", .text = "Quests"});
     menu.spinBtn = ui::IconButton(left, "Spin", {.icon = "sprites/menu/wheel", .text = "Spin"});
     menu.visitBtn = ui::IconButton(left, "Visit", {.icon = "globe", .text = "Visit"});
 
-    auto right = ui::Column(menu, {.gap = 24}).Named("Offers").At(ui::BottomRight, 24, 40);
+    auto right = ui::Column(menu, {.gap = 24}).Named("Offers").At(ui::BottomRight, kSideInset, 40);
     menu.firstIapBtn = ui::IconButton(right, "FirstOffer", {.icon = "money_bag", .look = theme::Special});
     menu.timeFirstInapp = menu.firstIapBtn->label;
     menu.vipWeekBtn = ui::IconButton(right, "Vip", {.icon = "crown", .text = "VIP", .look = theme::Special});
@@ -71,6 +94,7 @@ void BuildMenu(Object& root) {
     Logo(root, 448).Pin({0.5f, 0.712f});
 
     auto games = ui::Row(root, {.gap = 28, .align = ui::Bottom}).Named("Games").At(ui::Bottom, 0, 32);
+    games->object.Add<FitsBetweenSides>();
     for (const GameCard& card : kCards) menu.modeBtns[static_cast<int>(card.type)] = AddGameCard(games, card);
     menu.modeBtns[static_cast<int>(GameType::Quillfen)]->object.SetActive(false);
     menu.otherGame = ui::Box(root, "OtherGame").At(ui::Right, 120).Size(160).Hidden();
@@ -83,7 +107,8 @@ void BuildMenu(Object& root) {
     BalanceCounter(purse, RES_type::CRYSTAL);
     AddSideButtons(menu);
     OtherGamesRow(top).At(ui::TopLeft, 20, 156);
-    OtherGameButton(root).At(ui::BottomRight, 18, 328);
+    // Over the offers, in line with their outer edge.
+    OtherGameButton(root).At(ui::BottomRight, kSideInset, 328);
     menu.nativeWrapper = NativeAdSlot(top, E_PlacementNative::nt_main).At(ui::TopRight, 24, 16);
     menu.nativeWrapper->stillShowWhenRmAd = false;  // bought away with the other ads
 }

@@ -1,7 +1,7 @@
 #include "game/village/buildings/building_state_display.h"
 #include "game/village/views/amount.h"
 
-// It takes the banner's place, and is as wide.
+// As wide as the banner at the top, and placed by the caller below it.
 BuildingStateDisplay& BuildingStateDisplay::AddTo(Object& hud) {
     auto panel = ui::Panel(hud, "BuildingState", theme::Card).Hidden();
     auto column = ui::Column(ui::On(panel), {.gap = 8, .padding = 12}).At(ui::Top, 0, 8);

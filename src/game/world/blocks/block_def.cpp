@@ -56,8 +56,10 @@ std::optional<std::pair<int, BlockDef::ImageRegion>> ReadRegion(std::span<const 
     constexpr std::string_view kIndex = "  index: ";
     if (lines[1] != "  rotate: false" || !lines[6].starts_with(kIndex)) return {};
     const auto corner = PairAfter("  xy: ", lines[2]), size = PairAfter("  size: ", lines[3]);
+    // The original size and the offset are not used, but a region must give them.
+    const bool isWhole = PairAfter("  orig: ", lines[4]) && PairAfter("  offset: ", lines[5]);
     const auto index = TryParseInt(lines[6].substr(kIndex.size()));
-    if (!corner || !size || !index) return {};
+    if (!corner || !size || !isWhole || !index) return {};
     return {{std::abs(*index) - 1, {lines[0] + ".png", corner->x, corner->y, size->x, size->y}}};
 }
 

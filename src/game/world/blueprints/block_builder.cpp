@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "base/log.h"
+#include "base/text.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
@@ -26,6 +27,17 @@ const VoxelDefinition& DefinitionOrDefault(int id) {
     if (const Ref<VoxelDefinition> definition = BlockDef::GetDefinition(id)) return *definition;
     Log::Error(fmt::format("A blueprint holds the unknown block {}", id));
     return *BlockDef::GetDefinition(block_id::kDefault);
+}
+
+// The first model of a kind drawn by one. Without a model the build ends: the marks are what its log has always said.
+int FirstModelOf(const BlockTemplate& kind, int id) {
+    constexpr std::string_view kNoKind = "dsjdfd", kNoModel = "dsfdfdjdfd";
+    if (!kind.definition) Log::Error(kNoKind);
+    if (kind.models.empty()) {
+        Log::Error(kNoModel);
+        throw FormatError(fmt::format("The block {} is drawn by a model, but has none", id));
+    }
+    return kind.models.front();
 }
 
 // A corner of a face is darkened by the three cells that touch it in the layer in front of the face.
@@ -100,7 +112,7 @@ void BlockBuilder::BuildKind(const BlockVolume& blocks, Int3 cell, Vec3 modelPos
         case RenderType::CutoutCross: return BuildCutoutCross(modelPosition, def);
         case RenderType::Custom: return BuildCustom(def.sceneTemplate, pose(), kind.texture);
         case RenderType::Fence: return BuildFence(blocks, cell, kind.texture);
-        case RenderType::CustomMesh: return BuildCustomMesh(kind.models.at(0), pose(), kind.texture);
+        case RenderType::CustomMesh: return BuildCustomMesh(FirstModelOf(kind, def.DefId), pose(), kind.texture);
         default: return BuildBlock(blocks, cell, def);
     }
 }

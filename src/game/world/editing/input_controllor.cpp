@@ -222,6 +222,8 @@ void InputControllor::Click() {
         if (item && item->OnClickItem()) return OnClickItem.Raise();
     }
 
+    if (BuildHintedCellBehind()) return;
+
     bool consumed = false, siteMarker = false;
     Ref<CubeSelector> cursor;
     for (const RayHit& hit : hits) {
@@ -240,6 +242,23 @@ void InputControllor::Click() {
 
     const auto refusal = cursor ? city_rule::Refusal(cursor->object.Position()) : std::nullopt;
     FloatNotify::ShowNotify(refusal.value_or("Too far"), inputPosition());
+}
+
+// The next cell of a site shows through the site's blocks built in front of it, and a tap on it builds that cell alone:
+// no block from the hand goes onto the face of the block in front, and the hint's arrow, should the ray also pass it,
+// builds nothing more. The hint moves on only in the next frame, so the cell must still be waiting to be built.
+bool InputControllor::BuildHintedCellBehind() {
+    BuildingManager& buildings = *BuildingManager::Instance;
+    if (BlockWorld::IsVisiting() || !buildings.Hint || !buildings.Hint->IsActive()) return false;
+    const Vector3i next = Vector3i::Floor(buildings.Hint->Position());
+    const auto behind = std::ranges::find(blockRaycastHits_, next);
+    if (behind == blockRaycastHits_.begin() || behind == blockRaycastHits_.end()) return false;
+    if (VantrelEnvironment::VoxelAt(next).type().state != BlockState::Building) return false;
+    const BuildingPtr site = buildings.Find(next);
+    const auto ofSite = [&](Vector3i cell) { return buildings.Find(cell) == site; };
+    if (!site || site->Finish() || !std::all_of(blockRaycastHits_.begin(), behind, ofSite)) return false;
+    buildings.PlaceBuildingBlock(next, site);  // which plays its put sound
+    return true;
 }
 
 // Whether the ray met a building site. The building's manager may still have refused, and then says why itself.

@@ -67,6 +67,7 @@ private:
 
     void Click();
     bool BuildBuildingBlock();
+    bool BuildHintedCellBehind();
 
     double pressedTime_ = 0;
     Vec2 deltaValue_;  // dragged since the press

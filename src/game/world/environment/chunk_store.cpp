@@ -115,9 +115,13 @@ VoxelChunk& ChunkStore::MakePoolEntry() {
 void ChunkStore::Insert(VoxelChunk& chunk) {
     ++createdCount_;
     columns_.at(chunk.Column()).rows[chunk.coordinates.y] = &chunk;
-    for (FaceDirection side : kFaces) chunk.Link(side, Find(chunk.coordinates + NormalOf(side)));
+    ComputeNeighbours(chunk);
     chunk.isPopulated = chunk.needsLightmapRebuild = true;
     env_.ChunkRequestRefresh(chunk, false, !chunk.isRendered());
+}
+
+void ChunkStore::ComputeNeighbours(VoxelChunk& chunk) {
+    for (FaceDirection side : kFaces) chunk.Link(side, Find(chunk.coordinates + NormalOf(side)));
 }
 
 // When every column is in use, the pool grows beyond its size.

@@ -44,6 +44,8 @@ private:
     VoxelChunk& TakeFromPool(Vector3i coordinates);
     VoxelChunk& MakePoolEntry();
     void Insert(VoxelChunk& chunk);
+    // Links the chunk with the six round it that are in memory, both ways, and creates none.
+    void ComputeNeighbours(VoxelChunk& chunk);
     void RecycleColumnFarFrom(Vector2i needed);
 
     VantrelEnvironment& env_;

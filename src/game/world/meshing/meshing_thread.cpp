@@ -5,7 +5,7 @@
 void MeshingThread::Start() {
     if (worker_.joinable()) return;
     isRunning_ = true;
-    worker_ = std::thread(&MeshingThread::Work, this);
+    worker_ = std::thread(&MeshingThread::GenerateChunkMeshDataInBackgroundThread, this);
 }
 
 void MeshingThread::Stop() {
@@ -38,7 +38,7 @@ void MeshingThread::FinishJobs() {
     while (finished_ < submitted_) isRunning_ ? changed_.wait(lock) : GenerateChunkMeshDataOneJob(lock);
 }
 
-void MeshingThread::Work() {
+void MeshingThread::GenerateChunkMeshDataInBackgroundThread() {
     std::unique_lock lock(mutex_);
     while (isRunning_) finished_ < submitted_ ? GenerateChunkMeshDataOneJob(lock) : changed_.wait(lock);
 }

@@ -41,7 +41,7 @@ public:
 
 private:
     MeshJobData& Job(size_t number) { return meshJobs_[number % meshJobs_.size()]; }
-    void Work();
+    void GenerateChunkMeshDataInBackgroundThread();
     void GenerateChunkMeshDataOneJob(std::unique_lock<std::mutex>& lock);
 
     std::vector<MeshJobData> meshJobs_;

@@ -24,6 +24,11 @@ std::vector<WorldLabel*>& Running() {
     return labels;
 }
 
+std::vector<KeptClearOfLabels*>& KeptClear() {
+    static std::vector<KeptClearOfLabels*> kept;
+    return kept;
+}
+
 float Area(const Rect& rect) { return rect.IsEmpty() ? 0 : rect.size.x * rect.size.y; }
 
 Rect Grown(const Rect& rect, float by) { return {rect.min - by, rect.size + 2 * by}; }
@@ -55,6 +60,15 @@ std::vector<Rect> ButtonPlaces() {
     for (const ui::Sighting& seen : ui::Tappables()) {
         const Ref<ui::Control> control = seen.object ? seen.object->Get<ui::Control>() : nullptr;
         if (control && control->Answers()) places.push_back(Grown(seen.place, kButtonMargin));
+    }
+    return places;
+}
+
+// What no label may cover: the buttons, and what is marked to be kept in sight.
+std::vector<Rect> Obstacles(const Camera& camera) {
+    std::vector<Rect> places = ButtonPlaces();
+    for (const KeptClearOfLabels* kept : KeptClear()) {
+        if (const Rect place = kept->ScreenRect(camera); !place.IsEmpty()) places.push_back(place);
     }
     return places;
 }
@@ -133,13 +147,13 @@ int WorldLabel::ArrangeAll(const Camera& camera) {
     if (labels.empty()) return 0;
     std::ranges::sort(labels, {}, &Placed::depth);
     const Rect screen = camera.PixelRect();
-    const std::vector<Rect> buttons = ButtonPlaces();
+    const std::vector<Rect> obstacles = Obstacles(camera);
     std::vector<Rect> shown;
     for (const Placed& placed : labels) {
         const Rect& rect = placed.rect;
         const bool clear =
             !rect.IsEmpty() && screen.Contains(rect.min) && screen.Contains(rect.Max()) &&
-            std::ranges::none_of(buttons, [&](const Rect& button) { return !button.Intersection(rect).IsEmpty(); }) &&
+            std::ranges::none_of(obstacles, [&](const Rect& other) { return !other.Intersection(rect).IsEmpty(); }) &&
             std::ranges::none_of(shown, [&](const Rect& other) {
                 return Area(other.Intersection(rect)) > kTolerableShare * Area(rect);
             });
@@ -147,4 +161,17 @@ int WorldLabel::ArrangeAll(const Camera& camera) {
         if (clear) shown.push_back(rect);
     }
     return static_cast<int>(shown.size());
+}
+
+void KeptClearOfLabels::AtEnable() { KeptClear().push_back(this); }
+
+void KeptClearOfLabels::AtDisable() { std::erase(KeptClear(), this); }
+
+Rect KeptClearOfLabels::ScreenRect(const Camera& camera) const {
+    Rect place;
+    for (const Ref<Renderer>& renderer : object.GetAll<Renderer>()) {
+        if (renderer->IsEnabled() && renderer->object.IsActive())
+            place = Union(place, ScreenBox(renderer->WorldBounds(), camera));
+    }
+    return place;
 }

@@ -1,5 +1,6 @@
 // A label over something in the world, such as a name or a countdown, kept readable: it draws over the blocks, and it
-// is left out while it would run off the screen, lie under a button or lie over a label nearer the camera.
+// is left out while it would run off the screen, lie under a button, lie over a label nearer the camera or hide
+// something that must stay in sight.
 #pragma once
 
 #include <vector>
@@ -29,4 +30,16 @@ private:
     void AtDisable() override;
     void AfterFrame() override;
     void Show(bool shown);
+};
+
+// Marks what no label may hide, such as the arrow over the next cell of a site: a label that would lie over the
+// renderers of its object is left out.
+class KeptClearOfLabels : public Component {
+public:
+    // Where it lies on the screen, in pixels; empty while nothing of it shows.
+    Rect ScreenRect(const Camera& camera) const;
+
+private:
+    void AtEnable() override;
+    void AtDisable() override;
 };

@@ -85,4 +85,9 @@ struct BiomeDefinition {
     Scatter<TreeModel> trees;
     Scatter<BlockName> vegetation;
     Scatter<BlockName> underwaterVegetation;
+
+    // What a column with this random value gets; null for nothing.
+    const TreeModel* GetTree(float value) const { return trees.Draw(value); }
+    const BlockName* GetVegetation(float value) const { return vegetation.Draw(value); }
+    const BlockName* GetUnderwaterVegetation(float value) const { return underwaterVegetation.Draw(value); }
 };

@@ -22,8 +22,8 @@ bool Holds(const VoxelChunk& chunk, Vector3i cell) { return ChunkOfCell(cell) ==
 void Grow(VoxelChunk& chunk, Vector3i top, const BiomeDefinition& biome, Planter& planter) {
     const float chance = WorldRand::GetValue(top);
     const Vector3i above = top + Vector3i::Up;
-    if (const TreeModel* tree = biome.trees.Draw(chance)) return planter.RequestTreeCreation(chunk, above, *tree);
-    const BlockName* plant = biome.vegetation.Draw(chance);
+    if (const TreeModel* tree = biome.GetTree(chance)) return planter.RequestTreeCreation(chunk, above, *tree);
+    const BlockName* plant = biome.GetVegetation(chance);
     if (!plant || !plant->Find()) return;
     if (!Holds(chunk, above)) return planter.RequestVegetationCreation(chunk, above, *plant);
     if (planter.GrowsVegetation()) chunk.SetVoxel(IndexOfCell(above), *plant->Find());
@@ -68,7 +68,7 @@ void ColumnPainter::PaintGround(VoxelChunk& chunk, Vector3i top, const BiomeDefi
 void ColumnPainter::PaintSea(VoxelChunk& chunk, Vector3i top, const BiomeDefinition& biome) const {
     Fill(chunk, top, top.y + 1, waterLevel, waterVoxel.Get());
     // A plant keeps the level of the water that it stands in.
-    if (const BlockName* plant = biome.underwaterVegetation.Draw(WorldRand::GetValue(top))) {
+    if (const BlockName* plant = biome.GetUnderwaterVegetation(WorldRand::GetValue(top))) {
         Fill(chunk, top, top.y + 1, top.y + 1, plant->Find());
     }
 }

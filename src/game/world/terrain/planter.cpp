@@ -32,7 +32,15 @@ void Planter::RequestVegetationCreation(const VoxelChunk& chunk, Vector3i cell, 
 }
 
 void Planter::CheckRequests(const WorkBudget& budget) {
+    CheckTreeRequests(budget);
+    CheckVegetationRequests(budget);
+}
+
+void Planter::CheckTreeRequests(const WorkBudget& budget) {
     CarryOut(treeRequests_, Limit(env_.maxTreesPerFrame), budget);
+}
+
+void Planter::CheckVegetationRequests(const WorkBudget& budget) {
     CarryOut(vegetationRequests_, Limit(env_.maxBushesPerFrame), budget);
 }
 

@@ -22,6 +22,8 @@ public:
 
     // The oldest requests, within the environment's limits for a frame.
     void CheckRequests(const WorkBudget& budget);
+    void CheckTreeRequests(const WorkBudget& budget);
+    void CheckVegetationRequests(const WorkBudget& budget);
     // All those made so far.
     void FinishRequests();
 

@@ -58,11 +58,16 @@ void TerrainDefaultGenerator::Init() {
 
 VantrelTerrainGenerator::Climate TerrainDefaultGenerator::GetHeightAndMoisture(float x, float z) {
     auto [altitude, allowsBeach] = RunTerrainSteps(steps, x, z, maxHeight);
-    const double seaLevel = waterLevel / double{maxHeight};
-    const double beachLevel = (waterLevel + 1) / double{maxHeight};
-    const bool isBeach = allowsBeach && beachLevel - altitude <= beachWidth;
-    if (altitude >= seaLevel && altitude < beachLevel && !isBeach) altitude = seaLevel - kJustUnder;
-    if (altitude < seaLevel) altitude = seaLevel - kJustUnder - (seaLevel - altitude) * seaDepthMultiplier;
+    // The altitudes of the layers of the sea's surface and of the beach above it.
+    const double seaLevelAlignedWithInt = waterLevel / double{maxHeight};
+    const double beachLevelAlignedWithInt = (waterLevel + 1) / double{maxHeight};
+    const bool isBeach = allowsBeach && beachLevelAlignedWithInt - altitude <= beachWidth;
+    if (altitude >= seaLevelAlignedWithInt && altitude < beachLevelAlignedWithInt && !isBeach) {
+        altitude = seaLevelAlignedWithInt - kJustUnder;
+    }
+    if (altitude < seaLevelAlignedWithInt) {
+        altitude = seaLevelAlignedWithInt - kJustUnder - (seaLevelAlignedWithInt - altitude) * seaDepthMultiplier;
+    }
 
     const double scale = moistureScale;
     return {float(altitude), float(NoiseTools::GetNoiseValueBilinear(moisture, scale * x, scale * z))};

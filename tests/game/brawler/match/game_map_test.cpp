@@ -184,5 +184,42 @@ TEST_F(GameMapTest, NoStartHidesTheFighterFromTheCamera) {
     }
 }
 
+// In the menu the hero stands clear against the floor: seen from the menu's camera, no obstacle stands close behind
+// his head or just above it, where the level's title sits. Starts that move out of their way keep apart.
+TEST_F(GameMapTest, InTheMenuNothingStandsRightBehindTheHero) {
+    constexpr float kBehind = 6;    // along the line of sight, beyond the hero
+    constexpr float kApart = 2.2f;  // two bodies, and a little room
+    Object& fighter = Template::Load(kFighterTemplate).Instantiate();
+    const Vec3 camera = fighter.Get<BaseCharacter>()->posCamFirst->LocalPosition();
+    fighter.DestroyNow();
+    std::vector<Template> arenas = ArenaMaps();
+    arenas.push_back(BonusArena());
+    for (const Template& arena : arenas) {
+        Object& made = arena.Instantiate();
+        Step();
+        const std::vector<Ref<Object>> spawns = made.Get<GameMap>()->TransfPosInit->Children();
+        for (const Ref<Object>& spawn : spawns) {
+            const Vec3 start = spawn->Position();
+            for (const Ref<Object>& other : spawns) {
+                if (other != spawn)
+                    EXPECT_GT(glm::distance(other->Position(), start), kApart)
+                        << made.name << " at " << start.x << "," << start.z;
+            }
+            for (const float across : {-0.6f, 0.0f, 0.6f}) {
+                for (const float height : {1.6f, 2.4f}) {
+                    const Vec3 from = start + camera, to = start + Vec3{across, height, 0};
+                    const float reach = glm::length(to - from);
+                    const auto hit = Physics::Raycast({from, glm::normalize(to - from)}, reach + kBehind,
+                                                      {Constant::layerObstacleMid, Constant::layerBreakableObj});
+                    EXPECT_FALSE(hit && hit->distance > reach)
+                        << made.name << " at " << start.x << "," << start.z << ": " << hit->collider->object.name
+                        << " stands behind the hero";
+                }
+            }
+        }
+        made.DestroyNow();
+    }
+}
+
 }  // namespace
 }  // namespace brawlix

@@ -2,17 +2,22 @@
 
 #include <algorithm>
 
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/scripted_run.h"
 #include "engine/scene/time.h"
 #include "engine/storage/settings.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text/world_text.h"
 #include "engine/ui/ui.h"
 #include "game/brawler/bots/enemy_character.h"
 #include "game/brawler/companions/crown_rank_top.h"
+#include "game/brawler/fighter/attack_range.h"
 #include "game/brawler/fighter/base_character.h"
 #include "game/brawler/match/camera_ctrl.h"
 #include "game/brawler/match/game_base.h"
@@ -299,6 +304,138 @@ TEST_F(MatchFlowTest, TheStartCountdownKeepsOffTheFighterAndTheTopBar) {
     }
     Display::SetWindowSize(before);
     Step(2);
+}
+
+// A banner along the bottom takes a strip of the fight. The player, and every fighter close enough to matter to him,
+// stands above it, at 16:9, 20:9 and 4:3.
+TEST_F(MatchFlowTest, ThePlayerAndTheFightersNearHimStandAboveABannerAlongTheBottom) {
+    constexpr float kNear = 5.75f;  // past the reach of the weapons that a fighter who has not grown yet can hold
+    Settings::SetInt("LevelGame_brawlix", 5);
+    Enter();
+    Fight();
+    Play(3.5);  // past the countdown, in the follow view
+    const Camera& camera = *CameraCtrl::Instance()->cameraMain;
+    BaseCharacter& player = *Match().GetPlayer();
+    const Vec3 middle = player.object.Position();
+    std::vector<Ref<BaseCharacter>> bots = Match().getListBaseChar();
+    std::erase(bots, Ref<BaseCharacter>(player));
+    ASSERT_GE(bots.size(), 8u);
+    const Int2 before = Display::WindowSize();
+    for (const Int2& window : {Int2{1280, 720}, Int2{1600, 720}, Int2{1024, 768}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", window.x, window.y));
+        Display::SetWindowSize(window);
+        ui::Canvas::EdgeCover banner;
+        const float band = 50 * Display::Dpi() / 160;  // a 50 dp strip, as the banner's own view sizes it
+        banner.Set(0, band);
+        player.object.SetPosition(middle);
+        Step(30);  // the camera settles
+        // Bots in a ring round the player, the one straight behind him, where the view comes closest to the band,
+        // the furthest out.
+        for (size_t index = 0; index < 8; ++index) {
+            const float angle = glm::two_pi<float>() * static_cast<float>(index) / 8;
+            const float reach = index == 6 ? kNear : kNear - 0.5f;
+            bots[index]->object.SetPosition(middle + Vec3(std::cos(angle), 0, std::sin(angle)) * reach);
+        }
+        Step();
+        EXPECT_GT(camera.WorldToScreen(player.object.Position()).y, band);
+        for (const Ref<BaseCharacter>& fighter : bots) {
+            const Vec3 feet = fighter->object.Position();
+            if (glm::distance(Vec2(feet.x, feet.z), Vec2(middle.x, middle.z)) > kNear + 0.01f) continue;
+            EXPECT_GT(camera.WorldToScreen(feet).y, band) << fighter->getName() << " stands in the banner's band";
+        }
+    }
+    Display::SetWindowSize(before);
+    Step(2);
+}
+
+// A fighter who runs into the fence stops with all of his body inside it: the rail never runs across him.
+TEST_F(MatchFlowTest, AFighterWhoRunsIntoTheFenceStaysWhollyInsideIt) {
+    constexpr float kRail = 0.35f;  // half the thickest fence, and a little room
+    Settings::SetInt("LevelGame_brawlix", 5);
+    Enter();
+    Fight();
+    Play(3.5);
+    BaseCharacter& player = *Match().GetPlayer();
+    const GameMap& map = *Match().mMapGame;
+    const Vec3 middle = map.LandInitCharacter->Position();
+    const float fence = map.colliderLandMap->GetBounds().HalfSize().x;
+    const Ref<Renderer> head = player.object.FindDescendant("Head")->Get<Renderer>();
+    ASSERT_TRUE(head);
+    struct Side {
+        const char* key;
+        Vec3 out;
+    };
+    for (const Side& side :
+         {Side{"Right", kRight}, Side{"Left", -kRight}, Side{"Up", kForward}, Side{"Down", -kForward}}) {
+        SCOPED_TRACE(side.key);
+        player.object.SetPosition(middle + side.out * (fence - 2) + Vec3{0, player.object.Position().y - middle.y, 0});
+        Run(fmt::format("key {} 1.5", side.key));
+        for (const Ref<Renderer>& part : {Ref<Renderer>(player.renderChar), head}) {
+            const Bounds box = part->WorldBounds();
+            const float reach = std::max(glm::dot(box.min - middle, side.out), glm::dot(box.max - middle, side.out));
+            EXPECT_LT(reach, fence - kRail) << part->object.name;
+        }
+    }
+}
+
+// The menu shows the next match's fighters, standing where they were put: nothing of the last match walks into it,
+// however that match was left.
+TEST_F(MatchFlowTest, TheMenuStandsStillHoweverTheLastMatchWasLeft) {
+    Settings::SetInt("LevelGame_brawlix", 4);
+    Enter();
+    const auto expectStill = [&](std::string_view way) {
+        SCOPED_TRACE(way);
+        ASSERT_EQ(State(), GS_INITGAME);
+        std::vector<std::pair<Ref<Object>, Vec3>> places;
+        for (const Ref<BaseCharacter>& fighter : Scene::FindComponents<BaseCharacter>()) {
+            places.emplace_back(fighter->object, fighter->object.Position());
+        }
+        EXPECT_EQ(places.size(), Match().getListBaseChar().size());
+        Play(4);
+        for (const auto& [fighter, place] : places) {
+            EXPECT_LT(glm::distance(fighter->Position(), place), 0.05f) << fighter->name << " walked in the menu";
+        }
+        EXPECT_EQ(Scene::FindComponents<BaseCharacter>().size(), places.size());
+    };
+    expectStill("on entering");
+    // In the middle of a fight, with the bots on the move.
+    Fight();
+    Run("brawl 5");
+    Run("key Ctrl+L");
+    expectStill("the next level's key in a fight");
+    // Knocked out, and back to the menu from the popup.
+    Fight();
+    Run("brawl 4");
+    Match().GetPlayer()->IsProtecting = false;
+    Match().GetPlayer()->BeDamage(Type_Job::Captain, 0);
+    Run(R"(until tappable "Back to menu" within 15
+           tap "Back to menu"
+           until tappable "Play" within 5)");
+    expectStill("back from a knock-out");
+    // Won.
+    Fight();
+    Run("brawl 4");
+    GameBase::Instance->switchStateGame(GS_GAMEOVER);
+    GameMnger::Instance->NextLevel();
+    expectStill("after a win");
+    // Left during the countdown, and come back.
+    Run(R"(tap "Play"
+           until text "PLAYERS LEFT" within 10
+           wait 1
+           tap "Back"
+           until tappable "Brawl!" within 20
+           tap "Brawl!"
+           until tappable "Play" within 30)");
+    expectStill("back during the countdown");
+    // After the bonus match's clock has run out.
+    Settings::SetInt("countdown_MapBonus", 0);
+    Run("key Ctrl+L");
+    ASSERT_EQ(Match().currTypeMap, TYPE_MAP::BONUS);
+    Fight();
+    Run("brawl 20");
+    ASSERT_TRUE(PlayUntil([] { return State() == GS_GAMEOVER; }, 40));
+    GameMnger::Instance->NextLevel();
+    expectStill("after the bonus match");
 }
 
 }  // namespace
