@@ -275,7 +275,9 @@ private:
                 } else {
                     lines.insert(lines.end(), {"tap @gems_handful/Buy", "tap @StoreSheet/Buy",
                                                fmt::format("until balance gems {} within 5", gems + handful)});
-                    after = {"tap @UIShop/Close", "until no object UIShop within 5"};
+                    // What was paid in shows a moment after the balance, and is claimed first.
+                    after = {"until object UIReward within 5", "tap @UIReward/Close", "tap @UIShop/Close",
+                             "until no object UIShop within 5"};
                 }
                 ++purchases_;
                 // Killed, it dies during the tap that buys, and what it did is learnt after the restart.

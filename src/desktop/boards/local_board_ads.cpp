@@ -10,12 +10,20 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
+#include "engine/ui/pointer.h"
+#include "engine/ui/widgets/control.h"
 
 namespace desktop {
 namespace {
 
 constexpr float kTapDrift = 10;   // pixels
 constexpr float kTapReach = 200;  // units
+
+// A tap that a control of the interface takes, such as a button drawn over a board, is that control's alone.
+bool TakenByInterface(Vec2 point) {
+    const Ref<Object> hit = ui::TopHit(point);
+    return hit && hit->GetInParents<ui::Control>();
+}
 
 }  // namespace
 
@@ -89,8 +97,9 @@ void LocalAdverty::PlacementEnabled(platform::AdvertyPlacement& placement) {
 void LocalAdverty::CameraFrame(Object& cameraObject) {
     if (AdvertiserPage::IsOpen()) return;
     if (Input::PointerPressed()) {
-        pressed_ = true;
         pressedAt_ = Input::PointerPosition();
+        // Judged as the finger lands: the control may be gone by the time it lifts.
+        pressed_ = !TakenByInterface(pressedAt_);
     }
     if (!Input::PointerReleased() || !std::exchange(pressed_, false)) return;
     const Vec2 drift = Input::PointerPosition() - pressedAt_;

@@ -123,7 +123,9 @@ std::vector<Canvas*> Canvas::Showing() {
     return showing;
 }
 
-Canvas::EdgeCover::EdgeCover(bool soft) : soft_(soft) { edgeCovers.push_back(this); }
+Canvas::EdgeCover::EdgeCover(bool soft, float leastFit) : soft_(soft), leastFit_(soft ? leastFit : 1) {
+    edgeCovers.push_back(this);
+}
 
 Canvas::EdgeCover::~EdgeCover() { std::erase(edgeCovers, this); }
 
@@ -133,6 +135,7 @@ Canvas::Edges Canvas::CoveredEdges(bool soft) {
     Edges edges;
     for (const EdgeCover* cover : edgeCovers) {
         if (cover->soft_ && !soft) continue;
+        if (cover->top_ > edges.top) edges.leastFit = cover->leastFit_;
         edges.top = std::max(edges.top, cover->top_);
         edges.bottom = std::max(edges.bottom, cover->bottom_);
     }

@@ -63,10 +63,11 @@ public:
 
     // A strip along the top or the bottom of the screen that the device draws over the game, such as a banner, for as
     // long as this lives. Dialogs keep clear of it. A strip of the game's own, such as the balances along the top of a
-    // screen, is `soft`: dialogs move off it as far as the screen has room, but do not shrink for it.
+    // screen, is `soft`: dialogs move off it as far as the screen has room, and shrink for it only down to `leastFit`
+    // of the size that they have without it.
     class EdgeCover {
     public:
-        explicit EdgeCover(bool soft = false);
+        explicit EdgeCover(bool soft = false, float leastFit = 1);
         ~EdgeCover();
         EdgeCover(const EdgeCover&) = delete;
         EdgeCover& operator=(const EdgeCover&) = delete;
@@ -76,10 +77,12 @@ public:
     private:
         friend class Canvas;
         bool soft_;
+        float leastFit_;
         float top_ = 0, bottom_ = 0;
     };
     struct Edges {
         float top = 0, bottom = 0;
+        float leastFit = 1;  // of the deepest soft cover at the top
     };
     // In pixels, the deepest of the covers on each edge: of the device's, or with `soft` of all.
     static Edges CoveredEdges(bool soft = false);

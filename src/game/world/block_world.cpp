@@ -69,12 +69,6 @@ void PairDoor(Vector3i position, int rotation) {
     if (const VoxelCell cell = Voxels().GetVoxelIndex(position, false)) cell.voxel().SetFlags(Door::kMirroredOpen);
 }
 
-// Empty unless there is a picture that has not been uploaded yet.
-std::string NewVillagePicture() {
-    const std::filesystem::path path = UIProfile::SlotFile(UIProfile::currentScreenShoot());
-    return std::filesystem::exists(path) && Pref::GetInt("OnAvatarChange", 1) != 0 ? path.string() : "";
-}
-
 }  // namespace
 
 void BlockWorld::AtCreation() {
@@ -188,15 +182,25 @@ void BlockWorld::OnPushDataToServer(bool force, bool skipIfFirst, int waitTime, 
     firstShare_ = false;
     prePushDataTime_ = Time::Now();
 
-    const std::string picture = NewVillagePicture();
-    const std::string name = Pref::GetString("my_village_name", kUnnamedVillage);
-    if (picture.empty() || name.empty() || name == kUnnamedVillage) return;
+    const std::string picture = NewVillagePicture(), name = VillageNameToShare();
+    if (picture.empty() || name.empty()) return;
 
     VisitPushData::Instance().PushData(name, picture, [cb](const std::optional<ApiResultOb>& result) {
         const bool succeeded = result && result->status == ApiResultOb::kSuccess;
-        Call(cb, succeeded, 0);
+        // Before the callback, which may ask what is still to be uploaded.
         if (succeeded) Pref::SetInt("OnAvatarChange", 0);
+        Call(cb, succeeded, 0);
     });
+}
+
+std::string BlockWorld::VillageNameToShare() {
+    const std::string name = Pref::GetString("my_village_name", kUnnamedVillage);
+    return name == kUnnamedVillage ? "" : name;
+}
+
+std::string BlockWorld::NewVillagePicture() {
+    const std::filesystem::path path = UIProfile::SlotFile(UIProfile::currentScreenShoot());
+    return std::filesystem::exists(path) && Pref::GetInt("OnAvatarChange", 1) != 0 ? path.string() : "";
 }
 
 void BlockWorld::DeleteAllWorldKey() {

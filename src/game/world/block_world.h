@@ -61,6 +61,10 @@ public:
     // Uploads the village's name and picture for visitors, at most once in `waitTime` seconds. With `skipIfFirst`, the
     // first upload of a stay need not wait; without `force`, only experienced players upload.
     static void OnPushDataToServer(bool force, bool skipIfFirst, int waitTime, PushCallback cb = {});
+    // What an upload sends: the name, unless it is still the default, and the chosen picture if it has not been
+    // uploaded yet. Empty for what is missing.
+    static std::string VillageNameToShare();
+    static std::string NewVillagePicture();
     // Forgets what is stored about the current world outside its folder.
     static void DeleteAllWorldKey();
     // Prefixes of file names and of stored keys. For the first world they are "default" and nothing.

@@ -1,7 +1,9 @@
 #include "creature_test.h"
+#include "engine/input/input_feed.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/physics_body.h"
+#include "engine/render/display.h"
 #include "engine/render/renderer.h"
 #include "game/creatures/camera/lens_clearance.h"
 #include "game/creatures/city/ai_npc.h"
@@ -280,6 +282,39 @@ TEST_F(Roaming, ACreatureAtTheLensIsLeftOutOfThePictureUntilItStepsAway) {
     plonko.object.SetPosition(At({3, 0, -1}));
     Step(3);
     EXPECT_EQ(drawn(), whole);
+}
+
+// In first person, a creature kept out of the picture at the lens does not take the tap that the player aims past it
+// at the world; once it has stepped away a tap finds it again.
+TEST_F(Roaming, ACreatureLeftOutAtTheLensLetsTapsThrough) {
+    Animal& plonko = Summon<Animal>("Plonko", {0, 0, 3});
+    const auto hold = [&](Vec3 place) {
+        for (int frame = 0; frame < 10; ++frame) {
+            plonko.object.SetPosition(place);
+            plonko.m_RigidBody->SetVelocity({});
+            Step();
+        }
+    };
+    const auto tapMiddle = [this] {
+        InputFeed::Press(Vec2(Display::Width(), Display::Height()) * 0.5f);
+        Step();
+        InputFeed::Release();
+        Step(2);
+    };
+    // Its body's near side a hand's breadth before the lens, right where the player looks.
+    const Vec3 lens = Eye().object.Position(), forward = Eye().object.Forward();
+    const Bounds body = plonko.object.Get<BoxCollider>()->GetBounds();
+    const float depth = glm::dot(glm::abs(forward), body.HalfSize());
+    hold(lens + forward * (0.25f + depth) - (body.Center() - plonko.object.Position()));
+    ASSERT_TRUE(LensClearance::Hides(plonko.object));
+    tapMiddle();
+    EXPECT_FALSE(plonko.anim->IsPlaying("Greet"));
+
+    const Vec3 ahead = Eye().object.Position() + WithY(Eye().object.Forward(), 0) * 2.5f;
+    hold(ahead - plonko.object.Get<BoxCollider>()->Center());
+    ASSERT_FALSE(LensClearance::Hides(plonko.object));
+    tapMiddle();
+    EXPECT_TRUE(plonko.anim->IsPlaying("Greet"));
 }
 
 // A deer's head and antlers stand out well beyond its body. With its head at the lens, here from behind, and its body

@@ -367,6 +367,31 @@ TEST_F(RunTest, TheCameraZoomsOnlyFromTheThirdSegmentOn) {
     EXPECT_NEAR(lens->orthographicSize, FollowCamera::kBaseSize, 0.01);  // as the start's swing left it
 }
 
+// The zoom widens by how far the stretch up to the target zig-zags: each segment swings it by its length plus one,
+// to one side and then to the other.
+TEST_F(RunTest, TheZoomWidensWithTheZigZagOfTheStretchAhead) {
+    Start(false);
+    Track& track = *run_->track;
+    track.Clear(false);
+    const Track::Laying exact{.exact = true};
+    for (int length : {3, 3, 3, 3, 4, 4, 9}) track.AddSegment(LevelSegment::GenerateStraight(length), exact);
+    ASSERT_EQ(track.SegmentOffset(), 0);
+
+    // From segment 4 to 6: 5, then 0, then 10 to the side, a range of 10 and 4 more than the base.
+    FollowCamera& camera = *run_->camera;
+    camera.UpdateCamObjective(4);
+    const LevelSegment& target = *track.Segment(6);
+    camera.UpdateCameraPos((target.StartPosition + target.EndPosition) / 2.0f, 4);
+    EXPECT_NEAR(camera.Camera_->orthographicSize, camera.aspect * (FollowCamera::kBaseSize + 4), 0.01);
+}
+
+// The follow's easing, also on a share outside 0..1, which it is not clamped to.
+TEST(FollowCamera, EasesInAndOutOnASquare) {
+    for (const auto& [share, eased] : {std::pair{0.25f, 0.125f}, {0.5f, 0.5f}, {0.75f, 0.875f}, {1.5f, 0.5f}}) {
+        EXPECT_FLOAT_EQ(FollowCamera::easeInOutCubic(share), eased) << share;
+    }
+}
+
 // The track ahead runs down the screen. Whatever of it shows on a bare screen still shows, above a banner along the
 // bottom, at 16:9, 20:9 and 4:3, and so does the hero.
 TEST_F(RunTest, TheHeroAndTheTrackAheadShowAboveABannerAlongTheBottom) {

@@ -3,6 +3,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/time.h"
 #include "engine/ui/ui.h"
+#include "game/runner/run/time_warp_script.h"
 #include "game/runner/screens/tutorial_handler.h"
 #include "game/runner/screens/tutorial_mask.h"
 #include "game/runner_platform/localization/localized_texts.h"
@@ -61,6 +62,28 @@ TEST_F(RunnerTutorialTest, EachStepShowsItsPanelAndHandAndTheOthersChangeNothing
     EXPECT_EQ(shown(panels), "00001");
     Play(2.1);
     EXPECT_FALSE(handler.object.IsActiveSelf());
+}
+
+TEST_F(RunnerTutorialTest, ASlowZoneActsOnlyOnItsHeadingAndFadesOutBetweenItsRadii) {
+    Object& place = Object::CreateRoot("Zone");
+    place.SetLocalPosition({10, 0, 0});
+    auto& zone = place.Add<TimeWarpScript>();
+    const struct {
+        Vec3 at;
+        bool goingRight, inJump;
+        float ratio;
+    } cases[] = {
+        {{12.9f, 0, 0}, true, false, 0.5f},  // a new zone slows fully all the way to its radius
+        {{13.1f, 0, 0}, true, false, 1},
+        {{10, 0, 0}, false, false, 1},
+        {{10, 0, 0}, true, true, 1},
+    };
+    for (const auto& each : cases) {
+        EXPECT_FLOAT_EQ(zone.TimeRatio(each.at, each.goingRight, zone.ActiveOnTheGround, each.inJump), each.ratio)
+            << each.at.x << " " << each.goingRight << " " << each.inJump;
+    }
+    zone.InnerRadius = 1;
+    EXPECT_FLOAT_EQ(zone.TimeRatio({12, 0, 0}, true, zone.ActiveOnTheGround, false), 0.75f);
 }
 
 TEST_F(RunnerTutorialTest, TheMaskDarkensAllAroundItsTargetAndFadesAway) {

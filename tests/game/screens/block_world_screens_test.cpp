@@ -115,7 +115,8 @@ TEST_F(InWorldTest, APetBoughtInTheShopIsCountedInTheBag) {
         "wait 2\n"
         "tap 100,100\n"
         "until no object UIReward\n"
-        "tap @UIShop/Close\n"
+        // The banner may come back as the shop closes, and make it smaller under the finger.
+        "tap @UIShop/Close until no object UIShop within 10\n"
         "tap @Bag\n"
         "tap \"Animals\"");
     int found = 0;

@@ -246,16 +246,24 @@ TEST_F(RoomTest, TheMenusPopupsLeaveTheBalancesUncovered) {
     ExpectPurseClear<UIWellcome>({"Top", "Purse"}, "the calendar");
 }
 
+// Beside the banner as under it: the world's strip has the balances at its right end, where a wide dialog's close
+// button reaches.
 TEST_F(RoomTest, TheWorldsPopupsLeaveTheBalancesUncovered) {
-    Run(R"(include screens/first_launch.steps
-           tap @Errands/Quests
-           wait 1)");
-    ExpectPurseClear<UIInGame>({"TopBar", "Purse"}, "the quests");
-    Run(R"(key Escape
-           wait 1
-           tap @ToolBar/Bag
-           wait 1)");
-    ExpectPurseClear<UIInGame>({"TopBar", "Purse"}, "the bag");
+    Run(R"(include screens/first_launch.steps)");
+    const std::pair<std::string_view, std::string_view> popups[] = {
+        {"tap @Errands/Quests", "the quests"},
+        {"tap @ToolBar/Bag", "the bag"},
+        {"tap @Errands/Shop", "the shop"},
+        {"tap @UIInGame/Profile", "my village"},
+        {"tap @UIInGame/Profile\ntap \"Name and picture\"", "my village's name and picture"},
+        {"tap @Offers/Vip", "the VIP offer"},
+    };
+    for (const auto& [open, what] : popups) {
+        Run(fmt::format("{}\nwait 1", open));
+        ExpectPurseClear<UIInGame>({"TopBar", "Purse"}, what);
+        Run(R"(key Escape
+               wait 1)");
+    }
 }
 
 // The banner comes back whenever the site's panel blinks out of view, and has been seen over it. The panel keeps below

@@ -158,6 +158,27 @@ TEST_F(WidgetsTest, AnAtlasImageDrawsTheFirstSpriteForNoNameAndNothingForAWrongO
     EXPECT_TRUE(image->Geometry().vertices.empty());
 }
 
+TEST_F(WidgetsTest, AnAtlasImageWithoutANameTakesTheFirstSpriteEvenWhenALaterOneSharesItsName) {
+    const Ref<Texture> texture = Texture::Create(Bitmap({16, 16}));
+    const Ref<Sprite> first = Sprite::Create(*texture, {{0, 0}, {8, 8}}),
+                      other = Sprite::Create(*texture, {{8, 0}, {8, 8}}),
+                      later = Sprite::Create(*texture, {{0, 8}, {8, 8}});
+    const Ref<UIExtensions::ImageAtlas> atlas = MakeAsset<UIExtensions::ImageAtlas>();
+    atlas->Add("coin", first);
+    atlas->Add("gem", other);
+    atlas->Add("coin", later);
+
+    auto& image = ui::Box(canvas, "Icon")->object.Add<AtlasImage>();
+    image.SetAtlas(atlas);
+    EXPECT_EQ(image.SpriteData(), first);
+    EXPECT_EQ(image.spriteName(), "coin");
+
+    // By name, the later of the two counts.
+    image.SetSpriteName("gem");
+    image.SetSpriteName("coin");
+    EXPECT_EQ(image.SpriteData(), later);
+}
+
 TEST_F(WidgetsTest, APartOfATextureHasTheWholesShapeButTilesAtItsOwnSize) {
     auto picture = TexturePicture(canvas, "Picture").Pin(ui::Center).Size(128, 32);
     picture->SetTexture(Texture::Create(Bitmap({64, 32})));

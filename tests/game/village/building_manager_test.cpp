@@ -277,9 +277,9 @@ TEST_F(BuildingManagerTest, ATapOnTheNextCellBehindABlockJustBuiltBuildsIt) {
 }
 
 // High on the screen, the arrow over the next cell may come under a button. It then points up at the cell from below,
-// where none lies.
+// where none lies, and a tap on it there builds the cell, with nothing from the hand put on the block under it.
 TEST_F(BuildingManagerTest, TheHintsArrowKeepsOutFromUnderTheButtons) {
-    AddHut(false);
+    const BuildingPtr site = AddHut(false);
     Run(fmt::format("fill {},{},{} {},{},{} 3", kCorner.x - 1, kCorner.y - 1, kCorner.z - 5, kCorner.x + 3,
                     kCorner.y - 1, kCorner.z - 1));
     Run(fmt::format("stand {},{},{}", kCorner.x + 1, kCorner.y, kCorner.z - 4));
@@ -307,6 +307,12 @@ TEST_F(BuildingManagerTest, TheHintsArrowKeepsOutFromUnderTheButtons) {
         ASSERT_EQ(takerAt(arrow), "the world") << "frame " << frame;
         ASSERT_LT(arrow.y, hint.Position().y) << "frame " << frame;
     }
+    const Vector3i marked = Vector3i::Floor(hint.Position());
+    const int rest = site->RestBlocks, stock = Backpack::Instance().GetBlockCount(kFloor);
+    Run("tap @BuildingHint/Arrow");
+    EXPECT_EQ(At(marked).state, BlockState::FinishedBuilding);
+    EXPECT_EQ(site->RestBlocks, rest - 1);
+    EXPECT_EQ(Backpack::Instance().GetBlockCount(kFloor), stock - 1) << "one block, and none put by hand";
 }
 
 // The next cell's edges show, faint, through a wall before it.

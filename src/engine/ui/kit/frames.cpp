@@ -36,15 +36,18 @@ private:
 
     // Writes the scale and the place only when the fit changes, so as not to fight with others who animate them. A
     // dialog also keeps clear of a banner along an edge of the screen, and moves down off the screen's own strip at
-    // the top as far as the bottom's cover lets it.
+    // the top as far as the bottom's cover lets it, smaller if the strip lets it shrink for it.
     void ShrinkToCanvas() {
         const Ref<Canvas> canvas = element.RootCanvas();
         if (!canvas) return;
-        const Canvas::Edges covered = Canvas::CoveredEdges();
+        const Canvas::Edges covered = Canvas::CoveredEdges(), strip = Canvas::CoveredEdges(/*soft=*/true);
         const float unitsPerPixel = 1 / canvas->ScaleFactor();
         const Vec2 room = canvas->element.Size() - Vec2(0, (covered.top + covered.bottom) * unitsPerPixel);
         const Vec2 ratio = room / (element.Size() + kOverhang);
-        const float fit = std::min({ratio.x, ratio.y, 1.0f});
+        const float whole = std::min({ratio.x, ratio.y, 1.0f});
+        const float belowStrip = canvas->element.Height() - (strip.top + covered.bottom) * unitsPerPixel;
+        const float underStrip = belowStrip / (element.Height() + kOverhang.y / 2);
+        const float fit = std::min(whole, std::max(underStrip, whole * strip.leastFit));
         if (std::exchange(fit_, fit) != fit) object.SetLocalScale(fit);
 
         // Someone else has placed it anew since the last move.
@@ -53,7 +56,7 @@ private:
         const Rect place = element.ScreenRect();
         const float restingTop = place.Max().y - moved_ / unitsPerPixel + kOverhang.y / 2 * pixelsPerUnit;
         const float restingBottom = place.min.y - moved_ / unitsPerPixel;
-        const float highest = canvas->element.ScreenRect().Max().y - Canvas::CoveredEdges(/*soft=*/true).top;
+        const float highest = canvas->element.ScreenRect().Max().y - strip.top;
         const float shift = std::max(std::min(highest - restingTop, 0.0f), covered.bottom - restingBottom);
         const float move = shift * unitsPerPixel;
         if (move != moved_) {

@@ -28,7 +28,26 @@ bool ReachesTheLens(const Object& creature, Vec3 lens) {
     });
 }
 
+Ref<LensClearance>& Active() {
+    static Ref<LensClearance> active;
+    return active;
+}
+
 }  // namespace
+
+bool LensClearance::Hides(const Object& part) {
+    const Ref<LensClearance>& lens = Active();
+    if (!lens) return false;
+    for (const auto& [creature, drawn] : lens->hidden_) {
+        if (drawn.empty()) continue;
+        for (const Object* at = &part; at; at = at->Parent().Get()) {
+            if (creature == at) return true;
+        }
+    }
+    return false;
+}
+
+void LensClearance::AtEnable() { Active() = this; }
 
 void LensClearance::AfterFrame() {
     constexpr float kLookedFor = 2;  // from the lens to the bodies of those who may reach it
@@ -56,6 +75,7 @@ void LensClearance::AfterFrame() {
 }
 
 void LensClearance::AtDisable() {
+    if (Active() == this) Active() = nullptr;
     for (auto& hidden : hidden_) Show(hidden);
     hidden_.clear();
 }

@@ -15,9 +15,14 @@ public:
     // From the lens to what is drawn of the creature.
     static constexpr float kReach = 0.6f;
 
+    // Whether this is, or is part of, someone kept out of the picture: a tap goes through them as through the air
+    // that the player sees there.
+    static bool Hides(const Object& part);
+
 private:
     // After the camera has moved for the frame.
     void AfterFrame() override;
+    void AtEnable() override;
     void AtDisable() override;
     void Show(std::pair<Ref<Object>, std::vector<Ref<Renderer>>>& hidden);
 

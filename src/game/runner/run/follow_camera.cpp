@@ -34,9 +34,8 @@ void FollowCamera::EachFrame() {
     }
 }
 
-float FollowCamera::easeInOutCubic(float t) {
-    return t < 0.5f ? 4 * t * t * t : 1 - (-2 * t + 2) * (-2 * t + 2) * (-2 * t + 2) / 2;
-}
+// The follow's own curve, which it takes from the shared easing on a clamped share.
+float FollowCamera::easeInOutCubic(float t) { return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t); }
 
 void FollowCamera::UpdateCamObjective(int heroSegment) {
     const auto& segments = track->LevelSegments;
@@ -51,8 +50,8 @@ void FollowCamera::UpdateCamObjective(int heroSegment) {
 
     int v = 0, lo = 0, hi = 0;
     for (int k = std::max(b, 0); k <= target; ++k) {
-        const int length = segments[k]->Count();
-        v += k % 2 == 0 ? length + 1 : -length;
+        const int swing = segments[k]->Count() + 1;
+        v += k % 2 == 0 ? swing : -swing;
         lo = std::min(lo, v);
         hi = std::max(hi, v);
     }

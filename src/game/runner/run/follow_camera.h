@@ -30,6 +30,7 @@ public:
 
     void UpdateCamObjective(int heroSegment);
     void UpdateCameraPos(Vec3 pos, int heroSegment);
+    // The follow's easing in and out, on a share that it does not clamp.
     static float easeInOutCubic(float t);
 
     void Shake(const Shake& shake);

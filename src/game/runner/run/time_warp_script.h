@@ -13,7 +13,7 @@ class TimeWarpScript : public Component {
 public:
     float SlowDown = 0.5f;
     float Radius = 3;
-    float InnerRadius = 2;  // below Radius
+    float InnerRadius = 3;  // up to Radius
     TimewarpSide Side = TimewarpSide::goingRight;
     bool ActiveOnTheGround = true;
     bool ActiveInjump = false;

@@ -44,13 +44,15 @@ std::vector<UIBag::BagItem> UIBag::PackagedTabs() {
 
 void UIBag::SetupUI() {
     BasePopup::SetupUI();
-    locks_ = BagLocks::Load();
+    initBlockState();
     places_.resize(allBlockList.size());
     SetCurrent(Base_1);
     for (int tab = 0; tab < std::ssize(bagPage); ++tab) {
         bagPage[tab]->clicked.Add(this, [this, tab] { OnClickPage(tab); });
     }
 }
+
+void UIBag::initBlockState() { locks_ = BagLocks::Load(); }
 
 void UIBag::OnShowFinish() {
     if (UIInGame::Instance) UIInGame::Instance->SetToolBarOverlay(true);
@@ -67,7 +69,9 @@ void UIBag::OnClickPage(int tab) {
     SetCurrent(tab);
 }
 
-void UIBag::SetCurrent(int tab) {
+void UIBag::SetCurrent(int tab) { OnFilterChanged(tab); }
+
+void UIBag::OnFilterChanged(int tab) {
     const int count = std::ssize(allBlockList.at(tab).blockItem);
     current_ = tab;
     bagPage[tab]->Select();
@@ -91,14 +95,18 @@ void UIBagItem::AtCreation() { selectBtn->clicked.Add(this, &UIBagItem::OnClickB
 void UIBagItem::SetData(const std::string& entry, int status) {
     typeBlock_ = entry;
     statusBlock_ = entry.empty() ? 0 : status;
-    obLock->SetActive(statusBlock_ > 0);
-    count->object.SetActive(statusBlock_ == 0);
-    textAds->SetText(Format("X{0}", statusBlock_));
+    reInitItem();
 
     const std::shared_ptr<Item> item = ItemOf(entry);
     container->object.name = entry.empty() ? "Hand" : TryParseInt(entry) ? "Block-" + entry : entry;
     container->SetCurrent(item);
     count->SetItem(item);
+}
+
+void UIBagItem::reInitItem() {
+    obLock->SetActive(statusBlock_ > 0);
+    count->object.SetActive(statusBlock_ == 0);
+    textAds->SetText(Format("X{0}", statusBlock_));
 }
 
 void UIBagItem::OnClickBlock() {

@@ -46,6 +46,8 @@ public:
 private:
     void SetupUI() override;
     void OnShowFinish() override;
+    void initBlockState();
+    void OnFilterChanged(int tab);
     void ProvideData(Object& cell, int index) const;
 
     int current_ = All;
@@ -69,6 +71,8 @@ public:
 
 private:
     void AtCreation() override;
+    // The lock and its count of ads, or the stock.
+    void reInitItem();
 
     std::string typeBlock_;
     int statusBlock_ = 0;

@@ -45,7 +45,8 @@ void AddMovementButtons(UIInGame& hud) {
     hud.flyBtn = RoundButton(hud, "Fly", "fly", {64, 288});
     hud.rideBtn = RoundButton(hud, "Ride", "sprites/screens/horse", {164, 288});
     hud.rideMark = OnMark(hud.rideBtn);
-    hud.obLockWhenVisit = ui::Icon(hud.flyBtn, "Lock", "ad", 40).Pin(ui::TopRight, -10, -10).Hidden();
+    // Inside the ring, on the side away from the ride button.
+    hud.obLockWhenVisit = ui::Icon(hud.flyBtn, "Lock", "ad", 36).Pin(ui::TopRight, -22, -22).Hidden();
 
     hud.flyFocus = {0, 0.7f, 0};
     hud.List = {
@@ -108,7 +109,10 @@ void BuildHud(Object& root) {
     auto& hud = AddScreen<UIInGame>(root, Cache::UntilRelease);
     hud.canvasGroup = root.Add<ui::Group>();
     hud.joystick = Joystick(root, "Joystick", {.rest = {152, 136}}).At(ui::BottomLeft).Size(340, 320);
-    Object& top = ClearOfBanner(root, UITopBar::kBannerSideRoom, {.underBanner = UITopBar::kHeight});
+    // Dialogs keep off the balances at the strip's right end, where a wide one's close button reaches, a little smaller
+    // where the screen is too low for them below it.
+    constexpr StripRoom kStrip{.underBanner = UITopBar::kHeight, .besideBanner = UITopBar::kHeight, .leastFit = 0.9f};
+    Object& top = ClearOfBanner(root, UITopBar::kBannerSideRoom, kStrip);
     hud.topBar = UITopBar::AddTo(top);
     AddMovementButtons(hud);
     AddGun(hud);

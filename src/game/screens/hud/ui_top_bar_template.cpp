@@ -26,7 +26,8 @@ UITopBar& UITopBar::AddTo(Object& parent) {
 
     auto freeGems = ui::IconButton(bar, "FreeGems", {.icon = "gem", .text = "Free", .look = theme::Neutral});
     freeGems.At(ui::TopRight, 26, kHeight);
-    ui::Icon(freeGems, "Ad", "ad", 32).Pin(ui::TopLeft, 8, -8);
+    // In its own corner, clear of the camera button beside it.
+    ui::Icon(freeGems, "Ad", "ad", 28).Pin(ui::TopRight, -16, -16);
     bar.freeGemButton = freeGems;
     return bar;
 }

@@ -20,8 +20,11 @@ void AtlasImage::ForgetSprite() {
 
 Ref<Sprite> AtlasImage::SpriteData() const {
     if (sprite_ || !atlas_ || atlas_->Sprites().empty()) return sprite_;
-    if (spriteName_.empty()) spriteName_ = atlas_->Sprites().front().name;
-    return sprite_ = atlas_->GetSprite(spriteName_);
+    if (!spriteName_.empty()) return sprite_ = atlas_->GetSprite(spriteName_);
+    // The first sprite itself, even where a later one of the same name wins the lookup by name.
+    const ImageAtlasEntry& first = atlas_->Sprites().front();
+    spriteName_ = first.name;
+    return sprite_ = first.sprite;
 }
 
 Ref<Texture> AtlasImage::MainTexture() const {

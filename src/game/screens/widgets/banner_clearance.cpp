@@ -9,7 +9,8 @@ constexpr Vec2 kBannerInDp{320, 50};
 
 class BannerClearance : public ui::ElementComponent {
 public:
-    BannerClearance(float sideRoom, StripRoom strip) : sideRoom_(sideRoom), strip_(strip) {}
+    BannerClearance(float sideRoom, StripRoom strip)
+        : sideRoom_(sideRoom), strip_(strip), cover_(true, strip.leastFit) {}
 
 private:
     void AtStart() override { Fit(); }
@@ -32,7 +33,7 @@ private:
     float sideRoom_;
     StripRoom strip_;
     float top_ = 0;
-    ui::Canvas::EdgeCover cover_{/*soft=*/true};
+    ui::Canvas::EdgeCover cover_;
 };
 
 }  // namespace

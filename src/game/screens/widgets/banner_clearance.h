@@ -8,6 +8,8 @@
 struct StripRoom {
     float underBanner = 0;
     float besideBanner = 0;
+    // How small a dialog may become to keep off the balances, of its size without them.
+    float leastFit = 1;
 };
 
 // A box over the whole parent. It begins under the banner when that leaves less than `sideRoom` units on each side.

@@ -98,6 +98,7 @@ void UIProfile::OnShowFinish() {
     ShowCaptureView(false);
     OnChangeTab(currentTab);
     ListBuildings();
+    ShowWhatSharingNeeds();
     BlockWorld::GameMode = StateGame::Play;
     FIRhelper::logEvent("click_profile");
     AdsHelper::Instance->hideBanner();
@@ -139,6 +140,16 @@ void UIProfile::OnNameChange(const std::string& va) {
     Pref::SetString(kNameKey, va);
     Player::SetName(va);
     FIRhelper::logEvent("change_name");
+    ShowWhatSharingNeeds();
+}
+
+void UIProfile::ShowWhatSharingNeeds() {
+    const bool isNamed = !BlockWorld::VillageNameToShare().empty();
+    const bool hasNewPicture = !BlockWorld::NewVillagePicture().empty();
+    if (isNamed && hasNewPicture) return shareHint->SetText("");
+    if (isNamed) return shareHint->SetText("To share, take a new picture.");
+    if (hasNewPicture) return shareHint->SetText("To share, give your village a name.");
+    shareHint->SetText("To share, give your village a name and take a new picture.");
 }
 
 void UIProfile::UpdateLikes() {
@@ -162,7 +173,7 @@ void UIProfile::OnClickScreenShoot(int id, bool isForce) {
         currentScreenShoot.Set(id);
         SetMainScreenShoot();
         Pref::SetInt(kNewPictureKey, 1);
-        return;
+        return ShowWhatSharingNeeds();
     }
     currentId = id;
     SetWorldMode(StateGame::Capture);
@@ -217,6 +228,7 @@ Routine UIProfile::Capture(int id) {
     Pref::SetInt("UpdateProfile", 1);
     Pref::SetInt(kNewPictureKey, 1);
     FIRhelper::logEvent("take_screen_shoot");
+    ShowWhatSharingNeeds();
 }
 
 // Without a name and a new picture the world never answers, and the button stays off until the popup is opened again.
@@ -235,4 +247,5 @@ void UIProfile::OnShared(bool succeeded, int secondsToWait) {
         Tell("Your village share failed please try again", "OK");
     }
     shareButton->SetInteractable(true);
+    ShowWhatSharingNeeds();
 }

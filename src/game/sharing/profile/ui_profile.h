@@ -40,7 +40,7 @@ public:
     Ref<ui::RecyclingList> scrollRect;
     Template buildingNode;
     Ref<ui::TextFieldWidget> myVillageName;
-    Ref<ui::Text> myLikeCount;
+    Ref<ui::Text> myLikeCount, shareHint;
     Ref<ui::RawImage> screenShoot;
     std::vector<Ref<ui::RawImage>> listScreenShoot;  // one for each slot
     std::vector<Ref<ui::ButtonWidget>> listTakeScreenShoot;
@@ -68,6 +68,8 @@ private:
     void OnShowFinish() override;
 
     void ListBuildings();
+    // Says what the village still lacks before it can be shared, and nothing once it lacks nothing.
+    void ShowWhatSharingNeeds();
     void UpdateLikes();
     void SetMainScreenShoot();
     void SetListScreenShoot();

@@ -58,9 +58,7 @@ void BuildSharingTab(UIProfile& popup, ui::Parent page) {
 
     auto column = ui::Column(row, {.gap = 12}).Width(456);
     BuildNameAndSlots(popup, column);
-    ui::Label(column, "Hint", theme::Hint, "To share, give your village a name and take a new picture.")
-        .Stretch()
-        .Height(56);
+    popup.shareHint = ui::Label(column, "Hint", theme::Hint).Stretch().Height(56);
     auto footer = ui::Row(column, {.gap = 8}).Stretch();
     ui::Icon(footer, "Heart", "heart", 40);
     popup.myLikeCount = ui::Label(footer, "Likes", theme::Body.Sized(22).Aligned(ui::Left)).Grow();

@@ -15,8 +15,9 @@ void BuildManager(Object& root) {
     manager.Repertory = BuildingRepertory::LoadPackaged();
     manager.Hint = AddCellMarker(root, "BuildingHint");
     // The arrow takes a tap too, and builds the block under it, also where that block lies behind a wall. It stands
-    // on the marked cell, which is what it builds, and reaches up round the arrow without getting in anyone's way.
-    Object& tap = manager.Hint->AddChild("ArrowTap");
+    // on the marked cell, which is what it builds, and reaches up round the arrow, or down while the arrow points up
+    // from below, without getting in anyone's way.
+    Object& tap = manager.Hint->AddChild(std::string(kArrowTapName));
     tap.Add<BoxCollider>(Vec3(kArrowTapSize), Vec3(0, kArrowHeight, 0)).SetTrigger(true);
     tap.Add<BuildingBlock>();
 }

@@ -19,9 +19,12 @@ void BuildReward(Object& root) {
     popup.rewardList = GiftRow(screen, "Gifts", {.size = 152}, 24).Pin(ui::Center, 0, 16);
     popup.x2Button = DoubleButton(root).Pin(ui::Center, 0, -160).Size(264, 76).OnClick(&popup, &UIReward::OnX2Click);
 
-    // The popup places the text by its distance from here.
+    // The popup places the text by its distance from here. It sits on a dark chip of its own, so that it reads over
+    // whatever popup lies beneath, whose buttons may stand right behind it on some screens.
     auto origin = ui::Box(screen, "Caption").Pin(ui::Center, 0, 144).Size(0);
-    popup.textClam = ui::Label(origin, "Claim", theme::Outlined.Sized(30), "Tap to claim").Pin(ui::Center);
+    auto chip = ui::Panel(origin, "Claim", {"pill"}).Tint(Color::Hex(0x1C2638, 0.9f));
+    popup.textClam = ui::Row(ui::On(chip), {.padding = {30, 8}}).Pin(ui::Center);
+    ui::Label(popup.textClam, "Text", theme::Outlined.Sized(30), "Tap to claim");
 }
 
 void BuildReceiveGift(Object& root) {

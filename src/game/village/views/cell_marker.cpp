@@ -1,5 +1,6 @@
 #include "game/village/views/cell_marker.h"
 
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -37,7 +38,8 @@ Ref<Mesh> MakeEdges() {
 }
 
 // The arrow points down at the cell from above, or, where a button of the screen lies over that place, up at it from
-// below: the cell is often high on the screen, among the buttons. Its tap, if it has one, stays above.
+// below: the cell is often high on the screen, among the buttons. Its tap, if it has one, goes with it, as that is
+// where a player taps.
 class ArrowClearOfButtons : public Component {
 public:
     explicit ArrowClearOfButtons(Object& side) : side_(&side) {}
@@ -48,6 +50,11 @@ private:
         if (!camera) return;
         const bool isBelow = IsCovered(*camera, 1) && !IsCovered(*camera, -1);
         side_->SetLocalScale(isBelow ? kUpsideDown : Vec3(1));
+        const Ref<Object> tap = object.FindChild(kArrowTapName);
+        if (const Ref<BoxCollider> box = tap ? tap->Get<BoxCollider>() : nullptr) {
+            const Vec3 center = box->Center();
+            if ((center.y < 0) != isBelow) box->SetCenter(WithY(center, -center.y));
+        }
     }
 
     // Whether a button lies anywhere over the arrow's way, above the cell or, with `side` -1, below it.

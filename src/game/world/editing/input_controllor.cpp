@@ -8,6 +8,7 @@
 #include "engine/scene/time.h"
 #include "game/ads_ingame/boards/ad_board_template.h"
 #include "game/ads_ingame/boards/ad_canvas_helper.h"
+#include "game/creatures/camera/lens_clearance.h"
 #include "game/creatures/camera/person_camera.h"
 #include "game/creatures/city/npc_manager.h"
 #include "game/creatures/player/player.h"
@@ -163,6 +164,7 @@ void InputControllor::CastThrough(Vec2 screenPoint) {
         return type.sceneTemplate && type.state != BlockState::Building;
     });
     raycastHits_ = Physics::RaycastAll(ray, RaycastDist, Layers);
+    std::erase_if(*raycastHits_, [](const RayHit& hit) { return LensClearance::Hides(hit.collider->object); });
 
     const float itemDistance = ObjectRayHit().value_or(Physics::kEndless);
     const float blockDistance =
@@ -224,11 +226,16 @@ void InputControllor::Click() {
 
     if (BuildHintedCellBehind()) return;
 
+    // A site's marker builds its block itself, and the ray must not build a second one behind it. The arrow is drawn
+    // over the blocks, so a tap on it is the arrow's alone: the hand's block does not go onto the face that the cursor
+    // is on, which comes first where the arrow points up from below, on the blocks under the cell.
+    const bool onMarker =
+        std::ranges::any_of(hits, [](const RayHit& hit) { return ComponentOf<BuildingBlock>(hit) != nullptr; });
     bool consumed = false, siteMarker = false;
     Ref<CubeSelector> cursor;
     for (const RayHit& hit : hits) {
-        // A site's marker builds its block itself, and the ray must not build a second one behind it.
         siteMarker = siteMarker || ComponentOf<BuildingBlock>(hit);
+        if (onMarker && ComponentOf<CubeSelector>(hit)) continue;
         if (ComponentOf<CubeSelector>(hit)) {
             cursor = cube;
             cursor->Direct = FaceOf(hit.normal);
