@@ -120,6 +120,20 @@ Check HeroState(Session&, Words& words) {
             return Finding{std::abs(z - wanted) < 0.05, fmt::format("he is at {:.2f}", z)};
         };
     }
+    if (what == "upright") {
+        // On his feet and at his own height: not thrown over by a hazard, nor flattened by the boulder.
+        return [] {
+            const Object* hero = Run().HeroObject();
+            const Ref<Object> model = hero ? hero->FindChild("Model") : Ref<Object>();
+            if (!model) return Finding{false, "there is no hero"};
+            const Vec3 up = model->LocalRotation() * Vec3(0, 1, 0);
+            const Vec3 scale = hero->LocalScale();
+            const bool upright = up.y > 0.99f && std::abs(scale.y - scale.x) < 0.01f * std::abs(scale.x);
+            return Finding{upright, fmt::format("his head points along {:.2f},{:.2f},{:.2f}; he stands {:.2f} high for "
+                                                "{:.2f} wide",
+                                                up.x, up.y, up.z, scale.y, scale.x)};
+        };
+    }
     if (what == "land") {
         const int wanted = words.Integer();
         return [wanted] {
@@ -127,7 +141,7 @@ Check HeroState(Session&, Words& words) {
             return Finding{land == wanted, fmt::format("new blocks are of land {}", land)};
         };
     }
-    words.Reject("waiting, dead, segment, z or land");
+    words.Reject("waiting, dead, upright, segment, z or land");
 }
 
 // What a runner record holds on disk, read as the runner reads it: `record GameSave gameSave.ownedBramms
@@ -150,7 +164,7 @@ Check StoredValue(Session&, Words& words) {
 }
 
 const Vocabulary<Condition> kConditions = {
-    {"hero waiting|dead|segment N|z Z|land N", HeroState},
+    {"hero waiting|dead|upright|segment N|z Z|land N", HeroState},
     {"record FILE KEY.KEY JSON", StoredValue},
 };
 

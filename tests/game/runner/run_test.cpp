@@ -121,6 +121,40 @@ TEST_F(RunTest, AnEarlyDeathEndsTheRunAndALaterOneOffersOneContinue) {
     EXPECT_EQ(host_->ends, 2);  // no second continue
 }
 
+// Spikes throw the hero over backwards off the track. Whether he is then put back for a continue or shown on the start
+// ring of the next track behind the home screen, he stands on his feet, not on his head inside the block.
+TEST_F(RunTest, AHeroThrownOffIsBackOnHisFeetForTheContinueAndOnTheNextTrack) {
+    const std::pair<const char*, void (*)(GamePlayScript&)> ways[] = {
+        {"continue", [](GamePlayScript& run) { run.RestorePlayerOnTrack(); }},
+        {"next track", [](GamePlayScript& run) { run.BuildLevel(false); }},
+    };
+    for (const auto& [name, putBack] : ways) {
+        SCOPED_TRACE(name);
+        Start(false);
+        const Object& hero = *run_->HeroObject();
+        const Vec3 scale = hero.LocalScale();
+        Track& track = *run_->track;
+        track.Clear(false);
+        LevelSegment spiked = LevelSegment::GenerateStraight(10);
+        spiked.Blocks[4].Type = BlockType::spikes;
+        track.AddSegment(spiked, {.exact = true});
+        track.AddSegment(LevelSegment::GenerateStraight(10), {.exact = true});
+        ASSERT_TRUE(PlayUntil([&] { return run_->IsOver(); }, 20));
+        ASSERT_TRUE(run_->IsHeroDead());
+
+        putBack(*run_);
+        Play(1);
+        const Ref<Object> model = hero.FindChild("Model");
+        ASSERT_TRUE(model);
+        EXPECT_GT(Dot(model->LocalRotation() * Vec3(0, 1, 0), Vec3(0, 1, 0)), 0.999f);
+        EXPECT_GT(Dot(model->LocalRotation() * Vec3(0, 0, 1), Vec3(0, 0, 1)), 0.999f);
+        EXPECT_LT(Distance(model->LocalPosition(), Vec3()), 0.01f);
+        EXPECT_LT(Distance(hero.LocalScale(), scale), 0.01f);
+        run_->object.Destroy();
+        Step();
+    }
+}
+
 TEST_F(RunTest, ABeginnersRunsStartSlowAndReachFullSpeedByScore25) {
     Settings::SetFloat("rungame_training_count_time", 0);
     host_->tutorial = false;

@@ -125,9 +125,21 @@ void GamePlayScript::ResetRunState() {
         MainCharacter->SetLocalPosition(playerStartPos_);
         MainCharacter->SetLocalRotation({});
     }
+    StandHeroUp();
     if (characterAnimator_) {
         characterAnimator_->SetBool("Stand", true);  // until the run starts
         characterAnimator_->Play("Bramm_Stand");
+    }
+}
+
+void GamePlayScript::StandHeroUp() {
+    squashSeq_.Kill();
+    if (!MainCharacter) return;
+    MainCharacter->SetLocalScale(characterOriginalScale_);
+    if (const Ref<Object> model = MainCharacter->FindChild("Model")) {
+        Tweens::Kill(*model);
+        model->SetLocalPosition({});
+        model->SetLocalRotation({});
     }
 }
 
@@ -311,8 +323,8 @@ void GamePlayScript::RestorePlayerOnTrack(int restoreSegment) {
     if (MainCharacter) {
         MainCharacter->SetLocalPosition(hero_.position);
         MainCharacter->SetLocalEuler({0, HeadingYaw(hero_.goingRight), 0});
-        MainCharacter->SetLocalScale(characterOriginalScale_);
     }
+    StandHeroUp();
     camera->PutBack(hero_.position, currentSegment_);
     if (characterAnimator_) {
         characterAnimator_->SetBool("IsSquashed", false);

@@ -102,6 +102,8 @@ private:
 
     // game_play_script.cpp
     void ResetRunState();
+    // Undoes what a death did to the hero's figure: thrown over backwards, flattened, mid-hop.
+    void StandHeroUp();
     void SwapCharacter(bool refresh);
     void GameIsOver();
     void calculaterSpeed();
