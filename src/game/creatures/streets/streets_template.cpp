@@ -68,10 +68,23 @@ std::vector<TrafficLane> ReadLanes(const Rows& rows) {
     return lanes;
 }
 
+// The post is solid from its foot to its top: the pole, and the lamps' case round it above a person's head. The traffic
+// keeps to its lanes, clear of the kerb where the post stands, and walkers pass through it.
+void AddPostColliders(Object& post, const Model& model) {
+    constexpr float kPoleWidth = 0.2f, kCaseBottom = 2.44f;
+    const Bounds rest = model.RestBounds();
+    post.SetLayer(kStreetFurnitureLayer);
+    post.Add<BoxCollider>(Vec3(kPoleWidth, kCaseBottom, kPoleWidth), kUp * (kCaseBottom / 2));
+    const Bounds lamps{WithY(rest.min, kCaseBottom), rest.max};
+    post.AddChild("LampCase").Add<BoxCollider>(lamps.Size(), lamps.Center());
+}
+
 void AddLight(Object& lights, const TableRow& row) {
-    Object& post = Model::Load("cars/traffic_light")->AddTo(lights, "TrafficLight");
+    const Ref<Model> model = Model::Load("cars/traffic_light");
+    Object& post = model->AddTo(lights, "TrafficLight");
     post.SetPosition(PositionOf(row));
     post.SetEuler({0, row.Float("yaw") + 180, 0});
+    AddPostColliders(post, *model);
     auto& light = post.Add<TrafficLight>();
     light.timing = TimingOf(row);
     light.red = post.FindDescendant("Red");

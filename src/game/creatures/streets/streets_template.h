@@ -5,6 +5,9 @@
 
 class Object;
 
+// The traffic lights' posts lie on this layer: solid for the player and his car, and kept clear of by the car's camera.
+inline constexpr const char* kStreetFurnitureLayer = "StreetFurniture";
+
 struct StreetPlan {
     std::string lanes, lights, waypoints;
 
