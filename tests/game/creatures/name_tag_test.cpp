@@ -116,3 +116,31 @@ TEST_F(NameTags, DrawOverTheBlocksInFrontOfThem) {
     }
     EXPECT_GT(white, 40);
 }
+
+// A picture that the player takes of the world, such as the village's picture, shows no names; they come back after.
+TEST_F(NameTags, StayOutOfAPictureOfTheWorld) {
+    AINpc& person = Summon<AINpc>("human", {0, 0, 5});
+    Play(0.5);
+    person.SetEnabled(false);
+    person.object.SetPosition(At({0, 0, 5}));
+    Step(2);
+    ASSERT_TRUE(Shows(person));
+    const Rect place = Place(person);
+    const auto whiteIn = [&](const Bitmap& screen) {
+        int white = 0;
+        for (int y = static_cast<int>(place.min.y); y < static_cast<int>(place.Max().y); ++y) {
+            for (int x = static_cast<int>(place.min.x); x < static_cast<int>(place.Max().x); ++x) {
+                const Color32 pixel = screen.At(x, y);
+                white += pixel.r > 230 && pixel.g > 230 && pixel.b > 230;
+            }
+        }
+        return white;
+    };
+    const int withName = whiteIn(Drawing::ReadScreen());
+    ASSERT_GT(withName, 40);
+    {
+        const WorldLabel::LeftOutOfPicture picture;
+        EXPECT_LT(whiteIn(Drawing::ReadScreen()), withName / 4);
+    }
+    EXPECT_TRUE(Shows(person));
+}

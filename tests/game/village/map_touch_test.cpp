@@ -1,6 +1,10 @@
+#include <fmt/format.h>
+
 #include "game/village/map/map_touch.h"
 
 #include "engine/render/camera.h"
+#include "engine/render/display.h"
+#include "engine/ui/element.h"
 #include "game/village/map/ui_minimap.h"
 #include "village_test.h"
 
@@ -39,6 +43,23 @@ TEST_F(MapTouchTest, WithoutTheFareNobodyTravels) {
            tap "GO! 100"
            expect balance gold 99
            expect object UIMinimap)");
+}
+
+// A spot by either side of the screen keeps the whole card, close button and all, on it, with the pin on the spot.
+TEST_F(MapTouchTest, TheTravelCardStaysOnTheScreenBesideItsSides) {
+    for (const int x : {6, Display::Width() - 6}) {
+        Run(fmt::format("tap {},300\nwait 0.2", x));
+        Object& marker = Touch().hintUI->object;
+        ASSERT_TRUE(marker.IsActive()) << x;
+        for (const char* part : {"Go", "Dismiss"}) {
+            const Rect box = ui::Element::Of(*marker.FindDescendant(part)).ScreenRect();
+            EXPECT_GE(box.min.x, 0) << x << " " << part;
+            EXPECT_LE(box.Max().x, Display::Width()) << x << " " << part;
+        }
+        const Rect pin = ui::Element::Of(*marker.FindChild("Pin")).ScreenRect();
+        EXPECT_NEAR(pin.Center().x, x, 2) << x;
+        Run("tap @Dismiss\nwait 0.2");
+    }
 }
 
 }  // namespace

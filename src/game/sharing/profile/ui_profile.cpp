@@ -18,6 +18,7 @@
 #include "game/village/building_screens/building_icon.h"
 #include "game/village/buildings/building_manager.h"
 #include "game/world/block_world.h"
+#include "game/world/props/world_label.h"
 
 namespace {
 
@@ -42,10 +43,11 @@ void ShowPicture(ui::RawImage& frame, const Ref<Texture>& picture) {
     frame.object.SetActive(static_cast<bool>(picture));
 }
 
-// The top bar reaches into the corners of the picture.
+// The top bar reaches into the corners of the picture, and the names over passers-by would be in it.
 Bitmap ScreenWithoutHud() {
     auto& hud = UIInGame::Instance->object.GetOrAdd<ui::Group>();
     hud.SetAlpha(0);
+    const WorldLabel::LeftOutOfPicture withoutLabels;
     Bitmap screen = Drawing::ReadScreen();
     hud.SetAlpha(1);
     return screen;

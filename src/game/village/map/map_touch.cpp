@@ -1,6 +1,7 @@
 #include "game/village/map/map_touch.h"
 
 #include "engine/render/camera.h"
+#include "engine/render/display.h"
 #include "engine/scene/time.h"
 #include "game/creatures/player/player.h"
 #include "game/world/editing/block_ray.h"
@@ -20,6 +21,8 @@ constexpr float kExtraCameraDistance = 50;
 constexpr Vec3 kHalfChunk{VoxelConfig::ChunkX / 2, 0, VoxelConfig::ChunkZ / 2};
 constexpr float kRayRange = 100000;
 constexpr int kMarkerHeight = 10;
+// Screen pixels between the travel card and the screen's side, at the least.
+constexpr float kCardMargin = 8;
 
 // Every loaded column has ground at y 1.
 bool CheckVisible(Vec3 position) { return VantrelEnvironment::VoxelAt(WithY(position, 1)).hasContent; }
@@ -99,6 +102,7 @@ void MapTouch::HideBubble() {
 
 void MapTouch::UpdateHintPoint() {
     PlaceMarker(*hintUI, hint->Position(), bubble_);
+    if (hintUI->object.IsActiveSelf()) KeepCardOnScreen();
     hint->SetActive(hintUI->object.IsActiveSelf());
     PlaceMarker(*playerUI, Player::Instance->object.Position(), true);
 }
@@ -106,6 +110,28 @@ void MapTouch::UpdateHintPoint() {
 void MapTouch::PlaceMarker(ui::Element& marker, Vec3 place, bool wanted) const {
     marker.object.SetActive(wanted && CheckVisible(place));
     marker.MoveToScreenPoint(mapCamera->WorldToScreen(place));
+}
+
+// A spot near the side of the screen would push half the card, and its close button, off it. The card slides
+// sideways as far as it must, and the pin stays over the spot.
+void MapTouch::KeepCardOnScreen() const {
+    const Ref<Object> cardObject = hintUI->object.FindChild("Card");
+    if (!cardObject) return;
+    ui::Element& card = ui::Element::Of(*cardObject);
+    card.SetOffset({0, card.Offset().y});
+    const Rect box = card.ScreenRect();
+    if (box.size.x <= 0 || card.Width() <= 0) return;
+    const float pixelsPerUnit = box.size.x / card.Width();
+    const float room = Display::Width() - 2 * kCardMargin;
+    float shift = 0;
+    if (box.size.x > room) {
+        shift = Display::Width() / 2.0f - box.Center().x;
+    } else if (box.min.x < kCardMargin) {
+        shift = kCardMargin - box.min.x;
+    } else if (box.Max().x > Display::Width() - kCardMargin) {
+        shift = Display::Width() - kCardMargin - box.Max().x;
+    }
+    card.SetOffset({shift / pixelsPerUnit, card.Offset().y});
 }
 
 Vec3 MapTouch::GetHintPoint() const { return hint->Position(); }

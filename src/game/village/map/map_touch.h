@@ -47,6 +47,7 @@ private:
     void CheckZoomAble();
     void DropMarker(Vec2 screenPoint);
     void PlaceMarker(ui::Element& marker, Vec3 place, bool wanted) const;
+    void KeepCardOnScreen() const;
 
     Vec3 target_;  // what the camera is centred on
     std::vector<Ref<ui::PointerEvent>> pointerEvent_;

@@ -163,6 +163,14 @@ int WorldLabel::ArrangeAll(const Camera& camera) {
     return static_cast<int>(shown.size());
 }
 
+WorldLabel::LeftOutOfPicture::LeftOutOfPicture() {
+    for (WorldLabel* label : Running()) label->Show(false);
+}
+
+WorldLabel::LeftOutOfPicture::~LeftOutOfPicture() {
+    if (const Ref<Camera> camera = Camera::Main()) ArrangeAll(*camera);
+}
+
 void KeptClearOfLabels::AtEnable() { KeptClear().push_back(this); }
 
 void KeptClearOfLabels::AtDisable() { std::erase(KeptClear(), this); }

@@ -24,6 +24,16 @@ public:
     // once on its own.
     static int ArrangeAll(const Camera& camera);
 
+    // Keeps every label out of a picture that the player takes of the world while it lives, such as the village's
+    // picture: names of passers-by do not belong in it. The labels come back as they were.
+    class LeftOutOfPicture {
+    public:
+        LeftOutOfPicture();
+        ~LeftOutOfPicture();
+        LeftOutOfPicture(const LeftOutOfPicture&) = delete;
+        LeftOutOfPicture& operator=(const LeftOutOfPicture&) = delete;
+    };
+
 private:
     void AtStart() override;
     void AtEnable() override;
