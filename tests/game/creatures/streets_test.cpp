@@ -217,6 +217,21 @@ TEST_F(CreatureTest, ATrafficLightsPostStopsThePlayerAndHisCarAndKeepsOutOfTheCa
     EXPECT_LT(lens.z, car.Position().z);
 }
 
+// A street lamp of the city stands a metre from the line behind the car, where a ray passes its blocks by: the camera
+// comes in before it.
+TEST_F(Cars, TheCarsCameraComesInBeforeAStreetLampBesideTheWayBack) {
+    Traffic::Dispose();
+    Run("include creatures/take_pickup.steps");
+    Object& car = Controller().currentCar->object;
+    const Vec3 lamp{524.5f, 28, 572.5f};
+    car.SetPosition(lamp + Vec3(5, 0, -1));
+    car.SetEuler({0, 90, 0});
+    car.Get<PhysicsBody>()->SetVelocity({});
+    Play(2);
+    EXPECT_GT(Eye().object.Position().x, lamp.x + 0.3f);
+    EXPECT_LT(Eye().object.Position().x, car.Position().x);
+}
+
 TEST_F(Cars, InTheRealCityTheyWaitAtRedAndDriveOnAtGreen) {
     Run("stand 544,28,601");
     const Traffic& traffic = *Scene::FindComponent<Traffic>();

@@ -92,6 +92,13 @@ void AddLight(Object& lights, const TableRow& row) {
     light.green = post.FindDescendant("Green");
 }
 
+// A street lamp is built of blocks, which stop the player already. This only shows the car's camera the post, which is
+// thinner than the cells that a ray finds.
+void AddLampPost(Object& posts, const TableRow& row) {
+    constexpr Vec3 kPost{0.3f, 6, 0.3f};
+    posts.AddChild("LampPost", PositionOf(row)).Add<BoxCollider>(kPost, kUp * (kPost.y / 2));
+}
+
 // ---- Passers-by
 
 void BuildWalker(Object& root) {
@@ -147,7 +154,8 @@ void AddPedestrians(Object& root, const Rows& rows) {
 
 StreetPlan StreetPlan::Packaged() {
     const auto table = [](std::string_view path) { return Resources::Bytes(path).value_or(""); };
-    return {table("world/lanes.csv"), table("world/lights.csv"), table("world/waypoints.csv")};
+    return {table("world/lanes.csv"), table("world/lights.csv"), table("world/waypoints.csv"),
+            table("world/posts.csv")};
 }
 
 void BuildStreets(Object& root, const StreetPlan& plan) {
@@ -158,5 +166,8 @@ void BuildStreets(Object& root, const StreetPlan& plan) {
 
     Object& lights = root.AddChild("Lights");
     for (const TableRow& row : TableRow::ParseAll(plan.lights, "lights")) AddLight(lights, row);
+    Object& posts = root.AddChild("LampPosts");
+    posts.SetLayer(kStreetFurnitureLayer);
+    for (const TableRow& row : TableRow::ParseAll(plan.posts, "posts")) AddLampPost(posts, row);
     AddPedestrians(root, TableRow::ParseAll(plan.waypoints, "waypoints"));
 }
