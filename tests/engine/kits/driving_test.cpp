@@ -147,4 +147,39 @@ TEST_F(DrivingTest, TheCameraSwingsBehindTheCarAndKeepsOutOfWalls) {
     EXPECT_GT(eye.Position().z, -4.8f);
 }
 
+// A post behind the car, or so close beside the line that the camera looks along that a ray misses it but the post
+// would fill the picture, has the camera come in before it; it goes back out softly once the post is gone. A post
+// farther aside, or one beside the car itself, which no distance would clear, leaves it where it was.
+TEST_F(DrivingTest, TheCameraComesInBeforeAPostRatherThanSitRightBehindIt) {
+    Object& eye = Object::CreateRoot("Camera");
+    eye.SetPosition({0, 3.6f, -7.5f});
+    auto& chase = eye.Add<ChaseCamera>();
+    chase.target = car;
+    chase.keepsClearOf = {"Post"};
+    Play(1);
+    const Vec3 full = eye.Position();
+    ASSERT_LT(Distance(full, {0, chase.height, -chase.distance}), 0.05f);
+
+    for (const auto& [aside, behind, staysOut] :
+         {std::tuple(0.0f, 3.0f, false), std::tuple(1.0f, 5.3f, false), std::tuple(-0.7f, 6.8f, false),
+          std::tuple(2.5f, 5.3f, true), std::tuple(1.05f, 0.0f, true)}) {
+        Object& post = Object::CreateRoot("Post");
+        post.SetPosition({aside, 0, -behind});
+        post.SetLayer("Post");
+        post.Add<BoxCollider>(Vec3(0.15f, 4, 0.15f), kUp * 2.0f);
+        Step();
+        if (staysOut) {
+            EXPECT_LT(Distance(eye.Position(), full), 0.05f) << aside << " aside";
+        } else {
+            EXPECT_GT(eye.Position().z, -behind) << aside << " aside";
+            EXPECT_GT(Length(WithY(eye.Position() - post.Position(), 0)), 0.5f) << aside << " aside";
+        }
+        post.DestroyNow();
+        Step();
+        if (!staysOut) EXPECT_GT(Distance(eye.Position(), full), 0.3f) << aside << " aside";
+        Play(2);
+        EXPECT_LT(Distance(eye.Position(), full), 0.05f) << aside << " aside";
+    }
+}
+
 }  // namespace

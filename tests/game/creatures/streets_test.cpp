@@ -2,6 +2,7 @@
 #include "engine/kits/traffic/traffic.h"
 #include "engine/kits/traffic/traffic_car.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/physics_body.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/time.h"
 #include "engine/ui/widgets/button.h"
@@ -189,6 +190,46 @@ TEST_F(CreatureTest, TheParkedPickupIsOfferedAndTakenFromEverySide) {
     Me().object.SetPosition(WithY(middle + car.Right() * (0.95f + reach + 0.5f), middle.y + 0.85f));
     Play(0.1);
     EXPECT_FALSE(input.joinCarBtn->object.IsActive());
+}
+
+// A traffic light's post is solid for the player and for the car that he drives into it. The car's camera comes in
+// before one that stands behind the car, rather than sit right behind it.
+TEST_F(CreatureTest, ATrafficLightsPostStopsThePlayerAndHisCarAndKeepsOutOfTheCarsPicture) {
+    World().object.Root().FindChild("Streets")->DestroyNow();
+    const Vec3 foot = At({0, 0, 6});
+    LayStreets({.lights = fmt::format("x,y,z,yaw,phase,offset\n{},{},{},0,0,0\n", foot.x, foot.y, foot.z)});
+    Run(fmt::format("look {},{},{}\nkey W 3", foot.x, foot.y + 1.6f, foot.z));
+    EXPECT_GT(Me().object.Position().z, foot.z - 1) << "he walked up to the post";
+    EXPECT_LT(Me().object.Position().z, foot.z - 0.3f);
+
+    Object& car = Template::Load("Sedan").Instantiate();
+    car.SetPosition(At({0, 0, -3}));
+    Controller().OnJoinCar(*car.Get<PlayerCar>());
+    Run("key W 3");
+    EXPECT_GT(car.Position().z, foot.z - 4) << "it drove up to the post";
+    EXPECT_LT(car.Position().z, foot.z - 2);
+
+    car.SetPosition(foot + kForward * 3.5f);
+    car.Get<PhysicsBody>()->SetVelocity({});
+    Play(2);
+    const Vec3 lens = Eye().object.Position();
+    EXPECT_GT(lens.z, foot.z + 0.5f);
+    EXPECT_LT(lens.z, car.Position().z);
+}
+
+// A street lamp of the city stands a metre from the line behind the car, where a ray passes its blocks by: the camera
+// comes in before it.
+TEST_F(Cars, TheCarsCameraComesInBeforeAStreetLampBesideTheWayBack) {
+    Traffic::Dispose();
+    Run("include creatures/take_pickup.steps");
+    Object& car = Controller().currentCar->object;
+    const Vec3 lamp{524.5f, 28, 572.5f};
+    car.SetPosition(lamp + Vec3(5, 0, -1));
+    car.SetEuler({0, 90, 0});
+    car.Get<PhysicsBody>()->SetVelocity({});
+    Play(2);
+    EXPECT_GT(Eye().object.Position().x, lamp.x + 0.3f);
+    EXPECT_LT(Eye().object.Position().x, car.Position().x);
 }
 
 TEST_F(Cars, InTheRealCityTheyWaitAtRedAndDriveOnAtGreen) {

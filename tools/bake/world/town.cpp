@@ -14,7 +14,7 @@ using Mark = Structure::Mark;
 constexpr int kCeiling = 80;
 constexpr int kCityHeight = 132;
 constexpr int kBoardHeight = 2;  // of its anchor, above where it stands
-constexpr std::string_view kMarkKinds[] = {"streets", "house", "spot", "board", "lawn", "bare"};
+constexpr std::string_view kMarkKinds[] = {"streets", "house", "spot", "board", "lawn", "bare", "post"};
 // TNT would go off as it loads; the others stand for something that a player has done.
 constexpr std::pair<int, int> kForbiddenBlocks[] = {{373, 373}, {385, 389}, {441, 441}, {473, 473}};
 
@@ -96,6 +96,13 @@ std::string Boards(const Structure& town) {
     return table;
 }
 
+// The foot of each street lamp's post.
+std::string Posts(const Structure& town) {
+    std::string table = "x,y,z\n";
+    for (const Mark& post : MarksOf(town, "post", 1)) table += PointText(post.cells[0]) + "\n";
+    return table;
+}
+
 void WriteTables(Job& job, const Structure& town, const Streets& streets) {
     const Int3 low(streets.Low().x, 0, streets.Low().z), high(streets.High().x, kCityHeight - 1, streets.High().z);
     job.Write("world/city.csv", fmt::format("x,y,z,sizeX,sizeY,sizeZ\n{}\n", BoxText(low, high)));
@@ -105,6 +112,7 @@ void WriteTables(Job& job, const Structure& town, const Streets& streets) {
     job.Write("world/lanes.csv", streets.Lanes());
     job.Write("world/lights.csv", streets.Lights());
     job.Write("world/waypoints.csv", streets.Waypoints());
+    job.Write("world/posts.csv", Posts(town));
 }
 
 }  // namespace

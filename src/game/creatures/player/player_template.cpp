@@ -20,6 +20,7 @@
 #include "game/creatures/figure/player_mounts.h"
 #include "game/creatures/player/player.h"
 #include "game/creatures/player/player_controller.h"
+#include "game/creatures/streets/streets_template.h"
 #include "game/creatures/weapons/bullet.h"
 #include "game/creatures/weapons/gun.h"
 #include "game/world/weather/water_reflection.h"
@@ -112,6 +113,7 @@ PersonCamera& AddCamera(Object& root) {
 
     auto& chase = eye.Add<ChaseCamera>();
     chase.walls = {"Ground"};
+    chase.keepsClearOf = {kStreetFurnitureLayer};
     chase.SetEnabled(false);
     return camera;
 }

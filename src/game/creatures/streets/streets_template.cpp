@@ -68,15 +68,35 @@ std::vector<TrafficLane> ReadLanes(const Rows& rows) {
     return lanes;
 }
 
+// The post is solid from its foot to its top: the pole, and the lamps' case round it above a person's head. The traffic
+// keeps to its lanes, clear of the kerb where the post stands, and walkers pass through it.
+void AddPostColliders(Object& post, const Model& model) {
+    constexpr float kPoleWidth = 0.2f, kCaseBottom = 2.44f;
+    const Bounds rest = model.RestBounds();
+    post.SetLayer(kStreetFurnitureLayer);
+    post.Add<BoxCollider>(Vec3(kPoleWidth, kCaseBottom, kPoleWidth), kUp * (kCaseBottom / 2));
+    const Bounds lamps{WithY(rest.min, kCaseBottom), rest.max};
+    post.AddChild("LampCase").Add<BoxCollider>(lamps.Size(), lamps.Center());
+}
+
 void AddLight(Object& lights, const TableRow& row) {
-    Object& post = Model::Load("cars/traffic_light")->AddTo(lights, "TrafficLight");
+    const Ref<Model> model = Model::Load("cars/traffic_light");
+    Object& post = model->AddTo(lights, "TrafficLight");
     post.SetPosition(PositionOf(row));
     post.SetEuler({0, row.Float("yaw") + 180, 0});
+    AddPostColliders(post, *model);
     auto& light = post.Add<TrafficLight>();
     light.timing = TimingOf(row);
     light.red = post.FindDescendant("Red");
     light.amber = post.FindDescendant("Amber");
     light.green = post.FindDescendant("Green");
+}
+
+// A street lamp is built of blocks, which stop the player already. This only shows the car's camera the post, which is
+// thinner than the cells that a ray finds.
+void AddLampPost(Object& posts, const TableRow& row) {
+    constexpr Vec3 kPost{0.3f, 6, 0.3f};
+    posts.AddChild("LampPost", PositionOf(row)).Add<BoxCollider>(kPost, kUp * (kPost.y / 2));
 }
 
 // ---- Passers-by
@@ -134,7 +154,8 @@ void AddPedestrians(Object& root, const Rows& rows) {
 
 StreetPlan StreetPlan::Packaged() {
     const auto table = [](std::string_view path) { return Resources::Bytes(path).value_or(""); };
-    return {table("world/lanes.csv"), table("world/lights.csv"), table("world/waypoints.csv")};
+    return {table("world/lanes.csv"), table("world/lights.csv"), table("world/waypoints.csv"),
+            table("world/posts.csv")};
 }
 
 void BuildStreets(Object& root, const StreetPlan& plan) {
@@ -145,5 +166,8 @@ void BuildStreets(Object& root, const StreetPlan& plan) {
 
     Object& lights = root.AddChild("Lights");
     for (const TableRow& row : TableRow::ParseAll(plan.lights, "lights")) AddLight(lights, row);
+    Object& posts = root.AddChild("LampPosts");
+    posts.SetLayer(kStreetFurnitureLayer);
+    for (const TableRow& row : TableRow::ParseAll(plan.posts, "posts")) AddLampPost(posts, row);
     AddPedestrians(root, TableRow::ParseAll(plan.waypoints, "waypoints"));
 }

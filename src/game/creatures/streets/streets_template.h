@@ -5,8 +5,12 @@
 
 class Object;
 
+// The posts of the traffic lights and the street lamps lie on this layer: solid for the player and his car, and kept
+// clear of by the car's camera.
+inline constexpr const char* kStreetFurnitureLayer = "StreetFurniture";
+
 struct StreetPlan {
-    std::string lanes, lights, waypoints;
+    std::string lanes, lights, waypoints, posts;
 
     static StreetPlan Packaged();
 };
