@@ -62,4 +62,17 @@ TEST_F(MapTouchTest, TheTravelCardStaysOnTheScreenBesideItsSides) {
     }
 }
 
+// The city's first street lies east of the village square: a 4:3 screen, narrower than the one that the map is drawn
+// for, opens it with the city in view all the same.
+TEST_F(VillageTest, TheMapsFirstViewReachesTheCityOnA43Screen) {
+    constexpr Vec3 kCitysFirstStreet{513, 28, 606};
+    Display::SetWindowSize({1024, 768});
+    Run(R"(stand 442,28,606
+           wait 0.5
+           tap @Errands/Map
+           wait 0.5)");
+    const Vec3 seen = UIMinimap::Instance->mapTouch->mapCamera->WorldToScreen(kCitysFirstStreet);
+    EXPECT_TRUE(Rect({0, 0}, Vec2(Display::Size())).Contains(Vec2(seen))) << seen.x << "," << seen.y;
+}
+
 }  // namespace
