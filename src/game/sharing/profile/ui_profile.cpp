@@ -27,7 +27,6 @@ constexpr auto kLikesKey = "MyLikeCount";
 constexpr auto kNewPictureKey = "OnAvatarChange";
 constexpr int kShortestName = 4, kLongestName = 16;
 constexpr int kSecondsBetweenShares = 30;
-constexpr float kPictureShare = 0.85f;  // of the screen's height
 
 void Tell(const std::string& message, const std::string& button) {
     PopupManager::ShowPopup<UINotification>({}, {}, true).SetNotification(message, button);
