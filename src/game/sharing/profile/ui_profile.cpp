@@ -181,9 +181,11 @@ void UIProfile::OnClickScreenShoot(int id, bool isForce) {
     ShowCaptureView(true);
 }
 
+// The world stays in Capture until the popup closes, but once the picture is framed the balances come back.
 void UIProfile::ShowCaptureView(bool shown) {
     infoObj->SetActive(!shown);
     takeScreenPanel->SetActive(shown);
+    if (UIInGame::Instance) UIInGame::Instance->KeepViewClear(shown);
 }
 
 Bitmap UIProfile::VillagePicture(const Bitmap& screen) {
