@@ -181,7 +181,7 @@ void UIProfile::OnClickScreenShoot(int id, bool isForce) {
     ShowCaptureView(true);
 }
 
-// The world stays in Capture until the popup closes, but once the picture is framed the balances come back.
+// The world stays in Capture until the popup closes, but the balances come back as soon as the finder goes.
 void UIProfile::ShowCaptureView(bool shown) {
     infoObj->SetActive(!shown);
     takeScreenPanel->SetActive(shown);
