@@ -86,6 +86,7 @@ void BuildBrawlerRoot(Object& root) {
     const std::array<Ref<MeshRenderer>, 2> sky = AddSky(root);
     BrawlixSoundManager::AddTo(root.AddChild("Sounds"));
     const BrawlerScreens screens = AddScreens(root);
+    root.FindChild("CameraRig")->Get<CameraCtrl>()->menuPieces = screens.menuPieces;
 
     Object& match = root.AddChild("Gameplay");
     auto& flow = match.Add<GameMnger>();

@@ -1,10 +1,19 @@
 #include "game/brawler/match/camera_ctrl.h"
 
+#include <algorithm>
+#include <limits>
+
+#include "engine/render/blob_shadow.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/object.h"
 #include "engine/scene/time.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/ui/canvas.h"
+#include "game/brawler/fighter/base_character.h"
+#include "game/brawler/match/game_base.h"
+#include "game/brawler/match/gameplay_ctrl.h"
+#include "game/brawler/screens/hud/name_labels.h"
 
 namespace brawlix {
 namespace {
@@ -16,10 +25,48 @@ constexpr float kWidestRun = 1.3f;
 constexpr float kGrowthShare = 0.1f;
 constexpr float kSettleSeconds = 0.35f;
 constexpr Shake kGrowthShake{.seconds = 0.075f, .strength = 0.35f, .vibrato = 10, .randomness = 90, .fadeOut = true};
+// The menu's views, in the order tried: from the mark itself, then turned round the hero by up to 40 degrees either
+// way, then as much again from a little closer, where those further out and nearest the camera leave the picture, and
+// then all of them again from a little higher.
+constexpr float kMenuTurns[] = {0, 5, -5, 10, -10, 15, -15, 20, -20, 25, -25, 30, -30, 35, -35, 40, -40};
+constexpr float kMenuCloser[] = {0, 0.15f, 0.3f, 0.4f};
+constexpr float kMenuRises[] = {0, 12};
+constexpr float kMenuMargin = 4;  // pixels round the menu's pieces
+
+// Where a fighter shows on the screen, in pixels, his shadow on the floor left out; empty when he is not in front of
+// the camera.
+Rect ScreenBoxOf(const BaseCharacter& fighter, const Camera& camera) {
+    Vec2 least(std::numeric_limits<float>::max()), most(std::numeric_limits<float>::lowest());
+    for (const Ref<Renderer>& part : fighter.object.GetAllInChildren<Renderer>()) {
+        if (!part->IsEnabled() || !part->object.IsActive() || part->object.Get<BlobShadow>()) continue;
+        const Bounds box = part->WorldBounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 point{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                             corner & 4 ? box.max.z : box.min.z};
+            const Vec3 shown = camera.WorldToScreen(point);
+            if (shown.z <= 0) continue;
+            least = glm::min(least, Vec2(shown));
+            most = glm::max(most, Vec2(shown));
+        }
+    }
+    if (least.x > most.x) return {};
+    return {least, most - least};
+}
 
 }  // namespace
 
 void CameraCtrl::EachFrame() {
+    TiltForTheBanner();
+    // The screen changed shape, or a banner came or went, while the menu shows: the view is framed for it anew.
+    const Ref<GameplayCtrl> match = GameplayCtrl::Instance;
+    if (!menuMark_ || !cameraMain || !match || !GameBase::Instance || GameBase::Instance->mStateGame != GS_INITGAME) {
+        return;
+    }
+    if (ScreenShape() == menuFramedFor_) return;
+    if (const Ref<BaseCharacter> hero = match->GetPlayer()) frameMenu(*hero, match->getListBaseChar());
+}
+
+void CameraCtrl::TiltForTheBanner() {
     if (!cameraMain || cameraMain->orthographic) return;
     const float height = cameraMain->PixelRect().size.y;
     if (height <= 0) return;
@@ -32,9 +79,65 @@ void CameraCtrl::EachFrame() {
 void CameraCtrl::setMoveFirst(const Object& mark) {
     object.SetPosition(mark.Position());
     object.SetRotation(mark.Rotation());
+    menuMark_ = Ref<const Object>(mark);
+    menuFramedFor_ = {};
+}
+
+Vec3 CameraCtrl::ScreenShape() const {
+    const Vec2 size = cameraMain->PixelRect().size;
+    return {size.x, size.y, ui::Canvas::CoveredEdges().bottom};
+}
+
+void CameraCtrl::PoseForMenu(Vec3 hero, const MenuView& view) {
+    const Quat turn = AngleAxis(view.turn, kUp) * AngleAxis(view.rise, kRight);
+    object.SetPosition(hero + turn * (menuMark_->Position() - hero) * (1 - view.closer));
+    object.SetRotation(turn * menuMark_->Rotation());
+}
+
+int CameraCtrl::crowdingOfMenu(const BaseCharacter& hero, const std::vector<Ref<BaseCharacter>>& fighters) const {
+    if (!cameraMain) return 0;
+    const Camera& camera = *cameraMain;
+    std::vector<Rect> pieces = ShownRects(menuPieces, kMenuMargin);
+    const Rect screen = camera.PixelRect();
+    if (const float banner = ui::Canvas::CoveredEdges().bottom; banner > 0) {
+        pieces.push_back({screen.min, {screen.size.x, banner}});
+    }
+    const auto covered = [&](const BaseCharacter& fighter) {
+        const Rect box = ScreenBoxOf(fighter, camera);
+        if (box.IsEmpty() || box.Intersection(screen).IsEmpty()) return false;
+        return std::ranges::any_of(pieces, [&](const Rect& piece) { return !piece.Intersection(box).IsEmpty(); });
+    };
+    const int all = static_cast<int>(fighters.size());
+    int crowding = covered(hero) ? all : 0;
+    for (const Ref<BaseCharacter>& fighter : fighters) {
+        if (fighter && &*fighter != &hero && covered(*fighter)) ++crowding;
+    }
+    return crowding;
+}
+
+void CameraCtrl::frameMenu(const BaseCharacter& hero, const std::vector<Ref<BaseCharacter>>& fighters) {
+    if (!menuMark_ || !cameraMain) return;
+    TiltForTheBanner();
+    menuFramedFor_ = ScreenShape();
+    const Vec3 at = hero.object.Position();
+    int least = std::numeric_limits<int>::max();
+    MenuView best;
+    for (const float rise : kMenuRises) {
+        for (const float closer : kMenuCloser) {
+            for (const float turn : kMenuTurns) {
+                const MenuView view{.turn = turn, .closer = closer, .rise = rise};
+                PoseForMenu(at, view);
+                const int crowding = crowdingOfMenu(hero, fighters);
+                if (crowding == 0) return;
+                if (crowding < least) std::tie(least, best) = std::tuple{crowding, view};
+            }
+        }
+    }
+    PoseForMenu(at, best);
 }
 
 void CameraCtrl::setMoveFollow(const Object& mark, Vec3 playerPosition, Action done) {
+    menuMark_ = {};
     offsetMain = mark.Position() - playerPosition;
     offsetOrigin = offsetMain;
     TweenPosition(object, mark.Position(), kFollowSeconds);

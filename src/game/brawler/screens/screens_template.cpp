@@ -228,6 +228,12 @@ BrawlerScreens AddScreens(Object& root) {
         names.avoid.push_back(ui::Element::Of(*screens.TopBar->object.FindDescendant(piece)));
     }
     screens.LayoutPlay->ParentBotDirect->avoid = names.avoid;
+    for (std::string_view piece : {"txtLevel", "btnPlay", "btnShopItem"}) {
+        parts.menuPieces.push_back(ui::Element::Of(*screens.LayoutMain->object.FindChild(piece)));
+    }
+    for (std::string_view piece : {"btnSetting", "Coins"}) {
+        parts.menuPieces.push_back(ui::Element::Of(*screens.TopBar->object.FindDescendant(piece)));
+    }
     // Clear of the controls, under the top bar on the right: room for an audio ad's icon in its corner, or its banner.
     screens.adAudio = ui::Box(canvas, "adAudio").At(ui::TopRight, 20, 104).Size(200, 166);
     // Over everything else, and outside the HUD.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/physics/collider.h"
+#include "engine/render/blob_shadow.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/render/mesh_renderer.h"
@@ -376,6 +377,66 @@ TEST_F(MatchFlowTest, AFighterWhoRunsIntoTheFenceStaysWhollyInsideIt) {
             EXPECT_LT(reach, fence - kRail) << part->object.name;
         }
     }
+}
+
+// In the menu the next match's fighters stand at their starts, and none of them under the menu's buttons, its title,
+// its coins or the banner, on every arena and at 16:9, 20:9 and 4:3; the hero stays in the middle of the view.
+TEST_F(MatchFlowTest, NoFighterStandsUnderTheMenu) {
+    constexpr int kLevels = 12;
+    constexpr int kSetUpsALevel = 3;
+    Enter();
+    std::vector<Ref<ui::Element>> pieces;
+    const Object& canvas = MainScreenCtrl::Instance()->object;
+    for (std::string_view name : {"txtLevel", "btnPlay", "btnShopItem", "btnSetting", "Coins"}) {
+        pieces.push_back(ui::Element::Of(*canvas.FindDescendant(name)));
+    }
+    const auto screenBox = [](const BaseCharacter& fighter, const Camera& camera) {
+        Bounds seen{Vec3(1e9f), Vec3(-1e9f)};
+        for (const Ref<Renderer>& part : fighter.object.GetAllInChildren<Renderer>()) {
+            if (!part->IsEnabled() || !part->object.IsActive() || part->object.Get<BlobShadow>()) continue;
+            const Bounds box = part->WorldBounds();
+            for (const Vec3& corner :
+                 {box.min, box.max, Vec3{box.min.x, box.max.y, box.min.z}, Vec3{box.max.x, box.min.y, box.max.z},
+                  Vec3{box.min.x, box.min.y, box.max.z}, Vec3{box.max.x, box.max.y, box.min.z},
+                  Vec3{box.min.x, box.max.y, box.max.z}, Vec3{box.max.x, box.min.y, box.min.z}}) {
+                const Vec3 shown = camera.WorldToScreen(corner);
+                if (shown.z > 0) seen.Include(shown);
+            }
+        }
+        return Rect{Vec2(seen.min), Vec2(seen.max - seen.min)};
+    };
+    const Int2 before = Display::WindowSize();
+    for (int level = 1; level <= kLevels; ++level) {
+        for (int setUp = 0; setUp < kSetUpsALevel; ++setUp) {
+            // Up to the level, or a new match on it.
+            Run(level == 1 && setUp == 0 ? "wait 0.1" : setUp == 0 ? "key Ctrl+L" : "key Ctrl+L\nkey Ctrl+K");
+            ASSERT_EQ(PrefsBrawlix::LevelGame(), level);
+            for (const Int2& window : {Int2{1280, 720}, Int2{1600, 720}, Int2{1024, 768}}) {
+                Display::SetWindowSize(window);
+                Step(2);
+                const Camera& camera = *CameraCtrl::Instance()->cameraMain;
+                const Rect screen = camera.PixelRect();
+                std::vector<Rect> menu;
+                for (const Ref<ui::Element>& piece : pieces) menu.push_back(piece->ScreenRect());
+                menu.push_back({screen.min, {screen.size.x, ui::Canvas::CoveredEdges().bottom}});
+                const BaseCharacter& hero = *Match().GetPlayer();
+                const Vec2 middle = Vec2(camera.WorldToScreen(hero.object.Position()));
+                EXPECT_TRUE(Rect({screen.min + screen.size * 0.25f, screen.size * 0.5f}).Contains(middle))
+                    << "level " << level << " at " << window.x << "x" << window.y;
+                for (const Ref<BaseCharacter>& fighter : Match().getListBaseChar()) {
+                    const Rect box = screenBox(*fighter, camera);
+                    const bool under = std::ranges::any_of(
+                        menu, [&](const Rect& piece) { return !piece.Intersection(box).IsEmpty(); });
+                    if (!under) continue;
+                    ADD_FAILURE() << fighter->getName() << " stands under the menu on level " << level << " at "
+                                  << window.x << "x" << window.y;
+                    break;
+                }
+            }
+        }
+    }
+    Display::SetWindowSize(before);
+    Step(2);
 }
 
 // The menu shows the next match's fighters, standing where they were put: nothing of the last match walks into it,
