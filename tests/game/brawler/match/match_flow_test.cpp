@@ -379,6 +379,50 @@ TEST_F(MatchFlowTest, AFighterWhoRunsIntoTheFenceStaysWhollyInsideIt) {
     }
 }
 
+// The fence along the near side, between the camera and the fight, is never drawn across the player when he stands
+// pressed against it: the camera sees all of his figure over its top, on every fence. What he holds may reach over it.
+TEST_F(MatchFlowTest, TheNearFenceLeavesThePlayerInSight) {
+    constexpr int kArenas = 10;
+    Settings::SetInt("LevelGame_brawlix", 1);
+    Enter();
+    for (int level = 1; level <= kArenas; ++level) {
+        SCOPED_TRACE(fmt::format("level {}", level));
+        Fight();
+        Play(3.5);
+        BaseCharacter& player = *Match().GetPlayer();
+        const GameMap& map = *Match().mMapGame;
+        const Vec3 middle = map.LandInitCharacter->Position();
+        const float fence = map.colliderLandMap->GetBounds().HalfSize().z;
+        player.object.SetPosition(middle + Vec3{0, player.object.Position().y - middle.y, 3 - fence});
+        Run("key Down 1.5\nwait 0.5");
+        std::vector<Bounds> near;
+        for (const Ref<Renderer>& part : map.object.FindChild("Fence")->GetAllInChildren<Renderer>()) {
+            const Bounds box = part->WorldBounds();
+            if (box.max.z < middle.z - fence + 1) near.push_back(box);
+        }
+        ASSERT_FALSE(near.empty());
+        const Vec3 eye = CameraCtrl::Instance()->cameraMain->object.Position();
+        std::vector<Ref<Renderer>> figure{player.renderChar};
+        for (std::string_view name : {"Head", "ArmL", "ArmR", "LegL", "LegR"}) {
+            figure.push_back(player.object.FindDescendant(name)->Get<Renderer>());
+            ASSERT_TRUE(figure.back()) << name;
+        }
+        for (const Ref<Renderer>& part : figure) {
+            const Bounds body = part->WorldBounds();
+            for (const float across : {0.0f, 0.5f, 1.0f}) {
+                // The bottom of the part's near face, which the fence would hide first.
+                const Vec3 point{glm::mix(body.min.x, body.max.x, across), body.min.y, body.min.z};
+                const float reach = glm::length(point - eye);
+                for (const Bounds& box : near) {
+                    const std::optional<float> hit = box.Hit({eye, (point - eye) / reach});
+                    EXPECT_FALSE(hit && *hit < reach) << part->object.name << " is behind the fence";
+                }
+            }
+        }
+        Run("key Ctrl+L\nuntil tappable \"Play\" within 5");
+    }
+}
+
 // In the menu the next match's fighters stand at their starts, and none of them under the menu's buttons, its title,
 // its coins or the banner, on every arena and at 16:9, 20:9 and 4:3; the hero stays in the middle of the view.
 TEST_F(MatchFlowTest, NoFighterStandsUnderTheMenu) {
