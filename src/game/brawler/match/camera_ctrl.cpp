@@ -31,7 +31,12 @@ constexpr Shake kGrowthShake{.seconds = 0.075f, .strength = 0.35f, .vibrato = 10
 constexpr float kMenuTurns[] = {0, 5, -5, 10, -10, 15, -15, 20, -20, 25, -25, 30, -30, 35, -35, 40, -40};
 constexpr float kMenuCloser[] = {0, 0.15f, 0.3f, 0.4f};
 constexpr float kMenuRises[] = {0, 12};
-constexpr float kMenuMargin = 4;  // pixels round the menu's pieces
+constexpr float kMenuMargin = 4;          // pixels round the menu's pieces
+constexpr float kWidestLens = 16.0f / 9;  // the narrowest screen on which the lens keeps its own height
+constexpr float kRivalsNear = 5.75f;      // from the player: past the reach of any weapon that has not grown yet
+constexpr float kRivalsTall = 2.2f;       // a fighter who has not grown, his hat included
+constexpr float kRivalsDeep = 1;          // from his middle to the front of his feet and of what he holds low
+constexpr float kTiltSpeed = 30;  // degrees a second, at which the lens follows the player up or down the screen
 
 // Where a fighter shows on the screen, in pixels, his shadow on the floor left out; empty when he is not in front of
 // the camera.
@@ -68,12 +73,43 @@ void CameraCtrl::EachFrame() {
 
 void CameraCtrl::TiltForTheBanner() {
     if (!cameraMain || cameraMain->orthographic) return;
-    const float height = cameraMain->PixelRect().size.y;
-    if (height <= 0) return;
+    const Rect screen = cameraMain->PixelRect();
+    if (screen.size.y <= 0) return;
+    // On a screen narrower than 16:9 the lens widens, so that it sees as far to the sides as there.
+    const float aspect = screen.size.x / screen.size.y;
+    const float halfHeight = std::tan(glm::radians(fieldOfView) / 2) * std::max(1.0f, kWidestLens / aspect);
+    cameraMain->fieldOfView = glm::degrees(2 * std::atan(halfHeight));
     const ui::Canvas::Edges cover = ui::Canvas::CoveredEdges();
-    const float rise = (cover.bottom - cover.top) / 2;  // in pixels, from the screen's middle to that of what shows
-    const float focal = height / 2 / std::tan(glm::radians(cameraMain->fieldOfView) / 2);
-    cameraMain->object.SetLocalRotation(AngleAxis(glm::degrees(std::atan(rise / focal)), kRight));
+    const float focal = screen.size.y / 2 / std::tan(glm::radians(cameraMain->fieldOfView) / 2);
+    const Ref<GameplayCtrl> match = GameplayCtrl::Instance;
+    const Ref<BaseCharacter> player = match ? match->GetPlayer() : nullptr;
+    if (menuMark_ || !player) {
+        const float rise = (cover.bottom - cover.top) / 2;  // in pixels, from the screen's middle to that of what shows
+        cameraMain->object.SetLocalRotation(AngleAxis(glm::degrees(std::atan(rise / focal)), kRight));
+        return;
+    }
+    // In the fight the ground round the player that his nearest rivals stand on, from the feet of one right before the
+    // camera to the head of one right beyond him, lies in the middle of what the banner and the top bar leave.
+    float top = cover.top;
+    for (const Rect& piece : ShownRects(topPieces, 0)) top = std::max(top, screen.Max().y - piece.min.y);
+    const float middle = (cover.bottom - top) / 2;  // in pixels above the screen's middle
+    const Vec3 feet = player->object.Position();
+    const auto upTo = [&](Vec3 point) {  // the angle above the rig's line of sight, in radians
+        const Vec3 seen = Inverse(object.Rotation()) * (point - object.Position());
+        return std::atan2(seen.y, seen.z);
+    };
+    const float nearest = upTo(feet - kForward * (kRivalsNear + kRivalsDeep)),
+                furthest = upTo(feet + Vec3{0, kRivalsTall, kRivalsNear});
+    // The tilt that puts the two halfway round that middle on the screen, found by a few steps of Newton's method.
+    float tilt = std::atan(middle / focal) - (nearest + furthest) / 2;
+    for (int step = 0; step < 3; ++step) {
+        const float a = std::tan(nearest + tilt), b = std::tan(furthest + tilt);
+        tilt -= ((a + b) / 2 - middle / focal) / ((2 + a * a + b * b) / 2);
+    }
+    const float degrees = glm::degrees(tilt);
+    const Quat lens = cameraMain->object.LocalRotation();
+    const float now = glm::degrees(2 * std::atan2(lens.x, lens.w));
+    cameraMain->object.SetLocalRotation(AngleAxis(MoveTowards(now, degrees, kTiltSpeed * Time::Delta()), kRight));
 }
 
 void CameraCtrl::setMoveFirst(const Object& mark) {

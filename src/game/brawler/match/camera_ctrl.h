@@ -1,6 +1,7 @@
 // The camera rig. It follows the player from further off while they run and as they grow, and swings between the menu,
 // fight and victory views. The camera is its child, so that it can shake, and so that it can look down a little where a
-// banner covers the bottom of the screen: the rig's point of aim stays in the middle of what the banner leaves. In the
+// banner covers the bottom of the screen: in the menu the rig's point of aim stays in the middle of what the banner
+// leaves, and in the fight the player stands in the middle of what the banner and the HUD's top bar leave. In the
 // menu it turns a little round the hero, or comes a little closer, so that no fighter stands under the menu's buttons.
 #pragma once
 
@@ -20,10 +21,13 @@ class BaseCharacter;
 class CameraCtrl : public SingletonBehaviour<CameraCtrl> {
 public:
     Ref<Camera> cameraMain;
+    float fieldOfView = 54;  // degrees up and down, on a screen of 16:9 or wider
     float SmoothTime = 0.1f;
     bool IsMove = false;  // the player is running
     // Set by the template: what of the menu lies over the arena, and keeps the fighters from under it.
     std::vector<Ref<ui::Element>> menuPieces;
+    // Set by the template: what of the HUD hangs from the top over the fight.
+    std::vector<Ref<ui::Element>> topPieces;
 
     void setMoveFirst(const Object& mark);
     void setMoveFollow(const Object& mark, Vec3 playerPosition, Action done);

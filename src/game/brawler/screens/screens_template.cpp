@@ -228,6 +228,7 @@ BrawlerScreens AddScreens(Object& root) {
         names.avoid.push_back(ui::Element::Of(*screens.TopBar->object.FindDescendant(piece)));
     }
     screens.LayoutPlay->ParentBotDirect->avoid = names.avoid;
+    parts.topPieces.push_back(ui::Element::Of(*screens.LayoutPlay->object.FindChild("Progress")));
     for (std::string_view piece : {"txtLevel", "btnPlay", "btnShopItem"}) {
         parts.menuPieces.push_back(ui::Element::Of(*screens.LayoutMain->object.FindChild(piece)));
     }

@@ -15,6 +15,7 @@ struct BrawlerScreens {
     Ref<GameJoystick> joystick;
     Ref<Object> popupLose, popupWin;
     std::vector<Ref<ui::Element>> menuPieces;  // what of the menu lies over the arena
+    std::vector<Ref<ui::Element>> topPieces;   // what of the HUD hangs from the top over the fight
 };
 
 // Also adds the stage of the shop's preview, far below the arena and on Constant::layerPreview.

@@ -543,5 +543,71 @@ TEST_F(MatchFlowTest, TheMenuStandsStillHoweverTheLastMatchWasLeft) {
     expectStill("after the bonus match");
 }
 
+// The fighters close enough to matter to the player stand clear of the HUD's controls and bars, as he does, at 16:9,
+// 20:9 and 4:3: none of them under the fist, the stick, the bar along the top, the board of ranks or the banner.
+TEST_F(MatchFlowTest, TheFightersNearThePlayerStandClearOfTheHud) {
+    constexpr float kNear = 5.75f;  // past the reach of the weapons that a fighter who has not grown yet can hold
+    Settings::SetInt("LevelGame_brawlix", 5);
+    Enter();
+    Fight();
+    Play(3.5);
+    const Camera& camera = *CameraCtrl::Instance()->cameraMain;
+    BaseCharacter& player = *Match().GetPlayer();
+    const Vec3 middle = player.object.Position();
+    std::vector<Ref<BaseCharacter>> bots = Match().getListBaseChar();
+    std::erase(bots, Ref<BaseCharacter>(player));
+    ASSERT_GE(bots.size(), 8u);
+    const Object& hud = MainScreenCtrl::Instance()->LayoutPlay->object;
+    std::vector<Ref<ui::Element>> pieces;
+    for (std::string_view name : {"btnAttack", "Joystick/Base", "Progress", "LeaderboarGame", "btnPause"}) {
+        pieces.push_back(ui::Element::Of(*hud.FindChild(name)));
+    }
+    const auto figureOnScreen = [&](const BaseCharacter& fighter) {
+        std::vector<Ref<Renderer>> figure{fighter.renderChar};
+        for (std::string_view name : {"Head", "ArmL", "ArmR", "LegL", "LegR"}) {
+            figure.push_back(fighter.object.FindDescendant(name)->Get<Renderer>());
+        }
+        Bounds seen{Vec3(1e9f), Vec3(-1e9f)};
+        for (const Ref<Renderer>& part : figure) {
+            const Bounds box = part->WorldBounds();
+            for (int corner = 0; corner < 8; ++corner) {
+                seen.Include(
+                    camera.WorldToScreen({corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                                          corner & 4 ? box.max.z : box.min.z}));
+            }
+        }
+        return Rect{Vec2(seen.min), Vec2(seen.max - seen.min)};
+    };
+    const Int2 before = Display::WindowSize();
+    for (const Int2& window : {Int2{1280, 720}, Int2{1600, 720}, Int2{1024, 768}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", window.x, window.y));
+        Display::SetWindowSize(window);
+        ui::Canvas::EdgeCover banner;
+        const float band = 50 * Display::Dpi() / 160;  // a 50 dp strip, as the banner's own view sizes it
+        banner.Set(0, band);
+        player.object.SetPosition(middle);
+        Step(30);  // the camera settles
+        for (size_t index = 0; index < 8; ++index) {
+            const float angle = glm::two_pi<float>() * static_cast<float>(index) / 8;
+            bots[index]->object.SetPosition(middle + Vec3(std::cos(angle), 0, std::sin(angle)) * kNear);
+        }
+        // The others far off, out of the way.
+        for (size_t index = 8; index < bots.size(); ++index) bots[index]->object.SetPosition(middle + Vec3{0, 0, 90});
+        Step();
+        std::vector<Rect> covered = ShownRects(pieces, 0);
+        covered.push_back({camera.PixelRect().min, {camera.PixelRect().size.x, band}});
+        for (size_t index = 0; index <= 8; ++index) {
+            const BaseCharacter& fighter = index < 8 ? *bots[index] : player;
+            const Rect box = figureOnScreen(fighter);
+            for (const Rect& piece : covered) {
+                EXPECT_TRUE(piece.Intersection(box).IsEmpty())
+                    << fighter.getName() << " at " << index * 45 << " degrees stands under the HUD";
+            }
+        }
+    }
+    Display::SetWindowSize(before);
+    Step(2);
+}
+
 }  // namespace
 }  // namespace brawlix
