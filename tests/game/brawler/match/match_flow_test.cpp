@@ -424,14 +424,15 @@ TEST_F(MatchFlowTest, TheNearFenceLeavesThePlayerInSight) {
 }
 
 // In the menu the next match's fighters stand at their starts, and none of them under the menu's buttons, its title,
-// its coins or the banner, on every arena and at 16:9, 20:9 and 4:3; the hero stays in the middle of the view.
+// its coins, an audio ad or the banner, on every arena and at 16:9, 20:9 and 4:3; the hero stays in the middle of the
+// view.
 TEST_F(MatchFlowTest, NoFighterStandsUnderTheMenu) {
     constexpr int kLevels = 12;
     constexpr int kSetUpsALevel = 3;
     Enter();
     std::vector<Ref<ui::Element>> pieces;
     const Object& canvas = MainScreenCtrl::Instance()->object;
-    for (std::string_view name : {"txtLevel", "btnPlay", "btnShopItem", "btnSetting", "Coins"}) {
+    for (std::string_view name : {"txtLevel", "btnPlay", "btnShopItem", "btnSetting", "Coins", "adAudio"}) {
         pieces.push_back(ui::Element::Of(*canvas.FindDescendant(name)));
     }
     const auto screenBox = [](const BaseCharacter& fighter, const Camera& camera) {
@@ -562,6 +563,8 @@ TEST_F(MatchFlowTest, TheFightersNearThePlayerStandClearOfTheHud) {
     for (std::string_view name : {"btnAttack", "Joystick/Base", "Progress", "LeaderboarGame", "btnPause"}) {
         pieces.push_back(ui::Element::Of(*hud.FindChild(name)));
     }
+    // Where an audio ad's icon or banner shows, over the fight as over the menu.
+    pieces.push_back(MainScreenCtrl::Instance()->adAudio);
     const auto figureOnScreen = [&](const BaseCharacter& fighter) {
         std::vector<Ref<Renderer>> figure{fighter.renderChar};
         for (std::string_view name : {"Head", "ArmL", "ArmR", "LegL", "LegR"}) {
