@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/render/blob_shadow.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/ui.h"
 #include "game/brawler/bots/enemy_character.h"
 #include "game/brawler/companions/crown_rank_top.h"
+#include "game/brawler/constant.h"
 #include "game/brawler/fighter/attack_range.h"
 #include "game/brawler/fighter/base_character.h"
 #include "game/brawler/match/camera_ctrl.h"
@@ -468,6 +470,18 @@ TEST_F(MatchFlowTest, NoFighterStandsUnderTheMenu) {
                 const Vec2 middle = Vec2(camera.WorldToScreen(hero.object.Position()));
                 EXPECT_TRUE(Rect({screen.min + screen.size * 0.25f, screen.size * 0.5f}).Contains(middle))
                     << "level " << level << " at " << window.x << "x" << window.y;
+                // Nothing hides him, or rises close behind his head.
+                const Vec3 eye = camera.object.Position(), side = camera.object.Rotation() * kRight;
+                for (const float across : {-0.6f, 0.0f, 0.6f}) {
+                    for (const float height : {1.6f, 2.4f}) {
+                        const Vec3 to = hero.object.Position() + side * across + Vec3{0, height, 0};
+                        const float reach = glm::length(to - eye);
+                        const auto hit = Physics::Raycast({eye, (to - eye) / reach}, reach + 6,
+                                                          {Constant::layerObstacleMid, Constant::layerBreakableObj});
+                        EXPECT_FALSE(hit) << "level " << level << " at " << window.x << "x" << window.y << ": "
+                                          << hit->collider->object.name << " crowds the hero";
+                    }
+                }
                 for (const Ref<BaseCharacter>& fighter : Match().getListBaseChar()) {
                     const Rect box = screenBox(*fighter, camera);
                     const bool under = std::ranges::any_of(
