@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "engine/render/blob_shadow.h"
 #include "engine/render/camera.h"
@@ -81,35 +82,42 @@ void CameraCtrl::TiltForTheBanner() {
     cameraMain->fieldOfView = glm::degrees(2 * std::atan(halfHeight));
     const ui::Canvas::Edges cover = ui::Canvas::CoveredEdges();
     const float focal = screen.size.y / 2 / std::tan(glm::radians(cameraMain->fieldOfView) / 2);
+    const float plain = glm::degrees(std::atan((cover.bottom - cover.top) / 2 / focal));
+    const Ref<GameplayCtrl> match = GameplayCtrl::Instance;
+    if (menuMark_ || !match || !match->GetPlayer())
+        return cameraMain->object.SetLocalRotation(AngleAxis(plain, kRight));
+    const std::optional<float> fight = TiltForTheFight(cover, screen, focal);
+    const Quat lens = cameraMain->object.LocalRotation();
+    const float now = glm::degrees(2 * std::atan2(lens.x, lens.w));
+    cameraMain->object.SetLocalRotation(
+        AngleAxis(MoveTowards(now, fight.value_or(plain), kTiltSpeed * Time::Delta()), kRight));
+}
+
+// While the player fights, the ground round him that his nearest rivals stand on, from the feet of one right before the
+// camera to the head of one right beyond him, lies in the middle of what the banner and the top bar leave.
+std::optional<float> CameraCtrl::TiltForTheFight(const ui::Canvas::Edges& cover, const Rect& screen,
+                                                 float focal) const {
     const Ref<GameplayCtrl> match = GameplayCtrl::Instance;
     const Ref<BaseCharacter> player = match ? match->GetPlayer() : nullptr;
-    if (menuMark_ || !player) {
-        const float rise = (cover.bottom - cover.top) / 2;  // in pixels, from the screen's middle to that of what shows
-        cameraMain->object.SetLocalRotation(AngleAxis(glm::degrees(std::atan(rise / focal)), kRight));
-        return;
-    }
-    // In the fight the ground round the player that his nearest rivals stand on, from the feet of one right before the
-    // camera to the head of one right beyond him, lies in the middle of what the banner and the top bar leave.
+    const GAME_STATE state = GameBase::Instance ? GameBase::Instance->mStateGame : GS_FIRST;
+    if (!player || (state != GS_PLAYING && state != GS_WAIT_REVIVE && state != GS_PAUSEGAME)) return std::nullopt;
     float top = cover.top;
     for (const Rect& piece : ShownRects(topPieces, 0)) top = std::max(top, screen.Max().y - piece.min.y);
     const float middle = (cover.bottom - top) / 2;  // in pixels above the screen's middle
     const Vec3 feet = player->object.Position();
-    const auto upTo = [&](Vec3 point) {  // the angle above the rig's line of sight, in radians
-        const Vec3 seen = Inverse(object.Rotation()) * (point - object.Position());
-        return std::atan2(seen.y, seen.z);
-    };
-    const float nearest = upTo(feet - kForward * (kRivalsNear + kRivalsDeep)),
-                furthest = upTo(feet + Vec3{0, kRivalsTall, kRivalsNear});
-    // The tilt that puts the two halfway round that middle on the screen, found by a few steps of Newton's method.
+    const Vec3 nearSide =
+        Inverse(object.Rotation()) * (feet - kForward * (kRivalsNear + kRivalsDeep) - object.Position());
+    const Vec3 farSide = Inverse(object.Rotation()) * (feet + Vec3{0, kRivalsTall, kRivalsNear} - object.Position());
+    if (nearSide.z <= 0 || farSide.z <= 0) return std::nullopt;
+    // Angles above the rig's line of sight, and the tilt that puts the two halfway round that middle on the screen,
+    // found by a few steps of Newton's method.
+    const float nearest = std::atan2(nearSide.y, nearSide.z), furthest = std::atan2(farSide.y, farSide.z);
     float tilt = std::atan(middle / focal) - (nearest + furthest) / 2;
     for (int step = 0; step < 3; ++step) {
         const float a = std::tan(nearest + tilt), b = std::tan(furthest + tilt);
         tilt -= ((a + b) / 2 - middle / focal) / ((2 + a * a + b * b) / 2);
     }
-    const float degrees = glm::degrees(tilt);
-    const Quat lens = cameraMain->object.LocalRotation();
-    const float now = glm::degrees(2 * std::atan2(lens.x, lens.w));
-    cameraMain->object.SetLocalRotation(AngleAxis(MoveTowards(now, degrees, kTiltSpeed * Time::Delta()), kRight));
+    return glm::degrees(tilt);
 }
 
 void CameraCtrl::setMoveFirst(const Object& mark) {

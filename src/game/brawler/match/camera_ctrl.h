@@ -5,10 +5,12 @@
 // menu it turns a little round the hero, or comes a little closer, so that no fighter stands under the menu's buttons.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "base/geometry.h"
 #include "base/math.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/fwd.h"
 #include "game/startup/util/singletons.h"
 
@@ -48,7 +50,11 @@ public:
 
 private:
     void EachFrame() override;
+    // Tilts the lens down as far as the banner at the bottom asks, or in the fight as far as the player's rivals round
+    // him ask; in the menu or with no player at once, and in and after a fight at a pace.
     void TiltForTheBanner();
+    // In degrees, while the player fights.
+    std::optional<float> TiltForTheFight(const ui::Canvas::Edges& cover, const Rect& screen, float focal) const;
     struct MenuView {
         float turn = 0, closer = 0, rise = 0;  // degrees round the hero; a share of the way to him; degrees over him
     };
