@@ -104,13 +104,14 @@ TEST_F(CreatureTest, APasserByAtTheLensIsLeftOutOfThePicture) {
 }
 
 struct Cars : CreatureTest {
-    // One lane along the floor, which ends at a light beside the player.
+    // One lane along the floor, which ends at a light beside the player, and one car on it.
     VehicleComponent& AwaitCar() {
         Fill({-6, -1, -12}, {6, -1, 70}, 1);
         World().object.Root().FindChild("Streets")->DestroyNow();
-        LayStreets({.lanes = "name,next,phase,offset,points\nmain,,0,0,445 90 670|445 90 604.5\n"})
-            .GetInChildren<Traffic>()
-            ->carCount = 1;
+        Traffic& traffic = *LayStreets({.lanes = "name,next,phase,offset,points\nmain,,0,0,445 90 670|445 90 604.5\n"})
+                                .GetInChildren<Traffic>();
+        traffic.carCount = 1;
+        traffic.extraCarsForAPerson = 0;
         Traffic::Initialize(Me().object);
         EXPECT_TRUE(PlayUntil([] { return !Traffic::Cars().empty(); }));
         return *Traffic::Cars().at(0)->object.Get<VehicleComponent>();
