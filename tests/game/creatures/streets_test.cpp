@@ -158,6 +158,23 @@ TEST_F(Cars, OneWaitsForThePlayerWhoTakesItAndDrivesOff) {
     EXPECT_LT(Angle(car.object.Up(), kUp), 5);
 }
 
+// Something stands between the player and the nearer door, as a street tree at the kerb does: the walk goes round to
+// the other door instead of pushing into it until the player takes the stick.
+TEST_F(Cars, AWalkBlockedOnTheWayToTheNearerDoorGoesRoundToTheOther) {
+    StandAt({2, 0, 10});
+    VehicleComponent& car = AwaitCar();
+    ASSERT_TRUE(PlayUntil([&] { return car.object.Position().z < kHome.z + 20 && car.Speed() == 0; }, 20));
+    const PlayerCar& doors = *car.object.Get<PlayerCar>();
+    const Vec3 left = doors.leftDoor->Position(), right = doors.rightDoor->Position();
+    const Vec3 near = left.x < right.x ? left : right;  // the door on the player's side
+    const Vector3i post = Vector3i(std::floor(near.x) - 1, kHome.y, std::floor(near.z)) - kHome;
+    Fill(post, post + Vector3i(0, 1, 0), 1);
+    Me().object.SetPosition(Vec3(post.x + kHome.x - 0.5f, kHome.y + 1.1f, near.z));
+    Play(0.3);
+    Controller().CarRobbery();
+    Run("until event player_join_car within 8");
+}
+
 // A tap in the last moment that a passing car is in reach: the button goes with the car a few frames later, before the
 // finger lifts, and the tap still stops the car and gets the player in.
 TEST_F(Cars, ATapAsAPassingCarLeavesTheButtonsReachStillGetsThePlayerIn) {
