@@ -35,7 +35,11 @@ MeshJobData* MeshingThread::FinishedJob() {
 
 void MeshingThread::FinishJobs() {
     std::unique_lock lock(mutex_);
-    while (finished_ < submitted_) isRunning_ ? changed_.wait(lock) : GenerateChunkMeshDataOneJob(lock);
+    while (finished_ < submitted_) isRunning_ ? changed_.wait(lock) : GenerateChunkMeshDataInMainThread(lock);
+}
+
+void MeshingThread::GenerateChunkMeshDataInMainThread(std::unique_lock<std::mutex>& lock) {
+    while (finished_ < submitted_) GenerateChunkMeshDataOneJob(lock);
 }
 
 void MeshingThread::GenerateChunkMeshDataInBackgroundThread() {

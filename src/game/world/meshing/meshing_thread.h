@@ -42,6 +42,8 @@ public:
 private:
     MeshJobData& Job(size_t number) { return meshJobs_[number % meshJobs_.size()]; }
     void GenerateChunkMeshDataInBackgroundThread();
+    // Without a worker, the main thread does the jobs.
+    void GenerateChunkMeshDataInMainThread(std::unique_lock<std::mutex>& lock);
     void GenerateChunkMeshDataOneJob(std::unique_lock<std::mutex>& lock);
 
     std::vector<MeshJobData> meshJobs_;

@@ -51,13 +51,15 @@ RenderQueue::RenderQueue(VantrelEnvironment& env) : env_(env) {}
 RenderQueue::~RenderQueue() = default;
 
 void RenderQueue::StartGenerationThreads() {
-    if (threads_.empty()) {
-        threads_.resize(env_.multithreadGeneration ? WorkerCount() : 1);
-        const int ringSize = std::max<int>(kSmallestRing, MESH_JOBS_TOTAL_POOL_SIZE / threads_.size());
-        for (auto& thread : threads_) thread = std::make_unique<MeshingThread>(ringSize);
-    }
+    if (threads_.empty()) InitMeshingThreads(env_.multithreadGeneration ? WorkerCount() : 1);
     if (!env_.multithreadGeneration) return;
     for (const auto& thread : threads_) thread->Start();
+}
+
+void RenderQueue::InitMeshingThreads(int count) {
+    threads_.resize(std::max(count, 1));
+    const int ringSize = std::max<int>(kSmallestRing, MESH_JOBS_TOTAL_POOL_SIZE / threads_.size());
+    for (auto& thread : threads_) thread = std::make_unique<MeshingThread>(ringSize);
 }
 
 void RenderQueue::StopGenerationThreads() {
@@ -87,7 +89,7 @@ ChunkSnapshot::Neighbourhood RenderQueue::NeighbourhoodOf(const VoxelChunk& chun
 
 void RenderQueue::Update(Vec3 anchor, const WorkBudget& budget) {
     StartGenerationThreads();
-    UploadFinished(budget);
+    UpdateMeshAndNotifyChunkChanges(budget);
     ComputeLights();
     HandOver(anchor, budget);
     if (!env_.multithreadGeneration) WaitForThreads();
@@ -101,7 +103,7 @@ void RenderQueue::Flush(Vec3 anchor) {
     do {
         Update(anchor, WorkBudget::Endless());
         WaitForThreads();
-        UploadFinished(WorkBudget::Endless());
+        UpdateMeshAndNotifyChunkChanges(WorkBudget::Endless());
     } while (!waiting_.empty());
 }
 
@@ -145,7 +147,7 @@ bool RenderQueue::CreateChunkMeshJob(VoxelChunk& chunk) {
     return true;
 }
 
-void RenderQueue::UploadFinished(const WorkBudget& budget) {
+void RenderQueue::UpdateMeshAndNotifyChunkChanges(const WorkBudget& budget) {
     for (const auto& thread : threads_) {
         while (MeshJobData* job = thread->FinishedJob()) {
             job->snapshot.reset();

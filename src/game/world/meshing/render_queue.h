@@ -18,6 +18,7 @@ public:
     explicit RenderQueue(VantrelEnvironment& env);
     ~RenderQueue();
 
+    // Makes the meshing threads on first use, and starts their workers when meshing is multithreaded.
     void StartGenerationThreads();
     void StopGenerationThreads();
 
@@ -34,11 +35,14 @@ public:
     void Flush(Vec3 anchor);
 
 private:
+    // Each with a ring of an even share of the jobs.
+    void InitMeshingThreads(int count);
     void ComputeLights();
     void HandOver(Vec3 anchor, const WorkBudget& budget);
     // False when its thread has no room.
     bool CreateChunkMeshJob(VoxelChunk& chunk);
-    void UploadFinished(const WorkBudget& budget);
+    // Puts the meshes that are done into the scene, thread by thread.
+    void UpdateMeshAndNotifyChunkChanges(const WorkBudget& budget);
     // Takes the job's buffers.
     void UploadMeshData(MeshJobData& job);
 
