@@ -13,8 +13,10 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/element.h"
 #include "engine/ui/text/text.h"
+#include "game/ads_ingame/audio/audiomob_ad.h"
 #include "game/screens/hud/ui_in_game.h"
 #include "game/screens/menu/ui_wellcome.h"
+#include "game/startup/pages/screen_manager.h"
 #include "game/startup/promotion/other_games.h"
 #include "support/game_test.h"
 
@@ -264,6 +266,32 @@ TEST_F(RoomTest, TheWorldsPopupsLeaveTheBalancesUncovered) {
         Run(R"(key Escape
                wait 1)");
     }
+}
+
+// Audiomob lays its banner out as the world's anchor lies in its parent. Where the ad banner pushes the top strip down,
+// as on 4:3 screens, the audio ad's banner goes down with it, under the city quest and clear of the buttons.
+TEST_F(RoomTest, TheAudioAdsBannerKeepsClearOfTheCityQuestAndTheButtons) {
+    Run(R"(remote clear
+           set count_full_4_point 1
+           set cf_list_adaudio "1"
+           include village/enter.steps
+           until no object TestAd within 20
+           tap "Map"
+           tap @UIMinimap/Back
+           until object AudiomobBanner within 5)");
+    const Ref<AudiomobAd> audiomob = Scene::FindComponent<AudiomobAd>();
+    ASSERT_TRUE(audiomob);
+    InEachWindow([&](const std::string& window) {
+        audiomob->updatePos(ScreenManager::Instance().canvas, UIInGame::Instance->PosAdAu);
+        Step(2);
+        const Rect banner = audiomob->mediumRectangleBanner->ScreenRect();
+        ASSERT_FALSE(banner.IsEmpty()) << window;
+        for (const char* neighbour : {"CityQuest", "Errands", "Close", "Profile", "Offers"}) {
+            const Rect other = ExtentIn<UIInGame>({neighbour});
+            EXPECT_TRUE(banner.Intersection(other).IsEmpty()) << "at " << window << ": the audio ad " << Show(banner)
+                                                              << " covers " << neighbour << " " << Show(other);
+        }
+    });
 }
 
 // The banner comes back whenever the site's panel blinks out of view, and has been seen over it. The panel keeps below

@@ -1,9 +1,16 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "base/archive.h"
 #include "engine/render/bitmap.h"
+#include "engine/render/display.h"
+#include "engine/scene/scene.h"
 #include "engine/storage/settings.h"
+#include "engine/ui/element.h"
+#include "engine/ui/image.h"
+#include "game/creatures/player/game_joystick.h"
 #include "game/creatures/player/player_keys.h"
+#include "game/screens/hud/ui_in_game.h"
 #include "game/sharing/profile/ui_profile.h"
 #include "game/sharing/village_api.h"
 #include "game/sharing/web/api_manager.h"
@@ -26,6 +33,47 @@ TEST_F(VisitTest, APictureIsTheMiddleOfTheScreenAtHalfSizeAsJpeg) {
     const std::optional<Bitmap> picture = Bitmap::Decode(stored);
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->Size(), Int2(306));  // 85 % of half of 720
+}
+
+// The finder frames the square that the picture takes on every shape of screen. On a 4:3 one that square reaches the
+// stick and the run button, and the marks at those corners give way to them; the top ones still show.
+TEST_F(VisitTest, TheFinderFramesThePictureAndLeavesTheControlsClear) {
+    Run(R"(include village/enter.steps
+           tap @UIInGame/Profile
+           tap "Name and picture"
+           tap @Slot0
+           expect object CaptureView)");
+    const Int2 before = Display::WindowSize();
+    for (const Int2& window : {Int2{1280, 720}, Int2{1920, 864}, Int2{1024, 768}}) {
+        Display::SetWindowSize(window);
+        Step(3);
+        const std::string at = fmt::format("at {}x{}", window.x, window.y);
+        const Ref<Object> finder = Scene::Find("CaptureView/Finder");
+        ASSERT_TRUE(finder) << at;
+        const Rect frame = ui::Element::Of(*finder).ScreenRect();
+        const float side = UIProfile::kPictureShare * Display::Height();
+        EXPECT_NEAR(frame.size.x, side, 2) << at;
+        EXPECT_NEAR(frame.size.y, side, 2) << at;
+        EXPECT_NEAR(frame.Center().x, Display::Width() / 2.0f, 2) << at;
+        EXPECT_NEAR(frame.Center().y, Display::Height() / 2.0f, 2) << at;
+
+        std::vector<Rect> controls = {ui::Element::Of(*UIInGame::Instance->joystick->bottom).ScreenRect()};
+        for (const char* name : {"Run", "Jump", "Fly", "Ride", "Camera"}) {
+            if (const Ref<Object> control = UIInGame::Instance->object.FindDescendant(name);
+                control && control->IsActive())
+                controls.push_back(ui::Element::Of(*control).ScreenRect());
+        }
+        int shown = 0;
+        for (const Ref<ui::Image>& mark : finder->GetAllInChildren<ui::Image>()) {
+            if (!mark->IsEnabled() || !mark->object.IsActive()) continue;
+            ++shown;
+            const Rect place = ui::Element::Of(mark->object).ScreenRect();
+            for (const Rect& control : controls) EXPECT_TRUE(control.Intersection(place).IsEmpty()) << at;
+        }
+        EXPECT_GE(shown, 4) << at;
+    }
+    Display::SetWindowSize(before);
+    Step(2);
 }
 
 // The village's columns lie where the visitor arrives, so they are read at once.

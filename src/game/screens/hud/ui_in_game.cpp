@@ -128,13 +128,18 @@ void UIInGame::SwitchControl(ControlState state) {
 void UIInGame::GameModeChange() {
     const bool plays = IsMode(StateGame::Play), captures = IsMode(StateGame::Capture);
     SetShown({toolBar, buildBtn}, plays);
-    SetShown({mapBtn, outfitBtn, achievementBtn, backBtn, cityQuest, topBar}, !captures);
-    onlineGift->object.Parent()->SetActive(!captures);  // the offers, which reach into the picture's frame
+    SetShown({mapBtn, outfitBtn, achievementBtn, backBtn}, !captures);
     likeAndShare->SetActive(IsMode(StateGame::Visiting));
     profileBtn->SetEnabled(plays);
-    if (!captures) return;
+    if (!captures) return KeepViewClear(false);
     inputCar->SetCarInput(false);
     ShowGun(false);
+}
+
+void UIInGame::KeepViewClear(bool clear) {
+    SetShown({cityQuest, topBar}, !clear);
+    onlineGift->object.Parent()->SetActive(!clear);  // the offers
+    if (!clear) cityQuest->Initialized();            // which hides itself once the chain is done
 }
 
 void UIInGame::Refresh() {

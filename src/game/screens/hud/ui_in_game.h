@@ -60,6 +60,9 @@ public:
     void SwitchControl(ControlState state);
     // Lays it out for BlockWorld::GameMode.
     void GameModeChange();
+    // While the village's picture is framed, the balances, the city quest and the offers, which reach into its frame,
+    // stand aside as well. Any mode but Capture brings them back.
+    void KeepViewClear(bool clear);
     // Updates the red dots.
     void SetNotification();
     void Refresh() override;

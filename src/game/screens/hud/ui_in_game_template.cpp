@@ -1,5 +1,7 @@
 #include <limits>
+#include <utility>
 
+#include "engine/ui/canvas.h"
 #include "game/creatures/cars/ui_input.h"
 #include "game/creatures/player/game_joystick.h"
 #include "game/screens/hud/interact_input.h"
@@ -22,6 +24,32 @@ using MoveState = UIInGame::MoveState;
 
 // The first line under the top bar.
 constexpr float kBelowTopBar = 96;
+
+// An audio ad's provider lays its visual out as the anchor is laid out in its parent, as if that were the whole screen.
+// So the anchor hangs from the whole screen, and goes down with the top strip when the banner pushes it under itself.
+class HangsUnderStrip : public ui::ElementComponent {
+public:
+    HangsUnderStrip(Ref<ui::Element> strip, Vec2 inset) : strip_(std::move(strip)), inset_(inset) {}
+
+private:
+    void AtEnable() override {
+        ui::ElementComponent::AtEnable();
+        Follow();
+    }
+    void EachFrame() override { Follow(); }
+
+    void Follow() {
+        const ui::Element* screen = ui::Element::Find(*object.Parent());
+        const Ref<ui::Canvas> canvas = element.RootCanvas();
+        if (!screen || !canvas || !strip_) return;
+        const float drop = (screen->ScreenRect().Max().y - strip_->ScreenRect().Max().y) / canvas->ScaleFactor();
+        if (std::exchange(drop_, drop) != drop) ui::placing::At(element, ui::TopLeft, inset_ + Vec2(0, drop));
+    }
+
+    Ref<ui::Element> strip_;
+    Vec2 inset_;
+    float drop_ = -1;
+};
 
 // A gold ring that shows while what the button switches on is on.
 Ref<Object> OnMark(ui::Parent button) { return ui::Icon(button, "On", "ring").Fill(-5).Tint(theme::Gold).Hidden(); }
@@ -95,7 +123,8 @@ void AddPanels(UIInGame& hud, Object& top) {
     LikeAndShare::AddTo(hud.likeAndShare);
     // Odeeo's icon sits in its corner, and Audiomob's banner fills it: under the city quest and beside the errands,
     // with room to spare from both.
-    hud.PosAdAu = ui::Box(top, "AudioAd").At(ui::TopLeft, 136, 264).Size(240, 200);
+    hud.PosAdAu = ui::Box(hud, "AudioAd").Size(240, 200);
+    hud.PosAdAu->object.Add<HangsUnderStrip>(ui::Element::Of(top), Vec2(136, 264));
 
     // Below the banner's band on every shape of screen. The panel sends the banner away when it shows, but the banner
     // comes back whenever the panel blinks out of view, and has been seen over it.

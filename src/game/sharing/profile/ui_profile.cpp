@@ -27,7 +27,6 @@ constexpr auto kLikesKey = "MyLikeCount";
 constexpr auto kNewPictureKey = "OnAvatarChange";
 constexpr int kShortestName = 4, kLongestName = 16;
 constexpr int kSecondsBetweenShares = 30;
-constexpr float kPictureShare = 0.85f;  // of the screen's height
 
 void Tell(const std::string& message, const std::string& button) {
     PopupManager::ShowPopup<UINotification>({}, {}, true).SetNotification(message, button);
@@ -182,9 +181,11 @@ void UIProfile::OnClickScreenShoot(int id, bool isForce) {
     ShowCaptureView(true);
 }
 
+// The world stays in Capture until the popup closes, but the balances come back as soon as the finder goes.
 void UIProfile::ShowCaptureView(bool shown) {
     infoObj->SetActive(!shown);
     takeScreenPanel->SetActive(shown);
+    if (UIInGame::Instance) UIInGame::Instance->KeepViewClear(shown);
 }
 
 Bitmap UIProfile::VillagePicture(const Bitmap& screen) {

@@ -33,6 +33,8 @@ public:
     static constexpr std::string_view screenShootFileName = "/VillageScreenShoot", screenShootFileExtention = ".bytes";
     static std::filesystem::path screenShootFilePath();
     static std::filesystem::path SlotFile(int slot);
+    // The picture is the middle square of the screen, this share of its height on a side.
+    static constexpr float kPictureShare = 0.85f;
 
     // Set by the template.
     Ref<Object> infoObj, inventoryPanel, detailPanel, takeScreenPanel, freeGemBtn, noBuildings;

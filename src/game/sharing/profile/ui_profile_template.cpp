@@ -1,5 +1,10 @@
+#include <algorithm>
+#include <vector>
+
 #include "base/text.h"
+#include "engine/ui/inspection.h"
 #include "engine/ui/ui.h"
+#include "game/creatures/player/game_joystick.h"
 #include "game/screens/hud/ui_in_game.h"
 #include "game/screens/hud/ui_top_bar.h"
 #include "game/sharing/profile/ui_profile.h"
@@ -9,6 +14,52 @@
 namespace {
 
 constexpr int kPictureSlots = 4;
+constexpr float kMarkLength = 72, kMarkThickness = 10;
+
+// The finder frames what the picture holds, the middle square of the screen, whatever the screen's shape. Where the
+// stick or a button that the player walks and looks about with stands at a corner, as on a 4:3 screen, that corner's
+// marks give way to it: the picture is taken without them all the same.
+class Finder : public ui::ElementComponent {
+public:
+    std::vector<Ref<ui::Image>> marks;
+
+private:
+    void AtEnable() override {
+        ui::ElementComponent::AtEnable();
+        Fit();
+    }
+    void EachFrame() override { Fit(); }
+
+    void Fit() {
+        const ui::Element* view = ui::Element::Find(*object.Parent());
+        if (!view) return;
+        const float side = UIProfile::kPictureShare * view->Height();
+        if (element.Size() != Vec2(side)) element.SetSize({side, side});
+        const std::vector<Rect> controls = Controls();
+        for (const Ref<ui::Image>& mark : marks) {
+            const Rect place = ui::Element::Of(mark->object).ScreenRect();
+            mark->SetEnabled(std::ranges::none_of(
+                controls, [&](const Rect& control) { return !control.Intersection(place).IsEmpty(); }));
+        }
+    }
+
+    // In pixels: what a finger can press on the world's screen, the stick by its ring rather than by the whole area
+    // that feels for it.
+    static std::vector<Rect> Controls() {
+        std::vector<Rect> places;
+        if (!UIInGame::Instance) return places;
+        for (const ui::Sighting& seen : ui::Tappables()) {
+            if (!seen.object || !seen.object->IsWithin(UIInGame::Instance->object)) continue;
+            if (const Ref<GameJoystick> stick = seen.object->Get<GameJoystick>()) {
+                if (stick->bottom && stick->bottom->IsActive())
+                    places.push_back(ui::Element::Of(*stick->bottom).ScreenRect());
+                continue;
+            }
+            places.push_back(seen.place);
+        }
+        return places;
+    }
+};
 
 void BuildBuildingNode(Object& root) {
     auto& node = root.Add<UIProfileBuildingNode>();
@@ -69,10 +120,11 @@ void BuildSharingTab(UIProfile& popup, ui::Parent page) {
 void BuildCaptureView(UIProfile& popup, Object& root) {
     auto view = ui::Box(root, "CaptureView").Fill();
     popup.takeScreenPanel = view;
-    auto finder = ui::Box(view, "Finder").Pin(ui::Center).Size(612);
+    auto finder = ui::Box(view, "Finder").Pin(ui::Center);
+    auto& marks = finder->object.Add<Finder>().marks;
     for (Vec2 corner : {ui::TopLeft, ui::TopRight, ui::BottomLeft, ui::BottomRight}) {
-        ui::Picture(finder, "Mark", "white").At(corner).Size(72, 10);
-        ui::Picture(finder, "Mark", "white").At(corner).Size(10, 72);
+        marks.push_back(ui::Picture(finder, "Mark", "white").At(corner).Size(kMarkLength, kMarkThickness));
+        marks.push_back(ui::Picture(finder, "Mark", "white").At(corner).Size(kMarkThickness, kMarkLength));
     }
     auto buttons = ui::Row(view).At(ui::Bottom, 0, 72);
     popup.backCapture = ui::IconButton(buttons, "Back", {.icon = "back", .look = theme::Danger});

@@ -1,8 +1,11 @@
 #include "game/village/map/map_touch.h"
 
+#include <algorithm>
+
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/scene/time.h"
+#include "engine/ui/canvas.h"
 #include "game/creatures/player/player.h"
 #include "game/world/editing/block_ray.h"
 #include "game/world/environment/vantrel_environment.h"
@@ -113,12 +116,14 @@ void MapTouch::PlaceMarker(ui::Element& marker, Vec3 place, bool wanted) const {
 }
 
 // A spot near the side of the screen would push half the card, and its close button, off it. The card slides
-// sideways as far as it must, and the pin stays over the spot.
-void MapTouch::KeepCardOnScreen() const {
-    const Ref<Object> cardObject = hintUI->object.FindChild("Card");
-    if (!cardObject) return;
+// sideways as far as it must, and the pin stays over the spot. Near the top, or under a banner there, the card hangs
+// below the pin instead.
+void MapTouch::KeepCardOnScreen() {
+    const Ref<Object> cardObject = hintUI->object.FindChild("Card"), pinObject = hintUI->object.FindChild("Pin");
+    if (!cardObject || !pinObject) return;
     ui::Element& card = ui::Element::Of(*cardObject);
-    card.SetOffset({0, card.Offset().y});
+    if (!cardAbove_) cardAbove_ = card.Offset().y;
+    card.SetOffset({0, *cardAbove_});
     const Rect box = card.ScreenRect();
     if (box.size.x <= 0 || card.Width() <= 0) return;
     const float pixelsPerUnit = box.size.x / card.Width();
@@ -131,7 +136,15 @@ void MapTouch::KeepCardOnScreen() const {
     } else if (box.Max().x > Display::Width() - kCardMargin) {
         shift = Display::Width() - kCardMargin - box.Max().x;
     }
-    card.SetOffset({shift / pixelsPerUnit, card.Offset().y});
+    // Below, it mirrors its place above about the pin; on a spot under the banner, it comes down as far as it must.
+    const float top = Display::Height() - ui::Canvas::CoveredEdges().top - kCardMargin;
+    float lift = *cardAbove_;
+    if (box.Max().y > top) {
+        const float below = 2 * ui::Element::Of(*pinObject).Offset().y - *cardAbove_;
+        const float stillOver = box.Max().y - (*cardAbove_ - below) * pixelsPerUnit - top;
+        lift = below - std::max(stillOver, 0.0f) / pixelsPerUnit;
+    }
+    card.SetOffset({shift / pixelsPerUnit, lift});
 }
 
 Vec3 MapTouch::GetHintPoint() const { return hint->Position(); }

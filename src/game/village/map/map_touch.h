@@ -47,7 +47,7 @@ private:
     void CheckZoomAble();
     void DropMarker(Vec2 screenPoint);
     void PlaceMarker(ui::Element& marker, Vec3 place, bool wanted) const;
-    void KeepCardOnScreen() const;
+    void KeepCardOnScreen();
 
     Vec3 target_;  // what the camera is centred on
     std::vector<Ref<ui::PointerEvent>> pointerEvent_;
@@ -56,4 +56,5 @@ private:
     std::optional<float> lastDis_;  // between the fingers, while two zoom
     bool wasPinch_ = false;         // two fingers have moved, and their ways cancel out in `deltaValue_`
     bool bubble_ = false;
+    std::optional<float> cardAbove_;  // the card's height over the spot, as the template sets it
 };

@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "engine/render/camera.h"
+#include "engine/render/display.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/primitives.h"
@@ -12,6 +15,16 @@ namespace {
 
 // Degrees from straight down, towards +z.
 constexpr float kTilt = 24;
+
+// Half the height of the first view, in blocks, on the 16:9 screen that the interface is drawn for. A narrower screen
+// opens the map as far out as the zoom allows towards the same width, so that the city stays in the first view.
+constexpr float kDesignedView = 45;
+constexpr float kDesignedAspect = 16.0f / 9;
+
+float FirstView() {
+    const float widening = std::max(1.0f, kDesignedAspect / Display::Aspect());
+    return std::min(kDesignedView * widening, MapTouch::maxDist);
+}
 
 void BuildStage(MapTouch& touch, Object& stage) {
     Camera& camera = WorldStage::AddCamera(stage, "MapCamera");
@@ -59,7 +72,7 @@ void BuildMap(Object& root) {
     Object& surface = ui::TouchArea(root, "Surface");
     surface.Add<ui::PinchOnWheel>();
     auto& touch = surface.Add<MapTouch>();
-    touch.viewDistance = 45;
+    touch.viewDistance = FirstView();
     touch.speed = {0.125f, -0.135f};
     BuildStage(touch, WorldStage::AddTo(root));
     map.mapTouch = touch;
