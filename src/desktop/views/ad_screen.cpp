@@ -21,7 +21,9 @@ void AdScreen::AtCreation() {
 void AdScreen::EachFrame() {
     age_ += Time::UnscaledDelta();
     ShowTime();
-    if (age_ >= Duration()) End();
+    if (age_ < Duration()) return;
+    Input::IgnorePressesFor(kReactionSeconds);
+    End();
 }
 
 void AdScreen::End() {

@@ -96,6 +96,10 @@ public:
         ~Shield();
     };
     static std::span<const Touch> UnshieldedTouches();
+
+    // Presses that land within so many seconds of unscaled time are dropped, with their moves and release. For
+    // whatever covered the screen and went by itself: a tap that was on its way to it must not reach what lies beneath.
+    static void IgnorePressesFor(float seconds);
     // For whoever raised the shield, such as a dialog that the back key closes.
     static bool UnshieldedKeyReleased(Key key);
 };

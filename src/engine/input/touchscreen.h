@@ -23,7 +23,8 @@ public:
     bool multiTouch = true;
 
     void Queue(Change change) { queue_.push_back(change); }
-    void BeginFrame();
+    // While `ignoringPresses`, a finger that lands is dropped, and so are its moves and its release.
+    void BeginFrame(bool ignoringPresses = false);
 
     std::span<const Touch> Touches() const { return touches_; }
     const Touch* Find(int id) const;
@@ -43,4 +44,5 @@ private:
     std::vector<Finger> fingers_;  // parallel to touches_
     Vec2 pointer_;
     Vec2 pointerDelta_;
+    bool ignoringPresses_ = false;
 };
