@@ -22,7 +22,8 @@ void AdScreen::EachFrame() {
     age_ += Time::UnscaledDelta();
     ShowTime();
     if (age_ < Duration()) return;
-    Input::IgnorePressesFor(kReactionSeconds);
+    if (closeButton->IsActive())
+        Input::IgnorePressesFor(kReactionSeconds, closeButton->Get<ui::Element>()->ScreenRect());
     End();
 }
 

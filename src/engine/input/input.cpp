@@ -29,6 +29,7 @@ Vec2 nextWheel;
 std::optional<Owner> textField;
 int shields = 0;
 double ignorePressesUntil = 0;
+Rect ignoredPlace;
 
 // What the game gets to see of a device.
 template <class Device>
@@ -93,8 +94,9 @@ std::span<const TextEdit> Input::TextEdits() { return Seen(keyboard).Edits(); }
 Input::Shield::Shield() { ++shields; }
 Input::Shield::~Shield() { --shields; }
 std::span<const Touch> Input::UnshieldedTouches() { return touchscreen.Touches(); }
-void Input::IgnorePressesFor(float seconds) {
-    ignorePressesUntil = std::max(ignorePressesUntil, Time::UnscaledNow() + seconds);
+void Input::IgnorePressesFor(float seconds, Rect place) {
+    ignorePressesUntil = Time::UnscaledNow() + seconds;
+    ignoredPlace = place;
 }
 bool Input::UnshieldedKeyReleased(Key key) { return keyboard.Released(key); }
 
@@ -117,6 +119,6 @@ void InputFeed::CancelAll() {
 void InputFeed::BeginFrame() {
     wheel = std::exchange(nextWheel, {});
     wheelPinch.BeginFrame(touchscreen);
-    touchscreen.BeginFrame(Time::UnscaledNow() < ignorePressesUntil);
+    touchscreen.BeginFrame(Time::UnscaledNow() < ignorePressesUntil ? std::optional(ignoredPlace) : std::nullopt);
     keyboard.BeginFrame(Input::IsEnteringText());
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -23,8 +24,8 @@ public:
     bool multiTouch = true;
 
     void Queue(Change change) { queue_.push_back(change); }
-    // While `ignoringPresses`, a finger that lands is dropped, and so are its moves and its release.
-    void BeginFrame(bool ignoringPresses = false);
+    // A finger that lands on `ignoredPlace` is dropped, and so are its moves and its release.
+    void BeginFrame(std::optional<Rect> ignoredPlace = std::nullopt);
 
     std::span<const Touch> Touches() const { return touches_; }
     const Touch* Find(int id) const;
@@ -44,5 +45,5 @@ private:
     std::vector<Finger> fingers_;  // parallel to touches_
     Vec2 pointer_;
     Vec2 pointerDelta_;
-    bool ignoringPresses_ = false;
+    std::optional<Rect> ignoredPlace_;
 };
