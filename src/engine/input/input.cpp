@@ -98,6 +98,9 @@ void Input::IgnorePressesFor(float seconds, Rect place) {
     ignorePressesUntil = Time::UnscaledNow() + seconds;
     ignoredPlace = place;
 }
+bool Input::IgnoresPressAt(Vec2 place) {
+    return Time::UnscaledNow() < ignorePressesUntil && ignoredPlace.Contains(place);
+}
 bool Input::UnshieldedKeyReleased(Key key) { return keyboard.Released(key); }
 
 void InputFeed::Press(Vec2 place, Finger finger, bool secondButton) {
