@@ -42,7 +42,7 @@ private:
     static constexpr float kClosableSeconds = 3;
     // When it ends by itself, a tap that a person aimed at its close button may still be on its way: it lands up to
     // this long after the button was last seen, and must not fall on what lies beneath.
-    static constexpr float kReactionSeconds = 0.35f;
+    static constexpr float kReactionSeconds = 0.4f;
 
     void AtCreation() override;
     void EachFrame() override;
