@@ -57,6 +57,19 @@ std::optional<Sighting> SightText(const SheetItem& item) {
     return Sighting{.object = text->object, .text = text->PlainText(), .place = place};
 }
 
+// Each object that takes a press or a drag, with the place of its first item that stops the pointer.
+std::vector<Sighting> Takers(const std::vector<const SheetItem*>& items) {
+    std::vector<Sighting> found;
+    for (const SheetItem* item : items) {
+        const Rect place = OnScreen(item->place);
+        if (!item->graphic->blocksPointer || !item->reachable || place.IsEmpty()) continue;
+        const Ref<Object> taker = TakerOf(item->graphic->object);
+        if (!taker || std::ranges::find(found, taker, &Sighting::object) != found.end()) continue;
+        found.push_back({.object = taker, .place = place});
+    }
+    return found;
+}
+
 }  // namespace
 
 std::vector<Sighting> VisibleTexts() {
@@ -74,18 +87,12 @@ std::vector<Sighting> VisibleTexts() {
 
 std::vector<Sighting> Tappables() {
     const std::vector<const SheetItem*> items = Sheet::AllItems();
-    std::vector<Sighting> found;
+    std::vector<Sighting> found = Takers(items);
     auto entryFor = [&](const Ref<Object>& taker) { return std::ranges::find(found, taker, &Sighting::object); };
 
-    for (const SheetItem* item : items) {
-        const Rect place = OnScreen(item->place);
-        if (!item->graphic->blocksPointer || !item->reachable || place.IsEmpty()) continue;
-        const Ref<Object> taker = TakerOf(item->graphic->object);
-        if (!taker || entryFor(taker) != found.end()) continue;
-        found.push_back({.object = taker,
-                         .place = place,
-                         .tapPoint = FindPoint(place, [&](Vec2 point) { return TakerOf(TopHit(point)) == taker; }),
-                         .interactable = Answers(taker)});
+    for (Sighting& seen : found) {
+        seen.tapPoint = FindPoint(seen.place, [&](Vec2 point) { return TakerOf(TopHit(point)) == seen.object; });
+        seen.interactable = Answers(seen.object);
     }
     for (const SheetItem* item : items) {
         const std::optional<Sighting> text = SightText(*item);
@@ -93,6 +100,15 @@ std::vector<Sighting> Tappables() {
         if (entry != found.end()) entry->text += (entry->text.empty() ? "" : " ") + text->text;
     }
     return found;
+}
+
+std::vector<Rect> PressablePlaces() {
+    std::vector<Rect> places;
+    for (const Sighting& seen : Takers(Sheet::AllItems())) {
+        const Ref<Control> control = seen.object->Get<Control>();
+        if (control && control->Answers()) places.push_back(seen.place);
+    }
+    return places;
 }
 
 }  // namespace ui

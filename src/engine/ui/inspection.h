@@ -25,5 +25,8 @@ struct Sighting {
 std::vector<Sighting> VisibleTexts();
 // Objects with an enabled press or drag handler.
 std::vector<Sighting> Tappables();
+// The places of those of them whose control answers a press, as Tappables gives them. It looks for no finger's point
+// and no text, which try the pointer over the whole interface, so it costs little enough to ask each frame.
+std::vector<Rect> PressablePlaces();
 
 }  // namespace ui

@@ -153,6 +153,33 @@ TEST_F(TrafficTest, CarsAreDrawnToAPersonOnFootButNotToACar) {
     EXPECT_GT(passes[true], passes[false] * 3 / 2) << passes[true] << " " << passes[false];
 }
 
+// Wherever someone waits beside a lane, on the edge of the grid too, where cars pass him only in the one direction, a
+// car comes by soon. He walks from place to place, as a person does, with the traffic round him.
+TEST_F(TrafficTest, ACarComesBySoonWhereverAPersonWaitsBesideALane) {
+    constexpr float kSoon = 25;  // in this small grid, with red for half the time
+    Lay(Grid(true), 8);
+    traffic->nearestSpawn = 28;
+    const Vec3 places[] = {{16, 0, 4.5f}, {-36, 0, 12}, {-20, 0, -36},   {36, 0, -12},
+                           {4.5f, 0, 20}, {-12, 0, 36}, {-4.5f, 0, -16}, {36, 0, 20}};
+    player.SetPosition(places[0]);
+    Traffic::Initialize(player);
+    Play(10);
+    for (const Vec3& place : places) {
+        for (const Vec3 from = player.Position(); Distance(player.Position(), place) > 5;) {
+            player.Move(Normalized(place - from) * 5.0f);
+            Play(1);
+        }
+        player.SetPosition(place);
+        const auto isComingBy = [&] {
+            const auto cars = Traffic::Cars();
+            return std::ranges::any_of(
+                cars, [&](const Ref<TrafficCar>& car) { return Length(WithY(car->object.Position() - place, 0)) < 4; });
+        };
+        EXPECT_TRUE(PlayUntil(isComingBy, kSoon)) << place.x << " " << place.z;
+        Play(2);
+    }
+}
+
 TEST_F(TrafficTest, AHeldCarStopsWhereItIsWithTheCarsBehindQueuedAndDrivesOnWhenLetGo) {
     LayStraightRoad({}, 2);
     Play(4);

@@ -190,4 +190,19 @@ TEST_F(PointerTest, InspectionTellsWhatShowsAndWhatIsCovered) {
     EXPECT_FALSE(ui::VisibleTexts()[0].tapPoint);
 }
 
+// What labels in the world keep clear of each frame: the places of the controls that answer, covered or not, and
+// neither a switched-off control nor a pad that takes a press without being one.
+TEST_F(PointerTest, PressablePlacesAreThoseOfTheControlsThatAnswer) {
+    auto button = CountingButton(canvas);
+    auto off = ui::Button(canvas, "Off", {.text = "Off"}).At(ui::Bottom);
+    off->SetInteractable(false);
+    Patch(canvas, "Pad", {{600, 400}, {100, 100}})->object.Add<Recorder>();
+    ui::Shade(canvas);
+
+    std::vector<std::string> tappables;
+    for (const ui::Sighting& seen : ui::Tappables()) tappables.push_back(seen.object->name);
+    EXPECT_THAT(tappables, testing::IsSupersetOf({"Button", "Off", "Pad"}));
+    EXPECT_THAT(ui::PressablePlaces(), ElementsAre(PlaceOf(button)));
+}
+
 }  // namespace

@@ -1,11 +1,13 @@
 #include "creature_test.h"
 #include "engine/kits/traffic/traffic.h"
 #include "engine/kits/traffic/traffic_car.h"
+#include "engine/kits/traffic/traffic_light.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/physics_body.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/time.h"
 #include "engine/ui/widgets/button.h"
+#include "game/creatures/camera/lens_clearance.h"
 #include "game/creatures/cars/ui_input.h"
 #include "game/creatures/cars/vehicle_component.h"
 #include "game/creatures/city/npc_manager.h"
@@ -104,13 +106,14 @@ TEST_F(CreatureTest, APasserByAtTheLensIsLeftOutOfThePicture) {
 }
 
 struct Cars : CreatureTest {
-    // One lane along the floor, which ends at a light beside the player.
+    // One lane along the floor, which ends at a light beside the player, and one car on it.
     VehicleComponent& AwaitCar() {
         Fill({-6, -1, -12}, {6, -1, 70}, 1);
         World().object.Root().FindChild("Streets")->DestroyNow();
-        LayStreets({.lanes = "name,next,phase,offset,points\nmain,,0,0,445 90 670|445 90 604.5\n"})
-            .GetInChildren<Traffic>()
-            ->carCount = 1;
+        Traffic& traffic = *LayStreets({.lanes = "name,next,phase,offset,points\nmain,,0,0,445 90 670|445 90 604.5\n"})
+                                .GetInChildren<Traffic>();
+        traffic.carCount = 1;
+        traffic.extraCarsForAPerson = 0;
         Traffic::Initialize(Me().object);
         EXPECT_TRUE(PlayUntil([] { return !Traffic::Cars().empty(); }));
         return *Traffic::Cars().at(0)->object.Get<VehicleComponent>();
@@ -153,6 +156,36 @@ TEST_F(Cars, OneWaitsForThePlayerWhoTakesItAndDrivesOff) {
     EXPECT_LT(car.object.Position().z, start.z - 6);
     EXPECT_NEAR(car.object.Position().y, kHome.y, 0.15f);
     EXPECT_LT(Angle(car.object.Up(), kUp), 5);
+}
+
+// Something stands between the player and the nearer door, as a street tree at the kerb does: the walk goes round to
+// the other door instead of pushing into it until the player takes the stick.
+TEST_F(Cars, AWalkBlockedOnTheWayToTheNearerDoorGoesRoundToTheOther) {
+    StandAt({2, 0, 10});
+    VehicleComponent& car = AwaitCar();
+    ASSERT_TRUE(PlayUntil([&] { return car.object.Position().z < kHome.z + 20 && car.Speed() == 0; }, 20));
+    const PlayerCar& doors = *car.object.Get<PlayerCar>();
+    const Vec3 left = doors.leftDoor->Position(), right = doors.rightDoor->Position();
+    const Vec3 near = left.x < right.x ? left : right;  // the door on the player's side
+    const Vector3i post = Vector3i(std::floor(near.x) - 1, kHome.y, std::floor(near.z)) - kHome;
+    Fill(post, post + Vector3i(0, 1, 0), 1);
+    Me().object.SetPosition(Vec3(post.x + kHome.x - 0.5f, kHome.y + 1.1f, near.z));
+    Play(0.3);
+    Controller().CarRobbery();
+    Run("until event player_join_car within 8");
+}
+
+// A tap in the last moment that a passing car is in reach: the button goes with the car a few frames later, before the
+// finger lifts, and the tap still stops the car and gets the player in.
+TEST_F(Cars, ATapAsAPassingCarLeavesTheButtonsReachStillGetsThePlayerIn) {
+    StandAt({-1, 0, 20});
+    VehicleComponent& car = AwaitCar();
+    const UIInput& input = *UIInGame::Instance->inputCar;
+    const float player = Me().object.Position().z;
+    ASSERT_TRUE(PlayUntil([&] { return car.object.Position().z < player - 4.3f; }, 20));
+    ASSERT_GT(car.Speed(), 5);
+    ASSERT_TRUE(input.joinCarBtn->object.IsActive());
+    Run("tap @JoinCar\nuntil event player_join_car within 6");
 }
 
 // From every side at the edge of the button's reach, a tap on it walks the player round to a door and in: from the
@@ -215,6 +248,30 @@ TEST_F(CreatureTest, ATrafficLightsPostStopsThePlayerAndHisCarAndKeepsOutOfTheCa
     const Vec3 lens = Eye().object.Position();
     EXPECT_GT(lens.z, foot.z + 0.5f);
     EXPECT_LT(lens.z, car.Position().z);
+}
+
+// On foot, the camera comes in only for blocks. A traffic light's post that stands close before the lens, between it
+// and the player, is kept out of the picture instead, and taps go through it; it shows again once the view is clear.
+TEST_F(CreatureTest, ATrafficLightsPostRightBeforeTheOnFootCameraIsLeftOutOfThePicture) {
+    World().object.Root().FindChild("Streets")->DestroyNow();
+    const Vec3 foot = At({0, 0, 6});
+    LayStreets({.lights = fmt::format("x,y,z,yaw,phase,offset\n{},{},{},0,0,0\n", foot.x, foot.y, foot.z)});
+    Object& post = Scene::FindComponent<TrafficLight>()->object;
+    const auto drawn = [&] {
+        int count = 0;
+        for (const Ref<Renderer>& renderer : post.GetAllInChildren<Renderer>()) count += renderer->IsEnabled();
+        return count;
+    };
+    ASSERT_GT(drawn(), 0);
+    Eye().SetFirstPerson(false);
+    for (const auto& [cell, isInTheWay] : {std::pair(Vector3i(0, 0, 9), true), std::pair(Vector3i(3, 0, 9), false),
+                                           std::pair(Vector3i(0, 0, 13), false), std::pair(Vector3i(0, 0, 10), true)}) {
+        StandAt(cell);
+        Play(1);
+        const float ahead = Dot(foot - Eye().object.Position(), Eye().object.Forward());
+        EXPECT_EQ(drawn() == 0, isInTheWay) << cell.x << " " << cell.z << ": the post is " << ahead << " ahead";
+        EXPECT_EQ(LensClearance::Hides(post), isInTheWay);
+    }
 }
 
 // A street lamp of the city stands a metre from the line behind the car, where a ray passes its blocks by: the camera

@@ -230,6 +230,31 @@ TEST_F(BuildingManagerTest, TheTurnBringsANextCellFromUnderTheStick) {
     }
 }
 
+// From below a site, its cells lie higher than the view may be pitched. The turn stops at the steepest pitch, with the
+// cell still in sight, and the view stays where the turn left it.
+TEST_F(BuildingManagerTest, TheTurnToACellHighOverheadEndsWhereTheViewStays) {
+    const BuildingPtr site = AddHut(false);
+    Run(fmt::format("fill {},{},{} {},{},{} 3", kCorner.x - 1, kCorner.y - 5, kCorner.z - 4, kCorner.x + 3,
+                    kCorner.y - 5, kCorner.z - 1));
+    Run(fmt::format("stand {},{},{}", kCorner.x + 1, kCorner.y - 4, kCorner.z - 1));
+    Play(0.5);
+    PersonCamera& eye = *PersonCamera::Instance;
+    for (int left = 8; left > 4; --left) {
+        eye.LookAt(Buildings().Hint->Position() + Vec3(3, -1, 0), /*isSmooth=*/false);
+        Play(0.5);
+        ASSERT_NE(Buildings().PlaceBuildingBlock(Vector3i::Floor(Buildings().Hint->Position()), site), 0);
+        Play(0.2);
+        ASSERT_FALSE(eye.target) << left - 1 << " blocks left";
+        for (int frame = 0; !eye.target && frame < 600; ++frame) Step();
+        ASSERT_TRUE(eye.target) << "the look has ended, " << left - 1 << " blocks left";
+        const Quat ended = eye.object.Rotation();
+        Play(0.5);
+        EXPECT_GT(std::abs(glm::dot(ended, eye.object.Rotation())), 0.99999f) << left - 1 << " blocks left";
+        const Vec3 seen = Camera::Main()->WorldToViewport(Buildings().Hint->Position());
+        EXPECT_TRUE(seen.z > 0 && seen.y > 0.5f && seen.y < 1) << seen.y << ", " << left - 1 << " blocks left";
+    }
+}
+
 // Block after block, the next cell comes to lie behind one just built; a tap on where it shows through builds it, and
 // only it.
 TEST_F(BuildingManagerTest, ATapOnTheNextCellBehindABlockJustBuiltBuildsIt) {
@@ -373,6 +398,16 @@ TEST_F(BuildingManagerTest, TheHintsArrowStaysBrightBehindTheCellsOfASite) {
     }
     // The arrow is small from over there; veiled, none of it stays gold.
     EXPECT_GT(golden, 20);
+}
+
+// A new site puts the player beside it, looking at its middle two blocks above its floor.
+TEST_F(BuildingManagerTest, ANewSiteTurnsThePlayerToItsMiddle) {
+    const Vector3i corner = kCorner + Vector3i(0, 0, 6);
+    const BuildingPtr site = Buildings().Add(corner, corner + Vector3i(3, 3, 2), 0, Hut(), false, /*callStart=*/true);
+    const Bounds box = site->Bounds();
+    const Vec3 middle = WithY(box.Center(), box.min.y + 2);
+    const Object& eye = PersonCamera::Instance->object;
+    EXPECT_LT(Angle(eye.Forward(), middle - eye.Position()), 1);
 }
 
 TEST_F(BuildingManagerTest, WithoutStockNothingIsBuilt) {

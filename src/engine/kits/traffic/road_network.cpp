@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <queue>
 #include <stdexcept>
 
 namespace {
@@ -51,6 +52,33 @@ Vec3 Road::PointAt(float distance) const {
     return points[to - 1] + Normalized(points[to] - points[to - 1]) * (distance - distances[to - 1]);
 }
 
+namespace {
+
+struct Nearest {
+    float distance = INFINITY;
+    float along = 0;
+};
+
+Nearest NearestPoint(const Road& road, Vec3 point) {
+    Nearest nearest;
+    const Vec3 p = WithY(point, 0);
+    for (size_t i = 1; i < road.points.size(); ++i) {
+        const Vec3 a = WithY(road.points[i - 1], 0), b = WithY(road.points[i], 0);
+        const float share = std::clamp(Dot(p - a, b - a) / std::max(LengthSquared(b - a), 1e-6f), 0.0f, 1.0f);
+        const float distance = Distance(p, a + (b - a) * share);
+        if (distance < nearest.distance) {
+            nearest = {distance, Lerp(road.distances[i - 1], road.distances[i], share)};
+        }
+    }
+    return nearest;
+}
+
+}  // namespace
+
+float Road::DistanceFrom(Vec3 point) const { return NearestPoint(*this, point).distance; }
+
+float Road::DistanceAlong(Vec3 point) const { return NearestPoint(*this, point).along; }
+
 RoadNetwork::RoadNetwork(const std::vector<TrafficLane>& lanes) {
     for (const TrafficLane& lane : lanes) {
         Road& road = lanes_.emplace_back(RoadThrough(lane.points, lane.speed));
@@ -86,6 +114,42 @@ void RoadNetwork::AddTurn(Road& from, const Road& to) {
     turn.from = &from;
     turn.next = {&to};
     from.next.push_back(&turn);
+    leadingTo_[&turn].push_back(&from);
+    leadingTo_[&to].push_back(&turn);
+}
+
+const Road* RoadNetwork::NearestLane(Vec3 point) const {
+    const Road* nearest = nullptr;
+    float nearestDistance = INFINITY;
+    for (const Road& lane : lanes_) {
+        if (const float distance = lane.DistanceFrom(point); distance < nearestDistance) {
+            nearest = &lane;
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
+}
+
+// Shortest ways, searched backwards from the goal.
+std::unordered_map<const Road*, float> RoadNetwork::WaysTo(const Road& goal) const {
+    std::unordered_map<const Road*, float> ways{{&goal, 0.0f}};
+    using Entry = std::pair<float, const Road*>;
+    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
+    open.emplace(0.0f, &goal);
+    while (!open.empty()) {
+        const auto [way, road] = open.top();
+        open.pop();
+        if (way > ways.at(road)) continue;
+        const auto before = leadingTo_.find(road);
+        if (before == leadingTo_.end()) continue;
+        for (const Road* previous : before->second) {
+            const float through = way + previous->Length();
+            if (const auto known = ways.find(previous); known != ways.end() && known->second <= through) continue;
+            ways[previous] = through;
+            open.emplace(through, previous);
+        }
+    }
+    return ways;
 }
 
 void RoadNetwork::FindConflicts() {

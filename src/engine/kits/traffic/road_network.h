@@ -3,6 +3,7 @@
 
 #include <deque>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/kits/traffic/traffic_lane.h"
@@ -22,6 +23,9 @@ struct Road {
     float Length() const { return distances.back(); }
     // Beyond its ends, the road runs straight on.
     Vec3 PointAt(float distance) const;
+    // Along the ground, from the point to the nearest point of the middle line; and how far along the road that lies.
+    float DistanceFrom(Vec3 point) const;
+    float DistanceAlong(Vec3 point) const;
 };
 
 struct RoadSpot {
@@ -37,6 +41,10 @@ public:
 
     // Places on the lanes, clear of the junctions, where a car can appear.
     const std::vector<RoadSpot>& Spots() const { return spots_; }
+    // The lane whose middle line passes nearest the point along the ground.
+    const Road* NearestLane(Vec3 point) const;
+    // For each road from which the goal can be reached, how far a car drives from that road's start to the goal's.
+    std::unordered_map<const Road*, float> WaysTo(const Road& goal) const;
 
 private:
     void AddTurn(Road& from, const Road& to);
@@ -45,4 +53,5 @@ private:
     std::vector<Road> lanes_;
     std::deque<Road> turns_;
     std::vector<RoadSpot> spots_;
+    std::unordered_map<const Road*, std::vector<const Road*>> leadingTo_;
 };

@@ -90,9 +90,13 @@ void Traffic::Recycle() {
 }
 
 void Traffic::TrySpawn() {
-    const std::vector<RoadSpot>& spots = flow_->Network().Spots();
+    std::vector<RoadSpot> spots =
+        flow_->WantsCarForThePerson() ? flow_->SpotsSoonByThePerson() : std::vector<RoadSpot>();
+    const bool isForThePerson = !spots.empty();
+    if (!isForThePerson) spots = flow_->Network().Spots();
     const std::vector<Ref<TrafficCar>> cars = flow_->Cars();
-    if (std::ssize(cars) >= carCount || spots.empty() || carTemplates.empty()) return;
+    const int most = carCount + (isForThePerson ? extraCarsForAPerson : 0);
+    if (std::ssize(cars) >= most || spots.empty() || carTemplates.empty()) return;
 
     const RoadSpot spot = spots[flow_->Chance().Range(0, static_cast<int>(spots.size()))];
     const Vec3 point = spot.road->PointAt(spot.distance);

@@ -20,6 +20,8 @@ public:
     std::vector<TrafficLane> lanes;
     std::vector<Template> carTemplates;  // each with a TrafficCar on its root
     int carCount = 12;
+    // For a person on foot whom none of the cars will pass soon, up to so many more may come where they soon will.
+    int extraCarsForAPerson = 2;
     // Along the ground from the tracked object.
     float nearestSpawn = 28;
     float farthestSpawn = 56;

@@ -26,26 +26,12 @@ bool Contains(const std::vector<const Road*>& roads, const Road* road) {
     return std::find(roads.begin(), roads.end(), road) != roads.end();
 }
 
-// While fewer cars than this are near a person on foot, a car at a junction takes the way that passes nearest him more
-// often than not: someone who waits at the roadside soon sees a car come by, and a crowd does not gather round him.
+// The few cars nearest a person on foot, along the roads, take the shortest way past him: someone who waits at the
+// roadside soon sees a car come by, wherever he stands, and a crowd does not gather round him.
 constexpr int kCarsDrawnToAPerson = 3;
-constexpr float kNearAPerson = 25;
-constexpr float kShareTowardsThePerson = 0.8f;
-
-// Along the ground, from the point to the road and, past a turn, to its lane.
-float DistanceOnTheWay(const Road& road, Vec3 point) {
-    float nearest = INFINITY;
-    const auto along = [&](const Road& each) {
-        for (size_t i = 1; i < each.points.size(); ++i) {
-            const Vec3 a = WithY(each.points[i - 1], 0), b = WithY(each.points[i], 0), p = WithY(point, 0);
-            const float share = std::clamp(Dot(p - a, b - a) / std::max(LengthSquared(b - a), 1e-6f), 0.0f, 1.0f);
-            nearest = std::min(nearest, Distance(p, a + (b - a) * share));
-        }
-    };
-    along(road);
-    if (road.IsTurn()) along(*road.next.front());
-    return nearest;
-}
+// Until one of them drives on this far from him along the roads, a new car may appear where it soon will be, on a lane
+// that it may leave now.
+constexpr float kSoonBy = 60;
 
 // The turns out of one lane begin on top of each other.
 bool AreOneQueue(const Road& a, const Road& b) { return &a == &b || (a.IsTurn() && a.from == b.from); }
@@ -72,12 +58,58 @@ bool TrafficFlow::Remove(const TrafficCar& car) {
 
 void TrafficFlow::Advance(float seconds, std::optional<Vec3> person) {
     std::erase_if(trips_, [](const Trip& trip) { return !trip.car; });
-    const auto isNear = [&](const Trip& trip) {
-        return Length(WithY(trip.car->object.Position() - *person, 0)) < kNearAPerson;
-    };
-    const bool wantsCars = person && std::ranges::count_if(trips_, isNear) < kCarsDrawnToAPerson;
-    person_ = wantsCars ? person : std::nullopt;
+    DrawCarsTo(person);
     for (Trip& trip : trips_) Drive(trip, seconds);
+}
+
+void TrafficFlow::DrawCarsTo(std::optional<Vec3> person) {
+    const Road* road = person ? network_.NearestLane(*person) : nullptr;
+    if (road != goal_) {
+        goal_ = road;
+        waysToGoal_ = road ? network_.WaysTo(*road) : std::unordered_map<const Road*, float>();
+    }
+    if (goal_) goalAlong_ = goal_->DistanceAlong(*person);
+    std::vector<std::pair<float, Trip*>> ways;
+    for (Trip& trip : trips_) {
+        trip.isDrawn = false;
+        if (const float way = goal_ ? WayToThePerson(trip) : INFINITY; way < INFINITY) ways.emplace_back(way, &trip);
+    }
+    const auto drawn = std::min(ways.size(), static_cast<size_t>(kCarsDrawnToAPerson));
+    std::ranges::partial_sort(ways, ways.begin() + drawn, {}, &std::pair<float, Trip*>::first);
+    for (size_t i = 0; i < drawn; ++i) ways[i].second->isDrawn = true;
+    const auto isSoonBy = [](const auto& way) {
+        return way.first <= kSoonBy && way.second->car->Speed() >= kCrawlingSpeed;
+    };
+    isCarSoonBy_ = !goal_ || std::any_of(ways.begin(), ways.begin() + drawn, isSoonBy);
+}
+
+std::vector<RoadSpot> TrafficFlow::SpotsSoonByThePerson() const {
+    std::vector<RoadSpot> spots;
+    if (!goal_) return spots;
+    for (const RoadSpot& spot : network_.Spots()) {
+        const float way =
+            spot.road == goal_ ? goalAlong_ - spot.distance : WayToGoal(spot.road) - spot.distance + goalAlong_;
+        const bool mayGoOn = !spot.road->light || spot.road->light->ColorAt(Time::Now()) == LightColor::Green;
+        if (way >= 0 && way <= kSoonBy && mayGoOn) spots.push_back(spot);
+    }
+    return spots;
+}
+
+// Along the route that it has chosen so far, and on from its end by the shortest way.
+float TrafficFlow::WayToThePerson(const Trip& trip) const {
+    float way = -trip.distance;  // to the start of the road
+    for (size_t i = 0; i < trip.route.size(); ++i) {
+        const Road* road = trip.route[i];
+        if (road == goal_) return i == 0 && trip.distance > goalAlong_ ? INFINITY : way + goalAlong_;
+        if (i + 1 == trip.route.size()) return way + WayToGoal(road) + goalAlong_;
+        way += road->Length();
+    }
+    return INFINITY;
+}
+
+float TrafficFlow::WayToGoal(const Road* road) const {
+    const auto way = waysToGoal_.find(road);
+    return way == waysToGoal_.end() ? INFINITY : way->second;
 }
 
 void TrafficFlow::Drive(Trip& trip, float seconds) {
@@ -97,9 +129,8 @@ void TrafficFlow::ExtendRoute(Trip& trip) {
     while (known < kLookAhead && !trip.route.back()->next.empty()) {
         const std::vector<const Road*>& choices = trip.route.back()->next;
         const Road* choice = choices[chance_.Range(0, static_cast<int>(choices.size()))];
-        if (person_ && chance_.Value() < kShareTowardsThePerson) {
-            choice = *std::ranges::min_element(choices, {},
-                                               [&](const Road* each) { return DistanceOnTheWay(*each, *person_); });
+        if (trip.isDrawn) {
+            choice = *std::ranges::min_element(choices, {}, [this](const Road* each) { return WayToGoal(each); });
         }
         trip.route.push_back(choice);
         known += trip.route.back()->Length();

@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "base/random.h"
@@ -25,8 +26,11 @@ public:
     void Add(TrafficCar& car, RoadSpot spot);
     // False when it was not in the flow.
     bool Remove(const TrafficCar& car);
-    // At junctions, cars are drawn to the person, when there is one, until a few are near him.
+    // A few cars at a time take the shortest way past the person, when there is one.
     void Advance(float seconds, std::optional<Vec3> person = {});
+    // Whether none of them will come by him soon; and where a new car would.
+    bool WantsCarForThePerson() const { return !isCarSoonBy_; }
+    std::vector<RoadSpot> SpotsSoonByThePerson() const;
 
 private:
     struct Trip {
@@ -37,7 +41,12 @@ private:
         std::vector<const Road*> claims;   // turns, until its tail has left them
         const Road* waitingFor = nullptr;  // the turn that it stands at the line for
         float waitedSeconds = 0;
+        bool isDrawn = false;  // to the person
     };
+
+    void DrawCarsTo(std::optional<Vec3> person);
+    float WayToThePerson(const Trip& trip) const;
+    float WayToGoal(const Road* road) const;
 
     void Drive(Trip& trip, float seconds);
     void ExtendRoute(Trip& trip);
@@ -55,5 +64,9 @@ private:
     RoadNetwork network_;
     RandomGenerator chance_;
     std::vector<Trip> trips_;
-    std::optional<Vec3> person_;  // while cars are wanted near him
+    // Of a person on foot: the lane that passes nearest him, how far along it he stands, and the ways to it.
+    const Road* goal_ = nullptr;
+    float goalAlong_ = 0;
+    std::unordered_map<const Road*, float> waysToGoal_;
+    bool isCarSoonBy_ = true;
 };

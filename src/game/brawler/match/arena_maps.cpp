@@ -28,9 +28,10 @@ namespace {
 constexpr float kBetween = 22.5f;
 constexpr float kFenceSegment = 4;
 constexpr float kFenceHeight = 2.5f;
-constexpr float kFenceClear = 0.7f;   // between the fence's line and the walls that hold fighters in
-constexpr float kBoardsApart = 7.5f;  // more than a board is wide
-constexpr float kBoardsOut = 2.5f;    // beyond the fence, clear of its posts
+constexpr float kFenceClear = 0.7f;      // between the fence's line and the walls that hold fighters in
+constexpr float kNearFenceRoom = 0.15f;  // between the camera's line over the near fence and a fighter against it
+constexpr float kBoardsApart = 7.5f;     // more than a board is wide
+constexpr float kBoardsOut = 2.5f;       // beyond the fence, clear of its posts
 // A board's sign stands on posts two units tall. Sunk this deep, they stand low round the pitch like hoardings, their
 // signs just over the ground, rather than high on stilts above the scenery.
 constexpr float kBoardsSunk = 1.8f;
@@ -165,7 +166,12 @@ void AddFence(Object& root, const ArenaPlan& plan) {
     }
     // The boundary that holds everything in: four walls, thick enough that nothing slips through in one step. They
     // stand a little inside the fence, so that a fighter pressed against them, whose head is nearly as wide as his
-    // body, stops with all of himself clear of the thickest fence's rail.
+    // body, stops with all of himself clear of the thickest fence's rail. The fight's camera looks over the near
+    // side's fence, so that wall stands as far in as the camera's line over the fence's top comes down to the floor:
+    // a fighter against it shows whole, with no rail drawn across his legs.
+    const Bounds segment = Model::Load(fmt::format("brawler/{}", plan.fence))->RestBounds();
+    const float slope = -kCamFollowOffset.z / kCamFollowOffset.y;  // along the floor, for each unit down the view
+    const float nearClear = std::max(kFenceClear, segment.max.z + segment.max.y * slope + kNearFenceRoom);
     Object& bound = root.AddChild("Bound");
     bound.SetLayer(Constant::layerObstacleBound);
     constexpr float kThick = 4;
@@ -173,7 +179,7 @@ void AddFence(Object& root, const ArenaPlan& plan) {
     for (int side = 0; side < 4; ++side) {
         Object& wall = bound.AddChild(fmt::format("Wall{}", side));
         wall.SetLayer(Constant::layerObstacleBound);
-        const float out = h - kFenceClear + kThick / 2;
+        const float out = h - (side == 0 ? nearClear : kFenceClear) + kThick / 2;
         const Vec3 at = side == 0   ? Vec3{0, 0, -out}
                         : side == 1 ? Vec3{out, 0, 0}
                         : side == 2 ? Vec3{0, 0, out}

@@ -69,9 +69,11 @@ void AddCamera(Object& root) {
     rig.SetLocalEuler({48, 0, 0});
     auto& camera = rig.AddChild("Camera").Add<Camera>();
     camera.object.tag = Camera::kMainTag;
-    camera.fieldOfView = 42;
     camera.farPlane = 400;
-    rig.Add<CameraCtrl>().cameraMain = camera;
+    auto& ctrl = rig.Add<CameraCtrl>();
+    ctrl.cameraMain = camera;
+    ctrl.fieldOfView = 54;
+    camera.fieldOfView = ctrl.fieldOfView;
 }
 
 void BuildBrawlerRoot(Object& root) {
@@ -86,6 +88,9 @@ void BuildBrawlerRoot(Object& root) {
     const std::array<Ref<MeshRenderer>, 2> sky = AddSky(root);
     BrawlixSoundManager::AddTo(root.AddChild("Sounds"));
     const BrawlerScreens screens = AddScreens(root);
+    auto& rig = *root.FindChild("CameraRig")->Get<CameraCtrl>();
+    rig.menuPieces = screens.menuPieces;
+    rig.topPieces = screens.topPieces;
 
     Object& match = root.AddChild("Gameplay");
     auto& flow = match.Add<GameMnger>();

@@ -96,6 +96,8 @@ void GameplayCtrl::initMap() {
     currTimePlayMapBonus = 0;
     mMapGame = ChooseMap();
     initCharacter();
+    const Ref<CameraCtrl> rig = CameraCtrl::Instance();
+    if (rig && GetPlayer()) rig->frameMenu(*GetPlayer(), getListBaseChar());
 
     countBotKill = 0;
     attackPerfect = false;

@@ -228,8 +228,17 @@ BrawlerScreens AddScreens(Object& root) {
         names.avoid.push_back(ui::Element::Of(*screens.TopBar->object.FindDescendant(piece)));
     }
     screens.LayoutPlay->ParentBotDirect->avoid = names.avoid;
+    parts.topPieces.push_back(ui::Element::Of(*screens.LayoutPlay->object.FindChild("Progress")));
+    for (std::string_view piece : {"txtLevel", "btnPlay", "btnShopItem"}) {
+        parts.menuPieces.push_back(ui::Element::Of(*screens.LayoutMain->object.FindChild(piece)));
+    }
+    for (std::string_view piece : {"btnSetting", "Coins"}) {
+        parts.menuPieces.push_back(ui::Element::Of(*screens.TopBar->object.FindDescendant(piece)));
+    }
     // Clear of the controls, under the top bar on the right: room for an audio ad's icon in its corner, or its banner.
+    // The fight's and the menu's views keep the fighters from under it.
     screens.adAudio = ui::Box(canvas, "adAudio").At(ui::TopRight, 20, 104).Size(200, 166);
+    parts.menuPieces.push_back(screens.adAudio);
     // Over everything else, and outside the HUD.
     const MatchPopups popups = AddMatchPopups(canvas);
     parts.popupLose = popups.popupLose;

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/kits/traffic/traffic_light.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/object.h"
 #include "game/creatures/roaming/roamer.h"
 #include "game/creatures/streets/pedestrians.h"
+#include "game/creatures/streets/streets_template.h"
 
 namespace {
 
@@ -26,6 +28,35 @@ bool ReachesTheLens(const Object& creature, Vec3 lens) {
         const Bounds drawn = renderer->WorldBounds();
         return Distance(drawn.ClosestPoint(lens), lens) < LensClearance::kReach;
     });
+}
+
+// From the lens along its view: a post that stands there fills the picture like a pillar, and hides the player.
+constexpr float kPostsLookedFor = 2.5f;
+constexpr float kPostBesideTheView = 0.35f;
+
+// Whether any part of the post that is drawn comes that near the line of view, that close before the lens.
+bool StandsBeforeTheLens(const Object& post, const Object& lens) {
+    constexpr float kStep = 0.1f;
+    return std::ranges::any_of(post.GetAllInChildren<Renderer>(), [&](const Ref<Renderer>& renderer) {
+        const Bounds drawn = renderer->WorldBounds();
+        for (float along = 0; along <= kPostsLookedFor; along += kStep) {
+            const Vec3 point = lens.Position() + lens.Forward() * along;
+            if (Distance(drawn.ClosestPoint(point), point) < kPostBesideTheView) return true;
+        }
+        return false;
+    });
+}
+
+std::vector<Ref<Object>> PostsBeforeTheLens(const Object& lens) {
+    std::vector<Ref<Object>> posts;
+    const Vec3 middle = lens.Position() + lens.Forward() * (kPostsLookedFor / 2);
+    for (const Ref<Collider>& collider : Physics::OverlapSphere(middle, kPostsLookedFor / 2 + kPostBesideTheView,
+                                                                {kStreetFurnitureLayer}, Triggers::Skip)) {
+        const Ref<TrafficLight> light = collider->object.GetInParents<TrafficLight>();
+        if (!light || std::ranges::find(posts, Ref<Object>(light->object)) != posts.end()) continue;
+        if (StandsBeforeTheLens(light->object, lens)) posts.emplace_back(light->object);
+    }
+    return posts;
 }
 
 Ref<LensClearance>& Active() {
@@ -58,6 +89,7 @@ void LensClearance::AfterFrame() {
         if (!creature || std::ranges::find(near, creature) != near.end()) continue;
         if (ReachesTheLens(*creature, object.Position())) near.push_back(creature);
     }
+    std::ranges::copy(PostsBeforeTheLens(object), std::back_inserter(near));
     for (auto& hidden : hidden_) {
         if (std::ranges::find(near, hidden.first) == near.end()) Show(hidden);
     }

@@ -1,6 +1,7 @@
 // Someone who walks right up to the player's camera would fill the picture with a sliver of themselves, which nobody
 // can make out. While a creature or a passer-by is within reach of the lens it is not drawn; it shows again once it
-// steps away.
+// steps away. So it is with a traffic light's post that stands in the view close before the lens, where it would hide
+// the player like a pillar: the camera comes in only for blocks.
 #pragma once
 
 #include <utility>

@@ -158,13 +158,21 @@ void PersonCamera::UpdateCamera(bool smooth) {
 
 void PersonCamera::TurnToHint() {
     if (!firstPerson_ || !BuildingManager::Instance) return;
-    const Quat wanted = WithoutRoll(LookRotation(BuildingManager::Instance->Hint->Position() - object.Position()));
+    const Quat wanted = HintLook();
     object.SetRotation(Lerp(object.Rotation(), wanted, Time::Delta() * 3.5f));
     currentDist_ = MoveTowards(currentDist_, distance_, kUsualSpeedMove);
     // Angle by angle the shorter way, since a roll of 359.99 is none.
     const Vec3 from = object.Euler(), to = ToEuler(wanted);
     const Vec3 left(DeltaAngle(from.x, to.x), DeltaAngle(from.y, to.y), DeltaAngle(from.z, to.z));
     if (Length(left) <= 0.1f) ResetTarget(0);
+}
+
+// Without roll, and no steeper than the orbit's pitch allows: a cell high over a player who stands close is looked at
+// as steeply as the orbit can hold, where a look right at it ended in a jolt as the orbit took over again.
+Quat PersonCamera::HintLook() const {
+    const Vec3 angles = ToEuler(LookRotation(BuildingManager::Instance->Hint->Position() - object.Position()));
+    const float pitch = angles.x > 180 ? angles.x - 360 : angles.x;
+    return FromEuler(Clamp(pitch, profile.yMinLimit + xAngle, profile.yMaxLimit + xAngle), angles.y, 0);
 }
 
 void PersonCamera::Orbit(Vec2 input, bool clamps) {

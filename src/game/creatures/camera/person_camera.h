@@ -78,6 +78,7 @@ private:
     void AfterFrame() override;
 
     void TurnToHint();
+    Quat HintLook() const;
     void Orbit(Vec2 input, bool clamps);
     float FreeDistance(Quat rotation) const;
     void MoveTo(Vec3 position);

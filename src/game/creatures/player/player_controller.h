@@ -201,6 +201,11 @@ private:
     Ref<PlayerCar> firstCar_;
     bool isCarRobbery_ = false;         // walking to firstCar_
     std::optional<float> carWalkFrom_;  // the nearer door's distance as the walk began
-    Ref<TrafficCar> heldCar_;           // firstCar_ while it waits in the traffic for the walk
+    std::optional<bool> carWalkDoor_;   // left or right, once the nearer door's way was found blocked
+    struct {
+        Vec3 position;
+        double time = 0;
+    } carWalkMark_;            // where the walk last got on, and when
+    Ref<TrafficCar> heldCar_;  // firstCar_ while it waits in the traffic for the walk
     Vec2 followCarAxis_;
 };

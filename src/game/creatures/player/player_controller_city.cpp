@@ -6,6 +6,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/object.h"
+#include "engine/scene/time.h"
 #include "game/creatures/camera/person_camera.h"
 #include "game/creatures/city/ai_npc.h"
 #include "game/creatures/city/npc_manager.h"
@@ -30,9 +31,13 @@ constexpr float kLostTheCar = 16;
 // Metres beyond the door's distance when the walk began: a car offered from in front or behind has its doors farther
 // than kLostTheCar, and only one that drives off is lost.
 constexpr float kDrivenOff = 1;
+// A walk that carries the player less than this far in kStalledSeconds is pressed against something between him and
+// the door, such as a street tree at the kerb: it goes round to the other door, and gives up when that one is
+// blocked too, so that the stick is not kept pushing into the trunk for ever.
+constexpr float kStalledMetres = 0.05f;
+constexpr double kStalledSeconds = 0.75;
 
 constexpr float kGlideSeconds = 2;
-constexpr float kConversationTurn = 40;  // of the view, or the player's back would hide the character
 constexpr CameraProfile kConversation{.yMinLimit = -20, .yOffset = 1};
 
 struct Pose {
@@ -106,6 +111,8 @@ void PlayerController::CarRobbery() {
     if (isInCar) return UnJoinCar();
     isCarRobbery_ = true;
     carWalkFrom_.reset();
+    carWalkDoor_.reset();
+    carWalkMark_ = {object.Position(), Time::Now()};
     // A car of the traffic would drive off while the player walks to its door.
     if (heldCar_) std::exchange(heldCar_, nullptr)->Hold(false);
     const auto traffic = firstCar_ ? firstCar_->object.Get<TrafficCar>() : nullptr;
@@ -121,9 +128,17 @@ void PlayerController::FollowCar() {
     const float left = LengthSquared(firstCar_->leftDoor->Position() - position);
     const float right = LengthSquared(firstCar_->rightDoor->Position() - position);
 
+    if (Length(WithY(position - carWalkMark_.position, 0)) >= kStalledMetres) {
+        carWalkMark_ = {position, Time::Now()};
+    } else if (Time::Now() - carWalkMark_.time > kStalledSeconds) {
+        if (carWalkDoor_) return UnFollowCar();
+        carWalkDoor_ = left > right;  // the farther one
+        carWalkMark_ = {position, Time::Now()};
+    }
+
     // As a deflection of the stick, which steers relative to the camera.
     const Quat view = FromEuler(0, PersonCamera::Instance->object.Euler().y, 0);
-    const Vec3 way = Inverse(view) * WayToDoor(*firstCar_, left <= right, position);
+    const Vec3 way = Inverse(view) * WayToDoor(*firstCar_, carWalkDoor_.value_or(left <= right), position);
     followCarAxis_ = {way.x, way.z};
 
     const float nearest = std::min(left, right);
@@ -193,7 +208,6 @@ void PlayerController::NpcInteract(AINpc& aiNpc) {
     NpcManager::Instance->interactNpc = aiNpc;
     PersonCamera& camera = *PersonCamera::Instance;
     camera.SetTarget(aiNpc.object, kGlideSeconds);
-    camera.SetAngles(camera.object.Euler() + kUp * kConversationTurn);
     camera.SetUpCamera(kConversation);
     camera.UpdateCameraState(false);
     SwitchControl(ControlState::NpcInteract);

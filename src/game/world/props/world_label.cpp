@@ -1,6 +1,7 @@
 #include "game/world/props/world_label.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
@@ -11,7 +12,6 @@
 #include "engine/scene/time.h"
 #include "engine/ui/inspection.h"
 #include "engine/ui/text/world_text.h"
-#include "engine/ui/widgets/control.h"
 
 namespace {
 
@@ -56,11 +56,8 @@ Rect ScreenBox(const Bounds& bounds, const Camera& camera) {
 
 // What the player can press, in pixels, each grown by the margin.
 std::vector<Rect> ButtonPlaces() {
-    std::vector<Rect> places;
-    for (const ui::Sighting& seen : ui::Tappables()) {
-        const Ref<ui::Control> control = seen.object ? seen.object->Get<ui::Control>() : nullptr;
-        if (control && control->Answers()) places.push_back(Grown(seen.place, kButtonMargin));
-    }
+    std::vector<Rect> places = ui::PressablePlaces();
+    for (Rect& place : places) place = Grown(place, kButtonMargin);
     return places;
 }
 
@@ -147,16 +144,19 @@ int WorldLabel::ArrangeAll(const Camera& camera) {
     if (labels.empty()) return 0;
     std::ranges::sort(labels, {}, &Placed::depth);
     const Rect screen = camera.PixelRect();
-    const std::vector<Rect> obstacles = Obstacles(camera);
+    // Looked for only once a label lies wholly on the screen, since that asks the whole interface.
+    std::optional<std::vector<Rect>> obstacles;
+    const auto isUncovered = [&](const Rect& rect) {
+        if (!obstacles) obstacles = Obstacles(camera);
+        return std::ranges::none_of(*obstacles, [&](const Rect& other) { return !other.Intersection(rect).IsEmpty(); });
+    };
     std::vector<Rect> shown;
     for (const Placed& placed : labels) {
         const Rect& rect = placed.rect;
-        const bool clear =
-            !rect.IsEmpty() && screen.Contains(rect.min) && screen.Contains(rect.Max()) &&
-            std::ranges::none_of(obstacles, [&](const Rect& other) { return !other.Intersection(rect).IsEmpty(); }) &&
-            std::ranges::none_of(shown, [&](const Rect& other) {
-                return Area(other.Intersection(rect)) > kTolerableShare * Area(rect);
-            });
+        const bool clear = !rect.IsEmpty() && screen.Contains(rect.min) && screen.Contains(rect.Max()) &&
+                           isUncovered(rect) && std::ranges::none_of(shown, [&](const Rect& other) {
+                               return Area(other.Intersection(rect)) > kTolerableShare * Area(rect);
+                           });
         placed.label->Show(clear);
         if (clear) shown.push_back(rect);
     }

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/render/blob_shadow.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/render/mesh_renderer.h"
@@ -17,6 +19,7 @@
 #include "engine/ui/ui.h"
 #include "game/brawler/bots/enemy_character.h"
 #include "game/brawler/companions/crown_rank_top.h"
+#include "game/brawler/constant.h"
 #include "game/brawler/fighter/attack_range.h"
 #include "game/brawler/fighter/base_character.h"
 #include "game/brawler/match/camera_ctrl.h"
@@ -378,6 +381,123 @@ TEST_F(MatchFlowTest, AFighterWhoRunsIntoTheFenceStaysWhollyInsideIt) {
     }
 }
 
+// The fence along the near side, between the camera and the fight, is never drawn across the player when he stands
+// pressed against it: the camera sees all of his figure over its top, on every fence. What he holds may reach over it.
+TEST_F(MatchFlowTest, TheNearFenceLeavesThePlayerInSight) {
+    constexpr int kArenas = 10;
+    Settings::SetInt("LevelGame_brawlix", 1);
+    Enter();
+    for (int level = 1; level <= kArenas; ++level) {
+        SCOPED_TRACE(fmt::format("level {}", level));
+        Fight();
+        Play(3.5);
+        BaseCharacter& player = *Match().GetPlayer();
+        const GameMap& map = *Match().mMapGame;
+        const Vec3 middle = map.LandInitCharacter->Position();
+        const float fence = map.colliderLandMap->GetBounds().HalfSize().z;
+        player.object.SetPosition(middle + Vec3{0, player.object.Position().y - middle.y, 3 - fence});
+        Run("key Down 1.5\nwait 0.5");
+        std::vector<Bounds> near;
+        for (const Ref<Renderer>& part : map.object.FindChild("Fence")->GetAllInChildren<Renderer>()) {
+            const Bounds box = part->WorldBounds();
+            if (box.max.z < middle.z - fence + 1) near.push_back(box);
+        }
+        ASSERT_FALSE(near.empty());
+        const Vec3 eye = CameraCtrl::Instance()->cameraMain->object.Position();
+        std::vector<Ref<Renderer>> figure{player.renderChar};
+        for (std::string_view name : {"Head", "ArmL", "ArmR", "LegL", "LegR"}) {
+            figure.push_back(player.object.FindDescendant(name)->Get<Renderer>());
+            ASSERT_TRUE(figure.back()) << name;
+        }
+        for (const Ref<Renderer>& part : figure) {
+            const Bounds body = part->WorldBounds();
+            for (const float across : {0.0f, 0.5f, 1.0f}) {
+                // The bottom of the part's near face, which the fence would hide first.
+                const Vec3 point{glm::mix(body.min.x, body.max.x, across), body.min.y, body.min.z};
+                const float reach = glm::length(point - eye);
+                for (const Bounds& box : near) {
+                    const std::optional<float> hit = box.Hit({eye, (point - eye) / reach});
+                    EXPECT_FALSE(hit && *hit < reach) << part->object.name << " is behind the fence";
+                }
+            }
+        }
+        Run("key Ctrl+L\nuntil tappable \"Play\" within 5");
+    }
+}
+
+// In the menu the next match's fighters stand at their starts, and none of them under the menu's buttons, its title,
+// its coins, an audio ad or the banner, on every arena and at 16:9, 20:9 and 4:3; the hero stays in the middle of the
+// view.
+TEST_F(MatchFlowTest, NoFighterStandsUnderTheMenu) {
+    constexpr int kLevels = 12;
+    constexpr int kSetUpsALevel = 3;
+    Enter();
+    std::vector<Ref<ui::Element>> pieces;
+    const Object& canvas = MainScreenCtrl::Instance()->object;
+    for (std::string_view name : {"txtLevel", "btnPlay", "btnShopItem", "btnSetting", "Coins", "adAudio"}) {
+        pieces.push_back(ui::Element::Of(*canvas.FindDescendant(name)));
+    }
+    const auto screenBox = [](const BaseCharacter& fighter, const Camera& camera) {
+        Bounds seen{Vec3(1e9f), Vec3(-1e9f)};
+        for (const Ref<Renderer>& part : fighter.object.GetAllInChildren<Renderer>()) {
+            if (!part->IsEnabled() || !part->object.IsActive() || part->object.Get<BlobShadow>()) continue;
+            const Bounds box = part->WorldBounds();
+            for (const Vec3& corner :
+                 {box.min, box.max, Vec3{box.min.x, box.max.y, box.min.z}, Vec3{box.max.x, box.min.y, box.max.z},
+                  Vec3{box.min.x, box.min.y, box.max.z}, Vec3{box.max.x, box.max.y, box.min.z},
+                  Vec3{box.min.x, box.max.y, box.max.z}, Vec3{box.max.x, box.min.y, box.min.z}}) {
+                const Vec3 shown = camera.WorldToScreen(corner);
+                if (shown.z > 0) seen.Include(shown);
+            }
+        }
+        return Rect{Vec2(seen.min), Vec2(seen.max - seen.min)};
+    };
+    const Int2 before = Display::WindowSize();
+    for (int level = 1; level <= kLevels; ++level) {
+        for (int setUp = 0; setUp < kSetUpsALevel; ++setUp) {
+            // Up to the level, or a new match on it.
+            Run(level == 1 && setUp == 0 ? "wait 0.1" : setUp == 0 ? "key Ctrl+L" : "key Ctrl+L\nkey Ctrl+K");
+            ASSERT_EQ(PrefsBrawlix::LevelGame(), level);
+            for (const Int2& window : {Int2{1280, 720}, Int2{1600, 720}, Int2{1024, 768}}) {
+                Display::SetWindowSize(window);
+                Step(2);
+                const Camera& camera = *CameraCtrl::Instance()->cameraMain;
+                const Rect screen = camera.PixelRect();
+                std::vector<Rect> menu;
+                for (const Ref<ui::Element>& piece : pieces) menu.push_back(piece->ScreenRect());
+                menu.push_back({screen.min, {screen.size.x, ui::Canvas::CoveredEdges().bottom}});
+                const BaseCharacter& hero = *Match().GetPlayer();
+                const Vec2 middle = Vec2(camera.WorldToScreen(hero.object.Position()));
+                EXPECT_TRUE(Rect({screen.min + screen.size * 0.25f, screen.size * 0.5f}).Contains(middle))
+                    << "level " << level << " at " << window.x << "x" << window.y;
+                // Nothing hides him, or rises close behind his head.
+                const Vec3 eye = camera.object.Position(), side = camera.object.Rotation() * kRight;
+                for (const float across : {-0.6f, 0.0f, 0.6f}) {
+                    for (const float height : {1.6f, 2.4f}) {
+                        const Vec3 to = hero.object.Position() + side * across + Vec3{0, height, 0};
+                        const float reach = glm::length(to - eye);
+                        const auto hit = Physics::Raycast({eye, (to - eye) / reach}, reach + 6,
+                                                          {Constant::layerObstacleMid, Constant::layerBreakableObj});
+                        EXPECT_FALSE(hit) << "level " << level << " at " << window.x << "x" << window.y << ": "
+                                          << hit->collider->object.name << " crowds the hero";
+                    }
+                }
+                for (const Ref<BaseCharacter>& fighter : Match().getListBaseChar()) {
+                    const Rect box = screenBox(*fighter, camera);
+                    const bool under = std::ranges::any_of(
+                        menu, [&](const Rect& piece) { return !piece.Intersection(box).IsEmpty(); });
+                    if (!under) continue;
+                    ADD_FAILURE() << fighter->getName() << " stands under the menu on level " << level << " at "
+                                  << window.x << "x" << window.y;
+                    break;
+                }
+            }
+        }
+    }
+    Display::SetWindowSize(before);
+    Step(2);
+}
+
 // The menu shows the next match's fighters, standing where they were put: nothing of the last match walks into it,
 // however that match was left.
 TEST_F(MatchFlowTest, TheMenuStandsStillHoweverTheLastMatchWasLeft) {
@@ -436,6 +556,107 @@ TEST_F(MatchFlowTest, TheMenuStandsStillHoweverTheLastMatchWasLeft) {
     ASSERT_TRUE(PlayUntil([] { return State() == GS_GAMEOVER; }, 40));
     GameMnger::Instance->NextLevel();
     expectStill("after the bonus match");
+}
+
+// The fighters close enough to matter to the player stand clear of the HUD's controls and bars, as he does, at 16:9,
+// 20:9 and 4:3: none of them under the fist, the stick, the bar along the top, the board of ranks or the banner.
+TEST_F(MatchFlowTest, TheFightersNearThePlayerStandClearOfTheHud) {
+    constexpr float kNear = 5.75f;  // past the reach of the weapons that a fighter who has not grown yet can hold
+    Settings::SetInt("LevelGame_brawlix", 5);
+    Enter();
+    Fight();
+    Play(3.5);
+    const Camera& camera = *CameraCtrl::Instance()->cameraMain;
+    BaseCharacter& player = *Match().GetPlayer();
+    const Vec3 middle = player.object.Position();
+    std::vector<Ref<BaseCharacter>> bots = Match().getListBaseChar();
+    std::erase(bots, Ref<BaseCharacter>(player));
+    ASSERT_GE(bots.size(), 8u);
+    const Object& hud = MainScreenCtrl::Instance()->LayoutPlay->object;
+    std::vector<Ref<ui::Element>> pieces;
+    for (std::string_view name : {"btnAttack", "Joystick/Base", "Progress", "LeaderboarGame", "btnPause"}) {
+        pieces.push_back(ui::Element::Of(*hud.FindChild(name)));
+    }
+    // Where an audio ad's icon or banner shows, over the fight as over the menu.
+    pieces.push_back(MainScreenCtrl::Instance()->adAudio);
+    const auto figureOnScreen = [&](const BaseCharacter& fighter) {
+        std::vector<Ref<Renderer>> figure{fighter.renderChar};
+        for (std::string_view name : {"Head", "ArmL", "ArmR", "LegL", "LegR"}) {
+            figure.push_back(fighter.object.FindDescendant(name)->Get<Renderer>());
+        }
+        Bounds seen{Vec3(1e9f), Vec3(-1e9f)};
+        for (const Ref<Renderer>& part : figure) {
+            const Bounds box = part->WorldBounds();
+            for (int corner = 0; corner < 8; ++corner) {
+                seen.Include(
+                    camera.WorldToScreen({corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                                          corner & 4 ? box.max.z : box.min.z}));
+            }
+        }
+        return Rect{Vec2(seen.min), Vec2(seen.max - seen.min)};
+    };
+    const Int2 before = Display::WindowSize();
+    for (const Int2& window : {Int2{1280, 720}, Int2{1600, 720}, Int2{1024, 768}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", window.x, window.y));
+        Display::SetWindowSize(window);
+        ui::Canvas::EdgeCover banner;
+        const float band = 50 * Display::Dpi() / 160;  // a 50 dp strip, as the banner's own view sizes it
+        banner.Set(0, band);
+        player.object.SetPosition(middle);
+        Step(30);  // the camera settles
+        for (size_t index = 0; index < 8; ++index) {
+            const float angle = glm::two_pi<float>() * static_cast<float>(index) / 8;
+            bots[index]->object.SetPosition(middle + Vec3(std::cos(angle), 0, std::sin(angle)) * kNear);
+        }
+        // The others far off, out of the way.
+        for (size_t index = 8; index < bots.size(); ++index) bots[index]->object.SetPosition(middle + Vec3{0, 0, 90});
+        Step();
+        std::vector<Rect> covered = ShownRects(pieces, 0);
+        covered.push_back({camera.PixelRect().min, {camera.PixelRect().size.x, band}});
+        for (size_t index = 0; index <= 8; ++index) {
+            const BaseCharacter& fighter = index < 8 ? *bots[index] : player;
+            const Rect box = figureOnScreen(fighter);
+            for (const Rect& piece : covered) {
+                EXPECT_TRUE(piece.Intersection(box).IsEmpty())
+                    << fighter.getName() << " at " << index * 45 << " degrees stands under the HUD";
+            }
+        }
+    }
+    Display::SetWindowSize(before);
+    Step(2);
+}
+
+// After a win the camera swings low behind the winner and aims at his middle. The fight's tilt, which looks for the
+// ground round him, is no good there: the winner stays in the middle of the view, on a wide and a 4:3 screen.
+TEST_F(MatchFlowTest, TheVictorysViewHasTheWinnerInItsMiddle) {
+    Settings::SetInt("LevelGame_brawlix", 2);
+    const Int2 before = Display::WindowSize();
+    ASSERT_EQ(before, (Int2{1280, 720}));
+    for (const Int2& window : {Int2{1280, 720}, Int2{1024, 768}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", window.x, window.y));
+        Display::SetWindowSize(window);
+        if (window == before) Enter();
+        ASSERT_EQ(PrefsBrawlix::LevelGame(), 2);
+        Fight();
+        Run("wait 3.2\nbrawl 90");
+        ASSERT_TRUE(PlayUntil([] { return State() == GS_GAMEOVER; }, 5));
+        ASSERT_FALSE(Match().GetPlayer()->IsDead()) << "the player did not win";
+        Play(1.5);  // the rig has reached the victory's mark, and the lens has eased
+        const Camera& camera = *CameraCtrl::Instance()->cameraMain;
+        const Rect screen = camera.PixelRect();
+        const Vec3 shown = camera.WorldToScreen(Match().GetPlayer()->object.Position() + Vec3{0, 1.2f, 0});
+        ASSERT_GT(shown.z, 0) << "the winner is behind the camera";
+        EXPECT_NEAR(shown.x, screen.Center().x, screen.size.y / 10);
+        EXPECT_NEAR(shown.y, screen.Center().y, screen.size.y / 10);
+        // On to the next match, and back to this level.
+        Run(R"(tap "+100"
+               until tappable "Next" within 10
+               tap "Next"
+               until tappable "Play" within 15
+               key Ctrl+K)");
+    }
+    Display::SetWindowSize(before);
+    Step(2);
 }
 
 }  // namespace
