@@ -8,6 +8,7 @@
 #include "drive/screen.h"
 #include "drive/session.h"
 #include "drive/vocabulary.h"
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/render/renderer.h"
@@ -66,7 +67,7 @@ Vec2 ReachInInterface(const ui::Element& element) {
     }
     // It can still hold what takes the touch, or be a part of a button, such as its icon.
     Vec2 middle = element.ScreenRect().Center();
-    Ref<Object> hit = IsOnScreen(middle) ? ui::TopHit(middle) : nullptr;
+    Ref<Object> hit = IsOnScreen(middle) && !Input::IgnoresPressAt(middle) ? ui::TopHit(middle) : nullptr;
     Ref<ui::PressHandler> button = object.GetInParents<ui::PressHandler>();
     if (hit && (hit->IsWithin(object) || (button && button == hit->GetInParents<ui::PressHandler>()))) return middle;
     FailAsCovered(object, middle);

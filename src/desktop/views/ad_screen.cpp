@@ -21,7 +21,10 @@ void AdScreen::AtCreation() {
 void AdScreen::EachFrame() {
     age_ += Time::UnscaledDelta();
     ShowTime();
-    if (age_ >= Duration()) End();
+    if (age_ < Duration()) return;
+    if (closeButton->IsActive())
+        Input::IgnorePressesFor(kReactionSeconds, closeButton->Get<ui::Element>()->ScreenRect());
+    End();
 }
 
 void AdScreen::End() {

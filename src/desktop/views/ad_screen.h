@@ -40,6 +40,9 @@ private:
     // The least time that the close button shows before the ad ends by itself: a person who has waited for it
     // needs a moment to reach it, or the tap falls on the game beneath.
     static constexpr float kClosableSeconds = 3;
+    // When it ends by itself, a tap that a person aimed at its close button may still be on its way: it lands up to
+    // this long after the button was last seen, and must not fall on what lies beneath.
+    static constexpr float kReactionSeconds = 0.4f;
 
     void AtCreation() override;
     void EachFrame() override;

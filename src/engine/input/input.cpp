@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -11,6 +12,7 @@
 #include "engine/input/touchscreen.h"
 #include "engine/input/wheel_pinch.h"
 #include "engine/scene/frame.h"
+#include "engine/scene/time.h"
 
 namespace {
 
@@ -26,6 +28,8 @@ Vec2 wheel;
 Vec2 nextWheel;
 std::optional<Owner> textField;
 int shields = 0;
+double ignorePressesUntil = 0;
+Rect ignoredPlace;
 
 // What the game gets to see of a device.
 template <class Device>
@@ -42,6 +46,7 @@ void Reset() {
     wheelPinch = {};
     wheel = nextWheel = {};
     textField.reset();
+    ignorePressesUntil = 0;
 }
 
 // Before every other task of the phase, since those read the input.
@@ -89,6 +94,13 @@ std::span<const TextEdit> Input::TextEdits() { return Seen(keyboard).Edits(); }
 Input::Shield::Shield() { ++shields; }
 Input::Shield::~Shield() { --shields; }
 std::span<const Touch> Input::UnshieldedTouches() { return touchscreen.Touches(); }
+void Input::IgnorePressesFor(float seconds, Rect place) {
+    ignorePressesUntil = Time::UnscaledNow() + seconds;
+    ignoredPlace = place;
+}
+bool Input::IgnoresPressAt(Vec2 place) {
+    return Time::UnscaledNow() < ignorePressesUntil && ignoredPlace.Contains(place);
+}
 bool Input::UnshieldedKeyReleased(Key key) { return keyboard.Released(key); }
 
 void InputFeed::Press(Vec2 place, Finger finger, bool secondButton) {
@@ -110,6 +122,6 @@ void InputFeed::CancelAll() {
 void InputFeed::BeginFrame() {
     wheel = std::exchange(nextWheel, {});
     wheelPinch.BeginFrame(touchscreen);
-    touchscreen.BeginFrame();
+    touchscreen.BeginFrame(Time::UnscaledNow() < ignorePressesUntil ? std::optional(ignoredPlace) : std::nullopt);
     keyboard.BeginFrame(Input::IsEnteringText());
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/geometry.h"
 #include "base/math.h"
 #include "base/ref.h"
 #include "engine/input/key.h"
@@ -96,6 +97,13 @@ public:
         ~Shield();
     };
     static std::span<const Touch> UnshieldedTouches();
+
+    // Presses that land on `place` (screen pixels) within so many seconds of unscaled time are dropped, with their
+    // moves and release. For a button that went by itself: a tap that was on its way to it must not reach what lies
+    // beneath. The latest call replaces those before.
+    static void IgnorePressesFor(float seconds, Rect place);
+    // Whether a press that landed here now would be dropped.
+    static bool IgnoresPressAt(Vec2 place);
     // For whoever raised the shield, such as a dialog that the back key closes.
     static bool UnshieldedKeyReleased(Key key);
 };

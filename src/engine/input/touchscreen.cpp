@@ -4,7 +4,8 @@
 
 using Phase = Touch::Phase;
 
-void Touchscreen::BeginFrame() {
+void Touchscreen::BeginFrame(std::optional<Rect> ignoredPlace) {
+    ignoredPlace_ = ignoredPlace;
     AgeTouches();
     pointerDelta_ = {};
     for (; !queue_.empty() && !MustWait(queue_.front()); queue_.pop_front()) Apply(queue_.front());
@@ -50,7 +51,9 @@ void Touchscreen::Apply(const Change& change) {
 }
 
 void Touchscreen::Press(Finger finger, Vec2 place, bool secondButton) {
-    if (TouchOf(finger) || (!multiTouch && std::ranges::any_of(touches_, &Touch::IsDown))) return;
+    if ((ignoredPlace_ && ignoredPlace_->Contains(place)) || TouchOf(finger) ||
+        (!multiTouch && std::ranges::any_of(touches_, &Touch::IsDown)))
+        return;
     int id = 0;
     while (Find(id)) ++id;
     touches_.push_back({.id = id, .position = place, .startPosition = place, .secondButton = secondButton});

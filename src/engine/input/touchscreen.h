@@ -2,6 +2,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -23,7 +24,8 @@ public:
     bool multiTouch = true;
 
     void Queue(Change change) { queue_.push_back(change); }
-    void BeginFrame();
+    // A finger that lands on `ignoredPlace` is dropped, and so are its moves and its release.
+    void BeginFrame(std::optional<Rect> ignoredPlace = std::nullopt);
 
     std::span<const Touch> Touches() const { return touches_; }
     const Touch* Find(int id) const;
@@ -43,4 +45,5 @@ private:
     std::vector<Finger> fingers_;  // parallel to touches_
     Vec2 pointer_;
     Vec2 pointerDelta_;
+    std::optional<Rect> ignoredPlace_;
 };

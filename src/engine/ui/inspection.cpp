@@ -1,5 +1,6 @@
 #include "engine/ui/inspection.h"
 
+#include "engine/input/input.h"
 #include "engine/render/display.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/drawing/projection.h"
@@ -25,12 +26,13 @@ bool Answers(const Ref<Object>& taker) {
     return !control || control->Answers();
 }
 
-// The middle if that will do, and else another point of the place.
+// The middle if that will do, and else another point of the place. A point where a press would be dropped will not.
 template <class Test>
 std::optional<Vec2> FindPoint(const Rect& place, Test willDo) {
     for (float y : {0.5f, 0.2f, 0.8f}) {
         for (float x : {0.5f, 0.2f, 0.8f}) {
-            if (const Vec2 point = place.min + place.size * Vec2(x, y); willDo(point)) return point;
+            const Vec2 point = place.min + place.size * Vec2(x, y);
+            if (!Input::IgnoresPressAt(point) && willDo(point)) return point;
         }
     }
     return std::nullopt;

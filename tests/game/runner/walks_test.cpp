@@ -1,11 +1,14 @@
 // The runner as a player meets it, from the main menu, with the parts of a walk that a script cannot set up.
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "drive/runner_player.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/atmosphere.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/element.h"
@@ -572,6 +575,72 @@ TEST_F(RunnerWalkTest, TheLuckyDrawsResultStandsClearOfTheAudioAdsBadge) {
         EXPECT_TRUE(badge.ScreenRect().Intersection(card).IsEmpty())
             << window.x << "x" << window.y << ": the card ends at " << card.Max().x << ", the badge begins at "
             << badge.ScreenRect().min.x;
+    }
+}
+
+// The audio ad's badge sits under the coins on the home screen, clear of the title, and in a run rises level with the
+// pause button: lower down, the hero's hat ran under it at the right-hand corners. The windows are the upright ones
+// that 16:9, 20:9 and 4:3 desktops give the runner.
+TEST_F(RunnerWalkTest, TheAudioAdsBadgeStandsClearOfTheTitleAtHomeAndOfTheHeroInARun) {
+    EnterPastTheTutorial();
+    const ui::Element& badge = *Scene::FindComponent<MenuTransitionsController>()->adAudio;
+    const auto rectOf = [](const Object& object) { return object.Get<ui::Element>()->ScreenRect(); };
+    const auto apart = [](const Rect& a, const Rect& b) { return a.Intersection(b).IsEmpty(); };
+    const std::array<Int2, 3> windows{Int2{496, 662}, Int2{596, 794}, Int2{530, 706}};
+    const Object& home = Scene::FindComponent<HomeMenuController>()->object;
+    // The title's box spans the page; its letters do not.
+    const auto inkOf = [](const ui::Text& text) {
+        const Rect box = text.element.ScreenRect();
+        const Vec2 scale = box.size / text.element.Size();
+        return Rect{box.min + (text.TextRect().min - text.element.LocalRect().min) * scale,
+                    text.TextRect().size * scale};
+    };
+    for (const Int2& window : windows) {
+        Display::SetWindowSize(window);
+        Step(2);
+        const Rect place = badge.ScreenRect();
+        EXPECT_TRUE(apart(place, inkOf(*home.FindDescendant("Name")->Get<ui::Text>()))) << window.x << "x" << window.y;
+        for (const char* part : {"Coins", "Exit"}) {
+            EXPECT_TRUE(apart(place, rectOf(*home.FindDescendant(part))))
+                << window.x << "x" << window.y << ": " << part;
+        }
+    }
+
+    Run(R"(tap "Play"
+           until tappable @PauseButton within 10)");
+    GamePlayScript& run = *GameManager::Instance->GameView->GamePlay;
+    const GameViewScript& view = *GameManager::Instance->GameView;
+    SurvivalPlayer player(run);
+    for (const Int2& window : windows) {
+        Display::SetWindowSize(window);
+        Step(2);
+        const Rect place = badge.ScreenRect();
+        const Rect pause = rectOf(*view.pauseButton);
+        EXPECT_TRUE(apart(place, pause)) << window.x << "x" << window.y;
+        EXPECT_TRUE(apart(place, rectOf(view.ScoreDisplayer->object))) << window.x << "x" << window.y;
+        EXPECT_GE(place.min.y, pause.min.y - 1) << window.x << "x" << window.y << ": it reaches below the pause button";
+        // Each part of the hero, as the box that it covers on the screen, over six segments: never under the badge.
+        int covered = 0;
+        const int firstSegment = run.CurrentSegment();
+        ASSERT_TRUE(PlayUntil(
+            [&] {
+                player.Act();
+                for (const Ref<MeshRenderer>& part : run.HeroObject()->GetAllInChildren<MeshRenderer>()) {
+                    const Bounds box = part->WorldBounds();
+                    Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+                    for (int corner = 0; corner < 8; ++corner) {
+                        const Vec3 point(corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                                         corner & 4 ? box.max.z : box.min.z);
+                        const Vec2 seen(run.camera->Cam->WorldToScreen(point));
+                        low = glm::min(low, seen);
+                        high = glm::max(high, seen);
+                    }
+                    covered += !apart(place, Rect{low, high - low});
+                }
+                return run.CurrentSegment() >= firstSegment + 6;
+            },
+            60));
+        EXPECT_EQ(covered, 0) << window.x << "x" << window.y << ": the badge covered a part of the hero";
     }
 }
 

@@ -102,6 +102,10 @@ void AdAudioHelper::hide() {
     if (Instance) Instance->forEachProvider([](BaseAdAudio& provider) { provider.hideAds(); });
 }
 
+void AdAudioHelper::updatePos(Ref<ui::Canvas> cv, Ref<ui::Element> rectTf) {
+    if (Instance) Instance->forEachProvider([&](BaseAdAudio& provider) { provider.updatePos(cv, rectTf); });
+}
+
 void AdAudioHelper::close() {
     if (Instance) Instance->forEachProvider([](BaseAdAudio& provider) { provider.close(); });
 }

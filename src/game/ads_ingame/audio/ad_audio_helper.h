@@ -35,6 +35,8 @@ public:
     static void show(int xOffset, int yOffset, int size);
     static void hide();
     static void close();
+    // For a screen whose anchor has moved: every provider's picture follows it, also one that is playing.
+    static void updatePos(Ref<ui::Canvas> cv, Ref<ui::Element> rectTf);
 
     // ---- What remote configuration and the providers call
 

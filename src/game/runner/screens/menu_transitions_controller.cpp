@@ -7,6 +7,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/scene/object.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/kit/built.h"
 #include "game/ads_ingame/audio/ad_audio_helper.h"
 #include "game/runner/options/options_screen_manager.h"
 #include "game/runner/run/game_play_script.h"
@@ -41,9 +42,18 @@ void MenuTransitionsController::AtCreation() {
 void MenuTransitionsController::OnShowAdAudio() { AdAudioHelper::show(object.Get<ui::Canvas>(), adAudio); }
 
 void MenuTransitionsController::EachFrame() {
+    PlaceAdAudio();
     if (MusicPich == lastSetMusicPich_) return;
     lastSetMusicPich_ = MusicPich;
     if (Music) Music->pitch = MusicPich;
+}
+
+void MenuTransitionsController::PlaceAdAudio() {
+    const bool inRun = AnimController && AnimController->CurrentState(0).Is("GameScreen");
+    if (!adAudio || inRun == adAudioInRun_) return;
+    adAudioInRun_ = inRun;
+    ui::placing::At(*adAudio, ui::TopRight, inRun ? kAdAudioInRun : kAdAudioOnMenus);
+    AdAudioHelper::updatePos(object.Get<ui::Canvas>(), adAudio);
 }
 
 void MenuTransitionsController::SetTrigger(std::string_view trigger) {

@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "base/math.h"
 #include "engine/scene/component.h"
 #include "engine/ui/fwd.h"
 
@@ -21,6 +22,9 @@ class ScoreCardScript;
 class MenuTransitionsController : public Component {
 public:
     static constexpr float kAdAudioSeconds = 10;
+    // The audio ad's badge, from the top right corner: under the coins on the menus, and in a run level with the pause
+    // button, above the track, where the hero runs past the corners below it.
+    static constexpr Vec2 kAdAudioOnMenus{16, 144}, kAdAudioInRun{24, 40};
 
     // Set by the template.
     Ref<Animator> AnimController;
@@ -65,8 +69,10 @@ private:
     void SetTrigger(std::string_view trigger);
     void Swoosh(std::string_view trigger);
     void OnShowAdAudio();
+    void PlaceAdAudio();
 
     float lastSetMusicPich_ = 1;
+    bool adAudioInRun_ = false;
 };
 
 }  // namespace runner

@@ -56,8 +56,9 @@ RunnerScreens AddRunnerScreens(Object& parent) {
     Object& canvas = parent.AddChild("RunnerScreens");
     ui::MakeCanvas(canvas, {.order = kCanvasOrder, .size = ui::Canvas::kPortrait, .least = kLeastCanvas});
     auto& menus = canvas.Add<MenuTransitionsController>();
-    // Under the coins of the home and the runners screens, right of the title; in a run, over the sky.
-    menus.adAudio = ui::Box(canvas, "AdAudio").At(ui::TopRight, 16, 144).Size(96, 96);
+    // The controller moves it between the menus' place, under the coins and right of the title, and the run's.
+    const Vec2 onMenus = MenuTransitionsController::kAdAudioOnMenus;
+    menus.adAudio = ui::Box(canvas, "AdAudio").At(ui::TopRight, onMenus.x, onMenus.y).Size(96, 96);
 
     Ref<ui::Text> coins;
     Ref<PoppingTextScript> coinsPop;
