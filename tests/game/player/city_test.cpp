@@ -70,6 +70,20 @@ TEST_F(City, APoseFacesTheCharacterAndIsRefusedWhileAnotherPlays) {
     EXPECT_LT(Distance(Eye().object.Position(), Me().object.Position()), 1);
 }
 
+// The camera glides over to the character and orbits it from the heading that the view had when the talk began.
+TEST_F(City, AConversationViewKeepsTheHeadingOfTheView) {
+    AINpc& character = *SceneObjectManager::Instance()->Obtain("human")->Get<AINpc>();
+    character.SetEnabled(false);
+    character.object.SetPosition(OnTheFloor(0, 5));
+    Eye().SetAngles({0, 20, 0});
+    Play(0.2);
+    const float heading = Eye().object.Euler().y;
+    Controller().NpcInteract(character);
+    Play(2.5);
+    EXPECT_LT(std::abs(DeltaAngle(Eye().object.Euler().y, heading)), 1);
+    EXPECT_EQ(Eye().target.Get(), &character.object);
+}
+
 TEST_F(City, ARiderGetsOffToTalkAndBackOnAfterwards) {
     PlayerMounts::SetCurrentRideId(14);
     PlayerController::SetRide(true);

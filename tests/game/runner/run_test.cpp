@@ -105,9 +105,10 @@ TEST_F(RunTest, AnEarlyDeathEndsTheRunAndALaterOneOffersOneContinue) {
 
     run_->RestorePlayerOnTrack();
     EXPECT_FALSE(run_->IsHeroDead());
-    EXPECT_FALSE(run_->boulder->IsShown());  // until it drops in again
+    // It chases on while the hero waits, and drops in afresh once the run resumes.
+    EXPECT_TRUE(run_->boulder->IsShown());
     Play(2);
-    EXPECT_FALSE(run_->boulder->IsShown());
+    EXPECT_TRUE(run_->boulder->IsShown());
     const LevelSegment& easy = *run_->track->Segment(run_->CurrentSegment());
     for (const LevelBlock& block : easy.Blocks) {
         EXPECT_TRUE(block.Type == BlockType::turnBlock || block.Type == BlockType::block ||

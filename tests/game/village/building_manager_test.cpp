@@ -400,6 +400,16 @@ TEST_F(BuildingManagerTest, TheHintsArrowStaysBrightBehindTheCellsOfASite) {
     EXPECT_GT(golden, 20);
 }
 
+// A new site puts the player beside it, looking at its middle two blocks above its floor.
+TEST_F(BuildingManagerTest, ANewSiteTurnsThePlayerToItsMiddle) {
+    const Vector3i corner = kCorner + Vector3i(0, 0, 6);
+    const BuildingPtr site = Buildings().Add(corner, corner + Vector3i(3, 3, 2), 0, Hut(), false, /*callStart=*/true);
+    const Bounds box = site->Bounds();
+    const Vec3 middle = WithY(box.Center(), box.min.y + 2);
+    const Object& eye = PersonCamera::Instance->object;
+    EXPECT_LT(Angle(eye.Forward(), middle - eye.Position()), 1);
+}
+
 TEST_F(BuildingManagerTest, WithoutStockNothingIsBuilt) {
     const BuildingPtr site = AddHut(false);
     Backpack::Instance().Fill(kFloor, 0);

@@ -38,7 +38,6 @@ constexpr float kStalledMetres = 0.05f;
 constexpr double kStalledSeconds = 0.75;
 
 constexpr float kGlideSeconds = 2;
-constexpr float kConversationTurn = 40;  // of the view, or the player's back would hide the character
 constexpr CameraProfile kConversation{.yMinLimit = -20, .yOffset = 1};
 
 struct Pose {
@@ -209,7 +208,6 @@ void PlayerController::NpcInteract(AINpc& aiNpc) {
     NpcManager::Instance->interactNpc = aiNpc;
     PersonCamera& camera = *PersonCamera::Instance;
     camera.SetTarget(aiNpc.object, kGlideSeconds);
-    camera.SetAngles(camera.object.Euler() + kUp * kConversationTurn);
     camera.SetUpCamera(kConversation);
     camera.UpdateCameraState(false);
     SwitchControl(ControlState::NpcInteract);

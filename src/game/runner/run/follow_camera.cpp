@@ -58,35 +58,35 @@ void FollowCamera::UpdateCamObjective(int heroSegment) {
     const int range = hi - lo;
 
     const Vec3 rig = CameraRig->LocalPosition();
-    startY_ = Dot(rig, camYAxis_);
-    startX_ = Dot(rig, camXAxis_);
-    startZ_ = rig.y;
-    startSize_ = Camera_->orthographicSize;
+    camInterpStartY_ = Dot(rig, camYAxis_);
+    camInterpStartX_ = Dot(rig, camXAxis_);
+    camInterpStartZ_ = rig.y;
+    camStartSize_ = Camera_->orthographicSize;
 
     const LevelSegment& goal = *segments[target];
     const Vec3 middle = (goal.StartPosition + goal.EndPosition) / 2.0f;
-    endY_ = Dot(middle, camYAxis_);
-    endX_ = Dot(middle, camXAxis_);
-    endZ_ = middle.y;
+    camInterpEndY_ = Dot(middle, camYAxis_);
+    camInterpEndX_ = Dot(middle, camXAxis_);
+    camInterpEndZ_ = middle.y;
     const float extra = goal.HasFireBall || range > 9 ? std::max(0.0f, static_cast<float>(range) - 6) : 0;
-    endSize_ = aspect * (kBaseSize + extra);
+    camEndSize_ = aspect * (kBaseSize + extra);
 }
 
 void FollowCamera::UpdateCameraPos(Vec3 pos, int heroSegment) {
     camY_ = Dot(pos, camYAxis_);
-    if (camY_ > endY_) UpdateCamObjective(heroSegment);
-    const float span = endY_ - startY_;
-    const float t = span == 0 ? 1 : Clamp01((camY_ - startY_) / span);
+    if (camY_ > camInterpEndY_) UpdateCamObjective(heroSegment);
+    const float span = camInterpEndY_ - camInterpStartY_;
+    const float t = span == 0 ? 1 : Clamp01((camY_ - camInterpStartY_) / span);
     const float e = Eased(Ease::InOutQuad, t);
-    const float x = startX_ + (endX_ - startX_) * e;
-    const float z = startZ_ + (endZ_ - startZ_) * e;
+    const float x = camInterpStartX_ + (camInterpEndX_ - camInterpStartX_) * e;
+    const float z = camInterpStartZ_ + (camInterpEndZ_ - camInterpStartZ_) * e;
     CameraRig->SetLocalPosition(camXAxis_ * x + camYAxis_ * camY_ + Vec3(0, z, 0));
-    if (heroSegment >= 3) Camera_->orthographicSize = startSize_ + (endSize_ - startSize_) * e;
+    if (heroSegment >= 3) Camera_->orthographicSize = camStartSize_ + (camEndSize_ - camStartSize_) * e;
 }
 
 void FollowCamera::BuildPose(Vec3 heroPosition, int heroSegment) {
-    startX_ = endX_ = startY_ = endY_ = startZ_ = endZ_ = 0;
-    startSize_ = endSize_ = aspect * kBaseSize;
+    camInterpStartX_ = camInterpEndX_ = camInterpStartY_ = camInterpEndY_ = camInterpStartZ_ = camInterpEndZ_ = 0;
+    camStartSize_ = camEndSize_ = aspect * kBaseSize;
     Tweens::Kill(Cam->object);
     CameraRig->SetLocalPosition(kRigAtBuild);
     UpdateCamObjective(heroSegment);

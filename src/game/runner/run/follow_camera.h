@@ -45,10 +45,10 @@ private:
 
     Vec3 camYAxis_, camXAxis_;
     float camY_ = 0;
-    float startX_ = 0, endX_ = 0;
-    float startY_ = 0, endY_ = 0;
-    float startZ_ = 0, endZ_ = 0;
-    float startSize_ = kBaseSize, endSize_ = kBaseSize;
+    float camInterpStartX_ = 0, camInterpEndX_ = 0;
+    float camInterpStartY_ = 0, camInterpEndY_ = 0;
+    float camInterpStartZ_ = 0, camInterpEndZ_ = 0;
+    float camStartSize_ = kBaseSize, camEndSize_ = kBaseSize;
     Tween shakeTween_;
 };
 

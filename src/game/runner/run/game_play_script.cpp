@@ -306,8 +306,6 @@ void GamePlayScript::RestorePlayerOnTrack(int restoreSegment) {
     }
     turnTween_.Kill();
     pendingStep_.Kill();
-    // It drops in again once the run resumes; until then it would roll on past the waiting hero.
-    boulder->Hide();
     Log::Info(Format("zivozu: RestorePlayerOnTrack p=({0},{1})", hero_.position.x, hero_.position.z));
     hero_.position = segment.StartPosition + Vec3(0, 3.5f, 0);
     hero_.touchGround = false;

@@ -85,9 +85,11 @@ float GamePlayScript::FogHeight() const {
     return lowest.value_or(Track::kStart.y);
 }
 
+// A key other than Escape (the back key) is a tap wherever the pointer rests: it presses no button, so only a
+// finger or a click is kept out of the pause button's band and, in the tutorial, out of the upper half.
 bool GamePlayScript::WasTapped() const {
-    const bool pressed = Input::PointerPressed() || (Input::AnyKeyPressed() && !Input::KeyPressed(Key::Escape));
-    if (!pressed) return false;
+    if (Input::AnyKeyPressed() && !Input::KeyPressed(Key::Escape)) return true;
+    if (!Input::PointerPressed()) return false;
     const float y = Input::PointerPosition().y;
     const float height = static_cast<float>(Display::Height());
     return y <= kPauseBand * height && (!tutorialMode_ || y <= kTutorialBand * height);

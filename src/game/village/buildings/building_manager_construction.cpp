@@ -34,8 +34,6 @@ constexpr float kEndlessHeight = 10000;
 constexpr Vec3 kSavePointRoom{2};
 // For a foundation over a column that offers nothing to copy.
 constexpr int kFoundationBlock = 415;
-// How high above its floor the player looks at a site when put beside it.
-constexpr float kLookAbove = 2;
 constexpr int kSecondsBetweenUploads = 800;
 
 bool IsSiteCell(const Voxel& voxel) { return voxel.hasContent && voxel.type().state == BlockState::Building; }
@@ -208,14 +206,7 @@ BuildingPtr BuildingManager::Add(Vector3i from, Vector3i to, int rotation, const
     PlaceBuilding(building, isFinish);
     AddBuildingInstance(building);
 
-    if (!isFinish && callStart) {
-        Player::Instance->MoveToBuilding(*building);
-        // Halfway towards the block that the hint shows first, which a narrow screen would put under the controls.
-        if (!building->BuildingCubes.empty()) {
-            const Vec3 middle = WithY(building->Bounds().Center(), building->From.y + kLookAbove);
-            Player::Instance->LookAt(Lerp(middle, building->BuildingCubes.front().Center(), 0.5f), false);
-        }
-    }
+    if (!isFinish && callStart) Player::Instance->MoveToBuilding(*building);
     Player::Instance->Save();
     KRVAchievement::Instance->AddBuilding(info.BuildingName);
     return building;

@@ -626,5 +626,38 @@ TEST_F(MatchFlowTest, TheFightersNearThePlayerStandClearOfTheHud) {
     Step(2);
 }
 
+// After a win the camera swings low behind the winner and aims at his middle. The fight's tilt, which looks for the
+// ground round him, is no good there: the winner stays in the middle of the view, on a wide and a 4:3 screen.
+TEST_F(MatchFlowTest, TheVictorysViewHasTheWinnerInItsMiddle) {
+    Settings::SetInt("LevelGame_brawlix", 2);
+    const Int2 before = Display::WindowSize();
+    ASSERT_EQ(before, (Int2{1280, 720}));
+    for (const Int2& window : {Int2{1280, 720}, Int2{1024, 768}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", window.x, window.y));
+        Display::SetWindowSize(window);
+        if (window == before) Enter();
+        ASSERT_EQ(PrefsBrawlix::LevelGame(), 2);
+        Fight();
+        Run("wait 3.2\nbrawl 90");
+        ASSERT_TRUE(PlayUntil([] { return State() == GS_GAMEOVER; }, 5));
+        ASSERT_FALSE(Match().GetPlayer()->IsDead()) << "the player did not win";
+        Play(1.5);  // the rig has reached the victory's mark, and the lens has eased
+        const Camera& camera = *CameraCtrl::Instance()->cameraMain;
+        const Rect screen = camera.PixelRect();
+        const Vec3 shown = camera.WorldToScreen(Match().GetPlayer()->object.Position() + Vec3{0, 1.2f, 0});
+        ASSERT_GT(shown.z, 0) << "the winner is behind the camera";
+        EXPECT_NEAR(shown.x, screen.Center().x, screen.size.y / 10);
+        EXPECT_NEAR(shown.y, screen.Center().y, screen.size.y / 10);
+        // On to the next match, and back to this level.
+        Run(R"(tap "+100"
+               until tappable "Next" within 10
+               tap "Next"
+               until tappable "Play" within 15
+               key Ctrl+K)");
+    }
+    Display::SetWindowSize(before);
+    Step(2);
+}
+
 }  // namespace
 }  // namespace brawlix
