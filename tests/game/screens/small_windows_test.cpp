@@ -7,6 +7,7 @@
 #include <functional>
 #include <span>
 
+#include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
@@ -18,6 +19,8 @@
 #include "game/screens/menu/ui_wellcome.h"
 #include "game/startup/pages/screen_manager.h"
 #include "game/startup/promotion/other_games.h"
+#include "game/village/buildings/building_manager.h"
+#include "game/village/buildings/building_state_display.h"
 #include "support/game_test.h"
 
 namespace {
@@ -312,6 +315,62 @@ TEST_F(RoomTest, TheSitesPanelKeepsClearOfTheBannersBandAndTheButtons) {
                 << "at " << window << ": the panel " << Show(panel) << " covers " << neighbour << " " << Show(other);
         }
     });
+}
+
+// In the third person the camera keeps still while the player builds, and a roof cell may come to lie under the site's
+// panel, where a tap meant for it would finish the site for gold. The panel makes way while it would hide the cell, and
+// comes back, not at once, when the cell leaves.
+TEST_F(RoomTest, TheSitesPanelMakesWayForTheCellToBuildNext) {
+    Run(R"(include village/well_site.steps
+           wait 1)");
+    BuildingInstance& site = *BuildingManager::Instance->NearBuilding();
+    const Ref<BuildingStateDisplay> display = UIInGame::Instance->buildingState;
+    const auto panel = [&] { return display->object.Get<ui::Element>()->ScreenRect(); };
+    const auto cellOnScreen = [](Vector3i cell) {
+        Vec2 low(1e9f), high(-1e9f);
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 point = Vec3(cell) + Vec3(corner & 1, (corner >> 1) & 1, (corner >> 2) & 1);
+            const Vec2 seen(Camera::Main()->WorldToScreen(point));
+            low = glm::min(low, seen), high = glm::max(high, seen);
+        }
+        return Rect{low, high - low};
+    };
+    const Int2 before = Display::WindowSize();
+    for (const Int2& window : {Int2{1280, 720}, Int2{1920, 864}, Int2{1024, 768}}) {
+        const std::string at = fmt::format("at {}x{}", window.x, window.y);
+        Display::SetWindowSize(window);
+        Run("wait 1.2");
+        ASSERT_FALSE(display->IsAside()) << at;
+        const Rect home = panel();
+
+        // A cell some way off, right behind the middle of the panel.
+        const Ray sight = Camera::Main()->ScreenRay(home.Center());
+        const Vector3i roof = Vector3i(glm::floor(sight.PointAt(12)));
+        site.BuildingCubes.insert(site.BuildingCubes.begin(), roof);
+        Step(3);
+        EXPECT_TRUE(display->IsAside()) << at;
+        const Rect cell = cellOnScreen(roof), aside = panel();
+        EXPECT_TRUE(aside.Intersection(cell).IsEmpty())
+            << at << ": the panel " << Show(aside) << " covers the cell " << Show(cell);
+        const Vec2 banner = Vec2(320, 50) * Display::Dpi() / 160.0f;
+        const Rect band{{(Display::Width() - banner.x) / 2, Display::Height() - banner.y}, banner};
+        EXPECT_TRUE(aside.Intersection(band).IsEmpty()) << at << ": the panel lies in the banner's band";
+        for (const char* neighbour : {"ToolBar", "Joystick", "Jump", "Run", "Fly", "Ride", "Build", "Errands"}) {
+            const Rect other = ExtentIn<UIInGame>({neighbour});
+            EXPECT_TRUE(aside.Intersection(other).IsEmpty())
+                << at << ": the panel " << Show(aside) << " covers " << neighbour << " " << Show(other);
+        }
+
+        // The cell is built: the panel holds its place a moment, and then goes home.
+        site.BuildingCubes.erase(site.BuildingCubes.begin());
+        Run("wait 0.3");
+        EXPECT_TRUE(display->IsAside()) << at << ": the panel went back at once";
+        Run("wait 1");
+        EXPECT_FALSE(display->IsAside()) << at;
+        EXPECT_EQ(Show(panel()), Show(home)) << at;
+    }
+    Display::SetWindowSize(before);
+    Step(2);
 }
 
 }  // namespace

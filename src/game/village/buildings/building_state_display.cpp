@@ -1,5 +1,11 @@
 #include "game/village/buildings/building_state_display.h"
 
+#include <limits>
+#include <optional>
+
+#include "engine/render/camera.h"
+#include "engine/scene/time.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/ui.h"
 #include "game/ads/ads_helper.h"
 #include "game/creatures/player/player.h"
@@ -16,6 +22,29 @@ namespace {
 
 // The least cosine between the view and the way to the site: right beside it, and at the greatest distance.
 constexpr float kNearCosine = -0.3f, kFarCosine = 0.6f;
+// Once aside, the panel comes back only when its own place is this far clear of the cell, in canvas units.
+constexpr float kClearance = 24;
+
+// The box round the outline of the cell to build next, as the screen shows it; none while the hint is hidden or part of
+// the cell lies behind the camera.
+std::optional<Rect> NextCellOnScreen() {
+    const Ref<Camera> camera = Camera::Main();
+    const Ref<Object> hint = BuildingManager::Instance ? BuildingManager::Instance->Hint : nullptr;
+    if (!camera || !hint || !hint->IsActive()) return std::nullopt;
+    Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 offset(corner & 1 ? 0.5f : -0.5f, corner & 2 ? 0.5f : -0.5f, corner & 4 ? 0.5f : -0.5f);
+        const Vec3 point = camera->WorldToScreen(hint->Position() + offset);
+        if (point.z <= 0) return std::nullopt;
+        low = glm::min(low, Vec2(point));
+        high = glm::max(high, Vec2(point));
+    }
+    return Rect{low, high - low};
+}
+
+Rect Grown(const Rect& rect, float by) { return {rect.min - Vec2(by), rect.size + Vec2(2 * by)}; }
+
+bool Overlaps(const Rect& a, const Rect& b) { return !a.Intersection(b).IsEmpty(); }
 
 }  // namespace
 
@@ -29,6 +58,38 @@ void BuildingStateDisplay::UpdateHelper() {
         finishCost->SetText(SdkUtil::convertMoneyToString(cost_));
     }
     object.SetActive(activeRecursively_);
+    if (activeRecursively_) {
+        KeepOffTheNextCell();
+    } else if (isAside_) {
+        Place(false);
+    }
+}
+
+void BuildingStateDisplay::KeepOffTheNextCell() {
+    const ui::Element& element = ui::Element::Of(object);
+    const ui::Element* room = object.Parent() ? ui::Element::Find(*object.Parent()) : nullptr;
+    const Ref<ui::Canvas> canvas = element.RootCanvas();
+    if (!room || !canvas || Time::UnscaledNow() - movedAt_ < kHold) return;
+
+    // Both places lie in the middle of the room, one under its top and one over its bottom.
+    const float scale = canvas->ScaleFactor();
+    const Vec2 size = element.ScreenRect().size;
+    const Rect around = room->ScreenRect();
+    const Rect home{{element.ScreenRect().min.x, around.Max().y - kFromTop * scale - size.y}, size};
+    const Rect aside{{home.min.x, around.min.y + kFromBottom * scale}, size};
+
+    const std::optional<Rect> cell = NextCellOnScreen();
+    const bool isHomeInTheWay = cell && Overlaps(Grown(home, isAside_ ? kClearance * scale : 0), *cell);
+    const bool isAsideInTheWay = cell && Overlaps(aside, *cell);
+    // Where the cell lies under both places, the panel stays where it is.
+    const bool isAside = isAside_ ? isHomeInTheWay : isHomeInTheWay && !isAsideInTheWay;
+    if (isAside != isAside_) Place(isAside);
+}
+
+void BuildingStateDisplay::Place(bool isAside) {
+    isAside_ = isAside;
+    movedAt_ = Time::UnscaledNow();
+    ui::placing::At(ui::Element::Of(object), isAside ? ui::Bottom : ui::Top, {0, isAside ? kFromBottom : kFromTop});
 }
 
 BuildingPtr BuildingStateDisplay::SiteToShow() const {

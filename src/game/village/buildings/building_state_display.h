@@ -10,6 +10,12 @@ class BuildingStateDisplay : public Component {
 public:
     // Compared with the squared distance.
     static constexpr float maxDist = 130;
+    // Its place under the banner, in the middle, and the one above the hotbar that it takes while it would hide the
+    // cell to build next: in the third person the camera does not turn to it, and a roof cell may lie right under the
+    // panel, where a tap meant for the cell would finish the site for gold.
+    static constexpr float kFromTop = 8, kFromBottom = 120;
+    // How long it stays in either place before it may move again, so that it cannot flicker between them.
+    static constexpr double kHold = 1;
 
     // Set by the template.
     Ref<ui::BarWidget> progressBar;  // reads "built / all"
@@ -24,6 +30,8 @@ public:
     // Shows or hides the panel, and redraws it. The HUD calls this every frame.
     void UpdateHelper();
     bool activeRecursively() const { return activeRecursively_; }
+    // Whether it has made way for the next cell.
+    bool IsAside() const { return isAside_; }
 
     void OnClickFastBuild();
     void OnClickRemove();
@@ -37,7 +45,11 @@ private:
     void AtEnable() override;
     void AtDisable() override;
     BuildingPtr SiteToShow() const;
+    void KeepOffTheNextCell();
+    void Place(bool isAside);
 
     int cost_ = 0;
     bool activeRecursively_ = false;
+    bool isAside_ = false;
+    double movedAt_ = -kHold;
 };

@@ -4,7 +4,7 @@
 // As wide as the banner at the top, and placed by the caller below it.
 BuildingStateDisplay& BuildingStateDisplay::AddTo(Object& hud) {
     auto panel = ui::Panel(hud, "BuildingState", theme::Card).Hidden();
-    auto column = ui::Column(ui::On(panel), {.gap = 8, .padding = 12}).At(ui::Top, 0, 8);
+    auto column = ui::Column(ui::On(panel), {.gap = 8, .padding = 12}).At(ui::Top, 0, kFromTop);
     auto& display = panel.GetObject().Add<BuildingStateDisplay>();
     display.progressBar = ui::Bar(column, "Progress", {.color = theme::Green}).Size(304, 28);
 
