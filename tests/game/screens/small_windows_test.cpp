@@ -368,6 +368,15 @@ TEST_F(RoomTest, TheSitesPanelMakesWayForTheCellToBuildNext) {
         Run("wait 1");
         EXPECT_FALSE(display->IsAside()) << at;
         EXPECT_EQ(Show(panel()), Show(home)) << at;
+
+        // The next cell comes under it again right after it came back, as the next cell of a roof row can: it makes
+        // way at once, since a tap meant for that cell must not land on Finish. The camera has moved on meanwhile.
+        const Vector3i next = Vector3i(glm::floor(Camera::Main()->ScreenRay(home.Center()).PointAt(12)));
+        site.BuildingCubes.insert(site.BuildingCubes.begin(), next);
+        Step(3);
+        EXPECT_TRUE(display->IsAside()) << at << ": the panel stayed over the cell after it came back";
+        site.BuildingCubes.erase(site.BuildingCubes.begin());
+        Run("wait 1.3");
     }
     Display::SetWindowSize(before);
     Step(2);

@@ -69,7 +69,7 @@ void BuildingStateDisplay::KeepOffTheNextCell() {
     const ui::Element& element = ui::Element::Of(object);
     const ui::Element* room = object.Parent() ? ui::Element::Find(*object.Parent()) : nullptr;
     const Ref<ui::Canvas> canvas = element.RootCanvas();
-    if (!room || !canvas || Time::UnscaledNow() - movedAt_ < kHold) return;
+    if (!room || !canvas) return;
 
     // Both places lie in the middle of the room, one under its top and one over its bottom.
     const float scale = canvas->ScaleFactor();
@@ -83,7 +83,9 @@ void BuildingStateDisplay::KeepOffTheNextCell() {
     const bool isAsideInTheWay = cell && Overlaps(aside, *cell);
     // Where the cell lies under both places, the panel stays where it is.
     const bool isAside = isAside_ ? isHomeInTheWay : isHomeInTheWay && !isAsideInTheWay;
-    if (isAside != isAside_) Place(isAside);
+    // Making way never waits, or a tap meant for the cell could land on Finish; only coming back sits out the hold.
+    if (isAside == isAside_ || (!isAside && Time::UnscaledNow() - movedAt_ < kHold)) return;
+    Place(isAside);
 }
 
 void BuildingStateDisplay::Place(bool isAside) {

@@ -14,7 +14,8 @@ public:
     // cell to build next: in the third person the camera does not turn to it, and a roof cell may lie right under the
     // panel, where a tap meant for the cell would finish the site for gold.
     static constexpr float kFromTop = 8, kFromBottom = 120;
-    // How long it stays in either place before it may move again, so that it cannot flicker between them.
+    // How long it stays aside before it may go back, so that it cannot flicker between the two places. It makes way
+    // for the cell at once.
     static constexpr double kHold = 1;
 
     // Set by the template.
