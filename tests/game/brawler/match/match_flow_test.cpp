@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
@@ -50,6 +51,45 @@ protected:
 
     static GAME_STATE State() { return GameBase::Instance->getStateGame(); }
     static GameplayCtrl& Match() { return *GameplayCtrl::Instance; }
+
+    // A fight on level 5, past its countdown, in the follow view; the player's rivals, at least eight of them.
+    std::vector<Ref<BaseCharacter>> FightAmongRivals() {
+        Settings::SetInt("LevelGame_brawlix", 5);
+        Enter();
+        Fight();
+        Play(3.5);
+        std::vector<Ref<BaseCharacter>> bots = Match().getListBaseChar();
+        std::erase(bots, Ref<BaseCharacter>(Match().GetPlayer()));
+        EXPECT_GE(bots.size(), 8u);
+        return bots;
+    }
+
+    // At 16:9, 20:9 and 4:3, with a banner of 50 dp along the bottom and the player back at `middle` once the camera
+    // has settled, `check` is given the banner's height in pixels.
+    void AtEachShapeWithABanner(const Vec3& middle, const std::function<void(float band)>& check) {
+        const Int2 before = Display::WindowSize();
+        for (const Int2& window : {Int2{1280, 720}, Int2{1600, 720}, Int2{1024, 768}}) {
+            SCOPED_TRACE(fmt::format("{}x{}", window.x, window.y));
+            Display::SetWindowSize(window);
+            ui::Canvas::EdgeCover banner;
+            const float band = 50 * Display::Dpi() / 160;  // as the banner's own view sizes it
+            banner.Set(0, band);
+            Match().GetPlayer()->object.SetPosition(middle);
+            Step(30);  // the camera settles
+            check(band);
+        }
+        Display::SetWindowSize(before);
+        Step(2);
+    }
+
+    // The first eight rivals in a ring round `middle`, the one at `index` `reach(index)` from it.
+    static void SetInARing(const std::vector<Ref<BaseCharacter>>& bots, const Vec3& middle,
+                           const std::function<float(size_t index)>& reach) {
+        for (size_t index = 0; index < 8; ++index) {
+            const float angle = glm::two_pi<float>() * static_cast<float>(index) / 8;
+            bots[index]->object.SetPosition(middle + Vec3(std::cos(angle), 0, std::sin(angle)) * reach(index));
+        }
+    }
 };
 
 TEST_F(MatchFlowTest, TheLevelKeysNeverLeaveTheFirstLevel) {
@@ -313,32 +353,15 @@ TEST_F(MatchFlowTest, TheStartCountdownKeepsOffTheFighterAndTheTopBar) {
 // stands above it, at 16:9, 20:9 and 4:3.
 TEST_F(MatchFlowTest, ThePlayerAndTheFightersNearHimStandAboveABannerAlongTheBottom) {
     constexpr float kNear = 5.75f;  // past the reach of the weapons that a fighter who has not grown yet can hold
-    Settings::SetInt("LevelGame_brawlix", 5);
-    Enter();
-    Fight();
-    Play(3.5);  // past the countdown, in the follow view
+    const std::vector<Ref<BaseCharacter>> bots = FightAmongRivals();
+    ASSERT_GE(bots.size(), 8u);
     const Camera& camera = *CameraCtrl::Instance()->cameraMain;
     BaseCharacter& player = *Match().GetPlayer();
     const Vec3 middle = player.object.Position();
-    std::vector<Ref<BaseCharacter>> bots = Match().getListBaseChar();
-    std::erase(bots, Ref<BaseCharacter>(player));
-    ASSERT_GE(bots.size(), 8u);
-    const Int2 before = Display::WindowSize();
-    for (const Int2& window : {Int2{1280, 720}, Int2{1600, 720}, Int2{1024, 768}}) {
-        SCOPED_TRACE(fmt::format("{}x{}", window.x, window.y));
-        Display::SetWindowSize(window);
-        ui::Canvas::EdgeCover banner;
-        const float band = 50 * Display::Dpi() / 160;  // a 50 dp strip, as the banner's own view sizes it
-        banner.Set(0, band);
-        player.object.SetPosition(middle);
-        Step(30);  // the camera settles
+    AtEachShapeWithABanner(middle, [&](float band) {
         // Bots in a ring round the player, the one straight behind him, where the view comes closest to the band,
         // the furthest out.
-        for (size_t index = 0; index < 8; ++index) {
-            const float angle = glm::two_pi<float>() * static_cast<float>(index) / 8;
-            const float reach = index == 6 ? kNear : kNear - 0.5f;
-            bots[index]->object.SetPosition(middle + Vec3(std::cos(angle), 0, std::sin(angle)) * reach);
-        }
+        SetInARing(bots, middle, [&](size_t index) { return index == 6 ? kNear : kNear - 0.5f; });
         Step();
         EXPECT_GT(camera.WorldToScreen(player.object.Position()).y, band);
         for (const Ref<BaseCharacter>& fighter : bots) {
@@ -346,9 +369,7 @@ TEST_F(MatchFlowTest, ThePlayerAndTheFightersNearHimStandAboveABannerAlongTheBot
             if (glm::distance(Vec2(feet.x, feet.z), Vec2(middle.x, middle.z)) > kNear + 0.01f) continue;
             EXPECT_GT(camera.WorldToScreen(feet).y, band) << fighter->getName() << " stands in the banner's band";
         }
-    }
-    Display::SetWindowSize(before);
-    Step(2);
+    });
 }
 
 // A fighter who runs into the fence stops with all of his body inside it: the rail never runs across him.
@@ -562,16 +583,11 @@ TEST_F(MatchFlowTest, TheMenuStandsStillHoweverTheLastMatchWasLeft) {
 // 20:9 and 4:3: none of them under the fist, the stick, the bar along the top, the board of ranks or the banner.
 TEST_F(MatchFlowTest, TheFightersNearThePlayerStandClearOfTheHud) {
     constexpr float kNear = 5.75f;  // past the reach of the weapons that a fighter who has not grown yet can hold
-    Settings::SetInt("LevelGame_brawlix", 5);
-    Enter();
-    Fight();
-    Play(3.5);
+    const std::vector<Ref<BaseCharacter>> bots = FightAmongRivals();
+    ASSERT_GE(bots.size(), 8u);
     const Camera& camera = *CameraCtrl::Instance()->cameraMain;
     BaseCharacter& player = *Match().GetPlayer();
     const Vec3 middle = player.object.Position();
-    std::vector<Ref<BaseCharacter>> bots = Match().getListBaseChar();
-    std::erase(bots, Ref<BaseCharacter>(player));
-    ASSERT_GE(bots.size(), 8u);
     const Object& hud = MainScreenCtrl::Instance()->LayoutPlay->object;
     std::vector<Ref<ui::Element>> pieces;
     for (std::string_view name : {"btnAttack", "Joystick/Base", "Progress", "LeaderboarGame", "btnPause"}) {
@@ -595,19 +611,8 @@ TEST_F(MatchFlowTest, TheFightersNearThePlayerStandClearOfTheHud) {
         }
         return Rect{Vec2(seen.min), Vec2(seen.max - seen.min)};
     };
-    const Int2 before = Display::WindowSize();
-    for (const Int2& window : {Int2{1280, 720}, Int2{1600, 720}, Int2{1024, 768}}) {
-        SCOPED_TRACE(fmt::format("{}x{}", window.x, window.y));
-        Display::SetWindowSize(window);
-        ui::Canvas::EdgeCover banner;
-        const float band = 50 * Display::Dpi() / 160;  // a 50 dp strip, as the banner's own view sizes it
-        banner.Set(0, band);
-        player.object.SetPosition(middle);
-        Step(30);  // the camera settles
-        for (size_t index = 0; index < 8; ++index) {
-            const float angle = glm::two_pi<float>() * static_cast<float>(index) / 8;
-            bots[index]->object.SetPosition(middle + Vec3(std::cos(angle), 0, std::sin(angle)) * kNear);
-        }
+    AtEachShapeWithABanner(middle, [&](float band) {
+        SetInARing(bots, middle, [&](size_t) { return kNear; });
         // The others far off, out of the way.
         for (size_t index = 8; index < bots.size(); ++index) bots[index]->object.SetPosition(middle + Vec3{0, 0, 90});
         Step();
@@ -621,9 +626,7 @@ TEST_F(MatchFlowTest, TheFightersNearThePlayerStandClearOfTheHud) {
                     << fighter.getName() << " at " << index * 45 << " degrees stands under the HUD";
             }
         }
-    }
-    Display::SetWindowSize(before);
-    Step(2);
+    });
 }
 
 // After a win the camera swings low behind the winner and aims at his middle. The fight's tilt, which looks for the
