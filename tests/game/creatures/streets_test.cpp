@@ -8,6 +8,7 @@
 #include "engine/scene/time.h"
 #include "engine/ui/widgets/button.h"
 #include "game/creatures/camera/lens_clearance.h"
+#include "game/creatures/cars/car_template.h"
 #include "game/creatures/cars/ui_input.h"
 #include "game/creatures/cars/vehicle_component.h"
 #include "game/creatures/city/npc_manager.h"
@@ -173,6 +174,22 @@ TEST_F(Cars, AWalkBlockedOnTheWayToTheNearerDoorGoesRoundToTheOther) {
     Play(0.3);
     Controller().CarRobbery();
     Run("until event player_join_car within 8");
+}
+
+// Another car that comes into reach while the player walks to the one that waits for him, as one passing in the next
+// lane does, does not take the walk over: the walk would follow it as it drove on, and lose both.
+TEST_F(Cars, TheWalkKeepsToTheCarThatWaitsWhenAnotherComesIntoReach) {
+    StandAt({2, 0, 10});
+    VehicleComponent& car = AwaitCar();
+    ASSERT_TRUE(PlayUntil([&] { return car.object.Position().z < kHome.z + 20 && car.Speed() == 0; }, 20));
+    const Ref<PlayerCar> waiting = car.object.Get<PlayerCar>();
+    Me().object.SetPosition(car.object.Position() + Vec3(-3, 1, 0));
+    Play(0.3);
+    Controller().CarRobbery();
+    Object& other = CarTemplates().at(1).Instantiate({.position = Me().object.Position() + Vec3(-2.5f, -0.5f, 0)});
+    Run("until event player_join_car within 6");
+    EXPECT_EQ(Controller().currentCar, waiting);
+    other.DestroyNow();
 }
 
 // A tap in the last moment that a passing car is in reach: the button goes with the car a few frames later, before the

@@ -103,7 +103,10 @@ void PlayerController::RefreshHouseNode() {
 
 void PlayerController::CheckCarInBounds() {
     const auto found = Physics::OverlapSphere(object.Position(), radiusCheckCar, {"Car", "PlayerCar"});
-    if (!found.empty()) firstCar_ = found.front()->object.GetInParents<PlayerCar>();
+    // The walk keeps to the car it set out for, which waits for it: another that passes within reach meanwhile would
+    // lead it after a car that drives on, and lose both.
+    const bool walking = isCarRobbery_ && firstCar_;
+    if (!found.empty() && !walking) firstCar_ = found.front()->object.GetInParents<PlayerCar>();
     if (UIInGame::Instance) UIInGame::Instance->SetJoinCarInput(!found.empty() && !NpcManager::IsTalking());
 }
 
