@@ -1,4 +1,5 @@
 #include "creature_test.h"
+#include "engine/input/input.h"
 #include "engine/kits/traffic/traffic.h"
 #include "engine/kits/traffic/traffic_car.h"
 #include "engine/kits/traffic/traffic_light.h"
@@ -6,6 +7,7 @@
 #include "engine/physics/physics_body.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/time.h"
+#include "engine/ui/element.h"
 #include "engine/ui/widgets/button.h"
 #include "game/creatures/camera/lens_clearance.h"
 #include "game/creatures/cars/car_template.h"
@@ -203,6 +205,20 @@ TEST_F(Cars, ATapAsAPassingCarLeavesTheButtonsReachStillGetsThePlayerIn) {
     ASSERT_GT(car.Speed(), 5);
     ASSERT_TRUE(input.joinCarBtn->object.IsActive());
     Run("tap @JoinCar\nuntil event player_join_car within 6");
+}
+
+// A tap on its way to the get-in button as a passing car takes it away lands on nothing, not on the world beneath,
+// where it would build or dig.
+TEST_F(Cars, ATapThatComesAsTheGetInButtonGoesReachesNothing) {
+    StandAt({-1, 0, 20});
+    AwaitCar();
+    const Object& button = UIInGame::Instance->inputCar->joinCarBtn->object;
+    ASSERT_TRUE(PlayUntil([&] { return button.IsActive(); }, 20));
+    const Vec2 middle = button.Get<ui::Element>()->ScreenRect().Center();
+    ASSERT_TRUE(PlayUntil([&] { return !button.IsActive(); }, 10));
+    EXPECT_TRUE(Input::IgnoresPressAt(middle));
+    Play(0.5);
+    EXPECT_FALSE(Input::IgnoresPressAt(middle));
 }
 
 // From every side at the edge of the button's reach, a tap on it walks the player round to a door and in: from the

@@ -1,11 +1,15 @@
 #include "game/creatures/cars/ui_input.h"
 
+#include "engine/input/input.h"
+#include "engine/ui/element.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/widgets/button.h"
 #include "game/creatures/player/player_controller.h"
 #include "game/startup/pages/popup_manager.h"
 
 namespace {
+
+constexpr float kLateTapSeconds = 0.4f;  // as long as a person takes to see the button go
 
 // The get-in button answers the finger as it lands. A car that passes by leaves its reach a moment later, and the
 // button with it, so that a tap at the last moment would lift from no button.
@@ -20,7 +24,13 @@ class ActsOnPress : public Component, public ui::PressHandler {
 
 void UIInput::AtStart() { joinCarBtn->object.Add<ActsOnPress>(); }
 
-void UIInput::SetJoinCarInput(bool shown) { joinCarBtn->object.SetActive(shown); }
+// A person's tap that was on its way to the button as the car left reach would otherwise build or dig in the world
+// where the button was.
+void UIInput::SetJoinCarInput(bool shown) {
+    Object& button = joinCarBtn->object;
+    if (!shown && button.IsActive()) Input::IgnorePressesFor(kLateTapSeconds, button.Get<ui::Element>()->ScreenRect());
+    button.SetActive(shown);
+}
 
 // Behind a popup the keys wait, as the pedals do under its backdrop.
 bool UIInput::HoldsKeysBack() const { return PopupManager::HasPopup(); }
