@@ -234,11 +234,15 @@ Routine UIProfile::Capture(int id) {
     ShowWhatSharingNeeds();
 }
 
-// Without a name and a new picture the world never answers, and the button stays off until the popup is opened again.
 void UIProfile::OnShare() {
     shareButton->SetInteractable(false);
     BlockWorld::OnPushDataToServer(true, true, kSecondsBetweenShares, Bind(this, &UIProfile::OnShared));
     FIRhelper::logEvent("click_share");
+    // Without a name and a new picture the world never answers. The hint under the pictures says what is missing, and
+    // the button comes back at once instead of staying off until the popup is opened again.
+    if (BlockWorld::VillageNameToShare().empty() || BlockWorld::NewVillagePicture().empty()) {
+        shareButton->SetInteractable(true);
+    }
 }
 
 void UIProfile::OnShared(bool succeeded, int secondsToWait) {
