@@ -98,6 +98,9 @@ void Input::IgnorePressesFor(float seconds, Rect place) {
     ignorePressesUntil = Time::UnscaledNow() + seconds;
     ignoredPlace = place;
 }
+void Input::StopIgnoringPressesAt(Rect place) {
+    if (ignoredPlace == place) ignorePressesUntil = 0;
+}
 bool Input::IgnoresPressAt(Vec2 place) {
     return Time::UnscaledNow() < ignorePressesUntil && ignoredPlace.Contains(place);
 }

@@ -102,6 +102,8 @@ public:
     // moves and release. For a button that went by itself: a tap that was on its way to it must not reach what lies
     // beneath. The latest call replaces those before.
     static void IgnorePressesFor(float seconds, Rect place);
+    // Ends that for `place` before its time, as when the button there comes back.
+    static void StopIgnoringPressesAt(Rect place);
     // Whether a press that landed here now would be dropped.
     static bool IgnoresPressAt(Vec2 place);
     // For whoever raised the shield, such as a dialog that the back key closes.

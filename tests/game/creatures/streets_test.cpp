@@ -219,6 +219,12 @@ TEST_F(Cars, ATapThatComesAsTheGetInButtonGoesReachesNothing) {
     EXPECT_TRUE(Input::IgnoresPressAt(middle));
     Play(0.5);
     EXPECT_FALSE(Input::IgnoresPressAt(middle));
+
+    // Back at once with the next car in reach, the button takes the tap meant for it.
+    UIInGame::Instance->SetJoinCarInput(true);
+    UIInGame::Instance->SetJoinCarInput(false);
+    UIInGame::Instance->SetJoinCarInput(true);
+    EXPECT_FALSE(Input::IgnoresPressAt(middle));
 }
 
 // From every side at the edge of the button's reach, a tap on it walks the player round to a door and in: from the

@@ -28,7 +28,10 @@ void UIInput::AtStart() { joinCarBtn->object.Add<ActsOnPress>(); }
 // where the button was.
 void UIInput::SetJoinCarInput(bool shown) {
     Object& button = joinCarBtn->object;
-    if (!shown && button.IsActive()) Input::IgnorePressesFor(kLateTapSeconds, button.Get<ui::Element>()->ScreenRect());
+    const Rect place = button.Get<ui::Element>()->ScreenRect();
+    if (!shown && button.IsActive()) Input::IgnorePressesFor(kLateTapSeconds, place);
+    // Back with the next car in reach, it takes the tap that was meant for it.
+    if (shown && !button.IsActive()) Input::StopIgnoringPressesAt(place);
     button.SetActive(shown);
 }
 
