@@ -199,9 +199,9 @@ private:
 
     Ref<HousePoint> firstHouse_;
     Ref<PlayerCar> firstCar_;
-    bool isCarRobbery_ = false;         // walking to firstCar_
-    std::optional<float> carWalkFrom_;  // the nearer door's distance as the walk began
-    std::optional<bool> carWalkDoor_;   // left or right, once the nearer door's way was found blocked
+    bool isCarRobbery_ = false;            // walking to firstCar_
+    std::optional<float> carWalkFrom_;     // the nearer door's distance as the walk began
+    std::optional<bool> carWalkLeftDoor_;  // the far door, left or not, once the near one was found blocked
     struct {
         Vec3 position;
         double time = 0;

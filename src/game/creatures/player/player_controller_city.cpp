@@ -114,7 +114,7 @@ void PlayerController::CarRobbery() {
     if (isInCar) return UnJoinCar();
     isCarRobbery_ = true;
     carWalkFrom_.reset();
-    carWalkDoor_.reset();
+    carWalkLeftDoor_.reset();
     carWalkMark_ = {object.Position(), Time::Now()};
     // A car of the traffic would drive off while the player walks to its door.
     if (heldCar_) std::exchange(heldCar_, nullptr)->Hold(false);
@@ -134,14 +134,14 @@ void PlayerController::FollowCar() {
     if (Length(WithY(position - carWalkMark_.position, 0)) >= kStalledMetres) {
         carWalkMark_ = {position, Time::Now()};
     } else if (Time::Now() - carWalkMark_.time > kStalledSeconds) {
-        if (carWalkDoor_) return UnFollowCar();
-        carWalkDoor_ = left > right;  // the farther one
+        if (carWalkLeftDoor_) return UnFollowCar();
+        carWalkLeftDoor_ = left > right;  // the farther one
         carWalkMark_ = {position, Time::Now()};
     }
 
     // As a deflection of the stick, which steers relative to the camera.
     const Quat view = FromEuler(0, PersonCamera::Instance->object.Euler().y, 0);
-    const Vec3 way = Inverse(view) * WayToDoor(*firstCar_, carWalkDoor_.value_or(left <= right), position);
+    const Vec3 way = Inverse(view) * WayToDoor(*firstCar_, carWalkLeftDoor_.value_or(left <= right), position);
     followCarAxis_ = {way.x, way.z};
 
     const float nearest = std::min(left, right);
