@@ -43,9 +43,11 @@ constexpr float kRivalsTall = 2.2f;       // a fighter who has not grown, his ha
 constexpr float kRivalsDeep = 1;          // from his middle to the front of his feet and of what he holds low
 constexpr float kMenuClearBehind = 6;     // beyond the hero, along the line of sight
 constexpr float kHeroHalfWide = 0.6f;
-constexpr float kHeroHeights[] = {1.6f, 2.4f};  // his shoulders and the top of his head, in the menu's view
-constexpr float kMenuMostLean = 18;             // degrees from upright, on the screen, of a fighter in the menu's view
-constexpr float kTiltSpeed = 30;  // degrees a second, at which the lens follows the player up or down the screen
+// Up his figure, from his knees to the top of his head; from his shoulders up nothing may rise close behind him either.
+constexpr float kHeroHeights[] = {0.5f, 1.0f, 1.6f, 2.4f};
+constexpr float kHeroShoulders = 1.6f;
+constexpr float kMenuMostLean = 18;  // degrees from upright, on the screen, of a fighter in the menu's view
+constexpr float kTiltSpeed = 30;     // degrees a second, at which the lens follows the player up or down the screen
 
 // Where a fighter shows on the screen, in pixels, his shadow on the floor left out; empty when he is not in front of
 // the camera.
@@ -92,7 +94,7 @@ bool Crowds(const BaseCharacter& hero, const Camera& camera) {
                 const Vec3 to = hero.object.Position() + side * across + Vec3{0, height, 0};
                 const float reach = glm::length(to - eye);
                 const std::optional<float> hit = box.Hit({eye, (to - eye) / reach});
-                if (hit && *hit < reach + kMenuClearBehind) return true;
+                if (hit && *hit < reach + (height >= kHeroShoulders ? kMenuClearBehind : 0)) return true;
             }
         }
     }

@@ -482,7 +482,10 @@ TEST_F(MatchFlowTest, NoFighterStandsUnderTheMenu) {
             // Up to the level, or a new match on it.
             Run(level == 1 && setUp == 0 ? "wait 0.1" : setUp == 0 ? "key Ctrl+L" : "key Ctrl+L\nkey Ctrl+K");
             ASSERT_EQ(PrefsBrawlix::LevelGame(), level);
-            for (const Int2& window : kMenuWindows) {
+            // First as the match was set up, at the shape of the moment, then framed anew for each of the others.
+            std::vector<Int2> windows{std::begin(kMenuWindows), std::end(kMenuWindows)};
+            std::ranges::rotate(windows, std::ranges::find(windows, Display::WindowSize()));
+            for (const Int2& window : windows) {
                 Display::SetWindowSize(window);
                 Step(2);
                 const Camera& camera = *CameraCtrl::Instance()->cameraMain;
@@ -497,10 +500,10 @@ TEST_F(MatchFlowTest, NoFighterStandsUnderTheMenu) {
                 // Nothing hides him, or rises close behind his head.
                 const Vec3 eye = camera.object.Position(), side = camera.object.Rotation() * kRight;
                 for (const float across : {-0.6f, 0.0f, 0.6f}) {
-                    for (const float height : {1.6f, 2.4f}) {
+                    for (const float height : {0.5f, 1.0f, 1.6f, 2.4f}) {
                         const Vec3 to = hero.object.Position() + side * across + Vec3{0, height, 0};
                         const float reach = glm::length(to - eye);
-                        const auto hit = Physics::Raycast({eye, (to - eye) / reach}, reach + 6,
+                        const auto hit = Physics::Raycast({eye, (to - eye) / reach}, reach + (height > 1.5f ? 6 : 0),
                                                           {Constant::layerObstacleMid, Constant::layerBreakableObj});
                         EXPECT_FALSE(hit) << "level " << level << " at " << window.x << "x" << window.y << ": "
                                           << hit->collider->object.name << " crowds the hero";
@@ -535,6 +538,33 @@ TEST_F(MatchFlowTest, NoFighterStandsUnderTheMenu) {
     }
     Display::SetWindowSize(before);
     Step(2);
+}
+
+// The menu's view, turned round the hero to keep the others clear, may bring an obstacle between him and the camera:
+// then it turns on, as far as needed, until none hides any of him, his legs as his head.
+TEST_F(MatchFlowTest, InTheMenuNoObstacleHidesTheHero) {
+    Enter();
+    BaseCharacter& hero = *Match().GetPlayer();
+    const Ref<Object> haystack = Match().mMapGame->object.FindChild("Obstacles")->FindChild("haystack");
+    ASSERT_TRUE(haystack);
+    // Just beyond a haystack as the menu's mark looks, low enough that he shows over it from the mark, with the
+    // others far off and out of the picture.
+    const Bounds box = haystack->Get<Collider>()->GetBounds();
+    hero.object.SetPosition({box.Center().x, 0, box.max.z + 0.8f});
+    for (const Ref<BaseCharacter>& fighter : Match().getListBaseChar()) {
+        if (fighter != Ref<BaseCharacter>(hero)) fighter->object.SetPosition(hero.object.Position() + Vec3{0, 0, 300});
+    }
+    CameraCtrl& rig = *CameraCtrl::Instance();
+    rig.setMoveFirst(*hero.posCamFirst);
+    rig.frameMenu(hero, Match().getListBaseChar());
+    Step();
+    const Vec3 eye = rig.cameraMain->object.Position();
+    for (const float height : {0.5f, 1.0f, 1.6f}) {
+        const Vec3 to = hero.object.Position() + Vec3{0, height, 0};
+        const auto hit = Physics::Raycast({eye, glm::normalize(to - eye)}, glm::length(to - eye),
+                                          {Constant::layerObstacleMid, Constant::layerBreakableObj});
+        EXPECT_FALSE(hit) << hit->collider->object.name << " hides the hero " << height << " up";
+    }
 }
 
 // The menu shows the next match's fighters, standing where they were put: nothing of the last match walks into it,
