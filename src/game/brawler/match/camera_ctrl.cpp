@@ -30,10 +30,11 @@ constexpr float kGrowthShare = 0.1f;
 constexpr float kSettleSeconds = 0.35f;
 constexpr Shake kGrowthShake{.seconds = 0.075f, .strength = 0.35f, .vibrato = 10, .randomness = 90, .fadeOut = true};
 // The menu's views, in the order tried: from the mark itself, then turned round the hero, a little at first and on a
-// crowded arena by up to a quarter turn either way, then as much again from a little closer, where those further out
-// and nearest the camera leave the picture, and then all of them again from a little higher and a little lower.
-constexpr float kMenuTurns[] = {0,  5,   -5, 10,  -10, 15,  -15, 20,  -20, 25,  -25, 30,  -30, 35, -35,
-                                40, -40, 45, -45, 50,  -50, 60,  -60, 70,  -70, 80,  -80, 90,  -90};
+// crowded arena by up to 50 degrees either way, short of where he would show his back, then as much again from a little
+// closer, where those further out and nearest the camera leave the picture, and then all of them again from a little
+// higher and a little lower.
+constexpr float kMenuTurns[] = {0,  5,   -5, 10,  -10, 15,  -15, 20,  -20, 25, -25,
+                                30, -30, 35, -35, 40,  -40, 45,  -45, 50,  -50};
 constexpr float kMenuCloser[] = {0, 0.15f, 0.3f, 0.4f, 0.5f};
 constexpr float kMenuRises[] = {0, 12, -10};
 constexpr float kMenuMargin = 4;          // pixels round the menu's pieces
@@ -46,7 +47,7 @@ constexpr float kHeroHalfWide = 0.6f;
 // Up his figure, from his knees to the top of his head; from his shoulders up nothing may rise close behind him either.
 constexpr float kHeroHeights[] = {0.5f, 1.0f, 1.6f, 2.4f};
 constexpr float kHeroShoulders = 1.6f;
-constexpr float kMenuMostLean = 18;  // degrees from upright, on the screen, of a fighter in the menu's view
+constexpr float kMenuMostLean = 20;  // degrees from upright, on the screen, of a fighter in the menu's view
 constexpr float kTiltSpeed = 30;     // degrees a second, at which the lens follows the player up or down the screen
 
 // Where a fighter shows on the screen, in pixels, his shadow on the floor left out; empty when he is not in front of

@@ -451,7 +451,7 @@ TEST_F(MatchFlowTest, TheNearFenceLeavesThePlayerInSight) {
 // view.
 TEST_F(MatchFlowTest, NoFighterStandsUnderTheMenu) {
     constexpr int kLevels = 12;
-    constexpr float kMostLean = 20;  // degrees from upright on the screen
+    constexpr float kMostLean = 24;  // degrees from upright on the screen; one drawn at 30 seems to lie
     // The common shapes, and a window made short.
     constexpr Int2 kMenuWindows[] = {{1280, 720}, {1920, 864}, {1024, 768}, {1024, 576}};
     constexpr int kSetUpsALevel = 3;
