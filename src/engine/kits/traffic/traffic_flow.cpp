@@ -33,6 +33,7 @@ constexpr int kCarsDrawnToAPerson = 3;
 // lights on its way: a car that stands at a red light, or is first sent into one, keeps a person waiting as long
 // as one that is far away.
 constexpr float kSoonBySeconds = 9;
+// Past this, one that stands anywhere but at a red light is not counted on.
 constexpr float kLongestStandSeconds = 3;
 // What a car loses as it sets off, against driving at the limit all the way.
 constexpr float kSettingOffSeconds = 1;
