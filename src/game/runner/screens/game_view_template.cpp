@@ -25,7 +25,7 @@ void AddTutorial(Object& view, GameViewScript& gameView) {
     // the foot, so that a shorter screen leaves them whole and apart.
     constexpr float kCardHeight = 150, kCardMiddle = kBannerRoom + 5 + kCardHeight / 2;
     constexpr float kCardWidth = 540, kCardShift = -72;  // the card's middle, left of the screen's
-    constexpr float kHandSize = 120, kHandShift = 276, kGlowSize = 200;
+    constexpr float kHandSize = 120, kHandShift = 276, kGlowSize = 250;
     const auto panel = [&](std::string name, std::string key, std::string_view icon) -> Ref<Object> {
         auto card = ui::Panel(overlay, std::move(name), theme::Card)
                         .Pin(ui::Bottom, kCardShift, kCardMiddle)
