@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <vector>
 
 #include "desktop/ads/ad_event.h"
 #include "desktop/ads/test_product.h"
@@ -11,6 +12,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/resources.h"
 #include "engine/ui/element.h"
+#include "engine/ui/pointer.h"
 
 namespace desktop {
 namespace {
@@ -84,19 +86,34 @@ private:
     bool destroyed_ = false;
 };
 
-// Sits on a registered view, and so runs only while that shows.
+// Sits on a registered view, and so runs only while that shows. A click is a tap that a person made on the view
+// itself: it lay on top where the finger landed and where it lifted. A popup's close button over the view, which takes
+// the popup away on the lift, does not click what it uncovers.
 class ViewWatcher : public Component {
 public:
     std::shared_ptr<Ad> ad;
 
 private:
+    std::vector<int> landedOnView_;  // fingers, by id
+
     void EachFrame() override {
         ad->NoteSeen();
         for (const Touch& touch : Input::Touches()) {
+            if (touch.phase == Touch::Phase::Began) {
+                std::erase(landedOnView_, touch.id);
+                if (IsTopmostAt(touch.startPosition)) landedOnView_.push_back(touch.id);
+            }
+            if (touch.IsDown()) continue;
+            const bool landedOnView = std::erase(landedOnView_, touch.id) > 0;
             const bool isTap =
                 touch.phase == Touch::Phase::Ended && glm::distance(touch.startPosition, touch.position) <= kTapSlack;
-            if (isTap && ColliderCovers(touch.position)) ad->NoteClicked();
+            if (isTap && landedOnView && IsTopmostAt(touch.position)) ad->NoteClicked();
         }
+    }
+
+    bool IsTopmostAt(Vec2 screenPoint) const {
+        const Ref<Object> top = ui::TopHit(screenPoint);
+        return top && top->IsWithin(object) && ColliderCovers(screenPoint);
     }
 
     bool ColliderCovers(Vec2 screenPoint) const {

@@ -177,8 +177,8 @@ bool BlockWorld::HasInCityBounds(const Bounds& bounds) const {
 
 void BlockWorld::OnPushDataToServer(bool force, bool skipIfFirst, int waitTime, PushCallback cb) {
     if (!force && Player::Level() < Pref::GetInt("min_level_push_data", 10)) return;
-    const double remaining = prePushDataTime_ + waitTime - Time::Now();
-    if (remaining > 0 && !(firstShare_ && skipIfFirst)) return Call(cb, false, TruncateToInt(remaining));
+    const double remaining = SecondsBeforeNextPush(skipIfFirst, waitTime);
+    if (remaining > 0) return Call(cb, false, TruncateToInt(remaining));
     firstShare_ = false;
     prePushDataTime_ = Time::Now();
 
@@ -191,6 +191,11 @@ void BlockWorld::OnPushDataToServer(bool force, bool skipIfFirst, int waitTime, 
         if (succeeded) Pref::SetInt("OnAvatarChange", 0);
         Call(cb, succeeded, 0);
     });
+}
+
+double BlockWorld::SecondsBeforeNextPush(bool skipIfFirst, int waitTime) {
+    if (firstShare_ && skipIfFirst) return 0;
+    return prePushDataTime_ + waitTime - Time::Now();
 }
 
 std::string BlockWorld::VillageNameToShare() {

@@ -61,6 +61,9 @@ public:
     // Uploads the village's name and picture for visitors, at most once in `waitTime` seconds. With `skipIfFirst`, the
     // first upload of a stay need not wait; without `force`, only experienced players upload.
     static void OnPushDataToServer(bool force, bool skipIfFirst, int waitTime, PushCallback cb = {});
+    // Seconds that such a request would be told to wait now; 0 or less when it would go ahead and count as the
+    // latest attempt.
+    static double SecondsBeforeNextPush(bool skipIfFirst, int waitTime);
     // What an upload sends: the name, unless it is still the default, and the chosen picture if it has not been
     // uploaded yet. Empty for what is missing.
     static std::string VillageNameToShare();

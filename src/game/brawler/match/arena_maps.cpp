@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <string_view>
+#include <tuple>
 
 #include "engine/physics/collider.h"
 #include "engine/render/material.h"
@@ -45,6 +47,11 @@ constexpr int kSpawnTurns = 4;        // each way
 constexpr float kSpawnShift = 0.12f;  // of the half-size, in or out, for a spawn that no turn clears
 constexpr float kBodyClear = 0.8f;
 constexpr float kSpawnsApart = 2.3f;
+constexpr int kSpawnMarkers = 21;  // twenty bots and the player
+// The spots that a huddle of spawns is chosen from: this far apart, and so many of them from the middle to either side.
+constexpr float kHuddleStep = 0.575f;
+constexpr int kHuddleReach = 16;
+constexpr float kHuddleWide = 1.5f;  // as far across the view as along it
 
 struct Ring {
     std::array<std::string_view, 2> models;  // in turn
@@ -66,6 +73,9 @@ struct ArenaPlan {
     bool crates = false;
     // The inner spawn, counted every 45 degrees from +x, that a tall obstacle in front of it hides from the camera.
     int hiddenSpawn = -1;
+    // The fighters start close together, side by side across the camera's view, where each sees all the others once
+    // the fight begins: for the first match, whose bots never move and must be found.
+    bool huddle = false;
 };
 
 Vec3 OnCircle(float share, float degrees, float halfSize) {
@@ -261,6 +271,26 @@ bool Crowded(Vec3 at, const std::vector<Bounds>& obstacles) {
     return false;
 }
 
+// Spawns close together round the middle, further across the camera's view as along it, on the spots nearest
+// the middle that no obstacle crowds.
+void AddHuddle(Object& spawns, const std::vector<Bounds>& obstacles) {
+    std::vector<Vec3> spots;
+    for (int x = -kHuddleReach; x <= kHuddleReach; ++x) {
+        for (int z = -kHuddleReach / 2; z <= kHuddleReach / 2; ++z) {
+            spots.push_back(Vec3(static_cast<float>(x), 0, static_cast<float>(z)) * kHuddleStep);
+        }
+    }
+    const auto spread = [](Vec3 at) { return at.x * at.x / (kHuddleWide * kHuddleWide) + at.z * at.z; };
+    std::ranges::stable_sort(spots, {}, spread);
+    for (const Vec3& at : spots) {
+        if (spawns.ChildCount() == kSpawnMarkers) return;
+        const bool apart = std::ranges::all_of(spawns.Children(), [at](const Ref<Object>& other) {
+            return glm::distance(other->LocalPosition(), at) >= kSpawnsApart;
+        });
+        if (apart && !Crowded(at, obstacles)) spawns.AddChild(fmt::format("Spawn{}", spawns.ChildCount()), at);
+    }
+}
+
 void AddSpawns(GameMap& map, Object& root, const ArenaPlan& plan, const std::vector<Bounds>& obstacles) {
     Object& spawns = root.AddChild("PosInit");
     map.TransfPosInit = spawns;
@@ -284,6 +314,7 @@ void AddSpawns(GameMap& map, Object& root, const ArenaPlan& plan, const std::vec
         }
         mark(OnCircle(share, degrees, plan.halfSize));
     };
+    if (plan.huddle) return AddHuddle(spawns, obstacles);
     for (int i = 0; i < 12; ++i) markOnRing(outer, 15.0f + 30 * i);
     for (int i = 0; i < 8; ++i) markOnRing(0.55f, 45.0f * i + (i == plan.hiddenSpawn ? kOutOfSight : 0));
     mark(plan.centre.empty() ? Vec3{0, 0, -0.2f * plan.halfSize} : OnCircle(0.25f, 270, plan.halfSize));
@@ -357,7 +388,8 @@ const std::vector<ArenaPlan>& Plans() {
          .fence = "fence_wood",
          .rings = {{.models = {"haystack", "tree"}, .count = 4, .radius = 0.4f, .scale = 1.1f}},
          .scenery = {"hill", "tree"},
-         .props = {"tree", "haystack"}},
+         .props = {"tree", "haystack"},
+         .huddle = true},
         {.name = "Beach",
          .halfSize = 14,
          .floor = "beach",

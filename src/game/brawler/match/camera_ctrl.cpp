@@ -4,6 +4,7 @@
 #include <limits>
 #include <optional>
 
+#include "engine/physics/collider.h"
 #include "engine/render/blob_shadow.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
@@ -11,8 +12,10 @@
 #include "engine/scene/time.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/ui/canvas.h"
+#include "game/brawler/constant.h"
 #include "game/brawler/fighter/base_character.h"
 #include "game/brawler/match/game_base.h"
+#include "game/brawler/match/game_map.h"
 #include "game/brawler/match/gameplay_ctrl.h"
 #include "game/brawler/screens/hud/name_labels.h"
 
@@ -26,18 +29,26 @@ constexpr float kWidestRun = 1.3f;
 constexpr float kGrowthShare = 0.1f;
 constexpr float kSettleSeconds = 0.35f;
 constexpr Shake kGrowthShake{.seconds = 0.075f, .strength = 0.35f, .vibrato = 10, .randomness = 90, .fadeOut = true};
-// The menu's views, in the order tried: from the mark itself, then turned round the hero by up to 40 degrees either
-// way, then as much again from a little closer, where those further out and nearest the camera leave the picture, and
-// then all of them again from a little higher.
-constexpr float kMenuTurns[] = {0, 5, -5, 10, -10, 15, -15, 20, -20, 25, -25, 30, -30, 35, -35, 40, -40};
-constexpr float kMenuCloser[] = {0, 0.15f, 0.3f, 0.4f};
-constexpr float kMenuRises[] = {0, 12};
+// The menu's views, in the order tried: from the mark itself, then turned round the hero, a little at first and on a
+// crowded arena by up to 50 degrees either way, short of where he would show his back, then as much again from a little
+// closer, where those further out and nearest the camera leave the picture, and then all of them again from a little
+// higher and a little lower.
+constexpr float kMenuTurns[] = {0,  5,   -5, 10,  -10, 15,  -15, 20,  -20, 25, -25,
+                                30, -30, 35, -35, 40,  -40, 45,  -45, 50,  -50};
+constexpr float kMenuCloser[] = {0, 0.15f, 0.3f, 0.4f, 0.5f};
+constexpr float kMenuRises[] = {0, 12, -10};
 constexpr float kMenuMargin = 4;          // pixels round the menu's pieces
 constexpr float kWidestLens = 16.0f / 9;  // the narrowest screen on which the lens keeps its own height
 constexpr float kRivalsNear = 5.75f;      // from the player: past the reach of any weapon that has not grown yet
 constexpr float kRivalsTall = 2.2f;       // a fighter who has not grown, his hat included
 constexpr float kRivalsDeep = 1;          // from his middle to the front of his feet and of what he holds low
-constexpr float kTiltSpeed = 30;  // degrees a second, at which the lens follows the player up or down the screen
+constexpr float kMenuClearBehind = 6;     // beyond the hero, along the line of sight
+constexpr float kHeroHalfWide = 0.6f;
+// Up his figure, from his knees to the top of his head; from his shoulders up nothing may rise close behind him either.
+constexpr float kHeroHeights[] = {0.5f, 1.0f, 1.6f, 2.4f};
+constexpr float kHeroShoulders = 1.6f;
+constexpr float kMenuMostLean = 20;  // degrees from upright, on the screen, of a fighter in the menu's view
+constexpr float kTiltSpeed = 30;     // degrees a second, at which the lens follows the player up or down the screen
 
 // Where a fighter shows on the screen, in pixels, his shadow on the floor left out; empty when he is not in front of
 // the camera.
@@ -57,6 +68,38 @@ Rect ScreenBoxOf(const BaseCharacter& fighter, const Camera& camera) {
     }
     if (least.x > most.x) return {};
     return {least, most - least};
+}
+
+// Whether the line from his feet to the top of his head leans further from upright on the screen than a standing
+// fighter should seem to.
+bool LeansOver(const BaseCharacter& fighter, const Camera& camera) {
+    const Vec3 feet = fighter.object.Position();
+    const Vec3 low = camera.WorldToScreen(feet), high = camera.WorldToScreen(feet + Vec3{0, kRivalsTall, 0});
+    if (low.z <= 0 || high.z <= 0) return false;
+    return std::abs(high.x - low.x) > (high.y - low.y) * std::tan(glm::radians(kMenuMostLean));
+}
+
+// Whether an obstacle or a crate of the arena hides the hero from the camera, or rises close beyond him, where it
+// stands out of his head.
+bool Crowds(const BaseCharacter& hero, const Camera& camera) {
+    const Ref<GameplayCtrl> match = GameplayCtrl::Instance;
+    if (!match || !match->mMapGame) return false;
+    const Vec3 eye = camera.object.Position(), side = camera.object.Rotation() * kRight;
+    const Layer obstacle(Constant::layerObstacleMid), crate(Constant::layerBreakableObj);
+    for (const Ref<Collider>& collider : match->mMapGame->object.GetAllInChildren<Collider>()) {
+        const Layer layer = collider->object.GetLayer();
+        if ((layer != obstacle && layer != crate) || !collider->object.IsActive()) continue;
+        const Bounds box = collider->GetBounds();
+        for (const float across : {-kHeroHalfWide, 0.0f, kHeroHalfWide}) {
+            for (const float height : kHeroHeights) {
+                const Vec3 to = hero.object.Position() + side * across + Vec3{0, height, 0};
+                const float reach = glm::length(to - eye);
+                const std::optional<float> hit = box.Hit({eye, (to - eye) / reach});
+                if (hit && *hit < reach + (height >= kHeroShoulders ? kMenuClearBehind : 0)) return true;
+            }
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -146,13 +189,16 @@ int CameraCtrl::crowdingOfMenu(const BaseCharacter& hero, const std::vector<Ref<
     if (const float banner = ui::Canvas::CoveredEdges().bottom; banner > 0) {
         pieces.push_back({screen.min, {screen.size.x, banner}});
     }
+    // Out of the picture he is no trouble. In it, he must stand whole, clear of the menu, and upright enough: a wide
+    // lens that looks down draws one far off to the side leaning over, and from close above he seems to lie.
     const auto covered = [&](const BaseCharacter& fighter) {
         const Rect box = ScreenBoxOf(fighter, camera);
         if (box.IsEmpty() || box.Intersection(screen).IsEmpty()) return false;
+        if (box.Intersection(screen) != box || LeansOver(fighter, camera)) return true;
         return std::ranges::any_of(pieces, [&](const Rect& piece) { return !piece.Intersection(box).IsEmpty(); });
     };
     const int all = static_cast<int>(fighters.size());
-    int crowding = covered(hero) ? all : 0;
+    int crowding = covered(hero) || Crowds(hero, camera) ? all : 0;
     for (const Ref<BaseCharacter>& fighter : fighters) {
         if (fighter && &*fighter != &hero && covered(*fighter)) ++crowding;
     }

@@ -36,10 +36,10 @@ public:
     void setMoveTele(Vec3 delta, Action done);
     void setMoveWin(const Object& mark);
     // The menu's view of the hero from the mark of the latest setMoveFirst: of a few views near it, the first in which
-    // no other fighter stands under the menu's pieces or the banner, or else the one in which fewest do.
+    // every other fighter in the picture stands whole and upright, clear of the menu's pieces and the banner, and no
+    // obstacle hides the hero or rises right behind him; or else the one in which fewest fall short.
     void frameMenu(const BaseCharacter& hero, const std::vector<Ref<BaseCharacter>>& fighters);
-    // How many of the fighters stand under the menu's pieces or the banner in the present view, the hero counting as
-    // many as all of them.
+    // How many of the fighters fall short so in the present view, the hero counting as many as all of them.
     int crowdingOfMenu(const BaseCharacter& hero, const std::vector<Ref<BaseCharacter>>& fighters) const;
 
     // One physics step of following.

@@ -134,7 +134,7 @@ void PlayerController::FollowCar() {
     if (Length(WithY(position - carWalkMark_.position, 0)) >= kStalledMetres) {
         carWalkMark_ = {position, Time::Now()};
     } else if (Time::Now() - carWalkMark_.time > kStalledSeconds) {
-        if (carWalkLeftDoor_) return UnFollowCar();
+        if (carWalkLeftDoor_.has_value()) return UnFollowCar();
         carWalkLeftDoor_ = left > right;  // the farther one
         carWalkMark_ = {position, Time::Now()};
     }

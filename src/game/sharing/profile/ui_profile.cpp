@@ -235,14 +235,15 @@ Routine UIProfile::Capture(int id) {
 }
 
 void UIProfile::OnShare() {
-    shareButton->SetInteractable(false);
-    BlockWorld::OnPushDataToServer(true, true, kSecondsBetweenShares, Bind(this, &UIProfile::OnShared));
-    FIRhelper::logEvent("click_share");
-    // Without a name and a new picture the world never answers. The hint under the pictures says what is missing, and
-    // the button comes back at once instead of staying off until the popup is opened again.
-    if (BlockWorld::VillageNameToShare().empty() || BlockWorld::NewVillagePicture().empty()) {
-        shareButton->SetInteractable(true);
+    // Without a name and a new picture the world sends nothing and answers nothing, yet counts the attempt, so that a
+    // share made within the next 30 s would be told to wait. Such a tap goes no further: the hint under the pictures
+    // says what is missing, and the button stays ready. Within the wait, the world still answers how long it is.
+    const bool canSend = !BlockWorld::VillageNameToShare().empty() && !BlockWorld::NewVillagePicture().empty();
+    if (canSend || BlockWorld::SecondsBeforeNextPush(true, kSecondsBetweenShares) > 0) {
+        shareButton->SetInteractable(false);
+        BlockWorld::OnPushDataToServer(true, true, kSecondsBetweenShares, Bind(this, &UIProfile::OnShared));
     }
+    FIRhelper::logEvent("click_share");
 }
 
 void UIProfile::OnShared(bool succeeded, int secondsToWait) {

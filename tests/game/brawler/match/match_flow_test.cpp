@@ -451,6 +451,9 @@ TEST_F(MatchFlowTest, TheNearFenceLeavesThePlayerInSight) {
 // view.
 TEST_F(MatchFlowTest, NoFighterStandsUnderTheMenu) {
     constexpr int kLevels = 12;
+    constexpr float kMostLean = 24;  // degrees from upright on the screen; one drawn at 30 seems to lie
+    // The common shapes, and a window made short.
+    constexpr Int2 kMenuWindows[] = {{1280, 720}, {1920, 864}, {1024, 768}, {1024, 576}};
     constexpr int kSetUpsALevel = 3;
     Enter();
     std::vector<Ref<ui::Element>> pieces;
@@ -479,7 +482,10 @@ TEST_F(MatchFlowTest, NoFighterStandsUnderTheMenu) {
             // Up to the level, or a new match on it.
             Run(level == 1 && setUp == 0 ? "wait 0.1" : setUp == 0 ? "key Ctrl+L" : "key Ctrl+L\nkey Ctrl+K");
             ASSERT_EQ(PrefsBrawlix::LevelGame(), level);
-            for (const Int2& window : {Int2{1280, 720}, Int2{1600, 720}, Int2{1024, 768}}) {
+            // First as the match was set up, at the shape of the moment, then framed anew for each of the others.
+            std::vector<Int2> windows{std::begin(kMenuWindows), std::end(kMenuWindows)};
+            std::ranges::rotate(windows, std::ranges::find(windows, Display::WindowSize()));
+            for (const Int2& window : windows) {
                 Display::SetWindowSize(window);
                 Step(2);
                 const Camera& camera = *CameraCtrl::Instance()->cameraMain;
@@ -494,10 +500,10 @@ TEST_F(MatchFlowTest, NoFighterStandsUnderTheMenu) {
                 // Nothing hides him, or rises close behind his head.
                 const Vec3 eye = camera.object.Position(), side = camera.object.Rotation() * kRight;
                 for (const float across : {-0.6f, 0.0f, 0.6f}) {
-                    for (const float height : {1.6f, 2.4f}) {
+                    for (const float height : {0.5f, 1.0f, 1.6f, 2.4f}) {
                         const Vec3 to = hero.object.Position() + side * across + Vec3{0, height, 0};
                         const float reach = glm::length(to - eye);
-                        const auto hit = Physics::Raycast({eye, (to - eye) / reach}, reach + 6,
+                        const auto hit = Physics::Raycast({eye, (to - eye) / reach}, reach + (height > 1.5f ? 6 : 0),
                                                           {Constant::layerObstacleMid, Constant::layerBreakableObj});
                         EXPECT_FALSE(hit) << "level " << level << " at " << window.x << "x" << window.y << ": "
                                           << hit->collider->object.name << " crowds the hero";
@@ -507,9 +513,24 @@ TEST_F(MatchFlowTest, NoFighterStandsUnderTheMenu) {
                     const Rect box = screenBox(*fighter, camera);
                     const bool under = std::ranges::any_of(
                         menu, [&](const Rect& piece) { return !piece.Intersection(box).IsEmpty(); });
-                    if (!under) continue;
-                    ADD_FAILURE() << fighter->getName() << " stands under the menu on level " << level << " at "
-                                  << window.x << "x" << window.y;
+                    // Shown at all, he is shown whole, and standing: not cut by an edge, nor leaning over so far,
+                    // as a wide lens draws one off to the side seen from above, that he seems to lie on the floor.
+                    const bool cut = !box.Intersection(screen).IsEmpty() && box.Intersection(screen) != box;
+                    const Vec3 feet = camera.WorldToScreen(fighter->object.Position());
+                    const Vec3 head = camera.WorldToScreen(fighter->object.Position() + Vec3{0, 2.2f, 0});
+                    const bool shown = !box.Intersection(screen).IsEmpty();
+                    const float lean = glm::degrees(std::atan2(std::abs(head.x - feet.x), head.y - feet.y));
+                    const bool lies = shown && feet.z > 0 && lean > kMostLean;
+                    if (!under && !cut && !lies) continue;
+                    const char* edge = box.Max().y > screen.Max().y ? " top"
+                                       : box.min.y < screen.min.y   ? " bottom"
+                                                                    : " side";
+                    ADD_FAILURE() << fighter->getName()
+                                  << (under ? " stands under the menu"
+                                      : cut ? " is cut by the edge"
+                                            : " seems to lie")
+                                  << (cut && !under ? edge : "") << " on level " << level << " at " << window.x << "x"
+                                  << window.y;
                     break;
                 }
             }
@@ -517,6 +538,33 @@ TEST_F(MatchFlowTest, NoFighterStandsUnderTheMenu) {
     }
     Display::SetWindowSize(before);
     Step(2);
+}
+
+// The menu's view, turned round the hero to keep the others clear, may bring an obstacle between him and the camera:
+// then it turns on, as far as needed, until none hides any of him, his legs as his head.
+TEST_F(MatchFlowTest, InTheMenuNoObstacleHidesTheHero) {
+    Enter();
+    BaseCharacter& hero = *Match().GetPlayer();
+    const Ref<Object> haystack = Match().mMapGame->object.FindChild("Obstacles")->FindChild("haystack");
+    ASSERT_TRUE(haystack);
+    // Just beyond a haystack as the menu's mark looks, low enough that he shows over it from the mark, with the
+    // others far off and out of the picture.
+    const Bounds box = haystack->Get<Collider>()->GetBounds();
+    hero.object.SetPosition({box.Center().x, 0, box.max.z + 0.8f});
+    for (const Ref<BaseCharacter>& fighter : Match().getListBaseChar()) {
+        if (fighter != Ref<BaseCharacter>(hero)) fighter->object.SetPosition(hero.object.Position() + Vec3{0, 0, 300});
+    }
+    CameraCtrl& rig = *CameraCtrl::Instance();
+    rig.setMoveFirst(*hero.posCamFirst);
+    rig.frameMenu(hero, Match().getListBaseChar());
+    Step();
+    const Vec3 eye = rig.cameraMain->object.Position();
+    for (const float height : {0.5f, 1.0f, 1.6f}) {
+        const Vec3 to = hero.object.Position() + Vec3{0, height, 0};
+        const auto hit = Physics::Raycast({eye, glm::normalize(to - eye)}, glm::length(to - eye),
+                                          {Constant::layerObstacleMid, Constant::layerBreakableObj});
+        EXPECT_FALSE(hit) << hit->collider->object.name << " hides the hero " << height << " up";
+    }
 }
 
 // The menu shows the next match's fighters, standing where they were put: nothing of the last match walks into it,
@@ -627,6 +675,38 @@ TEST_F(MatchFlowTest, TheFightersNearThePlayerStandClearOfTheHud) {
             }
         }
     });
+}
+
+// The first match's bots never move, so the player must go to them: as its fight begins, each of them stands whole in
+// the picture, where he sees it, rather than off behind the camera with only an arrow to show the way, at 16:9, 20:9
+// and 4:3 and wherever the four of them were put.
+TEST_F(MatchFlowTest, InTheFirstMatchThePlayerSeesEveryBotFromTheStart) {
+    constexpr int kSetUps = 6;
+    const Int2 before = Display::WindowSize();
+    Enter();
+    for (const Int2& window : {Int2{1280, 720}, Int2{1920, 864}, Int2{1024, 768}}) {
+        Display::SetWindowSize(window);
+        for (int setUp = 0; setUp < kSetUps; ++setUp) {
+            SCOPED_TRACE(fmt::format("{}x{}, set-up {}", window.x, window.y, setUp));
+            Run("key Ctrl+L\nkey Ctrl+K");
+            ASSERT_EQ(Match().currTypeMap, TYPE_MAP::TUTORIAL);
+            Fight();
+            Play(0.5);  // the lens has eased into the fight's tilt
+            const Camera& camera = *CameraCtrl::Instance()->cameraMain;
+            const Rect screen = camera.PixelRect();
+            const std::vector<Ref<BaseCharacter>> fighters = Match().getListBaseChar();
+            ASSERT_EQ(fighters.size(), 4u);
+            for (const Ref<BaseCharacter>& fighter : fighters) {
+                const Vec3 feet = camera.WorldToScreen(fighter->object.Position());
+                const Vec3 head = camera.WorldToScreen(fighter->object.Position() + Vec3{0, 2.2f, 0});
+                EXPECT_TRUE(feet.z > 0 && screen.Contains(Vec2(feet)) && screen.Contains(Vec2(head)))
+                    << fighter->getName() << " stands out of the picture, feet at " << feet.x << "," << feet.y
+                    << ", head at " << head.x << "," << head.y;
+            }
+        }
+    }
+    Display::SetWindowSize(before);
+    Step(2);
 }
 
 // After a win the camera swings low behind the winner and aims at his middle. The fight's tilt, which looks for the
