@@ -10,9 +10,11 @@
 #include "engine/ui/element.h"
 #include "engine/ui/widgets/button.h"
 #include "game/creatures/camera/lens_clearance.h"
+#include "game/creatures/camera/person_camera.h"
 #include "game/creatures/cars/car_template.h"
 #include "game/creatures/cars/ui_input.h"
 #include "game/creatures/cars/vehicle_component.h"
+#include "game/creatures/city/ai_npc.h"
 #include "game/creatures/city/npc_manager.h"
 #include "game/creatures/city/player_car.h"
 #include "game/creatures/figure/player_equip.h"
@@ -159,6 +161,44 @@ TEST_F(Cars, OneWaitsForThePlayerWhoTakesItAndDrivesOff) {
     EXPECT_LT(car.object.Position().z, start.z - 6);
     EXPECT_NEAR(car.object.Position().y, kHome.y, 0.15f);
     EXPECT_LT(Angle(car.object.Up(), kUp), 5);
+}
+
+// Animals and city people stand about where they like, the road included, and would keep a car waiting for good: one
+// that has waited a moment gives them a shove towards its kerb side and drives on. The player is never pushed, nor
+// someone who stands talking with him.
+TEST_F(Cars, ACarKeptWaitingByACreatureInTheRoadPushesItAsideButNotThePlayerNorWhomHeTalksWith) {
+    PersonCamera::Instance->fixedRotation = true;  // the creatures idle where they stand
+    StandAt({3, 0, 22});
+    AwaitCar();
+    const auto car = [] { return Traffic::Cars().empty() ? nullptr : Traffic::Cars().front().Get(); };
+    const float line = Me().object.Position().z;
+    ASSERT_TRUE(PlayUntil([&] { return car()->object.Position().z < line + 8 && car()->Speed() == 0; }, 20));
+    const Vec3 player = Me().object.Position();
+    Play(4);
+    EXPECT_LT(Distance(Me().object.Position(), player), 0.2f);
+    EXPECT_GT(car()->object.Position().z, line + 3);
+
+    StandAt({-5, 0, 0});
+    for (const std::string_view name : {"human", "zhu"}) {
+        SCOPED_TRACE(name);
+        if (!car()) ASSERT_TRUE(PlayUntil([&] { return car(); }, 10));
+        Creature& creature = Summon<Creature>(name, {3, 0, 22});
+        if (name == "human") {
+            Controller().NpcInteract(*creature.object.Get<AINpc>());
+            const Vec3 stood = creature.object.Position();
+            Play(5);
+            EXPECT_LT(Length(WithY(creature.object.Position() - stood, 0)), 0.3f);
+            EXPECT_GT(car()->object.Position().z, line + 3);
+            Controller().UnInteraction();
+        }
+        const Vec3 stood = creature.object.Position();
+        EXPECT_TRUE(PlayUntil([&] { return car()->object.Position().z < line - 3; }, 8));
+        EXPECT_GT(Dot(creature.object.Position() - stood, car()->object.Right()), 1);
+        // Make way for the next.
+        TrafficCar& passed = *car();
+        Traffic::RemoveCar(passed);
+        passed.object.SetActive(false);
+    }
 }
 
 // Something stands between the player and the nearer door, as a street tree at the kerb does: the walk goes round to
@@ -412,8 +452,9 @@ TEST_F(CreatureTest, APersonWaitingAnywhereBesideTheCitysRoadsSoonGetsTheCarButt
         return std::ranges::count_if(waits, [=](double wait) { return wait > seconds; });
     };
     EXPECT_LE(waits[waits.size() / 2], 4.5);
-    EXPECT_LE(longerThan(10), 36);
-    EXPECT_LE(longerThan(15), 18) << waits.back();
+    EXPECT_LE(longerThan(10), 24);
+    EXPECT_LE(longerThan(15), 10);
+    EXPECT_LE(waits.back(), 25);
 }
 
 TEST_F(Cars, TheGroundLoadsAheadOfADriveRightAcrossTheCity) {

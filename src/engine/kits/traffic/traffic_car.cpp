@@ -10,6 +10,8 @@ namespace {
 
 constexpr float kAcceleration = 3.5f;
 constexpr float kHardBraking = 14;
+// Sideways, as of a gentle shove.
+constexpr float kNudgeSpeed = 2.5f;
 
 }  // namespace
 
@@ -27,6 +29,19 @@ bool TrafficCar::IsBlocked() const {
     const std::vector<Ref<Collider>> ahead = Physics::Overlap(*frontTrigger, obstacles, Triggers::Skip);
     return std::any_of(ahead.begin(), ahead.end(), [](const Ref<Collider>& each) { return IsObstacle(*each); });
 }
+
+void TrafficCar::NudgeAside() {
+    if (!frontTrigger) return;
+    const Vec3 side = WithY(object.Right(), 0);
+    for (const Ref<Collider>& each : Physics::Overlap(*frontTrigger, obstacles, Triggers::Skip)) {
+        const Ref<PhysicsBody> body = each->Body();
+        if (!body || body->IsKinematic() || !IsObstacle(*each) || !MayNudge(*each)) continue;
+        const float sideways = Dot(body->Velocity(), side);
+        if (sideways < kNudgeSpeed) body->AddVelocityChange(side * (kNudgeSpeed - sideways));
+    }
+}
+
+bool TrafficCar::MayNudge(const Collider&) const { return false; }
 
 bool TrafficCar::IsObstacle(const Collider& collider) {
     const Ref<TrafficCar> car = collider.object.GetInParents<TrafficCar>();

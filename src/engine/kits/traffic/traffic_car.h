@@ -42,10 +42,15 @@ public:
     // Speeds up or brakes towards the speed, and says how far that takes the car in this time.
     float Advance(float wantedSpeed, float seconds);
     bool IsBlocked() const;
+    // Gives what stands in the box and may be moved aside a push towards the car's right, the side of the kerb.
+    void NudgeAside();
     // Whether a car would have to wait for it. Cars in the traffic keep apart by other means.
     static bool IsObstacle(const Collider& collider);
 
 protected:
+    // What a car that has waited for it a while may push out of its way; by default nothing.
+    virtual bool MayNudge(const Collider& collider) const;
+
     void AtEnable() override;
     void AtDisable() override;
 

@@ -37,6 +37,8 @@ constexpr float kSoonBySeconds = 9;
 constexpr float kLongestStandSeconds = 3;
 // What a car loses as it sets off, against driving at the limit all the way.
 constexpr float kSettingOffSeconds = 1;
+// A car that has stood this long for something in the road that may be moved pushes it aside.
+constexpr float kNudgeAfterSeconds = 1.5f;
 
 // The turns out of one lane begin on top of each other.
 bool AreOneQueue(const Road& a, const Road& b) { return &a == &b || (a.IsTurn() && a.from == b.from); }
@@ -157,8 +159,10 @@ void TrafficFlow::Drive(Trip& trip, float seconds) {
     const float room = std::max(std::min(roomBehindCars, RoomBeforeStopLine(trip, roomBehindCars)), 0.0f);
     trip.waitedSeconds = trip.waitingFor ? trip.waitedSeconds + seconds : 0;
     trip.stoodSeconds = trip.car->Speed() < kCrawlingSpeed ? trip.stoodSeconds + seconds : 0;
+    const bool isBlocked = !trip.car->IsHeld() && trip.car->IsBlocked();
+    if (isBlocked && trip.stoodSeconds > kNudgeAfterSeconds) trip.car->NudgeAside();
     const float wantedSpeed =
-        trip.car->IsHeld() || trip.car->IsBlocked() ? 0 : std::min(SpeedLimit(trip), SpeedThatBrakesTo(0, room));
+        trip.car->IsHeld() || isBlocked ? 0 : std::min(SpeedLimit(trip), SpeedThatBrakesTo(0, room));
     MoveOn(trip, std::min(trip.car->Advance(wantedSpeed, seconds), room));
     ExtendRoute(trip);
     Place(trip);

@@ -14,5 +14,7 @@ public:
     void OnTakeDame() override;
 
 private:
+    // Animals and city people who stand in the road, but not the player, nor someone in conversation with him.
+    bool MayNudge(const Collider& collider) const override;
     void AtEnable() override;
 };
