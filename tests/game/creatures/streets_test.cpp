@@ -378,6 +378,44 @@ TEST_F(CreatureTest, CarsKeepComingByAPlayerAtTheCornerOfACrossing) {
     EXPECT_TRUE(input.joinCarBtn->object.IsActive());
 }
 
+// Someone who walks from street to street and waits at the roadside, beside a red light or at the city's edge as well,
+// soon sees the get-in button: the cars on their way to him count the red lights ahead of them, and one stuck in a
+// queue or for what stands in the road does not keep a new one from coming. Both sides of every street, at three
+// places along each block.
+TEST_F(CreatureTest, APersonWaitingAnywhereBesideTheCitysRoadsSoonGetsTheCarButton) {
+    std::vector<Vec3> spots;
+    for (int x : {511, 549, 587, 625, 663})
+        for (int side : {-5, 5})
+            for (int z : {568, 606, 644})
+                for (float share : {0.2f, 0.5f, 0.8f}) spots.emplace_back(x + side, 28, int(z + 38 * share));
+    for (int z : {568, 606, 644, 682})
+        for (int side : {-5, 5})
+            for (int x : {511, 549, 587, 625})
+                for (float share : {0.2f, 0.5f, 0.8f}) spots.emplace_back(int(x + 38 * share), 28, z + side);
+    const UIInput& input = *UIInGame::Instance->inputCar;
+    std::vector<double> waits;
+    for (Vec3 last = spots[0]; const Vec3& spot : spots) {
+        for (float along = 5; along < Distance(last, spot); along += 5) {
+            Me().object.SetPosition(last + Normalized(spot - last) * along + Vec3(0.5f, 1, 0.5f));
+            Play(1);
+        }
+        last = spot;
+        Run(fmt::format("stand {},28,{}", spot.x, spot.z));
+        Step(3);
+        const double since = Time::Now();
+        (void)PlayUntil([&] { return input.joinCarBtn->object.IsActive(); }, 60);
+        waits.push_back(Time::Now() - since);
+        Play(1.5);
+    }
+    std::ranges::sort(waits);
+    const auto longerThan = [&](double seconds) {
+        return std::ranges::count_if(waits, [=](double wait) { return wait > seconds; });
+    };
+    EXPECT_LE(waits[waits.size() / 2], 4.5);
+    EXPECT_LE(longerThan(10), 36);
+    EXPECT_LE(longerThan(15), 18) << waits.back();
+}
+
 TEST_F(Cars, TheGroundLoadsAheadOfADriveRightAcrossTheCity) {
     Traffic::Dispose();
     Run("include creatures/take_pickup.steps");

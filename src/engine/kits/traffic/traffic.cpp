@@ -62,7 +62,9 @@ std::vector<Ref<TrafficCar>> Traffic::Cars() {
 void Traffic::EachFrame() {
     if (!flow_ || !tracked_ || Time::Delta() <= 0) return;
     Recycle();
-    for (int attempt = 0; attempt < kSpotsTriedEachFrame; ++attempt) TrySpawn();
+    if (!flow_->WantsCarForThePerson() || !TrySpawnForThePerson()) {
+        for (int attempt = 0; attempt < kSpotsTriedEachFrame; ++attempt) TrySpawn();
+    }
     // Someone on foot may be waiting for a car; one who drives is not.
     std::optional<Vec3> person;
     if (!tracked_->Get<TrafficCar>()) person = tracked_->Position();
@@ -90,21 +92,34 @@ void Traffic::Recycle() {
 }
 
 void Traffic::TrySpawn() {
-    std::vector<RoadSpot> spots =
-        flow_->WantsCarForThePerson() ? flow_->SpotsSoonByThePerson() : std::vector<RoadSpot>();
-    const bool isForThePerson = !spots.empty();
-    if (!isForThePerson) spots = flow_->Network().Spots();
+    const std::vector<RoadSpot>& spots = flow_->Network().Spots();
     const std::vector<Ref<TrafficCar>> cars = flow_->Cars();
-    const int most = carCount + (isForThePerson ? extraCarsForAPerson : 0);
-    if (std::ssize(cars) >= most || spots.empty() || carTemplates.empty()) return;
-
+    if (std::ssize(cars) >= carCount || spots.empty() || carTemplates.empty()) return;
     const RoadSpot spot = spots[flow_->Chance().Range(0, static_cast<int>(spots.size()))];
+    if (IsFitForNewCar(spot, cars)) AddCar(spot);
+}
+
+// Only spots that are fit for a new car are drawn from, since there may be few.
+bool Traffic::TrySpawnForThePerson() {
+    std::vector<RoadSpot> spots = flow_->SpotsSoonByThePerson();
+    if (spots.empty() || carTemplates.empty()) return false;
+    const std::vector<Ref<TrafficCar>> cars = flow_->Cars();
+    std::erase_if(spots, [&](const RoadSpot& spot) { return !IsFitForNewCar(spot, cars); });
+    if (spots.empty()) return false;
+    if (std::ssize(cars) >= carCount + extraCarsForAPerson) return true;
+    AddCar(spots[flow_->Chance().Range(0, static_cast<int>(spots.size()))], true);
+    return true;
+}
+
+bool Traffic::IsFitForNewCar(RoadSpot spot, const std::vector<Ref<TrafficCar>>& cars) const {
     const Vec3 point = spot.road->PointAt(spot.distance);
     const float distance = DistanceFromTracked(point);
-    if (distance < nearestSpawn || distance > farthestSpawn || !IsClear(point, cars)) return;
+    return distance >= nearestSpawn && distance <= farthestSpawn && IsClear(point, cars);
+}
 
+void Traffic::AddCar(RoadSpot spot, bool isForThePerson) {
     TrafficCar& car = TakeSpareCar();
-    flow_->Add(car, spot);
+    flow_->Add(car, spot, isForThePerson);
     car.StartDriving();
     car.object.SetActive(true);
 }

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/kits/traffic/traffic_lane.h"
+#include "engine/kits/traffic/road_network.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
 
@@ -49,6 +49,10 @@ private:
 
     void Recycle();
     void TrySpawn();
+    // Whether there was a fit spot for the person; a car may not have come for him yet.
+    bool TrySpawnForThePerson();
+    bool IsFitForNewCar(RoadSpot spot, const std::vector<Ref<TrafficCar>>& cars) const;
+    void AddCar(RoadSpot spot, bool isForThePerson = false);
     TrafficCar& TakeSpareCar();
     float DistanceFromTracked(Vec3 point) const;
 

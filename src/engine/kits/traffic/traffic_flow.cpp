@@ -29,9 +29,14 @@ bool Contains(const std::vector<const Road*>& roads, const Road* road) {
 // The few cars nearest a person on foot, along the roads, take the shortest way past him: someone who waits at the
 // roadside soon sees a car come by, wherever he stands, and a crowd does not gather round him.
 constexpr int kCarsDrawnToAPerson = 3;
-// Until one of them drives on this far from him along the roads, a new car may appear where it soon will be, on a lane
-// that it may leave now.
-constexpr float kSoonBy = 60;
+// Until one of them is due to come by him within this time, a new car may appear where it will, counting the red
+// lights on its way: a car that stands at a red light, or is first sent into one, keeps a person waiting as long
+// as one that is far away.
+constexpr float kSoonBySeconds = 9;
+// Past this, one that stands anywhere but at a red light is not counted on.
+constexpr float kLongestStandSeconds = 3;
+// What a car loses as it sets off, against driving at the limit all the way.
+constexpr float kSettingOffSeconds = 1;
 
 // The turns out of one lane begin on top of each other.
 bool AreOneQueue(const Road& a, const Road& b) { return &a == &b || (a.IsTurn() && a.from == b.from); }
@@ -46,8 +51,12 @@ std::vector<Ref<TrafficCar>> TrafficFlow::Cars() const {
     return cars;
 }
 
-void TrafficFlow::Add(TrafficCar& car, RoadSpot spot) {
-    Trip& trip = trips_.emplace_back(Trip{.car = car, .route = {spot.road}, .distance = spot.distance});
+void TrafficFlow::Add(TrafficCar& car, RoadSpot spot, bool isForThePerson) {
+    Trip& trip = trips_.emplace_back(Trip{.car = car,
+                                          .route = {spot.road},
+                                          .distance = spot.distance,
+                                          .isDrawn = isForThePerson,
+                                          .isForThePerson = isForThePerson});
     ExtendRoute(trip);
     Place(trip);
 }
@@ -70,29 +79,60 @@ void TrafficFlow::DrawCarsTo(std::optional<Vec3> person) {
     }
     if (goal_) goalAlong_ = goal_->DistanceAlong(*person);
     std::vector<std::pair<float, Trip*>> ways;
+    std::vector<std::pair<float, Trip*>> sent;  // for him
     for (Trip& trip : trips_) {
         trip.isDrawn = false;
-        if (const float way = goal_ ? WayToThePerson(trip) : INFINITY; way < INFINITY) ways.emplace_back(way, &trip);
+        const float way = goal_ ? WayToThePerson(trip) : INFINITY;
+        trip.isForThePerson = trip.isForThePerson && way < INFINITY;
+        if (way < INFINITY) (trip.isForThePerson ? sent : ways).emplace_back(way, &trip);
     }
     const auto drawn = std::min(ways.size(), static_cast<size_t>(kCarsDrawnToAPerson));
     std::ranges::partial_sort(ways, ways.begin() + drawn, {}, &std::pair<float, Trip*>::first);
-    for (size_t i = 0; i < drawn; ++i) ways[i].second->isDrawn = true;
-    const auto isSoonBy = [](const auto& way) {
-        return way.first <= kSoonBy && way.second->car->Speed() >= kCrawlingSpeed;
+    ways.resize(drawn);
+    ways.insert(ways.end(), sent.begin(), sent.end());
+    for (const auto& [way, trip] : ways) trip->isDrawn = true;
+    // One that stands for what is ahead of it, for cars in the crossing or in a queue, may stand there for long; one
+    // at a red light goes on when it turns green.
+    const auto isSoonBy = [this](const auto& way) {
+        const Trip& trip = *way.second;
+        const bool isAtRedLight = trip.waitingFor && !IsGreen(*trip.waitingFor);
+        const bool isStuck = trip.car->IsHeld() || (trip.stoodSeconds > 0 && trip.car->IsBlocked()) ||
+                             (trip.stoodSeconds > kLongestStandSeconds && !isAtRedLight);
+        return !isStuck && SecondsToThePerson({trip.route.front(), trip.distance}, &trip) <= kSoonBySeconds;
     };
-    isCarSoonBy_ = !goal_ || std::any_of(ways.begin(), ways.begin() + drawn, isSoonBy);
+    isCarSoonBy_ = !goal_ || std::any_of(ways.begin(), ways.end(), isSoonBy);
 }
 
 std::vector<RoadSpot> TrafficFlow::SpotsSoonByThePerson() const {
     std::vector<RoadSpot> spots;
     if (!goal_) return spots;
     for (const RoadSpot& spot : network_.Spots()) {
-        const float way =
-            spot.road == goal_ ? goalAlong_ - spot.distance : WayToGoal(spot.road) - spot.distance + goalAlong_;
-        const bool mayGoOn = !spot.road->light || spot.road->light->ColorAt(Time::Now()) == LightColor::Green;
-        if (way >= 0 && way <= kSoonBy && mayGoOn) spots.push_back(spot);
+        if (SecondsToThePerson(spot) + kSettingOffSeconds <= kSoonBySeconds) spots.push_back(spot);
     }
     return spots;
+}
+
+// At the speed limit of each road, from the spot along the trip's route and on from its end by the shortest way, and
+// waiting at each line until its light is green. The light at the end of the person's own lane is not on the way.
+float TrafficFlow::SecondsToThePerson(RoadSpot start, const Trip* trip) const {
+    if (!goal_) return INFINITY;
+    const double now = Time::Now();
+    double seconds = 0;
+    const Road* road = start.road;
+    float along = start.distance;
+    for (size_t i = 0;; along = 0) {
+        if (road == goal_) return along > goalAlong_ ? INFINITY : float(seconds + (goalAlong_ - along) / road->speed);
+        if (WayToGoal(road) == INFINITY || seconds > kSoonBySeconds * 4) return INFINITY;
+        seconds += std::max(road->Length() - along, 0.0f) / road->speed;
+        if (trip && ++i < trip->route.size()) {
+            road = trip->route[i];
+        } else {
+            trip = nullptr;
+            road = *std::ranges::min_element(road->next, {}, [this](const Road* each) { return WayToGoal(each); });
+        }
+        // Into a turn, at the line.
+        if (road->IsTurn() && road->from->light) seconds += road->from->light->SecondsUntilGreen(now + seconds);
+    }
 }
 
 // Along the route that it has chosen so far, and on from its end by the shortest way.
@@ -116,6 +156,7 @@ void TrafficFlow::Drive(Trip& trip, float seconds) {
     const float roomBehindCars = RoomBehindCars(trip);
     const float room = std::max(std::min(roomBehindCars, RoomBeforeStopLine(trip, roomBehindCars)), 0.0f);
     trip.waitedSeconds = trip.waitingFor ? trip.waitedSeconds + seconds : 0;
+    trip.stoodSeconds = trip.car->Speed() < kCrawlingSpeed ? trip.stoodSeconds + seconds : 0;
     const float wantedSpeed =
         trip.car->IsHeld() || trip.car->IsBlocked() ? 0 : std::min(SpeedLimit(trip), SpeedThatBrakesTo(0, room));
     MoveOn(trip, std::min(trip.car->Advance(wantedSpeed, seconds), room));

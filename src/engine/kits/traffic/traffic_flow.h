@@ -22,8 +22,8 @@ public:
     RandomGenerator& Chance() { return chance_; }
     std::vector<Ref<TrafficCar>> Cars() const;
 
-    // Puts the car on the spot.
-    void Add(TrafficCar& car, RoadSpot spot);
+    // Puts the car on the spot. One that comes for the person takes the shortest way past him.
+    void Add(TrafficCar& car, RoadSpot spot, bool isForThePerson = false);
     // False when it was not in the flow.
     bool Remove(const TrafficCar& car);
     // A few cars at a time take the shortest way past the person, when there is one.
@@ -41,11 +41,14 @@ private:
         std::vector<const Road*> claims;   // turns, until its tail has left them
         const Road* waitingFor = nullptr;  // the turn that it stands at the line for
         float waitedSeconds = 0;
-        bool isDrawn = false;  // to the person
+        float stoodSeconds = 0;       // since it last moved
+        bool isDrawn = false;         // to the person
+        bool isForThePerson = false;  // until it has passed him
     };
 
     void DrawCarsTo(std::optional<Vec3> person);
     float WayToThePerson(const Trip& trip) const;
+    float SecondsToThePerson(RoadSpot start, const Trip* trip = nullptr) const;
     float WayToGoal(const Road* road) const;
 
     void Drive(Trip& trip, float seconds);

@@ -20,6 +20,8 @@ struct LightTiming {
     float offsetSeconds = 0;  // the same for all lights of one crossing
 
     LightColor ColorAt(double time) const;
+    // Zero while it is green.
+    double SecondsUntilGreen(double time) const;
 };
 
 // A lane runs from the far side of one junction to the stop line of the next. Leave the junctions themselves out: the
