@@ -26,6 +26,7 @@ public:
     std::map<std::string, int> missions, signals;
     int ends = 0, continues = 0, completions = 0, retries = 0;
     std::vector<int> steps;  // the tutorial's prompts, as shown
+    bool glowing = false;    // the hand's glow of a slow zone
 
     bool OpensWithTutorial() override { return tutorial; }
     std::string SelectedCharacter() const override { return character; }
@@ -43,7 +44,7 @@ public:
     void PromptContinue() override { ++continues; }
     void ShowTutoStep(int step) override { steps.push_back(step); }
     void HideTutoHand() override {}
-    void TutoMatrixHandDisplay(bool) override {}
+    void TutoMatrixHandDisplay(bool display) override { glowing = display; }
     void ResumeTutorial() override { ++retries; }
     void CompleteTutorial() override { ++completions; }
 };

@@ -28,6 +28,7 @@
 #include "game/runner/sharing/share_photo_script.h"
 #include "game/runner/sound/sound_manager.h"
 #include "game/runner/sound/sounds_manager.h"
+#include "game/runner/track/track.h"
 #include "game/runner/widgets/bitmap_digit_display.h"
 #include "game/runner/widgets/text_widgets.h"
 #include "game/runner_platform/localization/localized_texts.h"
@@ -94,10 +95,25 @@ protected:
 };
 
 TEST_F(RunnerWalkTest, TheTutorialEndsOnSegmentTwelveWithItsPanelForTwoSecondsAndIsRemembered) {
-    Run("include runner/tutorial.steps");  // up to the end panel
+    // Up to the end panel, which comes up as the hero steps onto the corner block of the last turn.
+    Run(R"(include runner/enter.steps
+           tap "Play"
+           until hero waiting within 10
+           tap 360,300
+           runner 2
+           until hero waiting within 10
+           tap 360,300
+           runner 4
+           until hero waiting within 10
+           tap 360,300
+           until hero waiting within 3
+           tap 360,300
+           runner 11 60
+           until object TutorialEnd within 5)");
     EXPECT_EQ(GameManager::Instance->GameView->GamePlay->CurrentSegment(), 12);
     EXPECT_TRUE(ZentavoSaveManager::Progress().WasTutorialPlayed);
-    Run(R"(wait 1.8
+    Run(R"(tap 360,300
+           wait 1.8
            expect object TutorialEnd
            wait 0.4
            expect no object TutorialEnd)");
@@ -499,6 +515,80 @@ TEST_F(RunnerWalkTest, TheTutorialsLessonsStartBesideTheirIcons) {
         EXPECT_LT(right, card.Max().x) << panel->name;
         panel->SetActive(false);
     }
+}
+
+// At each lesson that holds the hero, the panel, its hand and the glow behind it leave him in sight, and the track
+// that the lesson is about: the rest of his segment, with what he must jump, and the first three slots of the next
+// segment, with its danger after the corner (for the turn, the new segment's first blocks). Upright windows of 16:9,
+// 20:9 and 4:3 desktops.
+TEST_F(RunnerWalkTest, TheLessonsPanelsAndHandsLeaveTheHeroAndTheTrackAheadInSight) {
+    Run(R"(include runner/enter.steps
+           tap "Play"
+           until hero waiting within 10)");
+    GamePlayScript& run = *GameManager::Instance->GameView->GamePlay;
+    const TutorialHandler& handler = *Scene::FindComponent<TutorialHandler>();
+    const std::array<Int2, 3> windows{Int2{496, 662}, Int2{596, 794}, Int2{530, 706}};
+    const auto seen = [&](Vec3 low, Vec3 high) {
+        Vec2 min(std::numeric_limits<float>::max()), max(std::numeric_limits<float>::lowest());
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 point(corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y, corner & 4 ? high.z : low.z);
+            const Vec2 at(run.camera->Cam->WorldToScreen(point));
+            min = glm::min(min, at);
+            max = glm::max(max, at);
+        }
+        return Rect{min, max - min};
+    };
+    // A slot's top, a little of its lip, and room above it for spikes.
+    const auto slot = [&](const LevelSegment& segment, int index) {
+        const Vec3 heading = segment.GoingRight ? Vec3(0, 0, 1) : Vec3(1, 0, 0);
+        const Vec3 at = segment.StartPosition + heading * (3.4f * static_cast<float>(index)) + Vec3(0, 3.39f, 0);
+        return seen(run.object.ToWorld(at - Vec3(1.2f, 0.4f, 1.2f)), run.object.ToWorld(at + Vec3(1.2f, 1, 1.2f)));
+    };
+    const auto check = [&](const char* lesson) {
+        const LevelSegment& here = *run.track->Segment(run.CurrentSegment());
+        const LevelSegment& next = *run.track->Segment(here.Number + 1);
+        const bool turning = run.Hero().goingRight != here.GoingRight;
+        for (const Int2& window : windows) {
+            Display::SetWindowSize(window);
+            Step(2);
+            std::vector<std::pair<std::string, Rect>> kept;
+            for (const Ref<MeshRenderer>& part : run.HeroObject()->GetAllInChildren<MeshRenderer>()) {
+                const Bounds box = part->WorldBounds();
+                kept.emplace_back("the hero", seen(box.min, box.max));
+            }
+            if (turning) {
+                for (int k = 0; k < 3 && k < here.Count(); ++k) kept.emplace_back("the new way", slot(here, k));
+            } else {
+                const Vec3 heading = here.GoingRight ? Vec3(0, 0, 1) : Vec3(1, 0, 0);
+                const int from = static_cast<int>(Dot(run.Hero().position - here.StartPosition, heading) / 3.4f + 0.5f);
+                for (int k = from; k < here.Count(); ++k) kept.emplace_back("the way ahead", slot(here, k));
+                for (int k = 0; k < 3 && k < next.Count(); ++k) kept.emplace_back("the next segment", slot(next, k));
+            }
+            for (const Ref<Object>& cover :
+                 {handler.TutoTurn, handler.TutoShortJump, handler.TutoDoubleJump, handler.TutoTurnHand,
+                  handler.TutoShortJumpHand, handler.TutoDoubleJumpHand, handler.MatrixHand}) {
+                if (!cover->IsActive()) continue;
+                const Rect place = cover->Get<ui::Element>()->ScreenRect();
+                for (const auto& [what, rect] : kept) {
+                    EXPECT_TRUE(place.Intersection(rect).IsEmpty())
+                        << lesson << " at " << window.x << "x" << window.y << ": " << cover->name << " covers " << what;
+                }
+            }
+        }
+    };
+    EXPECT_TRUE(handler.MatrixHand->IsActive());
+    check("the turn");
+    Run(R"(tap 360,300
+           runner 2
+           until hero waiting within 10)");
+    check("the jump");
+    Run(R"(tap 360,300
+           runner 4
+           until hero waiting within 10)");
+    check("the double jump");
+    Run(R"(tap 360,300
+           until hero waiting within 3)");
+    check("the second leap");
 }
 
 // The lucky draw's price lies on a chip of its own inside the button, with room round the coin and the digits, also

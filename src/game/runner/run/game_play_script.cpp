@@ -78,6 +78,7 @@ void GamePlayScript::BuildLevel(bool tutorialMode) {
     if (!allowed) return;
     ForceRebuild = false;
     tutorialMode_ = tutorialMode;
+    leavingTutorialZone_ = false;
     SetTutorialStep(TutorialStep::Start);
 
     Backgrounds& bg = *backgrounds;

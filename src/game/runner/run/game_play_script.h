@@ -177,6 +177,9 @@ private:
     bool tutorialMode_ = false;
     bool isTutorialPaused_ = false;
     TutorialStep tutorialStep_ = TutorialStep::Start;
+    // The tutorial ends on the corner block of its last turn, which its slow zone still covers: the zone keeps
+    // slowing the run there until the hero has left it, and then the run's own speed takes over.
+    bool leavingTutorialZone_ = false;
 
     // A beginner's runs start slowed down.
     float speed_ = 1;

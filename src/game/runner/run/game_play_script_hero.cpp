@@ -40,7 +40,7 @@ BlockHandle BlockOf(const Collider& collider) {
 void GamePlayScript::EachFrame() {
     backgrounds->Refresh(FogHeight());
     if (isPaused_) return;
-    if (tutorialMode_) ComputeTutorialSlowDown();
+    if (tutorialMode_ || leavingTutorialZone_) ComputeTutorialSlowDown();
     fireBall->Fly(Time::Delta());
     if (gameOver_) return;
 

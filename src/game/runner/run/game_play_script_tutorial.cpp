@@ -47,6 +47,7 @@ void GamePlayScript::ComputeTutorialSlowDown() {
     }
     host->TutoMatrixHandDisplay(ratio < 1);
     if (!gameOver_ && !isDead_) Time::SetScale(std::min(ratio, speed_));
+    if (!tutorialMode_ && ratio >= 1) leavingTutorialZone_ = false;
 }
 
 void GamePlayScript::CheckTutorialPrompts() {
@@ -76,6 +77,7 @@ void GamePlayScript::CheckTutorialPrompts() {
         PlaySound("Tuto");
         SetTutorialStep(TutorialStep::TutorialComplete);
         tutorialMode_ = false;
+        leavingTutorialZone_ = true;
         host->CompleteTutorial();
     }
 }

@@ -370,7 +370,9 @@ GamePlayScript& AddRun(Object& parent, std::shared_ptr<RunHost> host, const Ref<
     // that comes a quarter of a second after the glowing hand still turns or leaps in time. A corner's zone lies on
     // the first block of the next segment, and a jump's on the block before the danger; "right" runs along +z. The hand
     // glows once the hero is inside a zone's outer radius, which is about where a tap begins to work. The lessons that
-    // hold the hero until a tap need no zone, but the first corner's shows the hand as he comes up to it.
+    // hold the hero until a tap need no zone, but the first corner's shows the hand as he comes up to it. The tutorial
+    // ends on the corner block of its last turn, with "Well done! Now run!", and the zone there goes on slowing the
+    // run until the hero has turned out of it, so that the words can be read before the tap.
     struct Warp {
         Vec3 at;
         TimewarpSide side;
@@ -396,6 +398,7 @@ GamePlayScript& AddRun(Object& parent, std::shared_ptr<RunHost> host, const Ref<
         {{79, kAir, 88.4f}, kLeft, false, true},  //
         {{88.4f, 0, 88.4f}, kLeft},               //
         {{88.4f, 0, 98.6f}, kRight},              //
+        {{105.4f, 0, 98.6f}, kLeft},              // onto segment 12, where the tutorial ends
     };
     for (const Warp& warp : kWarps) {
         auto& zone = run.AddChild("TimeWarp", warp.at).Add<TimeWarpScript>();
@@ -405,6 +408,23 @@ GamePlayScript& AddRun(Object& parent, std::shared_ptr<RunHost> host, const Ref<
         zone.Side = warp.side;
         zone.ActiveOnTheGround = warp.ground;
         zone.ActiveInjump = warp.jump;
+        play.TimeWarps.push_back(zone);
+    }
+    // The lessons that hold the hero for a jump glow as he stops, as the turn's does: a small zone round each place
+    // where he waits, the second leap's in the air where he hangs for the second tap.
+    constexpr float kHold = 0.75f;  // room for the hero's drift off the centre line and the frame he stops in
+    constexpr Warp kLessons[] = {
+        {{13.6f, 0, 24}, kRight},                   // the jump
+        {{34, 0, 41.1f}, kRight},                   // the double jump's first tap
+        {{34, 2.05f, 45.6f}, kRight, false, true},  // and its second
+    };
+    for (const Warp& lesson : kLessons) {
+        auto& zone = run.AddChild("TimeWarp", lesson.at).Add<TimeWarpScript>();
+        zone.SlowDown = kTutorialSlowDown;
+        zone.Radius = zone.InnerRadius = kHold;
+        zone.Side = lesson.side;
+        zone.ActiveOnTheGround = lesson.ground;
+        zone.ActiveInjump = lesson.jump;
         play.TimeWarps.push_back(zone);
     }
 

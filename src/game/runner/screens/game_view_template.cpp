@@ -19,14 +19,17 @@ void AddTutorial(Object& view, GameViewScript& gameView) {
     auto& handler = overlay.Add<TutorialHandler>();
     gameView.TutorialHandler_ = handler;
 
-    // The hero runs in the upper half. The hands lie below him, where a tap acts, and the panels at the foot of the
-    // screen above the banner, clear of the stretch just ahead of him that a lesson is about; both let taps through.
-    // Both are placed from the foot, so that a shorter screen leaves them whole and apart.
+    // The hero runs in the upper half, and the stretch that a lesson is about lies between him and the foot of the
+    // screen. So the panels and their hand share one band at the foot, above the banner, the hand beside the panel
+    // where a tap acts, and nothing of them reaches up over the track; both let taps through. Both are placed from
+    // the foot, so that a shorter screen leaves them whole and apart.
     constexpr float kCardHeight = 150, kCardMiddle = kBannerRoom + 5 + kCardHeight / 2;
-    constexpr float kHandMiddle = kCardMiddle + kCardHeight / 2 + 80;
+    constexpr float kCardWidth = 540, kCardShift = -72;  // the card's middle, left of the screen's
+    constexpr float kHandSize = 120, kHandShift = 276, kGlowSize = 250;
     const auto panel = [&](std::string name, std::string key, std::string_view icon) -> Ref<Object> {
-        auto card =
-            ui::Panel(overlay, std::move(name), theme::Card).Pin(ui::Bottom, 0, kCardMiddle).Size(620, kCardHeight);
+        auto card = ui::Panel(overlay, std::move(name), theme::Card)
+                        .Pin(ui::Bottom, kCardShift, kCardMiddle)
+                        .Size(kCardWidth, kCardHeight);
         card->blocksPointer = false;
         if (!icon.empty()) ui::Icon(card, "Icon", icon, 72).At(ui::Left, 24, 0);
         // The lesson reads on from its icon. One of three lines, as in German, shrinks to stay on its card.
@@ -52,10 +55,12 @@ void AddTutorial(Object& view, GameViewScript& gameView) {
         return image;
     };
     handler.MatrixHand = animate(
-        ui::Icon(overlay, "MatrixHand", "glow", 300).Pin(ui::Bottom, 0, kHandMiddle + 10).Tint(theme::Gold), "Glow", 0);
+        ui::Icon(overlay, "MatrixHand", "glow", kGlowSize).Pin(ui::Bottom, kHandShift, kCardMiddle).Tint(theme::Gold),
+        "Glow", 0);
     const auto hand = [&](std::string name, int index) {
-        return animate(ui::Icon(overlay, std::move(name), "hand", 140).Pin(ui::Bottom, 20, kHandMiddle), "HandTap",
-                       index);
+        return animate(
+            ui::Icon(overlay, std::move(name), "hand", kHandSize).Pin(ui::Bottom, kHandShift, kCardMiddle - 8),
+            "HandTap", index);
     };
     handler.TutoTurnHand = hand("TutoTurnHand", 1);
     handler.TutoShortJumpHand = hand("TutoShortJumpHand", 2);

@@ -53,8 +53,9 @@ void TutorialHandler::ResumeTutorial() {
 
 void TutorialHandler::EndTutorial() {
     ShowOnly(TutorialEnd, {});
-    // Nothing is left to point at.
-    for (const Ref<Object>& each : {TutoTurnHand, TutoShortJumpHand, TutoDoubleJumpHand, MatrixHand}) Show(each, false);
+    // The lessons are over; the slow zone of the corner where the tutorial ends still shows its glow while the
+    // hero is in it, and hides it as he leaves.
+    for (const Ref<Object>& each : {TutoTurnHand, TutoShortJumpHand, TutoDoubleJumpHand}) Show(each, false);
     Start([](TutorialHandler* handler) -> Routine {
         co_await RealSeconds(kEndSeconds);
         handler->DisableTutoEnd();
