@@ -28,6 +28,9 @@ protected:
 
     void Play(double seconds) { Step(ScriptedRun::FramesIn(seconds)); }
 
+    // A frame is played only every so many steps from now on, as on a slow device.
+    void SetFrameRate(int framesPerSecond) { run_.SetFrameRate(framesPerSecond); }
+
     // False when the time ran out.
     [[nodiscard]] bool PlayUntil(const std::function<bool()>& done, double seconds = 10) {
         for (int left = ScriptedRun::FramesIn(seconds); left > 0 && !done(); --left) Step();

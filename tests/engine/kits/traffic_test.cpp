@@ -65,6 +65,30 @@ protected:
     Ref<Traffic> traffic;
 };
 
+// The wait that a car is counted on at a red line ends on the moment the light turns green, whatever the phase, the
+// offset of the crossing or the sign of the time.
+TEST(LightTiming, TheWaitUntilGreenEndsAsTheLightTurnsGreen) {
+    const LightTiming timings[] = {{},
+                                   {.phase = 1},
+                                   {.phase = 2, .phaseCount = 3, .greenSeconds = 12.5f},
+                                   {.phase = 1, .greenSeconds = 20, .offsetSeconds = -13.7f}};
+    for (const LightTiming& light : timings) {
+        const double cycle =
+            (light.greenSeconds + LightTiming::kAmberSeconds + LightTiming::kAllRedSeconds) * light.phaseCount;
+        for (double time = -60; time < 120; time += 0.37) {
+            const double wait = light.SecondsUntilGreen(time);
+            if (light.ColorAt(time) == LightColor::Green) {
+                EXPECT_EQ(wait, 0) << light.phase << " " << time;
+                continue;
+            }
+            ASSERT_GT(wait, 0) << light.phase << " " << time;
+            EXPECT_LT(wait, cycle);
+            EXPECT_NE(light.ColorAt(time + wait - 1e-3), LightColor::Green) << light.phase << " " << time;
+            EXPECT_EQ(light.ColorAt(time + wait + 1e-3), LightColor::Green) << light.phase << " " << time;
+        }
+    }
+}
+
 TEST_F(TrafficTest, CarsQueueAtRedAndGoOnGreen) {
     const float now = static_cast<float>(Time::Now());
     const LightTiming timing{.phase = 1, .greenSeconds = 20, .offsetSeconds = -now};

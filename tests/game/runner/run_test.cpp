@@ -30,12 +30,13 @@ namespace {
 
 class RunTest : public EngineTest {
 protected:
-    void Start(bool tutorial) {
+    Ref<Object> Start(bool tutorial) {
         Settings::SetFloat("rungame_training_count_time", 1000);
         host_->tutorial = tutorial;
-        Template("Stage", [this](Object& root) { run_ = AddStagedRun(root, host_); }).Instantiate();
+        Ref<Object> stage = Template("Stage", [this](Object& root) { run_ = AddStagedRun(root, host_); }).Instantiate();
         Step(2);
         run_->StartPlay();
+        return stage;
     }
 
     void Tap(Vec2 at = {200, 100}) {
@@ -260,28 +261,38 @@ TEST_F(RunTest, TheTutorialCanBeFinishedWithTapsThatComeLate) {
 
 // Each lesson that holds the hero glows as he stops, as the turn's does, and the glow goes once he has leapt.
 TEST_F(RunTest, EachLessonGlowsWhileTheHeroWaitsForItsTap) {
-    Start(true);
-    for (const int lesson : {1, 3, 5, 7}) {
-        SCOPED_TRACE(lesson);
-        ASSERT_TRUE(PlayUntil([&] { return run_->IsWaitingForTap(); }, 30));
-        ASSERT_EQ(host_->steps.back(), lesson);
-        Step(2);
-        EXPECT_TRUE(host_->glowing);
-        Tap();
-        if (lesson != 1) {
-            Step(2);
-            ASSERT_TRUE(run_->Hero().inJump);
-            EXPECT_FALSE(host_->glowing);
+    // A slow device's longer frames carry the hero a little further down his arc before he is held for the second
+    // leap, so he hangs lower there than on a fast one.
+    for (const int rate : {60, 15, 12, 10}) {
+        SCOPED_TRACE(rate);
+        host_ = std::make_shared<StageHost>();
+        SetFrameRate(ScriptedRun::kFramesPerSecond);
+        const Ref<Object> stage = Start(true);
+        for (const int lesson : {1, 3, 5, 7}) {
+            SCOPED_TRACE(lesson);
+            if (lesson == 5) SetFrameRate(rate);  // the double jump's lesson, from its first tap
+            ASSERT_TRUE(PlayUntil([&] { return run_->IsWaitingForTap(); }, 30));
+            ASSERT_EQ(host_->steps.back(), lesson);
+            Play(0.2);
+            EXPECT_TRUE(host_->glowing) << "held at height " << run_->Hero().position.y;
+            Tap();
+            if (lesson != 1) {
+                Play(0.2);
+                ASSERT_TRUE(run_->Hero().inJump);
+                EXPECT_FALSE(host_->glowing);
+            }
+            if (lesson == 1 || lesson == 3) {
+                SurvivalPlayer player(*run_);
+                const int after = lesson == 1 ? 2 : 4;
+                ASSERT_TRUE(PlayUntil([&] {
+                    player.Act();
+                    return run_->CurrentSegment() == after && run_->Hero().goingRight;
+                }));
+                player.Finish();
+            }
         }
-        if (lesson == 1 || lesson == 3) {
-            SurvivalPlayer player(*run_);
-            const int after = lesson == 1 ? 2 : 4;
-            ASSERT_TRUE(PlayUntil([&] {
-                player.Act();
-                return run_->CurrentSegment() == after && run_->Hero().goingRight;
-            }));
-            player.Finish();
-        }
+        stage->Destroy();
+        Step();
     }
 }
 
@@ -289,43 +300,55 @@ TEST_F(RunTest, EachLessonGlowsWhileTheHeroWaitsForItsTap) {
 // there. A beginner who reads it and then taps must still make that corner: its zone goes on slowing the run, with
 // the glow, until he has turned out of it, and then the run's own speed comes back.
 TEST_F(RunTest, TheTutorialsLastCornerLeavesTimeToReadWellDoneBeforeTheTap) {
-    Settings::SetFloat("rungame_training_count_time", 0);
-    host_->tutorial = true;
-    Template("Stage", [this](Object& root) { run_ = AddStagedRun(root, host_); }).Instantiate();
-    Step(2);
-    run_->StartPlay();
-    SurvivalPlayer player(*run_);
-    bool pressed = false;
-    ASSERT_TRUE(PlayUntil(
-        [&] {
-            if (std::exchange(pressed, false)) InputFeed::Release();
-            if (run_->IsWaitingForTap()) {
-                InputFeed::Press({200, 100});
-                pressed = true;
-            }
-            player.Act();
-            return host_->completions > 0;
-        },
-        120));
-    player.Finish();
-    if (pressed) InputFeed::Release();
-    ASSERT_EQ(run_->CurrentSegment(), 12);
-    ASSERT_FALSE(run_->Hero().goingRight == run_->Hero().currentBlock.segment->GoingRight) << "turned already";
+    // A new player, whose speed then rises with the score; and one who has run past the training's five minutes and
+    // plays the tutorial again, whose runs go at full speed with nothing else to set it back.
+    const struct {
+        float ranSeconds, speedAfter;
+    } kPlayers[] = {{0, 0.8f + 0.2f * 7 / 20}, {1000, 1}};
+    for (const auto& each : kPlayers) {
+        SCOPED_TRACE(each.ranSeconds);
+        host_ = std::make_shared<StageHost>();
+        Settings::SetFloat("rungame_training_count_time", each.ranSeconds);
+        host_->tutorial = true;
+        const Ref<Object> stage =
+            Template("Stage", [this](Object& root) { run_ = AddStagedRun(root, host_); }).Instantiate();
+        Step(2);
+        run_->StartPlay();
+        SurvivalPlayer player(*run_);
+        bool pressed = false;
+        ASSERT_TRUE(PlayUntil(
+            [&] {
+                if (std::exchange(pressed, false)) InputFeed::Release();
+                if (run_->IsWaitingForTap()) {
+                    InputFeed::Press({200, 100});
+                    pressed = true;
+                }
+                player.Act();
+                return host_->completions > 0;
+            },
+            120));
+        player.Finish();
+        if (pressed) InputFeed::Release();
+        ASSERT_EQ(run_->CurrentSegment(), 12);
+        ASSERT_FALSE(run_->Hero().goingRight == run_->Hero().currentBlock.segment->GoingRight) << "turned already";
 
-    constexpr int kReadAndTapFrames = 48;  // 0.8 s: half a second to read the card, and the tap 0.3 s after
-    for (int frame = 0; frame < kReadAndTapFrames; ++frame) {
+        constexpr int kReadAndTapFrames = 48;  // 0.8 s: half a second to read the card, and the tap 0.3 s after
+        for (int frame = 0; frame < kReadAndTapFrames; ++frame) {
+            Step();
+            ASSERT_TRUE(host_->glowing) << "frame " << frame;
+            ASSERT_LT(Time::Scale(), 0.6f) << "frame " << frame;
+        }
+        Tap();
+        EXPECT_EQ(run_->Hero().goingRight, run_->Hero().currentBlock.segment->GoingRight);
+        EXPECT_EQ(host_->score, 12);
+
+        ASSERT_TRUE(PlayUntil([&] { return !host_->glowing; }, 2));
         Step();
-        ASSERT_TRUE(host_->glowing) << "frame " << frame;
-        ASSERT_LT(Time::Scale(), 0.6f) << "frame " << frame;
+        EXPECT_FLOAT_EQ(Time::Scale(), each.speedAfter);
+        EXPECT_FALSE(run_->IsHeroDead());
+        stage->Destroy();
+        Step();
     }
-    Tap();
-    EXPECT_EQ(run_->Hero().goingRight, run_->Hero().currentBlock.segment->GoingRight);
-    EXPECT_EQ(host_->score, 12);
-
-    ASSERT_TRUE(PlayUntil([&] { return !host_->glowing; }, 2));
-    Step();
-    EXPECT_FLOAT_EQ(Time::Scale(), 0.8f + 0.2f * 7 / 20);  // a beginner's speed at score 12
-    EXPECT_FALSE(run_->IsHeroDead());
 }
 
 }  // namespace

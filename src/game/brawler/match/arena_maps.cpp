@@ -5,9 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <limits>
 #include <string_view>
-#include <tuple>
 
 #include "engine/physics/collider.h"
 #include "engine/render/material.h"

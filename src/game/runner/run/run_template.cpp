@@ -411,12 +411,15 @@ GamePlayScript& AddRun(Object& parent, std::shared_ptr<RunHost> host, const Ref<
         play.TimeWarps.push_back(zone);
     }
     // The lessons that hold the hero for a jump glow as he stops, as the turn's does: a small zone round each place
-    // where he waits, the second leap's in the air where he hangs for the second tap.
+    // where he waits, the second leap's in the air where he hangs for the second tap. He is held there in the first
+    // frame that carries him past the spot, so the longer the frames, the lower he hangs: at 2.2 at 60 frames a second,
+    // and down to 0.5 at 10. A second zone below the first keeps the glow for a slow device.
     constexpr float kHold = 0.75f;  // room for the hero's drift off the centre line and the frame he stops in
     constexpr Warp kLessons[] = {
         {{13.6f, 0, 24}, kRight},                   // the jump
         {{34, 0, 41.1f}, kRight},                   // the double jump's first tap
         {{34, 2.05f, 45.6f}, kRight, false, true},  // and its second
+        {{34, 0.9f, 45.6f}, kRight, false, true},   //
     };
     for (const Warp& lesson : kLessons) {
         auto& zone = run.AddChild("TimeWarp", lesson.at).Add<TimeWarpScript>();
