@@ -12,6 +12,7 @@
 #include "game/creatures/camera/person_camera.h"
 #include "game/creatures/player/player_controller.h"
 #include "game/startup/settings/player_prefs_util.h"
+#include "game/startup/settings/pref.h"
 #include "game/startup/settings/pref_objects.h"
 #include "game/village/buildings/building_block.h"
 #include "game/village/buildings/building_state_file.h"
@@ -57,7 +58,15 @@ TEST_F(BuildingManagerTest, ASiteGrowsFromItsBottomLayerTapByTap) {
     EXPECT_EQ(At(kCorner + Vector3i::Up).DefId, 0);
     EXPECT_NE(At(kCorner + Vector3i::Down).DefId, 0) << "the foundation";
 
+    // The selected slot takes the site's block, whatever it held; the slot that held that block is emptied.
+    Equip& hotbar = *Player::Instance->Equip;
+    hotbar.SetOnHand(2);
+    ASSERT_EQ(hotbar[0]->ToString(), "1");
     EXPECT_EQ(Buildings().PlaceBuildingBlock(kCorner, site), kFloor);
+    EXPECT_EQ(hotbar[2]->ToString(), "1");
+    EXPECT_EQ(hotbar[0]->ToString(), "Hand-");
+    EXPECT_EQ(Pref::GetString("Equip2", ""), "1");
+    EXPECT_EQ(hotbar.OnHandItem()->ToString(), "Hand-") << "building mode holds nothing";
     EXPECT_EQ(At(kCorner).state, BlockState::FinishedBuilding);
     EXPECT_EQ(At(kCorner + Vector3i::Up).state, BlockState::Building);
     EXPECT_EQ(At(kCorner + Vector3i::Up * 2).DefId, 0);
