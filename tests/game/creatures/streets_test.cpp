@@ -21,6 +21,7 @@
 #include "game/creatures/streets/pedestrians.h"
 #include "game/creatures/streets/streets_template.h"
 #include "game/screens/hud/ui_in_game.h"
+#include "support/sanitizers.h"
 
 namespace {
 
@@ -423,6 +424,9 @@ TEST_F(CreatureTest, CarsKeepComingByAPlayerAtTheCornerOfACrossing) {
 // queue or for what stands in the road does not keep a new one from coming. Both sides of every street, at three
 // places along each block.
 TEST_F(CreatureTest, APersonWaitingAnywhereBesideTheCitysRoadsSoonGetsTheCarButton) {
+    // The sanitizers slow this walk of the whole city past its time; the traffic's code is exercised under them by the
+    // smaller tests here.
+    if (kUnderSanitizers) GTEST_SKIP() << "a walk past 186 spots of the city";
     std::vector<Vec3> spots;
     for (int x : {511, 549, 587, 625, 663})
         for (int side : {-5, 5})
