@@ -4,6 +4,7 @@
 #include "base/archive.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/display.h"
+#include "engine/render/drawing.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/settings.h"
 #include "engine/ui/element.h"
@@ -14,6 +15,7 @@
 #include "game/sharing/profile/ui_profile.h"
 #include "game/sharing/village_api.h"
 #include "game/sharing/web/api_manager.h"
+#include "game/village/buildings/building_manager.h"
 #include "support/game_test.h"
 
 namespace {
@@ -33,6 +35,49 @@ TEST_F(VisitTest, APictureIsTheMiddleOfTheScreenAtHalfSizeAsJpeg) {
     const std::optional<Bitmap> picture = Bitmap::Decode(stored);
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->Size(), Int2(306));  // 85 % of half of 720
+}
+
+// A building site's arrow and the outline of its next block guide the player and are left out of the village's
+// picture, as the names over passers-by are; they are back once it is taken.
+TEST_F(VisitTest, ASitesGuidesAreLeftOutOfTheVillagesPicture) {
+    Run(R"(include village/well_site.steps
+           wait 1
+           tap @UIInGame/Profile
+           tap "Name and picture"
+           tap @Slot0
+           expect object CaptureView)");
+    const Ref<Object> hint = BuildingManager::Instance->Hint;
+    ASSERT_TRUE(hint->IsActive());
+    const auto pictureOfTheScreen = [&](bool withHint) {
+        hint->SetActive(withHint);
+        return UIProfile::VillagePicture(Drawing::ReadScreen());
+    };
+    const Bitmap withHint = pictureOfTheScreen(true), withoutHint = pictureOfTheScreen(false);
+    hint->SetActive(true);
+    const auto difference = [](Color32 a, Color32 b) {
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+    };
+    std::vector<Int2> hintPixels;
+    for (int y = 0; y < withHint.Height(); ++y) {
+        for (int x = 0; x < withHint.Width(); ++x) {
+            if (difference(withHint.At(x, y), withoutHint.At(x, y)) > 120) hintPixels.push_back({x, y});
+        }
+    }
+    ASSERT_GT(hintPixels.size(), 100u) << "the site's guides lie in the picture's square";
+
+    Run(R"(tap "Take picture"
+           until event take_screen_shoot)");
+    const std::optional<Bitmap> taken = Bitmap::Decode(ReadFile(UIProfile::SlotFile(0)));
+    ASSERT_TRUE(taken);
+    ASSERT_EQ(taken->Size(), withHint.Size());
+    double fromWith = 0, fromWithout = 0;
+    for (const Int2& pixel : hintPixels) {
+        fromWith += difference(taken->At(pixel.x, pixel.y), withHint.At(pixel.x, pixel.y));
+        fromWithout += difference(taken->At(pixel.x, pixel.y), withoutHint.At(pixel.x, pixel.y));
+    }
+    EXPECT_LT(fromWithout * 3, fromWith) << "the picture shows the site's guides: " << fromWithout
+                                         << " from it without them, " << fromWith << " with them";
+    EXPECT_TRUE(hint->IsActive());
 }
 
 // The finder frames the square that the picture takes on every shape of screen. On a 4:3 one that square reaches the

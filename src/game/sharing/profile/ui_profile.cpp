@@ -42,12 +42,17 @@ void ShowPicture(ui::RawImage& frame, const Ref<Texture>& picture) {
     frame.object.SetActive(static_cast<bool>(picture));
 }
 
-// The top bar reaches into the corners of the picture, and the names over passers-by would be in it.
+// The top bar reaches into the corners of the picture, and the names over passers-by would be in it; so would a
+// building site's arrow and the outline of its next block, which guide the player and are no part of the village.
 Bitmap ScreenWithoutHud() {
     auto& hud = UIInGame::Instance->object.GetOrAdd<ui::Group>();
     hud.SetAlpha(0);
     const WorldLabel::LeftOutOfPicture withoutLabels;
+    const Ref<Object> siteHint = BuildingManager::Instance ? BuildingManager::Instance->Hint : nullptr;
+    const bool hintShown = siteHint && siteHint->IsActiveSelf();
+    if (hintShown) siteHint->SetActive(false);
     Bitmap screen = Drawing::ReadScreen();
+    if (hintShown) siteHint->SetActive(true);
     hud.SetAlpha(1);
     return screen;
 }
