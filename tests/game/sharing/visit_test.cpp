@@ -4,8 +4,6 @@
 #include "base/archive.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/display.h"
-#include "engine/render/drawing.h"
-#include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/settings.h"
 #include "engine/ui/element.h"
@@ -16,9 +14,6 @@
 #include "game/sharing/profile/ui_profile.h"
 #include "game/sharing/village_api.h"
 #include "game/sharing/web/api_manager.h"
-#include "game/village/buildings/building_manager.h"
-#include "game/world/editing/cube_selector.h"
-#include "game/world/editing/input_controllor.h"
 #include "support/game_test.h"
 
 namespace {
@@ -38,78 +33,6 @@ TEST_F(VisitTest, APictureIsTheMiddleOfTheScreenAtHalfSizeAsJpeg) {
     const std::optional<Bitmap> picture = Bitmap::Decode(stored);
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->Size(), Int2(306));  // 85 % of half of 720
-}
-
-size_t DrawnParts(const Object& object) {
-    return std::ranges::count_if(object.GetAllInChildren<Renderer>(),
-                                 [](const auto& part) { return part->IsEnabled(); });
-}
-
-// What guides the player in the world is left out of the village's picture, as the names over passers-by are: a
-// building site's arrow and the outline of its next block, and the cursor on the block last tapped. They are back once
-// the picture is taken.
-TEST_F(VisitTest, TheGuidesInTheWorldAreLeftOutOfTheVillagesPicture) {
-    Run(R"(include village/well_site.steps
-           wait 1
-           tap @BuildingHint
-           expect text "1 / "
-           wait 2
-           tap @UIInGame/Profile
-           tap "Name and picture"
-           tap @Slot0
-           expect object CaptureView)");
-    struct Guide {
-        const char* name;
-        Ref<Object> object;
-    };
-    const Guide guides[] = {{"the site's guides", BuildingManager::Instance->Hint},
-                            {"the cursor", InputControllor::Instance->cube->object}};
-    const auto pictureOfTheScreen = [](Object& guide, bool shown) {
-        guide.SetActive(shown);
-        return UIProfile::VillagePicture(Drawing::ReadScreen());
-    };
-    const auto difference = [](Color32 a, Color32 b) {
-        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
-    };
-    struct Seen {
-        Bitmap with, without;
-        std::vector<Int2> pixels;  // where the guide is drawn
-        size_t drawnParts = 0;
-    };
-    std::vector<Seen> seen;
-    for (const Guide& guide : guides) {
-        ASSERT_TRUE(guide.object->IsActive()) << guide.name;
-        const size_t drawnParts = DrawnParts(*guide.object);
-        Seen each{pictureOfTheScreen(*guide.object, true), pictureOfTheScreen(*guide.object, false), {}, drawnParts};
-        guide.object->SetActive(true);
-        for (int y = 0; y < each.with.Height(); ++y) {
-            for (int x = 0; x < each.with.Width(); ++x) {
-                if (difference(each.with.At(x, y), each.without.At(x, y)) > 120) each.pixels.push_back({x, y});
-            }
-        }
-        ASSERT_GT(each.pixels.size(), 50u) << guide.name << " in the picture's square";
-        seen.push_back(std::move(each));
-    }
-
-    Run(R"(tap "Take picture"
-           until event take_screen_shoot)");
-    const std::optional<Bitmap> taken = Bitmap::Decode(ReadFile(UIProfile::SlotFile(0)));
-    ASSERT_TRUE(taken);
-    for (size_t i = 0; i < seen.size(); ++i) {
-        ASSERT_EQ(taken->Size(), seen[i].with.Size());
-        // How far a picture lies from the screen with and without the guide, where the guide is drawn.
-        const auto distances = [&](const Bitmap& picture) {
-            std::pair<double, double> from;
-            for (const Int2& pixel : seen[i].pixels) {
-                from.first += difference(picture.At(pixel.x, pixel.y), seen[i].with.At(pixel.x, pixel.y));
-                from.second += difference(picture.At(pixel.x, pixel.y), seen[i].without.At(pixel.x, pixel.y));
-            }
-            return from;
-        };
-        const auto [takenFromWith, takenFromWithout] = distances(*taken);
-        EXPECT_LT(takenFromWithout * 3, takenFromWith) << guides[i].name << " in the picture";
-        EXPECT_EQ(DrawnParts(*guides[i].object), seen[i].drawnParts) << guides[i].name << " not drawn again";
-    }
 }
 
 // The finder frames the square that the picture takes on every shape of screen. On a 4:3 one that square reaches the

@@ -2,7 +2,6 @@
 
 #include "base/files.h"
 #include "engine/render/drawing.h"
-#include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "engine/storage/paths.h"
 #include "engine/ui/ui.h"
@@ -19,8 +18,6 @@
 #include "game/village/building_screens/building_icon.h"
 #include "game/village/buildings/building_manager.h"
 #include "game/world/block_world.h"
-#include "game/world/editing/cube_selector.h"
-#include "game/world/editing/input_controllor.h"
 #include "game/world/props/world_label.h"
 
 namespace {
@@ -45,41 +42,11 @@ void ShowPicture(ui::RawImage& frame, const Ref<Texture>& picture) {
     frame.object.SetActive(static_cast<bool>(picture));
 }
 
-// What guides the player in the world and is no part of the village: a building site's arrow and the outline of its
-// next block, and the cursor on the block last tapped. Left undrawn while it lives.
-class GuidesLeftOut {
-public:
-    GuidesLeftOut() {
-        if (BuildingManager::Instance && BuildingManager::Instance->Hint) LeaveOut(*BuildingManager::Instance->Hint);
-        if (InputControllor::Instance && InputControllor::Instance->cube)
-            LeaveOut(InputControllor::Instance->cube->object);
-    }
-    ~GuidesLeftOut() {
-        for (const Ref<Renderer>& renderer : drawn_) {
-            if (renderer) renderer->SetEnabled(true);
-        }
-    }
-    GuidesLeftOut(const GuidesLeftOut&) = delete;
-    GuidesLeftOut& operator=(const GuidesLeftOut&) = delete;
-
-private:
-    void LeaveOut(const Object& guide) {
-        for (const Ref<Renderer>& renderer : guide.GetAllInChildren<Renderer>()) {
-            if (!renderer->IsEnabled()) continue;
-            renderer->SetEnabled(false);
-            drawn_.push_back(renderer);
-        }
-    }
-
-    std::vector<Ref<Renderer>> drawn_;
-};
-
-// The top bar reaches into the corners of the picture, and the names over passers-by and the guides would be in it.
+// The top bar reaches into the corners of the picture, and the names over passers-by would be in it.
 Bitmap ScreenWithoutHud() {
     auto& hud = UIInGame::Instance->object.GetOrAdd<ui::Group>();
     hud.SetAlpha(0);
     const WorldLabel::LeftOutOfPicture withoutLabels;
-    const GuidesLeftOut withoutGuides;
     Bitmap screen = Drawing::ReadScreen();
     hud.SetAlpha(1);
     return screen;
