@@ -328,7 +328,6 @@ TEST_F(TrafficTest, AWreckComesBackAndATakenCarIsLeftAloneUntilItIsFar) {
     EXPECT_FALSE(car);
 }
 
-// Also: the nearest point of the lane nearest a point, which the player's reach measures the pavement from.
 TEST_F(TrafficTest, IsHarmlessUninitialisedAndRefusesBrokenLanes) {
     const Ref<TrafficCar> stray = Template("Car", BuildTestCar).Instantiate().Get<TrafficCar>();
     const auto useAll = [&] {
@@ -341,11 +340,8 @@ TEST_F(TrafficTest, IsHarmlessUninitialisedAndRefusesBrokenLanes) {
     Traffic::Initialize(player);
     useAll();
     Lay(Grid(true), 5);
-    EXPECT_FALSE(Traffic::NearestLanePoint({}));
     useAll();
     Traffic::Initialize(player);
-    // Beside the lane from the middle crossing along +x, 2 to its right.
-    EXPECT_LT(Distance(Traffic::NearestLanePoint({16, 1, -6}).value(), {16, 0, -2}), 1e-4f);
     useAll();
     EXPECT_EQ(traffic->object.ChildCount(), 0);
     EXPECT_TRUE(stray);

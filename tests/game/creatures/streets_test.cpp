@@ -305,69 +305,6 @@ TEST_F(CreatureTest, TheParkedPickupIsOfferedAndTakenFromEverySide) {
     EXPECT_FALSE(input.joinCarBtn->object.IsActive());
 }
 
-// From anywhere on a pavement, a car in the lane beside it is on offer: at the back of the city's widest, before the
-// round tower, some 8 from the middle of that lane, as at its front. No more is offered than to someone at the front in
-// line with him, beside the kerb, or than where he stands: neither a car in the far lane, nor one crossing the street
-// beyond the corner, nor one beyond a wall that stands between him and the front.
-TEST_F(CreatureTest, FromAnywhereOnAPavementACarInTheLaneBesideIsOnOfferAndNoMoreThanAtItsFront) {
-    Run("stand 539,28,625");
-    Traffic& traffic = *Scene::FindComponent<Traffic>();
-    Traffic::Dispose();
-    traffic.carCount = 0;
-    traffic.extraCarsForAPerson = 0;
-    Traffic::Initialize(Me().object);
-    const Object& button = UIInGame::Instance->inputCar->joinCarBtn->object;
-    Object& car = CarTemplates().at(0).Instantiate();
-    struct Case {
-        const char* name;
-        Vec2 player, car;  // x and z
-        float yaw;         // of the car
-        bool isOffered;
-    };
-    const Case cases[] = {
-        {"the back of the widest pavement, a car in the lane beside", {539.32f, 625.5f}, {547.5f, 625.5f}, 180, true},
-        {"the back of the widest pavement, a car in the far lane", {539.32f, 625.5f}, {551.5f, 625.5f}, 0, false},
-        {"its kerb, a car in the far lane", {545.3f, 625.5f}, {551.5f, 625.5f}, 0, false},
-        {"the back of a narrow pavement, a car in the lane beside", {517.68f, 587.5f}, {513.5f, 589.5f}, 0, true},
-        {"at the corner, a car crossing the street beyond it", {517.68f, 575.5f}, {520.7f, 570.5f}, 270, false},
-    };
-    const auto isOffered = [&](Vec2 player, Vec2 at, float yaw) {
-        car.SetPosition({at.x, 28, at.y});
-        car.SetEuler({0, yaw, 0});
-        Me().object.SetPosition({player.x, 28.85f, player.y});
-        Me().m_RigidBody->SetVelocity({});
-        Play(0.3);
-        return button.IsActive();
-    };
-    for (const Case& each : cases) EXPECT_EQ(isOffered(each.player, each.car, each.yaw), each.isOffered) << each.name;
-    Run("fill 542,28,625 542,29,625 1");
-    EXPECT_FALSE(isOffered(cases[0].player, cases[0].car, cases[0].yaw)) << "a wall across the widest pavement";
-    Run("fill 542,28,625 542,29,625 0");
-    car.DestroyNow();
-}
-
-// The first car that comes by in the lane beside the back of the widest pavement is offered, and the first tap on the
-// button, a moment after it came, gets the player into that car.
-TEST_F(CreatureTest, AtTheBackOfTheWidestPavementTheFirstCarBesideIsOfferedAndOneTapGetsThePlayerIn) {
-    Run("stand 539,28,625");
-    Me().object.SetPosition({539.32f, 28.85f, 625.5f});
-    const Object& button = UIInGame::Instance->inputCar->joinCarBtn->object;
-    const auto isBeside = [](const Ref<TrafficCar>& car) {
-        const Vec3 at = car->object.Position();
-        return std::abs(at.x - 547.5f) < 0.5f && std::abs(at.z - 625.5f) < 1;
-    };
-    bool hasOneGoneBy = false;
-    ASSERT_TRUE(PlayUntil(
-        [&] {
-            hasOneGoneBy = hasOneGoneBy || std::ranges::any_of(Traffic::Cars(), isBeside);
-            return button.IsActive();
-        },
-        40));
-    EXPECT_FALSE(hasOneGoneBy) << "a car went by in the lane beside before the button came";
-    Run("wait 0.25\ntap @JoinCar\nuntil event player_join_car within 8");
-    EXPECT_NEAR(Controller().currentCar->object.Position().x, 547.5f, 0.5f) << "a car of the lane beside";
-}
-
 // A traffic light's post is solid for the player and for the car that he drives into it. The car's camera comes in
 // before one that stands behind the car, rather than sit right behind it.
 TEST_F(CreatureTest, ATrafficLightsPostStopsThePlayerAndHisCarAndKeepsOutOfTheCarsPicture) {

@@ -59,13 +59,6 @@ std::vector<Ref<TrafficCar>> Traffic::Cars() {
     return IsInitialized() ? current->flow_->Cars() : std::vector<Ref<TrafficCar>>();
 }
 
-std::optional<Vec3> Traffic::NearestLanePoint(Vec3 point) {
-    if (!IsInitialized()) return std::nullopt;
-    const Road* lane = current->flow_->Network().NearestLane(point);
-    if (!lane) return std::nullopt;
-    return lane->PointAt(lane->DistanceAlong(point));
-}
-
 void Traffic::EachFrame() {
     if (!flow_ || !tracked_ || Time::Delta() <= 0) return;
     Recycle();

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "engine/kits/traffic/road_network.h"
@@ -43,9 +42,6 @@ public:
     static void RemoveCar(TrafficCar& car);
     // The cars that are in the traffic.
     static std::vector<Ref<TrafficCar>> Cars();
-    // The nearest point of the middle line of the lane that passes nearest the point along the ground: the line that a
-    // car in that lane keeps its pivot on. None before Initialize.
-    static std::optional<Vec3> NearestLanePoint(Vec3 point);
 
 private:
     void AtCreation() override;

@@ -65,14 +65,7 @@ public:
     AdvancedSettings advancedSettings;
     bool autoJump = true;
     float autoJumpSpeed = 0;
-    // The get-in button's reach round the player. Anywhere on the pavement he reaches as far as from its front too,
-    // beside the kerb: how far its front and back lie from the middle of the lane beside it. Off the pavement he
-    // reaches from where he stands only.
     float radiusCheckCar = 0;
-    struct {
-        float front = 0;
-        float back = 0;
-    } pavementFromLane;
     Color fogColor;  // under water
 
     // Set by the HUD.

@@ -1,10 +1,8 @@
 // The player's dealings with the city: house markers, cars and conversations.
-#include "base/text.h"
 #include "engine/audio/audio_source.h"
 #include "engine/kits/driving/chase_camera.h"
 #include "engine/kits/traffic/traffic.h"
 #include "engine/kits/traffic/traffic_car.h"
-#include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/object.h"
@@ -24,8 +22,6 @@
 #include "game/village/houses/house_point.h"
 #include "game/village/houses/ui_preview_house.h"
 #include "game/world/block_world.h"
-#include "game/world/environment/vantrel_environment.h"
-#include "game/world/world_layers.h"
 
 namespace {
 
@@ -40,11 +36,6 @@ constexpr float kDrivenOff = 1;
 // blocked too, so that the stick is not kept pushing into the trunk for ever.
 constexpr float kStalledMetres = 0.05f;
 constexpr double kStalledSeconds = 0.75;
-
-// Half a row of slabs: what stands on the kerb in front of the pavement, such as a lamp's post, is no wall.
-constexpr float kShortOfTheFront = 0.5f;
-// From the player's pivot into the block under his feet.
-constexpr float kDownToTheGround = 1.35f;
 
 constexpr float kGlideSeconds = 2;
 constexpr CameraProfile kConversation{.yMinLimit = -20, .yOffset = 1};
@@ -85,37 +76,6 @@ Vec3 WayToDoor(const PlayerCar& car, bool isLeft, Vec3 from) {
     return towards(isLeft ? car.RearLeft() : car.RearRight());
 }
 
-bool IsOnThePavement(Vec3 position) {
-    const Voxel ground = VantrelEnvironment::VoxelAt(position - kUp * kDownToTheGround);
-    return ground.hasContent && Contains(ground.type().name, "Pavement");
-}
-
-// Where someone farther back on the pavement would stand at its front, beside the kerb of the lane nearest him; none
-// where he stands there already or in the road, off the pavement, as in a shop's open front, too far back, or with a
-// wall between.
-std::optional<Vec3> FrontOfThePavement(Vec3 position, float frontFromLane, float backFromLane) {
-    const std::optional<Vec3> lane = Traffic::NearestLanePoint(position);
-    if (!lane || !IsOnThePavement(position)) return std::nullopt;
-    const float fromLane = Length(WithY(position - *lane, 0));
-    const float fromFront = fromLane - frontFromLane;
-    if (fromFront <= 0 || fromLane > backFromLane) return std::nullopt;
-    const Vec3 towardsLane = WithY(*lane - position, 0) / fromLane;
-    const float acrossPavement = fromFront - kShortOfTheFront;
-    if (acrossPavement > 0 && Physics::Raycast({position, towardsLane}, acrossPavement,
-                                               {world_layer::kGround, world_layer::kCustomGround}, Triggers::Skip)) {
-        return std::nullopt;
-    }
-    return position + towardsLane * fromFront;
-}
-
-float DistanceTo(const Collider& collider, Vec3 point) {
-    if (const auto* box = dynamic_cast<const BoxCollider*>(&collider)) {
-        const Vec3 local = collider.object.ToLocal(point);
-        return Distance(local, Bounds::Around(box->Center(), box->Size()).ClosestPoint(local));
-    }
-    return Distance(point, collider.GetBounds().ClosestPoint(point));
-}
-
 }  // namespace
 
 // ---- Houses
@@ -142,19 +102,7 @@ void PlayerController::RefreshHouseNode() {
 // ---- Cars
 
 void PlayerController::CheckCarInBounds() {
-    // Anywhere on the pavement, the player reaches as far as he would from its front, beside the kerb, as well as round
-    // himself: so from the back of a wide pavement the cars passing in the lane beside him are on offer, and the far
-    // lane and the crossing come no nearer than from the front. One search of the smallest sphere round both.
-    const Vec3 position = object.Position();
-    const std::optional<Vec3> front = FrontOfThePavement(position, pavementFromLane.front, pavementFromLane.back);
-    const Vec3 centre = front ? (position + *front) / 2.0f : position;
-    const float radius = radiusCheckCar + (front ? Distance(position, *front) / 2 : 0);
-    auto found = Physics::OverlapSphere(centre, radius, {"Car", "PlayerCar"});
-    if (front) {
-        std::erase_if(found, [&](const Ref<Collider>& collider) {
-            return DistanceTo(*collider, position) > radiusCheckCar && DistanceTo(*collider, *front) > radiusCheckCar;
-        });
-    }
+    const auto found = Physics::OverlapSphere(object.Position(), radiusCheckCar, {"Car", "PlayerCar"});
     // The walk keeps to the car it set out for, which waits for it: another that passes within reach meanwhile would
     // lead it after a car that drives on, and lose both.
     const bool walking = isCarRobbery_ && firstCar_;

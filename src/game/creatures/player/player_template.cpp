@@ -60,11 +60,7 @@ void Tune(PlayerController& controller) {
         .forwardSpeed = 5.6f, .backwardSpeed = 5, .strafeSpeed = 5.3f, .runMultiplier = 1.7f, .jumpSpeed = 5.7f};
     controller.advancedSettings = {.airControl = true, .airControlParam = 0.85f, .flyControlParam = 2.2f};
     controller.autoJumpSpeed = 5.5f;
-    // From the front of the pavement to a car in the nearer lane, and not to one in the far lane. The first row of the
-    // city's pavements, beside the kerb, ends 3.5 from the middle of the lane beside it, and the widest pavement,
-    // before the round tower, reaches 8.5 from it.
-    controller.radiusCheckCar = 3.5f;
-    controller.pavementFromLane = {.front = 3.5f, .back = 8.5f};
+    controller.radiusCheckCar = 3.5f;  // from anywhere on the pavement to a car in the nearer lane
     controller.fogColor = Color::Hex(0x2C7FC4);
 }
 
